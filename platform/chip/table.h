@@ -1,0 +1,102 @@
+// The shapes of the chip's state. A family declares its own in its header, for its calls and for tests:
+//
+//     inline auto& vlans = table<uint16_t, Vlan>("VLANs", 4096);
+#pragma once
+
+#include "chip/snapshot.h"
+
+#include <ctc/error.h>
+
+#include <limits>
+#include <map>
+
+namespace chip {
+
+/// Entries by key, with finite room. The operations that an SDK call ends with answer in the SDK's codes.
+template <typename Key, typename Value>
+class Table : public State {
+public:
+    Table(const char* name, size_t room) : State(name), room_(room) {}
+
+    int add(const Key& key, const Value& value) { return contains(key) ? CTC_E_ENTRY_EXIST : set(key, value); }
+    int update(const Key& key, const Value& value) { return contains(key) ? set(key, value) : CTC_E_ENTRY_NOT_EXIST; }
+    int remove(const Key& key) { return entries_.erase(key) != 0 ? CTC_E_NONE : CTC_E_ENTRY_NOT_EXIST; }
+
+    /// Adds or replaces.
+    int set(const Key& key, const Value& value)
+    {
+        if (entries_.size() >= room_ && !contains(key)) {
+            return CTC_E_NO_RESOURCE;
+        }
+        entries_.insert_or_assign(key, value);
+        return CTC_E_NONE;
+    }
+
+    int get(const Key& key, Value* value)
+    {
+        return with(key, [&](const Value& entry) {
+            *value = entry;
+            return CTC_E_NONE;
+        });
+    }
+
+    /// Gives what `action` makes of the entry, which must exist.
+    template <typename Action>
+    int with(const Key& key, Action action)
+    {
+        Value* entry = find(key);
+        return entry != nullptr ? static_cast<int>(action(*entry)) : CTC_E_ENTRY_NOT_EXIST;
+    }
+
+    Value* find(const Key& key)
+    {
+        const auto entry = entries_.find(key);
+        return entry != entries_.end() ? &entry->second : nullptr;
+    }
+
+    Value value_or(const Key& key, const Value& fallback = {})
+    {
+        const Value* entry = find(key);
+        return entry != nullptr ? *entry : fallback;
+    }
+
+    /// The entry, made when it is absent: for what every key has from the start, such as the settings of a port.
+    Value& operator[](const Key& key) { return entries_[key]; }
+
+    /// For tests: an absent entry throws, which fails the test.
+    Value& at(const Key& key) { return entries_.at(key); }
+
+    bool contains(const Key& key) const { return entries_.contains(key); }
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    auto lower_bound(const Key& key) const { return entries_.lower_bound(key); }
+
+    void set_room(size_t room) { room_ = room; }
+    void add_to(Digest& digest) const override { digest.add(entries_); }
+
+private:
+    std::map<Key, Value> entries_;
+    size_t room_;
+};
+
+template <typename Key, typename Value>
+Table<Key, Value>& table(const char* name, size_t room = std::numeric_limits<size_t>::max())
+{
+    return *new Table<Key, Value>(name, room);
+}
+
+/// One chip-wide value with its share in the snapshot.
+template <typename Value>
+Value& setting(const char* name, const Value& initial = {})
+{
+    struct Setting : State {
+        Setting(const char* setting_name, const Value& first) : State(setting_name), value(first) {}
+        void add_to(Digest& digest) const override { digest.add(value); }
+        Value value;
+    };
+    return (new Setting(name, initial))->value;
+}
+
+} // namespace chip
