@@ -1,0 +1,12 @@
+/* The switch driver of the switching card: everything that a host can call.
+ *
+ * Call switch_init once; after it the hw_driver_* entries may be called from any thread. Unless its comment says
+ * otherwise an entry holds the driver lock while it works, returns a status of status.h and reports a failure on
+ * the console. `unit` is always 0. Of a VLAN id only the low 16 bits count. */
+#pragma once
+
+#include <oltswitch/commands.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/startup.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>

@@ -1,0 +1,40 @@
+// Narrowing words, and reading and writing bytes that need not be aligned.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+constexpr uint8_t low8(uint64_t word)
+{
+    return static_cast<uint8_t>(word);
+}
+
+constexpr uint16_t low16(uint64_t word)
+{
+    return static_cast<uint16_t>(word);
+}
+
+/// A value in the processor's byte order.
+template <typename T>
+T load(const void* bytes)
+{
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+constexpr uint16_t load_be16(const uint8_t* bytes)
+{
+    return low16(bytes[0] << 8 | bytes[1]);
+}
+
+constexpr uint32_t load_be32(const uint8_t* bytes)
+{
+    return uint32_t{load_be16(bytes)} << 16 | load_be16(bytes + 2);
+}
+
+constexpr void store_be16(uint8_t* bytes, uint16_t value)
+{
+    bytes[0] = low8(value >> 8);
+    bytes[1] = low8(value);
+}

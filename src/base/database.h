@@ -1,0 +1,41 @@
+// The driver's two hash tables: the ACL groups of each chip port, and the session of each mirrored port.
+// Users allocate and free the records. Every caller holds the driver lock.
+#pragma once
+
+#include "base/types.h"
+
+#include <ctc/hash.h>
+
+struct switch_db_port_entry {
+    Gport gport; ///< the key
+    uint32_t igs_acl_group_id;
+    uint32_t egs_acl_group_id;
+};
+
+struct switch_db_mirror_entry {
+    Gport src_port;      ///< the key, with the next word
+    uint32_t second_key; ///< the user's choice
+    uint32_t mirror_session_id;
+};
+
+/// The operations on one table. The first three give the stored record, or null; of a key only the key words count.
+template <typename Record>
+struct HashOperations {
+    Record* (*add)(Record* record);
+    Record* (*del)(const Record* key);
+    Record* (*lkup)(const Record* key);
+    int (*traverse)(ctc_hash_visit_fn visit, void* user);
+};
+
+struct switch_ctc_db {
+    HashOperations<switch_db_port_entry> port;
+    HashOperations<switch_db_mirror_entry> mirror;
+    ctc_hash_t* port_hash;
+    ctc_hash_t* mirror_hash;
+};
+
+/// Zero until switch_ctc_db_init has run.
+extern switch_ctc_db g_switch_ctc_db;
+
+/// Creates the id pools and both hash tables. Always 0.
+int switch_ctc_db_init();

@@ -1,0 +1,53 @@
+// The ids of the chip resources that the driver numbers itself. Every caller holds the driver lock.
+#pragma once
+
+#include "base/rollback.h"
+
+#include <ctc/opf.h>
+
+#include <cstdint>
+
+/// A pool, by its index in the SDK.
+enum switch_ctc_db_idx : uint32_t {
+    SWITCH_CTC_DB_IDX_ACL_GROUPID = 0,
+    SWITCH_CTC_DB_IDX_ACL_IGS_CLASSID = 1,
+    SWITCH_CTC_DB_IDX_ACL_EGS_CLASSID = 2,
+    SWITCH_CTC_DB_IDX_ACL_ENTRYID = 3,
+    SWITCH_CTC_DB_IDX_IPMC_GROUPID = 5, ///< IP multicast groups and VPLS FIDs
+    SWITCH_CTC_DB_IDX_MC_GROUPID = 6,
+    SWITCH_CTC_DB_IDX_METERID = 9,
+    SWITCH_CTC_DB_IDX_ACL_MIRROR_SESSION = 10,
+    SWITCH_CTC_DB_IDX_MIRROR_SESSION = 11,
+    SWITCH_CTC_DB_IDX_L3IFID = 12,
+    SWITCH_CTC_DB_IDX_SYN_NHID = 13, ///< nexthops of routing, MPLS and L2VPN, which the host may name
+    SWITCH_CTC_DB_IDX_NHID = 14,     ///< nexthops of the driver's own
+    SWITCH_CTC_DB_IDX_LOGPORT = 15,  ///< the SDK's logic ports
+    SWITCH_CTC_DB_IDX_SCL_GROUPID = 16,
+    SWITCH_CTC_DB_IDX_STATSID = 17,
+    SWITCH_CTC_DB_IDX_VLAN_PTR = 18,
+    SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID = 19,
+    SWITCH_CTC_DB_IDX_APS_BRIDGE_ID = 20,
+    SWITCH_CTC_DB_IDX_FID = 21,
+    SWITCH_CTC_DB_IDX_COUNT
+};
+
+/// Creates every pool. One that the SDK refuses shows later, as a pool without a free id.
+void create_id_pools();
+
+/// How the SDK is told which pool is meant.
+ctc_opf_t pool_descriptor(switch_ctc_db_idx type);
+
+/// Takes a free id; SWITCH_E_INTERNAL, with `*index` unchanged, when there is none.
+int switch_ctc_db_index_get(switch_ctc_db_idx type, uint32_t* index);
+
+/// Takes exactly `index`; the SDK's code when that is taken or outside the pool.
+int switch_ctc_db_index_occupy(switch_ctc_db_idx type, uint32_t index);
+
+/// Occupies `*index`, or gets a free id into it when it is 0.
+int switch_ctc_db_index_alloc(switch_ctc_db_idx type, uint32_t* index);
+
+/// Gives an id back; SWITCH_E_INTERNAL when it was not taken.
+int switch_ctc_db_index_free(switch_ctc_db_idx type, uint32_t index);
+
+/// Lets `rollback` give back an id that has just been taken.
+void free_on_rollback(Rollback& rollback, switch_ctc_db_idx type, uint32_t index);

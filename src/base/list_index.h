@@ -1,0 +1,42 @@
+// Finds the records of a long HostList by a key, and answers as a walk from the list's head would.
+#pragma once
+
+#include "base/forever.h"
+#include "base/host_list.h"
+
+#include <limits>
+#include <map>
+#include <ranges>
+
+/// Several records may share a key, which needs `<=>`. Like its list it is made for globals and has no lock.
+template <typename Key, typename Record>
+class ListIndex {
+public:
+    /// `record` is stored in a HostList. Throws std::bad_alloc.
+    void add(const Key& key, Record* record) { records_->emplace(place_of(key, record), record); }
+
+    /// Does nothing when `record` is not listed under `key`.
+    void remove(const Key& key, const Record* record) { records_->erase(place_of(key, record)); }
+
+    /// The oldest record with `key`, or null.
+    Record* find(const Key& key)
+    {
+        const auto entry = records_->lower_bound({key, 0});
+        return entry != records_->end() && entry->first.first == key ? entry->second : nullptr;
+    }
+
+    /// Pointers to every record with `key`, oldest first. Adding or removing a record ends the range's validity.
+    auto all(const Key& key)
+    {
+        const auto first = records_->lower_bound({key, 0});
+        const auto last = records_->upper_bound({key, std::numeric_limits<uint64_t>::max()});
+        return std::ranges::subrange(first, last) | std::views::values;
+    }
+
+private:
+    using Place = std::pair<Key, uint64_t>;
+
+    static Place place_of(const Key& key, const Record* record) { return {key, HostList<Record>::serial(record)}; }
+
+    Forever<std::map<Place, Record*>> records_;
+};

@@ -1,0 +1,32 @@
+// The numbers that the whole driver speaks of.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+using LogPort = int32_t; ///< a logical port of the chassis, 1 to 41
+using Gport = uint32_t;  ///< a port of either chip, an internal port, a trunk or the CPU
+using Lport = uint16_t;  ///< a port within one chip, 0 to 511
+using VoltId = int32_t;  ///< a virtual OLT: 0 to 7 for the host, 8 for the driver's own use
+using VlanId = uint16_t;
+using Fid = uint16_t; ///< a forwarding instance
+using Vni = uint32_t;
+using NexthopId = uint32_t;
+
+constexpr VlanId kFirstVlan = 1;
+constexpr VlanId kLastVlan = 4095;
+constexpr int kVlanCount = 4096;
+
+constexpr size_t kMacSize = 6;
+using Mac = std::array<uint8_t, kMacSize>;
+
+inline Mac mac_at(const uint8_t* bytes)
+{
+    Mac mac;
+    std::memcpy(mac.data(), bytes, mac.size());
+    return mac;
+}
+
+/// The six bytes of an address, as arguments of a format.
+#define MAC_BYTES(mac) (mac)[0], (mac)[1], (mac)[2], (mac)[3], (mac)[4], (mac)[5]

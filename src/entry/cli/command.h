@@ -1,0 +1,65 @@
+// The frame around every diagnostic command. A command is written in one place:
+//
+//     COMMAND(cl_debug_show_cmd, cl_debug_show_func, "show debug", "show config\r\nshow debug config\r\n")
+//     {
+//         switch_debug_show(vty);
+//         return cli::end_line(vty);
+//     }
+//
+// The body sees the terminal as `vty` and what was typed as `words`. One that calls a feature directly holds
+// g_sdk_lock meanwhile; one that calls a hw_driver_* entry must not.
+#pragma once
+
+#include "base/lock.h"
+#include "base/status.h"
+#include "base/terminal.h"
+#include "entry/cli/words.h"
+
+#include <oltswitch/commands.h>
+
+#define COMMAND(record, func, syntax_text, help_text)                                                                  \
+    static int func(Terminal* vty, const cli::Words& words);                                                           \
+    constinit cl_cmd_record record{                                                                                    \
+        .syntax = (syntax_text), .handler = cli::handler<func>, .help = (help_text), .name = #record};                 \
+    static int func([[maybe_unused]] Terminal* vty, [[maybe_unused]] const cli::Words& words)
+
+namespace cli {
+
+/// What a handler returns, also when the operation that it called has failed.
+constexpr int kDone = 0;
+
+/// The unit that every command works on.
+constexpr int kUnit = 0;
+
+/// Turns a command's body into the handler that the host calls.
+template <int (*Body)(Terminal*, const Words&)>
+int handler(cl_cmd_record* /*record*/, Terminal* vty, int argc, char** argv)
+{
+    return without_exceptions([&] { return Body(vty, Words(argc, argv)); });
+}
+
+/// Runs one operation under the driver lock and gives its result.
+template <typename Operation>
+auto locked(Operation operation, Site site = Site::here())
+{
+    const Guard lock(g_sdk_lock, site);
+    return operation();
+}
+
+/// Ends a command with an empty line.
+inline int end_line(Terminal* vty)
+{
+    print_to(vty, "\r\n");
+    return kDone;
+}
+
+/// Ends a command that speaks only when the entry or operation called `name` has failed.
+inline int report_failure(Terminal* vty, const char* name, int status)
+{
+    if (status != SWITCH_E_NONE) {
+        print_to(vty, "%s error! ret = %d\n", name, status);
+    }
+    return kDone;
+}
+
+} // namespace cli

@@ -1,0 +1,24 @@
+// Hands the command records to the host.
+#include "base/status.h"
+
+#include <host/command_line.h>
+#include <oltswitch/commands.h>
+
+namespace {
+
+constexpr int kDiagnosticNode = 10;
+
+constexpr cl_cmd_record* kInstalledCommands[] = {
+    &cl_debug_cmd,
+    &cl_debug_show_cmd,
+};
+
+} // namespace
+
+int switch_cmd_init()
+{
+    for (cl_cmd_record* record : kInstalledCommands) {
+        install_element(kDiagnosticNode, record);
+    }
+    return SWITCH_E_NONE;
+}

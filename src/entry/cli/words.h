@@ -1,0 +1,55 @@
+// The words that an operator typed for the variable parts of a command.
+#pragma once
+
+#include "base/types.h"
+
+#include <oltswitch/commands.h>
+
+#include <optional>
+#include <string_view>
+
+namespace cli {
+
+/// A keyword and what it stands for.
+template <typename Value>
+struct Choice {
+    std::string_view keyword;
+    Value value;
+};
+
+/// Every read is bounded: a word that was not typed is empty, and its number is 0.
+class Words {
+public:
+    Words(int argc, char** argv) : count_(argc), words_(argv) {}
+
+    int count() const { return count_; }
+    bool has(int index) const { return index >= 0 && index < count_; }
+    const char* text(int index) const { return has(index) ? words_[index] : ""; }
+    bool is(int index, std::string_view keyword) const { return text(index) == keyword; }
+    uint32_t number(int index) const { return str_to_ui(text(index)); }
+
+    /// Nothing when the word is no MAC address.
+    std::optional<Mac> mac(int index) const
+    {
+        Mac address;
+        return str_to_mac(text(index), address.data()) == 0 ? std::optional(address) : std::nullopt;
+    }
+
+    /// What the word stands for; nothing when it is none of `choices`.
+    template <typename Value, size_t Count>
+    std::optional<Value> choice(int index, const Choice<Value> (&choices)[Count]) const
+    {
+        for (const Choice<Value>& candidate : choices) {
+            if (is(index, candidate.keyword)) {
+                return candidate.value;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    int count_;
+    char** words_;
+};
+
+} // namespace cli
