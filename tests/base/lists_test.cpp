@@ -1,0 +1,75 @@
+#include "base/handler_list.h"
+#include "base/list_index.h"
+#include "base/rollback.h"
+#include "support/card.h"
+
+namespace {
+
+using Handler = int (*)(std::string*);
+
+template <char Name, int Result = 0>
+int handler(std::string* calls)
+{
+    *calls += Name;
+    return Result;
+}
+
+TEST(HandlerList, RunsByPriorityThenRegistrationUntilOneHandles)
+{
+    static HandlerList<Handler> list;
+    const auto calls = [] {
+        std::string names;
+        list.notify(&names);
+        return names;
+    };
+    EXPECT_EQ(list.add(handler<'a'>, 5), 0);
+    EXPECT_EQ(list.add(handler<'b', 2>, 200), 0);
+    EXPECT_EQ(list.add(handler<'c'>, 5), 0);
+    EXPECT_EQ(list.add(handler<'a'>, 7), -8);
+    EXPECT_EQ(calls(), "bac");
+
+    EXPECT_EQ(list.add(handler<'d', 1>, 7), 0);
+    EXPECT_EQ(calls(), "bd");
+    EXPECT_EQ(list.remove(handler<'d', 1>), 0);
+    EXPECT_EQ(list.remove(handler<'d', 1>), -7);
+    EXPECT_EQ(calls(), "bac");
+}
+
+TEST(ListIndex, AnswersWithTheOldestRecordEvenAfterANewKey)
+{
+    struct Record {
+        int value;
+    };
+    static HostList<Record> list;
+    static ListIndex<int, Record> index;
+    Record* older = list.append({1});
+    Record* newer = list.append({2});
+    index.add(7, older);
+    index.add(8, newer);
+    EXPECT_EQ(index.find(6), nullptr);
+
+    index.remove(7, older);
+    index.add(8, older);
+    EXPECT_EQ(index.find(7), nullptr);
+    EXPECT_EQ(index.find(8), older);
+    const auto all = index.all(8);
+    EXPECT_THAT(std::vector(all.begin(), all.end()), ElementsAre(older, newer));
+}
+
+TEST(Rollback, UndoesInReverseUnlessCommitted)
+{
+    for (const bool commit : {false, true}) {
+        std::string undone;
+        {
+            Rollback rollback;
+            rollback.add([&] { undone += 'a'; });
+            rollback.add([&] { undone += 'b'; });
+            if (commit) {
+                rollback.commit();
+            }
+        }
+        EXPECT_EQ(undone, commit ? "" : "ba");
+    }
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "base/check.h"
+#include "support/card.h"
+
+namespace {
+
+int operation(const int* cell, int volt_id, int sdk_status)
+{
+    REPORT(param, "volt_id=%d\r\n", volt_id);
+    CHECK_NOT_NULL(cell);
+    CHECK_RANGE(volt_id, 0, Bound(8, "7 + 1"));
+    SDK_NOTE_AS(warning, "first( call )", sdk_status);
+    SDK_TRY(sdk_status + 0);
+    return 5;
+}
+
+TEST(Reports, NameTheFunctionAndFollowTheMask)
+{
+    const int cell = 0;
+    const struct {
+        uint32_t flags;
+        const int* cell;
+        int volt_id;
+        int sdk_status;
+        int status;
+        const char* text;
+    } cases[] = {
+        {0x2001, &cell, 8, 1, 5, ""},
+        {0x0000, nullptr, 0, 0, -4, ""},
+        {0x2001, nullptr, 0, 0, -4, "Error: operation line,N\r\ncell(0)==NULL(0)\r\n"},
+        {0x2001, &cell, -1, 0, -4, "Error: operation line,N\r\nvolt_id(-1)<0(0)\r\n"},
+        {0x2001, &cell, 9, 0, -4, "Error: operation line,N\r\nvolt_id(9)>7 + 1(8)\r\n"},
+        {0x2001, &cell, 0, -31987, -31987,
+         "Error: operation line,N\r\n[operation:N]sdk_status + 0 ret=-31987 No memory\r\n"},
+        {0x0002, &cell, 0, -31987, -31987, "Waring: operation line,N\r\nfirst( call )=-31987 No memory\r\n"},
+        {0x0110, &cell, 3, 0, 5,
+         "Task: !!!NOTE!!! No taskName systemc function\r\nParams: operation line,N\r\nvolt_id=3\r\n"},
+    };
+    for (const auto& c : cases) {
+        g_switch_debug_flags = c.flags;
+        EXPECT_EQ(console_of([&] { EXPECT_EQ(operation(c.cell, c.volt_id, c.sdk_status), c.status); }), c.text);
+    }
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#include "support/card.h"
+
+#include "chip/sal.h"
+#include "host/mutexes.h"
+
+#include <regex>
+
+std::string console_of(const std::function<void()>& action)
+{
+    testing::internal::CaptureStdout();
+    action();
+    const std::string text = testing::internal::GetCapturedStdout();
+    static const std::regex line_number(R"(( line,|\[[\w()]+:|failed:\w+@)\d+)");
+    return std::regex_replace(text, line_number, "$1N");
+}
+
+std::string terminal_of(const std::function<void(cl_terminal*)>& show)
+{
+    host::Terminal terminal;
+    show(&terminal);
+    return terminal.text;
+}
+
+int locks_held()
+{
+    return host::mutexes_held() + chip::mutexes_held();
+}

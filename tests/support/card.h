@@ -1,0 +1,34 @@
+// The fixture of nearly every test: a started card, and ways to see what it prints.
+#pragma once
+
+#include "chip/gate.h"
+#include "chip/snapshot.h"
+#include "host/terminal.h"
+#include "support/boot.h"
+
+#include <oltswitch/oltswitch.h>
+
+#include <functional>
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
+
+/// The master card on chip 0 of a device type 15. A test for another chassis calls boot() itself.
+class Card : public testing::Test {
+protected:
+    void SetUp() override { boot(); }
+};
+
+/// What `action` prints on the console. Source line numbers read as "N".
+std::string console_of(const std::function<void()>& action);
+
+/// What `show` prints on the terminal that it is given.
+std::string terminal_of(const std::function<void(cl_terminal*)>& show);
+
+/// How many mutexes, the host's and the SDK's, the calling thread holds.
+int locks_held();
