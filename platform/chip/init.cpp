@@ -136,20 +136,6 @@ int ctcs_sdk_init(uint8_t lchip, ctc_init_cfg_t* cfg)
     return chip::call([&] { return lchip < CTC_MAX_LOCAL_CHIPS ? start(cfg, 1U << lchip) : CTC_E_INVALID_PARAM; });
 }
 
-int ctc_get_gchip_id(uint8_t lchip, uint8_t* gchip_id)
-{
-    return chip::call([&] {
-        if (gchip_id == nullptr) {
-            return CTC_E_INVALID_PTR;
-        }
-        if (lchip >= CTC_MAX_LOCAL_CHIPS || (s_config.started_chips & 1U << lchip) == 0) {
-            return CTC_E_INVALID_PARAM;
-        }
-        *gchip_id = s_config.cfg.gchip[lchip];
-        return CTC_E_NONE;
-    });
-}
-
 int ctc_master_cli(int ctc_shell_mode)
 {
     return chip::call([&] {

@@ -427,7 +427,4 @@ int ctc_wb_init(uint8_t lchip, ctc_wb_api_t* wb_api);
 int ctc_sdk_init(ctc_init_cfg_t* cfg);
 /// Starts one local chip; for drivers that address the chips one at a time.
 int ctcs_sdk_init(uint8_t lchip, ctc_init_cfg_t* cfg);
-
-/// The global chip id of a started local chip.
-int ctc_get_gchip_id(uint8_t lchip, uint8_t* gchip_id);
 }

@@ -5,8 +5,11 @@
 #include "base/report.h"
 #include "core/model/board.h"
 #include "core/model/numbering.h"
+#include "entry/startup/sdk_init.h"
 
 #include <host/system.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -17,21 +20,34 @@ void number_the_chassis()
     switch_ctc_set_portno_base();
 }
 
-/// Everything that must exist before the SDK can deliver a packet.
+/// The driver lock, and everything else that must exist before the SDK can deliver a packet.
 int prepare_for_sdk()
 {
     if (!g_sdk_lock.create()) {
         REPORT(error, "Error: g_sdk_lock=osal_semMCreate() failed!\r\n");
         return SWITCH_E_INTERNAL;
     }
+    // The receive lock and the receive handler list come next, before the SDK is handed the receive callback.
     return SWITCH_E_NONE;
 }
 
-void build_model()
+int bring_up_sdk()
 {
-    switch_ctc_db_init();
-    switch_get_olt_hardver();
+    const int status = switch_ctc_app_sdk_init();
+    if (status != SWITCH_E_NONE) {
+        std::printf("switch_ctc_app_sdk_init failed, error code is %d \n", status);
+    }
+    return status;
 }
+
+/// A step that reports its own failure; the start-up goes on after it.
+using Step = int (*)();
+
+/// The rest of the start-up, in an order in which each step finds what it needs already in place.
+constexpr Step kSteps[] = {
+    switch_ctc_db_init,     // id pools and hash tables
+    switch_get_olt_hardver, // the board's revision
+};
 
 } // namespace
 
@@ -39,6 +55,11 @@ int switch_ctc_system_init()
 {
     number_the_chassis();
     TRY(prepare_for_sdk());
-    build_model();
+    if (const int status = bring_up_sdk(); status != SWITCH_E_NONE) {
+        return status;
+    }
+    for (const Step step : kSteps) {
+        step();
+    }
     return SWITCH_E_NONE;
 }
