@@ -74,8 +74,7 @@ int start(const ctc_init_cfg_t* cfg, uint32_t chips)
     if (cfg == nullptr || !has_every_part(*cfg)) {
         return CTC_E_INVALID_PTR;
     }
-    if (cfg->local_chip_num == 0 || cfg->local_chip_num > CTC_MAX_LOCAL_CHIPS ||
-        chips >= 1U << cfg->local_chip_num) {
+    if (cfg->local_chip_num == 0 || cfg->local_chip_num > CTC_MAX_LOCAL_CHIPS || chips >= 1U << cfg->local_chip_num) {
         return CTC_E_INVALID_PARAM;
     }
     if ((s_config.started_chips & chips) != 0) {

@@ -1,9 +1,8 @@
 #include "profile/chip_profile.h"
 
+#include "base/status.h"
 #include "profile/error.h"
 #include "profile/keys.h"
-
-#include "base/status.h"
 
 #include <ctc/error.h>
 
@@ -20,14 +19,14 @@ struct ModuleKey {
 };
 
 constexpr ModuleKey kModuleKeys[] = {
-    {"MPLS_SUPPORT", CTC_APP_MODULE_MPLS},         {"APS_SUPPORT", CTC_APP_MODULE_APS},
-    {"OAM_SUPPORT", CTC_APP_MODULE_OAM},           {"PTP_SUPPORT", CTC_APP_MODULE_PTP},
-    {"SYNCE_SUPPORT", CTC_APP_MODULE_SYNCE},       {"STACKING_SUPPORT", CTC_APP_MODULE_STACKING},
-    {"BPE_SUPPORT", CTC_APP_MODULE_BPE},           {"IPFIX_SUPPORT", CTC_APP_MODULE_IPFIX},
-    {"MONITOR_SUPPORT", CTC_APP_MODULE_MONITOR},   {"OVERLAY_SUPPORT", CTC_APP_MODULE_OVERLAY},
-    {"EFD_SUPPORT", CTC_APP_MODULE_EFD},           {"FCOE_SUPPORT", CTC_APP_MODULE_FCOE},
-    {"TRILL_SUPPORT", CTC_APP_MODULE_TRILL},       {"WLAN_SUPPORT", CTC_APP_MODULE_WLAN},
-    {"NPM_SUPPORT", CTC_APP_MODULE_NPM},           {"DOT1AE_SUPPORT", CTC_APP_MODULE_DOT1AE},
+    {"MPLS_SUPPORT", CTC_APP_MODULE_MPLS},       {"APS_SUPPORT", CTC_APP_MODULE_APS},
+    {"OAM_SUPPORT", CTC_APP_MODULE_OAM},         {"PTP_SUPPORT", CTC_APP_MODULE_PTP},
+    {"SYNCE_SUPPORT", CTC_APP_MODULE_SYNCE},     {"STACKING_SUPPORT", CTC_APP_MODULE_STACKING},
+    {"BPE_SUPPORT", CTC_APP_MODULE_BPE},         {"IPFIX_SUPPORT", CTC_APP_MODULE_IPFIX},
+    {"MONITOR_SUPPORT", CTC_APP_MODULE_MONITOR}, {"OVERLAY_SUPPORT", CTC_APP_MODULE_OVERLAY},
+    {"EFD_SUPPORT", CTC_APP_MODULE_EFD},         {"FCOE_SUPPORT", CTC_APP_MODULE_FCOE},
+    {"TRILL_SUPPORT", CTC_APP_MODULE_TRILL},     {"WLAN_SUPPORT", CTC_APP_MODULE_WLAN},
+    {"NPM_SUPPORT", CTC_APP_MODULE_NPM},         {"DOT1AE_SUPPORT", CTC_APP_MODULE_DOT1AE},
 };
 
 /// Every plain key but the chip count and ids, in the order in which they are read.

@@ -1,8 +1,7 @@
 #include "profile/datapath_profile.h"
 
-#include "profile/keys.h"
-
 #include "base/status.h"
+#include "profile/keys.h"
 
 #include <ctc/error.h>
 
@@ -29,8 +28,7 @@ constexpr PlainKey<D> kPllKeys[] = {
 enum SerdesColumn { kId, kMode, kRxPolarity, kTxPolarity, kDynamic, kGroup, kXpipe, kColumnCount };
 
 constexpr const char* kColumnNames[kColumnCount] = {
-    "SERDES_ID",     "SERDES_MODE",  "SERDES_RX_POLY", "SERDES_TX_POLY",
-    "SERDES_SWITCH", "SERDES_GROUP", "SERDES_XPIPE",
+    "SERDES_ID", "SERDES_MODE", "SERDES_RX_POLY", "SERDES_TX_POLY", "SERDES_SWITCH", "SERDES_GROUP", "SERDES_XPIPE",
 };
 
 int ctc_app_read_datapath_profile_security_status(ProfileFile& file, D* datapath)

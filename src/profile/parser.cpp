@@ -2,14 +2,13 @@
 
 #include <ctc/error.h>
 
-#include <sys/mman.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <limits>
 #include <string_view>
+#include <sys/mman.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,8 +32,8 @@ enum ParseState : uint32_t {
 /// What a line handler tells the scan.
 enum Verdict : int {
     kGoOn = 0,
-    kDone = 1,   ///< the request is answered
-    kFull = 2,   ///< no room for more values; also the verdict of a scan that passed no line
+    kDone = 1, ///< the request is answered
+    kFull = 2, ///< no room for more values; also the verdict of a scan that passed no line
 };
 
 struct ctc_app_parse_entry {

@@ -1,8 +1,7 @@
 #include "profile/resrc_profile.h"
 
-#include "profile/keys.h"
-
 #include "base/status.h"
+#include "profile/keys.h"
 
 #include <ctc/error.h>
 

@@ -65,8 +65,8 @@ TEST_F(ChipProfile, FieldsKeepTheirLowBitsAndFlagsBecomeOneOrZero)
 
 TEST_F(ChipProfile, ALocalChipCountOtherThanOneOrTwoFails)
 {
-    for (const char* text : {"[Local chip_num] = 3\n", "[Local chip_num] = 0\n", "[Local chip_num] = 258\n",
-                             "[IRQ] = 36\n"}) {
+    for (const char* text :
+         {"[Local chip_num] = 3\n", "[Local chip_num] = 0\n", "[Local chip_num] = 258\n", "[IRQ] = 36\n"}) {
         EXPECT_EQ(read(text), CTC_E_INVALID_PARAM) << text;
     }
 

@@ -30,8 +30,8 @@ protected:
 TEST_F(DatapathProfile, LanesAreTakenByPositionAndCappedByTheLaneIds)
 {
     std::string text = "[CORE_PLLA] = 600\n[WLAN_ENABLE] = 1\n#{\n[SERDES_ITEM]\n" + lanes("SERDES_ID", 48, 0);
-    for (const char* column : {"SERDES_MODE", "SERDES_RX_POLY", "SERDES_TX_POLY", "SERDES_SWITCH", "SERDES_GROUP",
-                               "SERDES_XPIPE"}) {
+    for (const char* column :
+         {"SERDES_MODE", "SERDES_RX_POLY", "SERDES_TX_POLY", "SERDES_SWITCH", "SERDES_GROUP", "SERDES_XPIPE"}) {
         text += lanes(column, 96);
     }
     ASSERT_EQ(read(text + "[SERDES_MODE] = 300\n#}\n"), 0);

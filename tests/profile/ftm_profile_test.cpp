@@ -65,12 +65,17 @@ TEST_F(FtmProfile, NoColumnIsReadFurtherThanTheOneBeforeIt)
 TEST_F(FtmProfile, BlocksBeyondTheRoomForThirtyTablesAreIgnored)
 {
     constexpr const char* kNames[] = {
-        "LPM_PIPE0",      "LPM_PIPE1",     "NEXTHOP",      "FWD",          "MET",           "EDIT",
-        "OAM_MEP",        "STATS",         "LM",           "SCL_HASH_KEY", "SCL_HASH_AD",   "SCL1_HASH_KEY",
-        "SCL1_HASH_AD",   "FIB0_HASH_KEY", "DSMAC_AD",     "FIB1_HASH_KEY", "DSIP_AD",      "XCOAM_HASH_KEY",
-        "FLOW_HASH_KEY",  "FLOW_AD",       "IPFIX_HASH_KEY", "IPFIX_AD",   "OAM_APS",       "FIB_HASH_AD",
-        "LPM_LKP_KEY1",   "LPM_LKP_KEY2",  "LPM_LKP_KEY0", "LPM_LKP_KEY3", "LPM_HASH_KEY",  "FIB_HASH_KEY",
-        "MPLS",           "LM_STATS",      "L2_EDIT",
+        "LPM_PIPE0",     "LPM_PIPE1",     "NEXTHOP",
+        "FWD",           "MET",           "EDIT",
+        "OAM_MEP",       "STATS",         "LM",
+        "SCL_HASH_KEY",  "SCL_HASH_AD",   "SCL1_HASH_KEY",
+        "SCL1_HASH_AD",  "FIB0_HASH_KEY", "DSMAC_AD",
+        "FIB1_HASH_KEY", "DSIP_AD",       "XCOAM_HASH_KEY",
+        "FLOW_HASH_KEY", "FLOW_AD",       "IPFIX_HASH_KEY",
+        "IPFIX_AD",      "OAM_APS",       "FIB_HASH_AD",
+        "LPM_LKP_KEY1",  "LPM_LKP_KEY2",  "LPM_LKP_KEY0",
+        "LPM_LKP_KEY3",  "LPM_HASH_KEY",  "FIB_HASH_KEY",
+        "MPLS",          "LM_STATS",      "L2_EDIT",
     };
     std::string text;
     for (const char* name : kNames) {

@@ -55,8 +55,8 @@ TEST_F(ResrcProfile, TheLevelsAreCappedByEachColumnBeforeTheLast)
 {
     std::string eight;
     for (uint32_t level = 1; level <= 8; ++level) {
-        eight += rows("CONGEST_THRD", {level}) + rows("R_THRD", {level}) + rows("Y_THRD", {level}) +
-                 rows("C_THRD", {level});
+        eight +=
+            rows("CONGEST_THRD", {level}) + rows("R_THRD", {level}) + rows("Y_THRD", {level}) + rows("C_THRD", {level});
     }
     ASSERT_EQ(read(block("EGS_DEFAULT_POOL", eight + rows("G_THRD", {5, 6})) + block("EGS_C2C_POOL", eight) +
                    block("EGS_CONTROL_POOL", rows("CONGEST_THRD", {1, 2}) + rows("G_THRD", {1, 2}) +

@@ -16,20 +16,23 @@ constexpr int32_t kNoGroup = -1;
 
 } // namespace
 
-ctc_intr_group_t ctc_app_intr_group_config[1] = {{.group = 0, .irq = 36, .prio = 100, .desc = "DMA and abnormal group"}};
+ctc_intr_group_t ctc_app_intr_group_config[1] = {
+    {.group = 0, .irq = 36, .prio = 100, .desc = "DMA and abnormal group"}};
 
 const ctc_intr_group_t ctc_app_intr_group_config_msi[1] = {
     {.group = 0, .irq = 0, .prio = 120, .desc = "msi interrupt group"}};
 
 /// Interrupts 2, 6, 7 and 16 are not delivered.
 const ctc_intr_mapping_t ctc_app_intr_config[21] = {
-    {0, 0},  {0, 1},  {kNoGroup, 2}, {0, 3},  {0, 4},  {0, 5},  {kNoGroup, 6},  {kNoGroup, 7}, {0, 9},  {0, 10}, {0, 11},
-    {0, 21}, {0, 17}, {0, 12},       {0, 13}, {0, 14}, {0, 15}, {kNoGroup, 16}, {0, 20},       {0, 18}, {0, 22},
+    {0, 0},        {0, 1},  {kNoGroup, 2}, {0, 3},         {0, 4},  {0, 5},  {kNoGroup, 6},
+    {kNoGroup, 7}, {0, 9},  {0, 10},       {0, 11},        {0, 21}, {0, 17}, {0, 12},
+    {0, 13},       {0, 14}, {0, 15},       {kNoGroup, 16}, {0, 20}, {0, 18}, {0, 22},
 };
 
 const ctc_intr_mapping_t ctc_app_intr_config_msi[21] = {
-    {0, 0},  {0, 1},  {kNoGroup, 2}, {0, 3},  {0, 4},  {0, 5},  {kNoGroup, 6},  {kNoGroup, 7}, {0, 9},  {0, 10}, {0, 11},
-    {0, 21}, {0, 17}, {0, 12},       {0, 13}, {0, 14}, {0, 15}, {kNoGroup, 16}, {0, 20},       {0, 18}, {0, 22},
+    {0, 0},        {0, 1},  {kNoGroup, 2}, {0, 3},         {0, 4},  {0, 5},  {kNoGroup, 6},
+    {kNoGroup, 7}, {0, 9},  {0, 10},       {0, 11},        {0, 21}, {0, 17}, {0, 12},
+    {0, 13},       {0, 14}, {0, 15},       {kNoGroup, 16}, {0, 20}, {0, 18}, {0, 22},
 };
 
 namespace {

@@ -55,8 +55,8 @@ TEST_F(SdkBringUp, TheCardsSlotCfmVersionAndBoardChooseItsProfiles)
     };
     for (const auto& c : cases) {
         host::chassis = {.chip = c.chip, .mef3 = c.mef3, .hardware_version = c.hardware_version};
-        EXPECT_THAT(get_config(), HasSubstr("loadbalance mode,slot(" + std::to_string(c.slot) + ") use " +
-                                            c.chip_profile + "\r\n"))
+        EXPECT_THAT(get_config(),
+                    HasSubstr("loadbalance mode,slot(" + std::to_string(c.slot) + ") use " + c.chip_profile + "\r\n"))
             << c.chip_profile;
         EXPECT_EQ(parts_->cfg.gchip[0], c.chip);
         // The memory profile of the mef3 cards gives OAM twice the entries.
@@ -156,9 +156,8 @@ TEST_F(SdkBringUp, TheSdkIsStartedOnceAndThenItsCommandLine)
 {
     chip::start_journal();
     EXPECT_EQ(switch_ctc_app_sdk_init(), 0);
-    EXPECT_THAT(chip::journal(),
-                ElementsAre("mem_mgr_init", "ctc_debug_init", "ctc_sal_init", "ctc_wb_init", "ctc_sdk_init",
-                            "ctc_master_cli"));
+    EXPECT_THAT(chip::journal(), ElementsAre("mem_mgr_init", "ctc_debug_init", "ctc_sal_init", "ctc_wb_init",
+                                             "ctc_sdk_init", "ctc_master_cli"));
     EXPECT_EQ(chip::sdk_config().master_cli_mode, 1);
     EXPECT_EQ(g_ctc_app_master.local_chip_num, 1);
     EXPECT_EQ(g_ctc_app_master.gchip_id[0], 0);
