@@ -12,7 +12,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -86,7 +85,7 @@ void read_mem_profile(const Card& card, ctc_init_cfg_t* cfg, const ctc_app_chip_
 int read_datapath_profiles(ctc_init_cfg_t* cfg, const ctc_app_chip_profile& profile)
 {
     for (int chip = 0; chip < profile.local_chip_num; ++chip) {
-        char numbered[sizeof "./datapath_cfg.txt" + std::numeric_limits<int>::digits10 + 1];
+        char numbered[sizeof "./datapath_cfg-2147483648.txt"];
         std::snprintf(numbered, sizeof numbered, "./datapath_cfg%d.txt", chip);
         if (ctc_app_get_datapath_profile(chip == 0 ? kFirstDatapathProfile : numbered, &cfg->datapath_cfg[chip]) !=
             CTC_E_NONE) {
