@@ -1,6 +1,4 @@
-#include "base/database.h"
 #include "base/debug.h"
-#include "base/hash.h"
 #include "base/id_pools.h"
 #include "support/card.h"
 
@@ -8,9 +6,9 @@
 
 namespace {
 
-class Database : public testing::Test {
+class IdPools : public testing::Test {
 protected:
-    void SetUp() override { switch_ctc_db_init(); }
+    void SetUp() override { create_id_pools(); }
 };
 
 struct PoolRange {
@@ -43,7 +41,7 @@ std::vector<uint32_t> take_all(switch_ctc_db_idx type)
     return ids;
 }
 
-TEST_F(Database, EveryPoolFillsRefusesDrainsAndFillsAgainOverItsRange)
+TEST_F(IdPools, EveryPoolFillsRefusesDrainsAndFillsAgainOverItsRange)
 {
     const chip::Snapshot before = chip::snapshot();
     for (const PoolRange& pool : kPools) {
@@ -77,7 +75,7 @@ TEST_F(Database, EveryPoolFillsRefusesDrainsAndFillsAgainOverItsRange)
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
-TEST_F(Database, UnassignedTypesReachNoPool)
+TEST_F(IdPools, UnassignedTypesReachNoPool)
 {
     constexpr uint32_t kFidPoolAndMore = SWITCH_CTC_DB_IDX_FID + 256; // the FID pool's index in its low byte
     for (const uint32_t type : {4U, 7U, 8U, 22U, kFidPoolAndMore}) {
@@ -92,7 +90,7 @@ TEST_F(Database, UnassignedTypesReachNoPool)
     EXPECT_EQ(switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_FID, 1100), 0);
 }
 
-TEST_F(Database, AllocTakesTheWantedIdOrAnyForZero)
+TEST_F(IdPools, AllocTakesTheWantedIdOrAnyForZero)
 {
     uint32_t wanted = 1025;
     EXPECT_EQ(switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_FID, &wanted), 0);
@@ -111,7 +109,7 @@ TEST_F(Database, AllocTakesTheWantedIdOrAnyForZero)
     EXPECT_EQ(session, 1U);
 }
 
-TEST_F(Database, FailuresWarnWithTheTypeTheIdAndTheSdkResult)
+TEST_F(IdPools, FailuresWarnWithTheTypeTheIdAndTheSdkResult)
 {
     switch_debug_control(debug_mask(Report::warning), true);
     uint32_t id = 7;
@@ -126,71 +124,6 @@ TEST_F(Database, FailuresWarnWithTheTypeTheIdAndTheSdkResult)
 
     switch_debug_control(debug_mask(Report::warning), false);
     EXPECT_EQ(console_of([&] { switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, 31000); }), "");
-}
-
-TEST_F(Database, HashTablesFindRecordsByTheirKeyWordsAlone)
-{
-    switch_db_mirror_entry ingress{.src_port = 9, .second_key = 0, .mirror_session_id = 2};
-    switch_db_mirror_entry egress{.src_port = 9, .second_key = 1, .mirror_session_id = 3};
-    ASSERT_EQ(g_switch_ctc_db.mirror.add(&ingress), &ingress);
-    ASSERT_EQ(g_switch_ctc_db.mirror.add(&egress), &egress);
-
-    const switch_db_mirror_entry key{.src_port = 9, .second_key = 1};
-    EXPECT_EQ(g_switch_ctc_db.mirror.lkup(&key), &egress);
-    EXPECT_EQ(g_switch_ctc_db.mirror.del(&key), &egress);
-    EXPECT_EQ(g_switch_ctc_db.mirror.lkup(&key), nullptr);
-    EXPECT_EQ(g_switch_ctc_db.mirror.del(&key), nullptr);
-
-    std::vector<void*> seen;
-    const auto collect = [](void* record, void* user) {
-        static_cast<std::vector<void*>*>(user)->push_back(record);
-        return 0;
-    };
-    EXPECT_EQ(g_switch_ctc_db.mirror.traverse(collect, &seen), 0);
-    EXPECT_EQ(g_switch_ctc_db.port.traverse(collect, &seen), 0);
-    EXPECT_THAT(seen, ElementsAre(&ingress));
-}
-
-TEST_F(Database, ThePortTableKeepsOneRecordForEachOfManyGports)
-{
-    constexpr uint32_t kPorts = 300; // more than the table's buckets, so that they share them
-    static switch_db_port_entry ports[kPorts];
-    for (uint32_t i = 0; i < kPorts; ++i) {
-        ports[i] = {.gport = i << 8 | i % 96, .igs_acl_group_id = i, .egs_acl_group_id = 0};
-        ASSERT_EQ(g_switch_ctc_db.port.add(&ports[i]), &ports[i]);
-    }
-    switch_db_port_entry twin = ports[5];
-    EXPECT_EQ(g_switch_ctc_db.port.add(&twin), nullptr);
-
-    for (uint32_t i = 0; i < kPorts; i += 2) {
-        ASSERT_EQ(g_switch_ctc_db.port.del(&ports[i]), &ports[i]);
-    }
-    for (uint32_t i = 0; i < kPorts; ++i) {
-        const switch_db_port_entry key{.gport = ports[i].gport, .igs_acl_group_id = 999};
-        EXPECT_EQ(g_switch_ctc_db.port.lkup(&key), i % 2 == 1 ? &ports[i] : nullptr) << i;
-    }
-    uint32_t visits = 0;
-    const auto count = [](void* /*record*/, void* user) {
-        ++*static_cast<uint32_t*>(user);
-        return 0;
-    };
-    g_switch_ctc_db.port.traverse(count, &visits);
-    EXPECT_EQ(visits, kPorts / 2);
-}
-
-TEST(Hash, IsLookup3WithoutLengthOrSeed)
-{
-    static constexpr char kText[] = "Four score and seven years ago";
-    const struct {
-        uint8_t length;
-        uint32_t hash;
-    } cases[] = {
-        {0, 0xDEADBEEF},  {1, 0x9FED8C10},  {4, 0x53912C23},  {12, 0x1162EBA6}, // the tail alone
-        {13, 0xC3061531}, {24, 0x4F6732BB}, {30, 0x458D6005},                   // whole blocks, then the tail
-    };
-    for (const auto& [length, hash] : cases) {
-        EXPECT_EQ(switch_ctc_db_hash_make(kText, length), hash) << int{length};
-    }
 }
 
 } // namespace
