@@ -1,8 +1,37 @@
 // The host's translation service between logical ports, internal ports and the two main cards' gports.
+#include "core/model/port_translation.h"
 #include "core/model/two_chip.h"
 #include "entry/api/frame.h"
 
 #include <oltswitch/port_identity.h>
+
+int hw_driver_volt_port_logical_to_internal(uint32_t unit, uint32_t volt_id, uint32_t port, uint32_t* gports,
+                                            uint32_t* count)
+{
+    return api::locked(Report::error, [&] {
+        return switch_ctc_port_logical_to_local_gport(unit, volt_id, static_cast<int32_t>(port), gports, count);
+    });
+}
+
+int hw_driver_volt_port_internal_to_logical(uint32_t unit, uint32_t gport, uint32_t* volt_id, uint32_t* log_port_id)
+{
+    return api::silent([&] { return switch_ctc_port_internal_to_logical(unit, gport, volt_id, log_port_id); });
+}
+
+int hw_driver_port_logical_to_gport(uint32_t unit, uint32_t volt_id, uint32_t port, uint32_t* gports,
+                                    uint32_t* count, uint32_t* peer_gports, uint32_t* peer_count)
+{
+    return api::locked(Report::error, [&] {
+        return switch_ctc_port_logical_to_gport(unit, volt_id, static_cast<int32_t>(port), gports, count,
+                                                peer_gports, peer_count);
+    });
+}
+
+int hw_driver_get_port_physical_list(uint32_t /*unit*/, uint32_t port, uint32_t* gports, uint32_t* count)
+{
+    return api::locked(Report::error,
+                       [&] { return switch_port_logical_to_physical(static_cast<int32_t>(port), gports, count); });
+}
 
 int hw_driver_is_gport_local(uint32_t unit, uint32_t gport)
 {
