@@ -16,15 +16,18 @@ bool is_port(uint32_t gport)
     return gport < kPortGportLimit && ((gport >> 8) & 0x7F) != kTrunkChip;
 }
 
+/// The body of a call on one port, in the name of the SDK function that calls it.
 template <typename Action>
-int on_port(uint32_t gport, Action action)
+int on_port(uint32_t gport, Action action, const char* function = __builtin_FUNCTION())
 {
-    return chip::call([&]() -> int {
-        if (!is_port(gport)) {
-            return CTC_E_INVALID_PARAM;
-        }
-        return action(chip::ports[gport]);
-    });
+    return chip::call(
+        [&]() -> int {
+            if (!is_port(gport)) {
+                return CTC_E_INVALID_PARAM;
+            }
+            return action(chip::ports[gport]);
+        },
+        function);
 }
 
 constexpr uint16_t kLastVlan = 4095;

@@ -58,9 +58,9 @@ uint8_t position_with_toggles(const UsedPositions& used, uint32_t index, uint32_
     return used.positions[index];
 }
 
-int set_uncorrectly(int32_t log_port_id, uint32_t used_count)
+int set_uncorrectly(int32_t log_port_id, uint32_t used_count, Site site = Site::here())
 {
-    REPORT(error, "error! port is set uncorrectly. log_port_id=%d, used_phy_gport_id_cnt=%u\r\n", log_port_id,
+    REPORT_AT(site, Report::error, "error! port is set uncorrectly. log_port_id=%d, used_phy_gport_id_cnt=%u\r\n", log_port_id,
            used_count);
     return SWITCH_E_INTERNAL;
 }
