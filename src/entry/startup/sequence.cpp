@@ -4,9 +4,18 @@
 #include "base/lock.h"
 #include "base/report.h"
 #include "core/model/board.h"
+#include "core/model/card_types.h"
+#include "core/model/chip_tables.h"
+#include "core/model/gport_tables.h"
+#include "core/model/internal_ports.h"
+#include "core/model/log_port_table.h"
 #include "core/model/numbering.h"
+#include "core/model/port_conversion.h"
+#include "core/model/port_map.h"
+#include "core/model/volt_lock.h"
 #include "entry/startup/sdk_init.h"
 
+#include <ctc/chip.h>
 #include <host/system.h>
 
 #include <cstdio>
@@ -40,13 +49,40 @@ int bring_up_sdk()
     return status;
 }
 
+/// The port model's lock and tables, and the internal ports of the line-card chip ports.
+int build_port_model()
+{
+    switch_volt_mutex_init();
+    switch_log_port_tab_init();
+    switch_volt_phy_gport_tab_init();
+    switch_volt_used_int_gport_tab_init();
+    switch_card_type_init();
+    switch_log_port_phy_sequence_toggle_flag_init();
+    return switch_volt_int_port_init();
+}
+
+/// Binds the card's chip ports. Packet receive and the link poller already search the gport table.
+int bind_port_map()
+{
+    const Guard lock(g_switch_mutex_volt);
+    return switch_port_map_init();
+}
+
 /// A step that reports its own failure; the start-up goes on after it.
 using Step = int (*)();
 
+constexpr uint32_t kIgnoreEveryLengthError = 0xFFFF;
+
 /// The rest of the start-up, in an order in which each step finds what it needs already in place.
 constexpr Step kSteps[] = {
-    switch_ctc_db_init,     // id pools and hash tables
-    switch_get_olt_hardver, // the board's revision
+    switch_ctc_db_init,                                     // id pools and hash tables
+    switch_get_olt_hardver,                                 // the board's revision
+    [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
+    build_port_model,                                       // the port and vOLT model
+    bind_port_map,                                          // the logical-to-chip port map
+    [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
+    [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
+    switch_ctc_pim_tx_fix,                              // the table writes that let PIM out
 };
 
 } // namespace

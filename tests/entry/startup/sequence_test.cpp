@@ -1,5 +1,6 @@
 #include "chip/init.h"
 #include "chip/opf.h"
+#include "core/model/port_conversion.h"
 #include "host/mutexes.h"
 #include "support/card.h"
 #include "support/paths.h"
@@ -44,6 +45,7 @@ TEST(StartUp, TheSecondMainCardRunsAsChip2)
 {
     EXPECT_THAT(console_of([] { boot({.chip = 2}); }), HasSubstr("use ./chip_profile_slave.cfg\r\n"));
     EXPECT_EQ(chip::sdk_config().cfg.gchip[0], 2);
+    EXPECT_EQ(g_switch_gchip_id, 2); // the SDK answers with the chip id of the card's profile
 }
 
 void start_in_checkout()
