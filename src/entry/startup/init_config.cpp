@@ -11,7 +11,7 @@
 
 namespace {
 
-/// Zeroes what `cfg` points to, and keeps the pointers.
+/// Zeroes what `cfg` points to and its memory profile, and keeps the pointers.
 void zero_parts(ctc_init_cfg_t& cfg)
 {
     const auto zero = [](auto* part, size_t count = 1) {
@@ -36,6 +36,7 @@ void zero_parts(ctc_init_cfg_t& cfg)
     zero(cfg.port_cfg);
     zero(cfg.ftm_info.key_info, CTC_FTM_KEY_INFO_NUM);
     zero(cfg.ftm_info.tbl_info, CTC_FTM_TBL_INFO_NUM);
+    cfg.ftm_info = {.key_info = cfg.ftm_info.key_info, .tbl_info = cfg.ftm_info.tbl_info};
 }
 
 } // namespace

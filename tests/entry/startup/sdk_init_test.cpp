@@ -95,6 +95,9 @@ TEST_F(SdkBringUp, ZeroSizesInTheChipProfileTakeTheDriversDefaults)
 
 TEST_F(SdkBringUp, MissingMemoryAndResourceProfilesFallBackToTheSdksOwn)
 {
+    get_config();
+    ASSERT_EQ(parts_->cfg.ftm_info.tbl_info_size, 12);
+
     profiles_.remove("mem_profile.cfg");
     profiles_.remove("resrc_profile.cfg");
     profiles_.write("chip_profile.cfg", "[Local chip_num] = 1\n[FTM Profile] = 5\n");
