@@ -110,8 +110,8 @@ void show_port(Terminal* vty, LogPort port)
     if (!translated) {
         count = 0;
     }
-    const int channels = g_switch_log_port_tab[port].internal_lport[kLastChannel][kFirstVolt] != 0 ? kChannelCount
-                                                                                                   : kFewChannels;
+    const int channels =
+        g_switch_log_port_tab[port].internal_lport[kLastChannel][kFirstVolt] != 0 ? kChannelCount : kFewChannels;
     const int rows = std::max(static_cast<int>(count), channels);
     const bool slot_port = switch_log_port_is_slot(port) != 0;
     for (int row = 0; row < rows; ++row) {

@@ -61,18 +61,20 @@ TEST(PortGports, ThePortMapListingShowsGportsAndInternalRanges)
     const std::string text = terminal_of([](cl_terminal* vty) { EXPECT_EQ(switch_ctc_show_port_map(0, vty), 0); });
     const std::string dashes(63, '-');
     const std::string dots(63, '.');
-    const std::string head = dashes + "\r\nLog_port        Slot/Uplink     Phy_port        Internal_port\r\n" +
-                                       dashes + "\r\n1               1               0x0023          0x0030 ~ 0x0038 \r\n"
-                                                "                                0x0022          0x0039 ~ 0x0041 \r\n"
-                                                "                                0x001b          \r\n";
+    const std::string head = dashes + "\r\nLog_port        Slot/Uplink     Phy_port        Internal_port\r\n" + dashes +
+                             "\r\n1               1               0x0023          0x0030 ~ 0x0038 \r\n"
+                             "                                0x0022          0x0039 ~ 0x0041 \r\n"
+                             "                                0x001b          \r\n";
     EXPECT_EQ(text.substr(0, head.size()), head);
     EXPECT_THAT(text, HasSubstr("                                0x0018          \r\n" + dots +
                                 "\r\n2               2               null            0x8030 ~ 0x8038 \r\n"));
-    EXPECT_THAT(text, HasSubstr(dots + "\r\n8               8  : 1          0x8000          null              \r\n"
-                                       "                                                \r\n" +
+    EXPECT_THAT(text, HasSubstr(dots +
+                                "\r\n8               8  : 1          0x8000          null              \r\n"
+                                "                                                \r\n" +
                                 dots));
-    EXPECT_THAT(text, HasSubstr(dots + "\r\n31              7  : 8          null            null              \r\n"
-                                       "                                                \r\n" +
+    EXPECT_THAT(text, HasSubstr(dots +
+                                "\r\n31              7  : 8          null            null              \r\n"
+                                "                                                \r\n" +
                                 dashes + "\n"));
     EXPECT_EQ(text.find("\r\n0 "), std::string::npos);
 
