@@ -4,7 +4,11 @@
 #include "host/mutexes.h"
 #include "support/card.h"
 #include "support/paths.h"
+#include "support/profile_dir.h"
 
+#include <ctc/error.h>
+
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -75,6 +79,29 @@ TEST(StartUp, StopsWithTheCodeOfAFailedSdkBringUp)
                                   "switch_ctc_app_sdk_init failed, error code is -31987 \n"
                                   "switch init done\r\n"));
     EXPECT_EQ(chip::id_pools.size(), 0U); // the steps after the bring-up did not run
+}
+
+TEST(StartUp, AMissingDatapathProfileFailsTheBringUp)
+{
+    const ProfileDir profiles(true);
+    profiles.remove("datapath_cfg.txt");
+    profiles.enter();
+    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_init(), CTC_E_ENTRY_NOT_EXIST); }),
+                testing::EndsWith("Cannot find datapath_cfg.txt, failed to init SDK! \n"
+                                  "ctc_app_get_config failed:switch_ctc_app_sdk_init@N \n"
+                                  "switch_ctc_app_sdk_init failed, error code is -31993 \n"
+                                  "switch init done\r\n"));
+    EXPECT_EQ(chip::sdk_config().started_chips, 0U);
+}
+
+TEST(StartUp, TheVersionIsPrintedAsTheHostFilledIt)
+{
+    std::strcpy(g_switch_version, "V1.2");
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_show_version(), 6); }), "V1.2\r\n");
+
+    // The host may fill every byte: the text ends with the array.
+    std::memset(g_switch_version, 'v', sizeof g_switch_version);
+    EXPECT_EQ(console_of([] { switch_show_version(); }), std::string(30, 'v') + "\r\n");
 }
 
 } // namespace
