@@ -14,6 +14,13 @@ constexpr uint32_t kIntrLimit = 32;
 constexpr uint8_t kMsiMode = 1;
 constexpr int32_t kNoGroup = -1;
 
+/// Interrupts 2, 6, 7 and 16 are not delivered.
+constexpr IntrTable kInterrupts = {{
+    {0, 0},        {0, 1},  {kNoGroup, 2}, {0, 3},         {0, 4},  {0, 5},  {kNoGroup, 6},
+    {kNoGroup, 7}, {0, 9},  {0, 10},       {0, 11},        {0, 21}, {0, 17}, {0, 12},
+    {0, 13},       {0, 14}, {0, 15},       {kNoGroup, 16}, {0, 20}, {0, 18}, {0, 22},
+}};
+
 } // namespace
 
 ctc_intr_group_t ctc_app_intr_group_config[1] = {
@@ -22,18 +29,8 @@ ctc_intr_group_t ctc_app_intr_group_config[1] = {
 const ctc_intr_group_t ctc_app_intr_group_config_msi[1] = {
     {.group = 0, .irq = 0, .prio = 120, .desc = "msi interrupt group"}};
 
-/// Interrupts 2, 6, 7 and 16 are not delivered.
-const ctc_intr_mapping_t ctc_app_intr_config[21] = {
-    {0, 0},        {0, 1},  {kNoGroup, 2}, {0, 3},         {0, 4},  {0, 5},  {kNoGroup, 6},
-    {kNoGroup, 7}, {0, 9},  {0, 10},       {0, 11},        {0, 21}, {0, 17}, {0, 12},
-    {0, 13},       {0, 14}, {0, 15},       {kNoGroup, 16}, {0, 20}, {0, 18}, {0, 22},
-};
-
-const ctc_intr_mapping_t ctc_app_intr_config_msi[21] = {
-    {0, 0},        {0, 1},  {kNoGroup, 2}, {0, 3},         {0, 4},  {0, 5},  {kNoGroup, 6},
-    {kNoGroup, 7}, {0, 9},  {0, 10},       {0, 11},        {0, 21}, {0, 17}, {0, 12},
-    {0, 13},       {0, 14}, {0, 15},       {kNoGroup, 16}, {0, 20}, {0, 18}, {0, 22},
-};
+const IntrTable ctc_app_intr_config = kInterrupts;
+const IntrTable ctc_app_intr_config_msi = kInterrupts;
 
 namespace {
 
@@ -67,19 +64,19 @@ void fill_oam(ctc_oam_global_cfg_t& oam, const ctc_app_chip_profile& profile)
 int _ctc_app_get_intr_cfg(ctc_intr_global_cfg_t* intr, const ctc_app_chip_profile* profile)
 {
     intr->group_count = std::size(ctc_app_intr_group_config);
-    intr->intr_count = std::size(ctc_app_intr_config);
+    intr->intr_count = ctc_app_intr_config.size();
     if (intr->group_count > kIntrGroupLimit || intr->intr_count > kIntrLimit) {
         return CTC_E_INVALID_PARAM;
     }
     if (profile->interrupt_mode == kMsiMode) {
         intr->p_group = const_cast<ctc_intr_group_t*>(ctc_app_intr_group_config_msi);
-        intr->p_intr = const_cast<ctc_intr_mapping_t*>(ctc_app_intr_config_msi);
+        intr->p_intr = const_cast<ctc_intr_mapping_t*>(ctc_app_intr_config_msi.data());
     } else {
         if (profile->irq != 0) {
             ctc_app_intr_group_config[0].irq = profile->irq;
         }
         intr->p_group = ctc_app_intr_group_config;
-        intr->p_intr = const_cast<ctc_intr_mapping_t*>(ctc_app_intr_config);
+        intr->p_intr = const_cast<ctc_intr_mapping_t*>(ctc_app_intr_config.data());
     }
     intr->intr_mode = profile->interrupt_mode;
     return CTC_E_NONE;

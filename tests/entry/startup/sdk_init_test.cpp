@@ -89,7 +89,7 @@ TEST_F(SdkBringUp, ZeroSizesInTheChipProfileTakeTheDriversDefaults)
     get_config();
     EXPECT_EQ(cfg.chip_global_cfg->cut_through_speed_bitmap, 15U);
     EXPECT_EQ(cfg.intr_cfg->p_group, ctc_app_intr_group_config_msi);
-    EXPECT_EQ(cfg.intr_cfg->p_intr, ctc_app_intr_config_msi);
+    EXPECT_EQ(cfg.intr_cfg->p_intr, ctc_app_intr_config_msi.data());
     EXPECT_EQ(cfg.intr_cfg->intr_mode, 1);
 }
 
