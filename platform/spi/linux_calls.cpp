@@ -48,13 +48,15 @@ bool planned_failure(std::string_view call)
         if (plan->call != call) {
             continue;
         }
-        if (plan->countdown == kForever || --plan->countdown == 0) {
-            if (plan->countdown == 0) {
-                plans().erase(plan);
+        if (plan->countdown != kForever) {
+            --plan->countdown;
+            if (plan->countdown != 0) {
+                continue;
             }
-            errno = EIO;
-            return true;
+            plans().erase(plan);
         }
+        errno = EIO;
+        return true;
     }
     return false;
 }
