@@ -11,19 +11,19 @@ namespace {
 
 using namespace robo;
 
-constexpr int kVlanLow = 0;  // the tag's byte of VLAN bits 0 to 7
-constexpr int kVlanHigh = 1; // VLAN bits 8 to 11 below, the priority on top
+/// The tag as the switch's traces show it: the high byte, then the low byte.
+#define TAG_BYTES(tag) static_cast<unsigned>((tag) >> 8), static_cast<unsigned>((tag) & 0xFF)
 
-/// Rewrites the default tag of `port`, after `change` has altered its bytes.
+/// Rewrites the default tag of `port` after `change`, which also gets the physical port.
 template <typename Change>
 int change_tag(int32_t port, Change change, Site site)
 {
     PhyPort phy = 0;
     TRY(physical_port(port, &phy, site));
-    Bytes tag{};
-    TRY(read(default_tag(phy), &tag));
-    change(tag, phy);
-    return write(default_tag(phy), tag);
+    return modify(default_tag(phy), [&](uint64_t& tag) {
+        change(tag, phy);
+        return SWITCH_E_NONE;
+    });
 }
 
 } // namespace
@@ -35,26 +35,24 @@ int switch_get_port_pvlan_priority(uint32_t /*unit*/, int32_t port, uint32_t* pv
     }
     PhyPort phy = 0;
     TRY(physical_port(port, &phy));
-    Bytes tag{};
+    uint64_t tag = 0;
     TRY(read(default_tag(phy), &tag));
-    REPORT(param, "default port tag reg: 0x%02x%02x phy port %d\r\n", tag[kVlanHigh], tag[kVlanLow], phy);
-    *pvid = static_cast<uint32_t>(tag[kVlanHigh] & kTagVlanHighMask) << 8 | tag[kVlanLow];
-    *priority = tag[kVlanHigh] >> kTagPriorityShift;
+    REPORT(param, "default port tag reg: 0x%02x%02x phy port %d\r\n", TAG_BYTES(tag), phy);
+    *pvid = static_cast<uint32_t>(tag & kTagVlanMask);
+    *priority = static_cast<uint32_t>(tag >> kTagPriorityShift);
     return SWITCH_E_NONE;
 }
 
 int switch_set_port_pvlan(uint32_t /*unit*/, int32_t port, uint32_t pvid)
 {
     const Site site = Site::here();
-    REPORT(param, "\r\nset logic port %d pvid %d\r\n", port, low16(pvid));
+    const VlanId vid = low16(pvid);
+    REPORT(param, "\r\nset logic port %d pvid %d\r\n", port, vid);
     return change_tag(
         port,
-        [&](Bytes& tag, PhyPort phy) {
-            const VlanId vid = low16(pvid);
-            tag[kVlanLow] = low8(vid);
-            tag[kVlanHigh] = low8((tag[kVlanHigh] & kTagPriorityMask) | ((vid >> 8) & kTagVlanHighMask));
-            REPORT_AT(site, Report::param, "config pvlan 0x%02x%02x phy port %d\r\n", tag[kVlanHigh], tag[kVlanLow],
-                      phy);
+        [&](uint64_t& tag, PhyPort phy) {
+            tag = (tag & kTagPriorityMask) | (vid & kTagVlanMask);
+            REPORT_AT(site, Report::param, "config pvlan 0x%02x%02x phy port %d\r\n", TAG_BYTES(tag), phy);
         },
         site);
 }
@@ -62,11 +60,12 @@ int switch_set_port_pvlan(uint32_t /*unit*/, int32_t port, uint32_t pvid)
 int switch_set_port_priority(uint32_t /*unit*/, int32_t port, uint32_t priority)
 {
     const Site site = Site::here();
+    const uint8_t level = low8(priority);
     return change_tag(
         port,
-        [&](Bytes& tag, PhyPort phy) {
-            tag[kVlanHigh] = low8((tag[kVlanHigh] & kTagVlanHighMask) | low8(priority) << kTagPriorityShift);
-            REPORT_AT(site, Report::param, "config priority %d phy port %d\r\n", low8(priority), phy);
+        [&](uint64_t& tag, PhyPort phy) {
+            tag = (tag & kTagVlanMask) | ((uint64_t{level} << kTagPriorityShift) & kTagPriorityMask);
+            REPORT_AT(site, Report::param, "config priority %d phy port %d\r\n", level, phy);
         },
         site);
 }

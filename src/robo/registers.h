@@ -102,9 +102,9 @@ constexpr Register default_tag(PhyPort port)
 {
     return {0x34, static_cast<uint8_t>(0x40 + 2 * port), 2};
 }
-constexpr uint8_t kTagVlanHighMask = 0x0F; ///< of the tag's second byte
-constexpr uint8_t kTagPriorityMask = 0xE0;
-constexpr int kTagPriorityShift = 5;
+constexpr uint64_t kTagVlanMask = 0x0FFF; ///< bit 12 above it is cleared by every change
+constexpr uint64_t kTagPriorityMask = 0xE000;
+constexpr int kTagPriorityShift = 13;
 
 // Learning.
 constexpr Register port_learning(PhyPort port)
