@@ -130,7 +130,8 @@ void Switch::write_registers(uint8_t offset, const uint8_t* bytes, size_t count)
     }
     std::copy_n(bytes, count, registers_.begin() + page * 256 + offset);
     writes.push_back({page, offset, {bytes, bytes + count}});
-    if (offset == kControlOffset && count != 0 && (bytes[0] & kStart) != 0 && !stuck_pages.contains(page)) {
+    if (offset == kControlOffset && count != 0 && (bytes[0] & kStart) != 0 && !stuck_pages.contains(page) &&
+        !stuck_commands.contains(bytes[0])) {
         run_engine(bytes[0]);
     }
 }

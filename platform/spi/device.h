@@ -77,7 +77,8 @@ public:
     // How the interface answers.
     int busy_status_reads = 0; ///< status reads that answer busy before it is idle; kForever
     bool read_never_ready = false;
-    std::set<uint8_t> stuck_pages; ///< pages whose engine never finishes
+    std::set<uint8_t> stuck_pages;    ///< pages whose engine never finishes
+    std::set<uint8_t> stuck_commands; ///< commands that no engine finishes
 
     // What the switch saw.
     std::vector<RegisterWrite> writes;

@@ -90,12 +90,15 @@ int switch_add_static_mac(uint32_t /*unit*/, const uint8_t* mac, uint32_t /*vid*
     }
     PhyPort phy = 0;
     TRY(physical_port(port, &phy));
+    const Site site = Site::here();
+    const char* failure = "add static mac vlan fail \r";
     TRY(set_key(mac));
+    TRY(run(kBinRead, failure, site)); // so that the bin's other entry is written back as it is
     Bytes entry{};
     std::copy_n(mac, kMacSize, entry.begin());
     entry[kEntryPortByte] = table_port(phy);
     entry[kEntryFlagsByte] = kStaticEntry;
-    TRY(store_entry(0, entry, "add static mac vlan fail \r", Site::here()));
+    TRY(store_entry(0, entry, failure, site));
     REPORT(param, "add static mac success \r");
     return SWITCH_E_NONE;
 }

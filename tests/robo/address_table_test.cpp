@@ -32,6 +32,19 @@ TEST_F(AddressTable, AStaticEntryIsWrittenAndFoundOnItsLogicalPort)
     EXPECT_EQ(port, 0U);
 }
 
+TEST_F(AddressTable, AnAddKeepsTheOtherEntryOfItsBinWhateverTheWindowLastHeld)
+{
+    const uint8_t elsewhere[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x66};
+    chip.address_bins[0x66] = {entry(elsewhere, 39, 0xC0), entry(kStranger, 40, 0xC0)};
+    chip.address_bins[0x55] = {spi::AddressEntry{}, entry(kNeighbour, 41, 0x80)};
+    uint32_t port = 0;
+    uint32_t second = 0;
+    ASSERT_EQ(switch_lookup_port_by_mac_vid(0, elsewhere, 1, &port, &second), 0); // the window holds bin 0x66
+
+    EXPECT_EQ(switch_add_static_mac(0, kMac, 1, 1), 0);
+    EXPECT_EQ(chip.address_bins[0x55], (spi::AddressBin{entry(kMac, 39, 0xC0), entry(kNeighbour, 41, 0x80)}));
+}
+
 TEST_F(AddressTable, LookupAndDeleteUseOnlyTheEntryThatHoldsTheAddress)
 {
     chip.address_bins[0x55] = {entry(kNeighbour, 24 + 14, 0xC0), entry(kMac, 24 + 0, 0xC0)};
@@ -77,12 +90,23 @@ TEST_F(AddressTable, AnEntryOnAPortWithoutLogicalNumberIsNotReported)
 
 TEST_F(AddressTable, ACommandThatNeverFinishesFailsWithItsLastValue)
 {
-    chip.stuck_pages = {0x05};
+    chip.stuck_commands = {0x81};
     EXPECT_EQ(console_of([] { EXPECT_EQ(switch_add_static_mac(0, kMac, 1, 1), -1); }),
-              "Error: switch_add_static_mac line,N\r\nlast reg value 0x80\r\nadd static mac vlan fail \r");
+              "Error: switch_add_static_mac line,N\r\nlast reg value 0x81\r\nadd static mac vlan fail \r");
     EXPECT_EQ(console_of([] { EXPECT_EQ(switch_delete_static_mac(0, kMac, 1), -1); }),
               "Error: switch_delete_static_mac line,N\r\nlast reg value 0x81\r\nread static mac vlan fail \r");
+
+    chip.stuck_commands = {0x80};
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_add_static_mac(0, kMac, 1, 1), -1); }),
+              "Error: switch_add_static_mac line,N\r\nlast reg value 0x80\r\nadd static mac vlan fail \r");
     EXPECT_THAT(chip.address_bins, IsEmpty());
+
+    chip.stuck_commands.clear();
+    ASSERT_EQ(switch_add_static_mac(0, kMac, 1, 1), 0);
+    chip.stuck_commands = {0x80};
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_delete_static_mac(0, kMac, 1), -1); }),
+              "Error: switch_delete_static_mac line,N\r\nlast reg value 0x80\r\ndelete static mac vlan fail \r");
+    EXPECT_EQ(chip.address_bins[0x55][0], entry(kMac, 39, 0xC0));
 }
 
 TEST_F(AddressTable, ADeadBusEndsEveryOperationWithNothingWritten)
