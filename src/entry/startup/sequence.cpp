@@ -3,6 +3,8 @@
 #include "base/database.h"
 #include "base/lock.h"
 #include "base/report.h"
+#include "core/classify/acl_groups.h"
+#include "core/classify/rule_list.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ int prepare_for_sdk()
 void build_model()
 {
     switch_ctc_db_init();
+    switch_ctc_fp_module_init(0);
+    switch_ctc_acl_create_start_up_groups();
 }
 
 } // namespace
