@@ -5,8 +5,19 @@
 #include "base/report.h"
 #include "core/classify/acl_groups.h"
 #include "core/classify/rule_list.h"
+#include "core/model/board.h"
+#include "core/model/numbering.h"
+
+#include <host/system.h>
 
 namespace {
+
+/// The chassis type and the numbering of its ports, before anything converts a port.
+void number_the_chassis()
+{
+    g_device_type = get_system_device_type();
+    switch_ctc_set_portno_base();
+}
 
 /// Everything that must exist before the SDK can deliver a packet.
 int prepare_for_sdk()
@@ -21,6 +32,7 @@ int prepare_for_sdk()
 void build_model()
 {
     switch_ctc_db_init();
+    switch_get_olt_hardver();
     switch_ctc_fp_module_init(0);
     switch_ctc_acl_create_start_up_groups();
 }
@@ -29,6 +41,7 @@ void build_model()
 
 int switch_ctc_system_init()
 {
+    number_the_chassis();
     TRY(prepare_for_sdk());
     build_model();
     return SWITCH_E_NONE;
