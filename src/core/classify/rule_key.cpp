@@ -192,10 +192,10 @@ void add_manage(const fp_rule& rule, ctc_acl_key_fields_t& key)
     key.arp_target_ip = rule.qulify.dstip;
     key.arp_target_ip_mask = rule.mask.dstip;
     constexpr uint32_t kTagKinds[] = {FP_QUALIFY_UNTAG, FP_QUALIFY_SINGLE_TAG, FP_QUALIFY_DOUBLE_TAG};
-    for (uint8_t kind = 0; kind < std::size(kTagKinds); ++kind) {
+    for (size_t kind = 0; kind < std::size(kTagKinds); ++kind) {
         if (has_qualify(rule, kTagKinds[kind])) {
             key.flag |= kIpv4VlanNum;
-            key.vlan_num = kind;
+            key.vlan_num = low8(kind);
             key.vlan_num_mask = kTagKindMask;
         }
     }
