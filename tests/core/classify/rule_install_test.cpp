@@ -431,6 +431,112 @@ TEST_F(RuleEngine, TheIpv4KeyRefusesWhatItCannotHold)
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
+TEST_F(RuleEngine, TranslatesEachIpv4QualifierIntoTheKey)
+{
+    using Setup = std::function<void(fp_rule&)>;
+    using Check = std::function<void(const ctc_acl_key_fields_t&)>;
+    const struct {
+        const char* what;
+        Setup setup;
+        Check check;
+    } cases[] = {
+        {"source address",
+         [](fp_rule& r) {
+             r.qulify.bitmap = FP_QUALIFY_SRCIP;
+             r.qulify.srcip = 0x0A000001;
+             r.mask.srcip = 0xFFFFFF00;
+         },
+         [](const ctc_acl_key_fields_t& k) {
+             EXPECT_EQ(k.flag, 0x300U);
+             EXPECT_EQ(k.l3_type, 2);
+             EXPECT_EQ(k.l3_type_mask, 15);
+             EXPECT_EQ(k.ip_sa, 0x0A000001U);
+             EXPECT_EQ(k.ip_sa_mask, 0xFFFFFF00U);
+         }},
+        {"inner VLAN, priority and ethertype",
+         [](fp_rule& r) {
+             r.qulify.bitmap = FP_QUALIFY_IVID | FP_QUALIFY_VLAN_PRI | FP_QUALIFY_ETHERTYPE;
+             r.qulify.ivid = 30;
+             r.qulify.vlan_pri = 5;
+             r.qulify.ethertype = 0x8100;
+         },
+         [](const ctc_acl_key_fields_t& k) {
+             EXPECT_EQ(k.flag, 0x400048U);
+             EXPECT_EQ(k.cvlan, 30);
+             EXPECT_EQ(k.stag_cos, 5);
+             EXPECT_EQ(k.eth_type, 0x8100);
+         }},
+        {"a source port range without protocol is UDP",
+         [](fp_rule& r) {
+             r.qulify.bitmap = FP_QUALIFY_L4SRCPORT | FP_QUALIFY_L4_RANGE;
+             r.qulify.l4srcport = 1000;
+             r.mask.l4srcport = 2000;
+         },
+         [](const ctc_acl_key_fields_t& k) {
+             EXPECT_EQ(k.flag, 0x900U);
+             EXPECT_EQ(k.sub_flag, 0x1U);
+             EXPECT_EQ(k.l4_protocol, 17);
+             EXPECT_EQ(k.l4_src_port_0, 1000);
+             EXPECT_EQ(k.l4_src_port_1, 2000);
+             EXPECT_EQ(k.l4_src_port_use_mask, 0);
+         }},
+        {"MPLS labels",
+         [](fp_rule& r) {
+             r.qulify.bitmap = FP_QUALIFY_LABEL0 | FP_QUALIFY_LABEL1;
+             r.qulify.label0 = 0x12345000;
+             r.mask.label0 = 0xFFFFF000;
+             r.qulify.label1 = 0x6000;
+         },
+         [](const ctc_acl_key_fields_t& k) {
+             EXPECT_EQ(k.flag, 0x100U);
+             EXPECT_EQ(k.sub1_flag, 0x6U);
+             EXPECT_EQ(k.l3_type, 4);
+             EXPECT_EQ(k.mpls_label0, 0x12345000U);
+             EXPECT_EQ(k.mpls_label0_mask, 0xFFFFF000U);
+             EXPECT_EQ(k.mpls_label1, 0x6000U);
+         }},
+        {"ARP to an address of double-tagged frames",
+         [](fp_rule& r) {
+             r.qulify.bitmap = FP_QUALIFY_MANAGE | FP_QUALIFY_SINGLE_TAG | FP_QUALIFY_DOUBLE_TAG;
+             r.qulify.dstip = 0xC0A80101;
+         },
+         [](const ctc_acl_key_fields_t& k) {
+             EXPECT_EQ(k.flag, 0x10000100U);
+             EXPECT_EQ(k.sub_flag, 0x100U);
+             EXPECT_EQ(k.l3_type, 6);
+             EXPECT_EQ(k.arp_target_ip, 0xC0A80101U);
+             EXPECT_EQ(k.vlan_num, 2);
+             EXPECT_EQ(k.vlan_num_mask, 3);
+         }},
+        {"fragments and DSCP",
+         [](fp_rule& r) {
+             r.qulify.bitmap = FP_QUALIFY_FRAGMENT | FP_QUALIFY_DSCP;
+             r.qulify.fragment = 3;
+             r.qulify.dscp = 46;
+         },
+         [](const ctc_acl_key_fields_t& k) {
+             EXPECT_EQ(k.flag, 0x5100U);
+             EXPECT_EQ(k.ip_frag, 3);
+             EXPECT_EQ(k.dscp, 46);
+             EXPECT_EQ(k.dscp_mask, 0xFF);
+         }},
+        {"no key for TTL",
+         [](fp_rule& r) {
+             r.qulify.bitmap = FP_QUALIFY_TTL;
+             r.qulify.ttl = 1;
+         },
+         [](const ctc_acl_key_fields_t& k) { EXPECT_EQ(k.flag, 0U); }},
+    };
+    for (const auto& c : cases) {
+        fp_rule rule = global_rule();
+        c.setup(rule);
+        ASSERT_EQ(switch_ctc_create_fp_rule(0, &rule), 0) << c.what;
+        SCOPED_TRACE(c.what);
+        c.check(chip_entry(rule.entry).key.u);
+        EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), 0);
+    }
+}
+
 TEST_F(RuleEngine, TcpToPort80AlsoMatchesTheAntiAttackLengthsWhileTheyAreOn)
 {
     const auto web_rule = [] {
