@@ -4,6 +4,7 @@
 #include "base/lock.h"
 #include "base/report.h"
 #include "core/classify/acl_groups.h"
+#include "core/classify/cpu_reasons.h"
 #include "core/classify/rule_list.h"
 #include "core/model/board.h"
 #include "core/model/card_types.h"
@@ -84,6 +85,7 @@ int switch_ctc_system_init()
     TRY(prepare_for_sdk());
     build_model();
     bind_port_map();
+    switch_ctc_cpu_queue_init();
     set_chip_tables();
     return SWITCH_E_NONE;
 }
