@@ -2,6 +2,7 @@
 #include "base/report.h"
 #include "core/classify/acl_groups.h"
 #include "core/classify/rule_install.h"
+#include "core/classify/rule_ports.h"
 #include "core/classify/rule_translation.h"
 
 namespace {
@@ -25,6 +26,11 @@ int group_of(const fp_rule& rule, const RuleFamily& family, uint32_t* group)
     const bool ingress = rule.stage == FP_STAGE_INGRESS;
     switch (rule.entry_list.flag) {
     case PORT_ONE:
+        if (ingress && !family.ipv6 && rule.qulify.in_port == fp_fpga_port()) {
+            *group = g_switch_fpga_port_group_id;
+            return SWITCH_E_NONE;
+        }
+        return SWITCH_E_UNAVAIL;
     case PORT_RANDOM:
         return SWITCH_E_UNAVAIL;
     case PORT_GLOBAL:

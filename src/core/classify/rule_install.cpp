@@ -6,6 +6,7 @@
 #include "base/rollback.h"
 #include "core/classify/rule_key.h"
 #include "core/classify/rule_list.h"
+#include "core/classify/rule_ports.h"
 #include "core/classify/rule_priority.h"
 #include "core/classify/rule_resources.h"
 #include "core/classify/rule_translation.h"
@@ -26,6 +27,17 @@ int translate(fp_rule& rule, const RuleFamily& family, ctc_acl_entry_t& entry)
     entry.priority = rule.priority; // applied once the rule is listed
     TRY(translate_actions(rule, family, entry));
     return bind_entries(rule, family, entry);
+}
+
+/// The rule as it is listed: an IPv6 rule on every port of this card is bound to all ports, also when it is
+/// searched, so that the rule that installed it finds it again.
+fp_rule as_listed(const fp_rule& rule)
+{
+    fp_rule listed = rule;
+    if (has_qualify(rule, FP_QUALIFY_IPV6) && fp_rule_covers_every_port(rule)) {
+        listed.entry_list.flag = PORT_GLOBAL;
+    }
+    return listed;
 }
 
 /// Gives back what the builder handed over with a rule that ends in no rule.
@@ -64,6 +76,10 @@ int switch_ctc_create_fp_rule(uint32_t unit, fp_rule* rule)
     TRY(check_range("fp_rule->stage", rule->stage, FP_STAGE_INGRESS, FP_STAGE_BOTH));
 
     rule->holdings = has_action(*rule, FP_ACTION_STAT) ? uint32_t{FP_HOLDS_STAT_ID} : 0;
+    if (const fp_rule listed = as_listed(*rule); listed.entry_list.flag != rule->entry_list.flag) {
+        TRACE(fp, "bind to all ports\r\n");
+        rule->entry_list.flag = listed.entry_list.flag;
+    }
     if (const fp_rule* installed = g_switch_ctc_fp_rule_list.find(*rule); installed != nullptr) {
         rule->entry = installed->entry;
         drop_handed_stat(*rule, installed);
@@ -97,7 +113,7 @@ int switch_ctc_create_ipv6_fp_rule_internal(uint32_t /*unit*/, fp_rule* rule)
 
 int switch_ctc_delete_fp_rule(uint32_t /*unit*/, const fp_rule* rule)
 {
-    fp_rule* installed = g_switch_ctc_fp_rule_list.find(*rule);
+    fp_rule* installed = g_switch_ctc_fp_rule_list.find(as_listed(*rule));
     if (installed == nullptr) {
         REPORT(fp, "fp rule is not found\r\n");
         return SWITCH_E_NOT_FOUND;
@@ -130,7 +146,7 @@ int switch_ctc_delete_fp_rule_by_entry_id(uint32_t unit, uint32_t entry)
 
 int switch_ctc_get_entry_id_by_fp_rule(uint32_t /*unit*/, const fp_rule* rule, uint32_t* entry)
 {
-    const fp_rule* installed = g_switch_ctc_fp_rule_list.find(*rule);
+    const fp_rule* installed = g_switch_ctc_fp_rule_list.find(as_listed(*rule));
     if (installed == nullptr) {
         return SWITCH_E_NOT_FOUND;
     }

@@ -596,6 +596,43 @@ TEST_F(RuleEngine, AnIpv6RuleMatchesItsAddressesAndBothVlansAndCountsNothing)
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
+TEST_F(RuleEngine, AnIpv6RuleOnEveryPortOfTheCardIsBoundToAllPortsAndFoundAgain)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const auto every_port = [] {
+        fp_rule rule = global_rule();
+        rule.qulify.bitmap = FP_QUALIFY_IPV6 | FP_QUALIFY_VID;
+        rule.entry_list.flag = PORT_RANDOM;
+        for (int port = 1; port <= 37; ++port) { // the slot, own uplink and uplink-card ports of chip 0
+            rule.qulify.port_bitmap[port] = 1;
+        }
+        return rule;
+    };
+    fp_rule rule = every_port();
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &rule), 0);
+    EXPECT_EQ(rule.entry_list.flag, PORT_GLOBAL);
+    EXPECT_EQ(chip::acl_entries.at(rule.entry).group_id, global_ingress_group_id);
+
+    fp_rule again = every_port();
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &again), 0);
+    EXPECT_EQ(again.entry, rule.entry);
+    EXPECT_EQ(chip::acl_entries.size(), 1U);
+    const fp_rule rebuilt = every_port();
+    EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rebuilt), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(RuleEngine, ARuleForTheTimingFpgaPortGoesIntoItsGroup)
+{
+    uint32_t class_id = 0;
+    ASSERT_EQ(switch_ctc_acl_create_label_groupid(0, &g_switch_fpga_port_group_id, &class_id, 0), 0);
+    fp_rule rule = global_rule();
+    rule.entry_list.flag = PORT_ONE;
+    rule.qulify.in_port = 0; // local port 0 of chip 0
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &rule), 0);
+    EXPECT_EQ(chip::acl_entries.at(rule.entry).group_id, g_switch_fpga_port_group_id);
+}
+
 TEST_F(RuleEngine, TheHostSetsTheChipPriorityOfAnInstalledRule)
 {
     fp_rule rule = global_rule();
