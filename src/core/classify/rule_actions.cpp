@@ -170,7 +170,7 @@ void edit_vlans(const fp_rule& rule, uint32_t flags, ctc_acl_action_t& action)
     ctc_acl_vlan_edit_t& edit = action.vlan_edit;
     if ((flags & FP_ACTION_PRINEW) != 0) {
         action.flag |= kActionPriority | kActionVlanEdit;
-        action.priority = low8(rule.action.vlan_pri) << kPriorityShift;
+        action.priority = low8(low8(rule.action.vlan_pri) << kPriorityShift);
         edit.stag_op = kTagReplace;
         edit.scos_sl = kFromNewValue;
         edit.scos = low8(rule.action.vlan_pri);
@@ -228,7 +228,7 @@ void set_marks(const fp_rule& rule, uint32_t flags, ctc_acl_action_t& action)
 {
     if ((flags & FP_ACTION_COSQNEW) != 0) {
         action.flag |= kActionPriority;
-        action.priority = low8(rule.action.cosq) << kPriorityShift;
+        action.priority = low8(low8(rule.action.cosq) << kPriorityShift);
     }
     edit_vlans(rule, flags, action);
 }
