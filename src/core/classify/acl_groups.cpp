@@ -5,9 +5,11 @@
 #include "base/id_pools.h"
 #include "base/report.h"
 #include "base/rollback.h"
+#include "core/model/port_conversion.h"
 
 #include <ctc/acl.h>
 #include <ctc/error.h>
+#include <ctc/port.h>
 
 uint32_t global_ingress_group_id;
 uint32_t global_egress_group_id;
@@ -24,6 +26,24 @@ uint32_t slot_egress_group_id;
 namespace {
 
 constexpr int kNoPortRecord = -29999;
+
+// The SDK's port direction properties of the ACL lookups.
+constexpr ctc_port_property_t kAclEnable = 2110;
+constexpr ctc_port_property_t kAclLabel = 2111;
+constexpr ctc_port_property_t kAclUseClassId = 2119;
+constexpr uint32_t kIngressLookups = 15;
+constexpr uint32_t kEgressLookups = 1;
+constexpr LogPort kLastSlotLabelPort = 16;
+
+/// Enables the ACL lookups of `gport` in `dir`; with a label, on the groups of that label.
+void enable_acl_lookups(Gport gport, uint8_t dir, const uint32_t* label = nullptr)
+{
+    ctc_port_set_direction_property(gport, kAclEnable, dir, dir == CTC_INGRESS ? kIngressLookups : kEgressLookups);
+    ctc_port_set_direction_property(gport, kAclUseClassId, dir, 1);
+    if (label != nullptr) {
+        ctc_port_set_direction_property(gport, kAclLabel, dir, *label);
+    }
+}
 
 switch_ctc_db_idx class_pool(uint32_t dir)
 {
@@ -138,6 +158,32 @@ int switch_ctc_acl_get_gport_groupid(uint32_t dir, Gport gport, uint32_t* group_
         return kNoPortRecord;
     }
     *group_id = dir == ACL_DIR_INGRESS ? record->igs_acl_group_id : record->egs_acl_group_id;
+    return SWITCH_E_NONE;
+}
+
+int switch_ctc_acl_based_port_init(Gport gport)
+{
+    const switch_db_port_entry key{.gport = gport, .igs_acl_group_id = 0, .egs_acl_group_id = 0};
+    switch_db_port_entry* record = g_switch_ctc_db.port.lkup(&key);
+    if (record == nullptr) {
+        return kNoPortRecord;
+    }
+    switch_ctc_acl_create_gport_groupid(ACL_DIR_INGRESS, gport, &record->igs_acl_group_id);
+    enable_acl_lookups(gport, CTC_INGRESS);
+    switch_ctc_acl_create_gport_groupid(ACL_DIR_EGRESS, gport, &record->egs_acl_group_id);
+    enable_acl_lookups(gport, CTC_EGRESS);
+    return SWITCH_E_NONE;
+}
+
+int switch_ctc_acl_based_label_init(Gport gport)
+{
+    const LogPort port = switch_ctc_gport_to_logic_map(static_cast<int32_t>(gport));
+    if (port < 0) {
+        REPORT(warning, "gport 0x%x has no logical port\r\n", gport);
+    }
+    const bool uplink = port > kLastSlotLabelPort;
+    enable_acl_lookups(gport, CTC_INGRESS, uplink ? &uplink_ingress_group_id : &slot_ingress_group_id);
+    enable_acl_lookups(gport, CTC_EGRESS, uplink ? &uplink_egress_group_id : &slot_egress_group_id);
     return SWITCH_E_NONE;
 }
 

@@ -44,6 +44,14 @@ int switch_ctc_acl_create_gport_groupid(uint32_t dir, Gport gport, uint32_t* gro
 /// The single-port group of `gport` in `dir` (0 ingress, any other egress); -29999 for a port with no record.
 int switch_ctc_acl_get_gport_groupid(uint32_t dir, Gport gport, uint32_t* group_id);
 
+/// Gives a chip port single-port groups of its own in both directions, recorded in its port record, and enables
+/// its ACL lookups on them. -29999 for a port with no record. Nothing calls it.
+int switch_ctc_acl_based_port_init(Gport gport);
+
+/// Binds a chip port to the uplink label groups (a logical port above 16) or to the slot label groups. Always 0;
+/// nothing calls it.
+int switch_ctc_acl_based_label_init(Gport gport);
+
 /// The start-up step: the global ingress and egress groups, then the uplink and slot statistics label groups.
 void switch_ctc_acl_create_start_up_groups();
 

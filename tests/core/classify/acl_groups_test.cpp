@@ -1,5 +1,7 @@
+#include "base/database.h"
 #include "base/debug.h"
 #include "chip/acl.h"
+#include "chip/port_direction.h"
 #include "core/classify/acl_groups.h"
 #include "support/card.h"
 
@@ -69,6 +71,29 @@ TEST_F(AclGroups, ALabelGroupThatFailsGivesItsIdsBackAndOneThatIsMadeCanBeDestro
     switch_debug_control(debug_mask(Report::warning), true);
     EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_ctc_acl_destroy_label_groupid(1, group, class_id), -31993); }),
               "Waring: switch_ctc_acl_destroy_label_groupid line,N\r\nctc_acl_destroy_group() failed! rv=-31993\r\n");
+}
+
+TEST_F(AclGroups, APortBasedGroupPairIsRecordedWithThePortAndEnablesItsLookups)
+{
+    constexpr Gport kGport = 0x0010;
+    EXPECT_EQ(switch_ctc_acl_based_port_init(kGport), -29999);
+    uint32_t group = 0;
+    EXPECT_EQ(switch_ctc_acl_get_gport_groupid(0, kGport, &group), -29999);
+
+    switch_db_port_entry record{.gport = kGport, .igs_acl_group_id = 0, .egs_acl_group_id = 0};
+    ASSERT_EQ(g_switch_ctc_db.port.add(&record), &record);
+    ASSERT_EQ(switch_ctc_acl_based_port_init(kGport), 0);
+    for (const uint8_t dir : {CTC_INGRESS, CTC_EGRESS}) {
+        ASSERT_EQ(switch_ctc_acl_get_gport_groupid(dir, kGport, &group), 0);
+        EXPECT_EQ(group, dir == CTC_INGRESS ? record.igs_acl_group_id : record.egs_acl_group_id);
+        const chip::AclGroup& made = chip::acl_groups.at(group);
+        EXPECT_EQ(made.info.type, CTC_ACL_GROUP_TYPE_PORT);
+        EXPECT_EQ(made.info.dir, dir);
+        EXPECT_EQ(made.info.un.gport, kGport);
+        EXPECT_EQ(chip::port_directions.at({kGport, 2110, dir}), dir == CTC_INGRESS ? 15U : 1U);
+        EXPECT_EQ(chip::port_directions.at({kGport, 2119, dir}), 1U);
+    }
+    g_switch_ctc_db.port.del(&record);
 }
 
 } // namespace
