@@ -2,6 +2,7 @@
 
 #include "base/bytes.h"
 #include "base/check.h"
+#include "base/gport.h"
 #include "base/report.h"
 #include "base/rollback.h"
 #include "core/classify/rule_key.h"
@@ -10,6 +11,7 @@
 #include "core/classify/rule_priority.h"
 #include "core/classify/rule_resources.h"
 #include "core/classify/rule_translation.h"
+#include "core/model/port_gports.h"
 
 #include <ctc/nexthop.h>
 
@@ -166,6 +168,39 @@ int switch_ctc_create_edit_ipv6_tos_misc_nexthop(uint32_t gport, uint32_t nextho
     return SWITCH_E_NONE;
 }
 
+namespace {
+
+/// Creates the rule for op 1, deletes it for op 0.
+void create_or_delete(fp_rule& rule, uint32_t op)
+{
+    if (op == 1) {
+        switch_ctc_create_fp_rule(0, &rule);
+    } else if (op == 0) {
+        switch_ctc_delete_fp_rule(0, &rule);
+    }
+}
+
+} // namespace
+
+int switch_ctc_acl_redirect_pbmp_test(const uint8_t* mac, uint32_t vid, uint32_t op)
+{
+    constexpr LogPort kPorts[] = {1, 8, 11, 16, 17, 22, 23, 28};
+    constexpr uint32_t kWordBits = 32;
+    fp_rule rule;
+    switch_ctc_init_fp_rule(&rule);
+    rule.entry_list.flag = PORT_UPLINK;
+    rule.qulify.bitmap = FP_QUALIFY_DSTMAC | FP_QUALIFY_VID;
+    std::memcpy(rule.qulify.dstmac, mac, kMacBytes);
+    rule.qulify.vid = low16(vid);
+    rule.action.flags = FP_ACTION_COPYTOCPU | FP_ACTION_REDIRECT_PBMP;
+    for (const LogPort port : kPorts) {
+        const Lport lport = lport_of(switch_ctc_logic_to_gport_map(static_cast<uint32_t>(port)));
+        rule.action.redirect_pbmp[lport / kWordBits] |= 1U << (lport % kWordBits);
+    }
+    create_or_delete(rule, op);
+    return SWITCH_E_NONE;
+}
+
 int switch_ctc_acl_action_test(const uint8_t* mac, uint32_t op)
 {
     constexpr uint32_t kTestRate = 512;
@@ -181,10 +216,6 @@ int switch_ctc_acl_action_test(const uint8_t* mac, uint32_t op)
     rule.action.flow_meter_commit = kTestRate;
     rule.action.flow_meter_burst = kTestRate;
     rule.action.mirror_port = kTestMirrorGport;
-    if (op == 1) {
-        switch_ctc_create_fp_rule(0, &rule);
-    } else if (op == 0) {
-        switch_ctc_delete_fp_rule(0, &rule);
-    }
+    create_or_delete(rule, op);
     return SWITCH_E_NONE;
 }

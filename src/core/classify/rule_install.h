@@ -39,6 +39,10 @@ int switch_ctc_destroy_acl_entry(uint32_t entry_id);
 /// A misc nexthop to `gport` that rewrites the IPv6 traffic class to `tos`. Nothing calls it.
 int switch_ctc_create_edit_ipv6_tos_misc_nexthop(uint32_t gport, uint32_t nexthop_id, uint32_t tos);
 
+/// Self test: creates (op 1) or deletes (op 0) a rule on the uplink label group for destination `mac` in VLAN
+/// `vid`, copied to the CPU and sent to the local ports of eight logical ports. Always 0.
+int switch_ctc_acl_redirect_pbmp_test(const uint8_t* mac, uint32_t vid, uint32_t op);
+
 /// Self test: creates (op 1) or deletes (op 0) a rule on ports 1 and 2 for destination `mac`, with copy to the
 /// CPU, meter 512/512 and mirror to gport 0x8000. Always 0.
 int switch_ctc_acl_action_test(const uint8_t* mac, uint32_t op);

@@ -44,13 +44,6 @@ void RuleList::remove(fp_rule* rule)
     rules_.erase(rule);
 }
 
-void RuleList::rekey(fp_rule* rule, uint32_t entry)
-{
-    by_entry_.remove(rule->entry, rule);
-    rule->entry = entry;
-    by_entry_.add(entry, rule);
-}
-
 int switch_find_fp_rule(uint32_t /*unit*/, const fp_rule* rule, fp_rule** found)
 {
     fp_rule* installed = g_switch_ctc_fp_rule_list.find(*rule);

@@ -26,9 +26,6 @@ public:
     /// Unlinks and frees an installed rule.
     void remove(fp_rule* rule);
 
-    /// Gives an installed rule another entry id as its handle.
-    void rekey(fp_rule* rule, uint32_t entry);
-
     int size() const { return rules_.size(); }
     auto begin() const { return rules_.begin(); }
     auto end() const { return rules_.end(); }
