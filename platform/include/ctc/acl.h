@@ -86,11 +86,16 @@ struct ctc_acl_key_fields_t {
     uint32_t ipv6_da[kIpv6AddressWords];
     uint32_t ipv6_da_mask[kIpv6AddressWords];
 };
+ASSERT_OFFSET(ctc_acl_key_fields_t, svlan, 54);
+ASSERT_OFFSET(ctc_acl_key_fields_t, ip_sa, 76);
+ASSERT_OFFSET(ctc_acl_key_fields_t, ipv6_sa, 132);
+ASSERT_SIZE(ctc_acl_key_fields_t, 196);
 
 struct ctc_acl_key_t {
     uint8_t type; ///< ctc_acl_key_type
     ctc_acl_key_fields_t u;
 };
+ASSERT_SIZE(ctc_acl_key_t, 200);
 
 struct ctc_acl_vlan_edit_t {
     uint8_t stag_op; ///< 1 replace, 2 add
@@ -104,6 +109,8 @@ struct ctc_acl_vlan_edit_t {
     uint8_t scos;
     uint8_t reserved2;
 };
+ASSERT_OFFSET(ctc_acl_vlan_edit_t, svid, 6);
+ASSERT_SIZE(ctc_acl_vlan_edit_t, 12);
 
 struct ctc_acl_action_t {
     uint64_t flag; ///< CTC_ACL_ACTION_FLAG_*
@@ -117,6 +124,10 @@ struct ctc_acl_action_t {
     ctc_acl_vlan_edit_t vlan_edit;
     uint16_t fid;
 };
+ASSERT_OFFSET(ctc_acl_action_t, log_session_id, 20);
+ASSERT_OFFSET(ctc_acl_action_t, vlan_edit, 24);
+ASSERT_OFFSET(ctc_acl_action_t, fid, 36);
+ASSERT_SIZE(ctc_acl_action_t, 40);
 
 struct ctc_acl_entry_t {
     ctc_acl_key_t key;
@@ -125,6 +136,9 @@ struct ctc_acl_entry_t {
     uint8_t priority_valid;
     uint32_t priority;
 };
+ASSERT_OFFSET(ctc_acl_entry_t, action, 200);
+ASSERT_OFFSET(ctc_acl_entry_t, priority, 248);
+ASSERT_SIZE(ctc_acl_entry_t, 256);
 
 extern "C" {
 int ctc_acl_create_group(uint32_t group_id, ctc_acl_group_info_t* group_info);

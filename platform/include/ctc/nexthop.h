@@ -27,6 +27,7 @@ struct ctc_misc_nh_cpu_reason_t {
     uint16_t cpu_reason_id;
     uint8_t lport_en;
 };
+ASSERT_SIZE(ctc_misc_nh_cpu_reason_t, 4);
 
 struct ctc_misc_nh_over_l2edit_t {
     uint16_t gport;
@@ -35,6 +36,8 @@ struct ctc_misc_nh_over_l2edit_t {
     uint32_t flag;
     uint8_t dscp;
 };
+ASSERT_OFFSET(ctc_misc_nh_over_l2edit_t, flag, 4);
+ASSERT_SIZE(ctc_misc_nh_over_l2edit_t, 12);
 
 struct ctc_misc_nh_param_t {
     uint8_t type; ///< ctc_misc_nh_type
@@ -44,6 +47,8 @@ struct ctc_misc_nh_param_t {
         ctc_misc_nh_over_l2edit_t over_l2edit;
     } misc_param;
 };
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param, 4);
+ASSERT_SIZE(ctc_misc_nh_param_t, 16);
 
 extern "C" {
 /// The bridging nexthop of a gport or trunk; the same one each time.

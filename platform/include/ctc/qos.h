@@ -60,6 +60,7 @@ struct ctc_qos_queue_id_t {
     uint16_t cpu_reason;
     uint32_t gport;
 };
+ASSERT_SIZE(ctc_qos_queue_id_t, 8);
 
 struct ctc_qos_shape_t {
     uint8_t type; ///< ctc_qos_shape_type
@@ -81,6 +82,8 @@ struct ctc_qos_shape_t {
         } queue_shape;
     } shape;
 };
+ASSERT_OFFSET(ctc_qos_shape_t, shape, 4);
+ASSERT_SIZE(ctc_qos_shape_t, 32);
 
 enum ctc_qos_queue_cfg_type : uint8_t {
     CTC_QOS_QUEUE_CFG_PRI_MAP = 1,
@@ -104,11 +107,15 @@ struct ctc_qos_queue_cfg_t {
         } reason_map;
     } value;
 };
+ASSERT_OFFSET(ctc_qos_queue_cfg_t, value, 4);
+ASSERT_SIZE(ctc_qos_queue_cfg_t, 12);
 
 struct ctc_qos_glb_cfg_t {
     uint16_t cfg_type;
     uint32_t value;
 };
+ASSERT_OFFSET(ctc_qos_glb_cfg_t, value, 4);
+ASSERT_SIZE(ctc_qos_glb_cfg_t, 8);
 
 extern "C" {
 /// Disabling a flow policer that was never set is refused.
