@@ -596,6 +596,28 @@ TEST_F(RuleEngine, AnIpv6RuleMatchesItsAddressesAndBothVlansAndCountsNothing)
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
+TEST_F(RuleEngine, TheIpv6KeyHasItsOwnFlagsForTypeProtocolAndFlowLabel)
+{
+    fp_rule rule = global_rule();
+    rule.qulify.bitmap = FP_QUALIFY_IPV6 | FP_QUALIFY_ETHERTYPE | FP_QUALIFY_L4DSTPORT | FP_QUALIFY_PROTOCOL |
+                         FP_QUALIFY_IPV6_FLOWLABEL | FP_QUALIFY_DSCP | FP_QUALIFY_PACKETRES;
+    rule.qulify.ethertype = 0x86DD;
+    rule.qulify.l4dstport = 547;
+    rule.qulify.protocol = 6;
+    rule.qulify.ipv6_flowlabel = 0x12345;
+    rule.mask.ipv6_flowlabel = 0xFFFFF;
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &rule), 0);
+    const ctc_acl_key_fields_t& key = chip_entry(rule.entry).key.u;
+    EXPECT_EQ(key.flag, 0x80U | 0x1000 | 0x80000);
+    EXPECT_EQ(key.sub_flag, 0x2U);
+    EXPECT_EQ(key.l4_protocol, 6);
+    EXPECT_EQ(key.l4_dst_port_0, 547);
+    EXPECT_EQ(key.l4_dst_port_use_mask, 1);
+    EXPECT_EQ(key.flow_label, 0x12345U);
+    EXPECT_EQ(key.flow_label_mask, 0xFFFFFU);
+    EXPECT_EQ(key.dscp, 0); // no IPv4 DSCP in this key
+}
+
 TEST_F(RuleEngine, AnIpv6RuleOnEveryPortOfTheCardIsBoundToAllPortsAndFoundAgain)
 {
     const chip::Snapshot before = chip::snapshot();
