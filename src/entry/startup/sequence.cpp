@@ -18,6 +18,10 @@
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
 #include "entry/startup/sdk_init.h"
+#include "features/packet/cpu_path.h"
+#include "features/packet/receive.h"
+#include "features/packet/receive_path.h"
+#include "features/packet/transmit.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
@@ -41,6 +45,7 @@ int prepare_for_sdk()
         return SWITCH_E_INTERNAL;
     }
     // The receive lock and the receive handler list come next, before the SDK is handed the receive callback.
+    switch_ctc_rx_init();
     return SWITCH_E_NONE;
 }
 
@@ -90,10 +95,13 @@ constexpr Step kSteps[] = {
     switch_ctc_db_init,                                     // id pools and hash tables
     switch_get_olt_hardver,                                 // the board's revision
     [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
+    switch_mutex_tx_init,                                   // the transmit lock
     build_port_model,                                       // the port and vOLT model
+    switch_ctc_rx_open,                                     // received packets reach the model from now on
     [] { return switch_ctc_fp_module_init(0); },            // the rule engine
     create_acl_groups,                                      // the global and statistics ACL groups
     switch_ctc_cpu_queue_init,                              // the CPU reason queues
+    [] { return switch_ctc_cpu_init(0); },                  // the CPU packet path
     bind_port_map,                                          // the logical-to-chip port map
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
