@@ -7,6 +7,8 @@
 
 namespace {
 
+bool s_keep_sent = true;
+
 bool is_whole(const ctc_pkt_skb_t& skb)
 {
     const uint8_t* const first = skb.buf;
@@ -47,7 +49,10 @@ int ctc_packet_tx(ctc_pkt_tx_t* pkt_tx)
         if (!is_whole(pkt_tx->skb) || pkt_tx->skb.len == 0) {
             return CTC_E_INVALID_PARAM;
         }
-        chip::sent_packets.push_back({pkt_tx->tx_info, {pkt_tx->skb.data, pkt_tx->skb.tail}});
+        ++chip::sent_packet_count;
+        if (s_keep_sent) {
+            chip::sent_packets.push_back({pkt_tx->tx_info, {pkt_tx->skb.data, pkt_tx->skb.tail}});
+        }
         return CTC_E_NONE;
     });
 }
@@ -56,6 +61,12 @@ const char* sys_goldengate_reason_2Str(uint16_t reason)
 {
     constexpr uint16_t kFirstCustomReason = 256;
     return reason >= kFirstCustomReason ? "CUSTOM" : "REASON";
+}
+
+void chip::keep_sent_packets(bool keep)
+{
+    const Lock lock;
+    s_keep_sent = keep;
 }
 
 int chip::deliver(const ReceivedPacket& packet)

@@ -21,6 +21,12 @@ struct SentPacket {
 /// Every frame transmitted, oldest first. Tests clear it.
 inline auto& sent_packets = setting<std::vector<SentPacket>>("sent packets");
 
+/// How many frames were transmitted, kept or not.
+inline auto& sent_packet_count = setting<uint64_t>("sent packet count");
+
+/// Off, ctc_packet_tx checks and counts frames but keeps none: for timings that must not allocate.
+void keep_sent_packets(bool keep);
+
 /// A packet for the driver: the record's fields and its buffers. `pkt_len` and `buf_count` are sent as they are,
 /// so that a test can make them lie.
 struct ReceivedPacket {

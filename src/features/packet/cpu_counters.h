@@ -45,11 +45,19 @@ struct CounterPair {
     CpuCounter bytes;
 };
 
+/// Adds `amount` to a counter. Only the holder of its direction's lock writes it, so no atomic addition is needed;
+/// the atomic load and store keep readers from seeing half a value.
+inline void add_to(CpuCounter counter, uint64_t amount)
+{
+    std::atomic<uint64_t>& entry = switch_cpu_counter[counter];
+    entry.store(entry.load(std::memory_order_relaxed) + amount, std::memory_order_relaxed);
+}
+
 /// Adds a frame of `length` bytes to a pair. Caller holds the lock of the pair's direction.
 inline void count_frame(CounterPair pair, int64_t length)
 {
-    switch_cpu_counter[pair.packets].fetch_add(1, std::memory_order_relaxed);
-    switch_cpu_counter[pair.bytes].fetch_add(static_cast<uint64_t>(length), std::memory_order_relaxed);
+    add_to(pair.packets, 1);
+    add_to(pair.bytes, static_cast<uint64_t>(length));
 }
 
 /// Zeroes every entry; a null record is ignored.
