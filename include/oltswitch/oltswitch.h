@@ -7,6 +7,7 @@
 
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
+#include <oltswitch/l3.h>
 #include <oltswitch/startup.h>
 #include <oltswitch/status.h>
 #include <oltswitch/types.h>

@@ -3,6 +3,7 @@
 #include "base/database.h"
 #include "base/lock.h"
 #include "base/report.h"
+#include "features/l3/tables.h"
 
 namespace {
 
@@ -21,11 +22,18 @@ void build_model()
     switch_ctc_db_init();
 }
 
+/// The features, in their fixed order; each reports its own failure.
+void start_features()
+{
+    switch_ctc_l3_init(0);
+}
+
 } // namespace
 
 int switch_ctc_system_init()
 {
     TRY(prepare_for_sdk());
     build_model();
+    start_features();
     return SWITCH_E_NONE;
 }

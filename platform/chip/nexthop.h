@@ -1,0 +1,54 @@
+// The stand-in's nexthops: one table by id, each entry with its kind, so that a call of the wrong kind fails.
+#pragma once
+
+#include "chip/table.h"
+
+#include <ctc/nexthop.h>
+
+#include <cstring>
+#include <tuple>
+#include <vector>
+
+namespace chip {
+
+enum class NexthopKind : uint8_t { ipuc, misc, ip_tunnel, ecmp, mpls, xlate, iloop };
+
+struct Nexthop {
+    NexthopKind kind;
+    std::vector<uint8_t> record;   ///< as the driver last wrote it
+    std::vector<uint32_t> members; ///< of an ECMP group, in the order they joined
+
+    /// The record as the type it was written as.
+    template <typename Record>
+    Record as() const
+    {
+        Record value{};
+        std::memcpy(&value, record.data(), std::min(record.size(), sizeof value));
+        return value;
+    }
+
+    auto fields() const { return std::tie(kind, record, members); }
+};
+
+inline auto& nexthops = table<uint32_t, Nexthop>("nexthops");
+
+/// The kind of nexthop `nhid`, when there is one.
+inline bool is_nexthop(uint32_t nhid, NexthopKind kind)
+{
+    const Nexthop* nexthop = nexthops.find(nhid);
+    return nexthop != nullptr && nexthop->kind == kind;
+}
+
+template <typename Record>
+Nexthop nexthop_of(NexthopKind kind, const Record& record)
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    return {.kind = kind, .record = {bytes, bytes + sizeof record}, .members = {}};
+}
+
+/// The SDK's common calls of one kind: add refuses a taken id, update and remove one of another kind.
+int add_nexthop(uint32_t nhid, const Nexthop& nexthop);
+int update_nexthop(uint32_t nhid, const Nexthop& nexthop);
+int remove_nexthop(uint32_t nhid, NexthopKind kind);
+
+} // namespace chip
