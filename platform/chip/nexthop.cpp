@@ -13,7 +13,11 @@ int add_nexthop(uint32_t nhid, const Nexthop& nexthop)
 
 int update_nexthop(uint32_t nhid, const Nexthop& nexthop)
 {
-    return is_nexthop(nhid, nexthop.kind) ? nexthops.update(nhid, nexthop) : CTC_E_ENTRY_NOT_EXIST;
+    const Nexthop* stored = nexthops.find(nhid);
+    if (stored == nullptr || stored->kind == NexthopKind::ecmp) {
+        return CTC_E_ENTRY_NOT_EXIST;
+    }
+    return nexthops.update(nhid, nexthop);
 }
 
 int remove_nexthop(uint32_t nhid, NexthopKind kind)

@@ -46,7 +46,8 @@ Nexthop nexthop_of(NexthopKind kind, const Record& record)
     return {.kind = kind, .record = {bytes, bytes + sizeof record}, .members = {}};
 }
 
-/// The SDK's common calls of one kind: add refuses a taken id, update and remove one of another kind.
+/// The SDK's common calls of one kind: add refuses a taken id and remove one of another kind; update rewrites a
+/// nexthop of any kind but ECMP as the kind of the call.
 int add_nexthop(uint32_t nhid, const Nexthop& nexthop);
 int update_nexthop(uint32_t nhid, const Nexthop& nexthop);
 int remove_nexthop(uint32_t nhid, NexthopKind kind);
