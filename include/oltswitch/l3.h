@@ -74,6 +74,31 @@ int hw_driver_add_gre_tunnel(uint32_t unit, uint32_t vrf, const uint8_t* sip, co
                              uint32_t gre_checksum_en);
 int hw_driver_del_gre_tunnel(uint32_t unit, const uint8_t* sip, const uint8_t* dip, int32_t gre_key);
 
+/* An IP multicast (source, group) entry of a VRF, and the one member that a member operation names. */
+struct switch_ipmc_member {
+    uint32_t port_type; /* 0 a logical port with `subport`, 1 a trunk id, 2 a gport */
+    uint32_t port_tgid;
+    uint16_t vlan_id; /* 0 to 4095 */
+    uint16_t subport;
+};
+
+struct switch_ipmc_group_info {
+    uint8_t ip_type; /* 1 IPv4, 2 IPv6 */
+    uint8_t reserved;
+    uint8_t src_ip_mask_len;   /* 0 to 128 */
+    uint8_t group_ip_mask_len; /* 0 to 128 */
+    uint32_t vrfid;            /* 0 to 63 */
+    uint8_t src_ip[16];
+    uint8_t group_ip[16];
+    struct switch_ipmc_member ipmc_member;
+    uint32_t group_id; /* 1 to 1024: an id cell for a group add, the group's id for a group remove */
+    uint8_t is_l2mc;   /* non-zero: bridged, not routed */
+};
+
+/* Adds (`op_type` 1) the group, taking its id as the id cell `group_id` says, or removes it and frees the id that
+ * the record names. -6 when no group id can be taken, -1 when the chip refuses the group or an id cannot be freed. */
+int hw_driver_ipmc_group_set(uint32_t unit, struct switch_ipmc_group_info* p_group_info, uint32_t op_type);
+
 /* Kept for hosts that call it: it does nothing and gives 0. */
 int hw_driver_add_l3_static_mac(uint32_t unit, uint32_t word, uint32_t vid, uint32_t other_word);
 

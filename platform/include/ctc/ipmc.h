@@ -1,6 +1,7 @@
 // The chip SDK's IP multicast groups, found by their address key.
 #pragma once
 
+#include <ctc/ipuc.h>
 #include <layout.h>
 
 #include <cstdint>

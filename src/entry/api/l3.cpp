@@ -4,6 +4,7 @@
 #include "features/l3/gre_nexthop.h"
 #include "features/l3/gre_tunnel.h"
 #include "features/l3/interface.h"
+#include "features/l3/ip_multicast.h"
 #include "features/l3/ip_nexthop.h"
 #include "features/l3/route.h"
 
@@ -149,4 +150,9 @@ int hw_driver_add_l3_static_mac(uint32_t unit, uint32_t word, uint32_t vid, uint
 {
     return api::locked(Report::warning,
                        [&] { return switch_ctc_add_l3_static_mac(unit, word, low16(vid), other_word); });
+}
+
+int hw_driver_ipmc_group_set(uint32_t unit, switch_ipmc_group_info* p_group_info, uint32_t op_type)
+{
+    return api::locked(Report::error, [&] { return switch_ctc_ipmc_group_set(unit, p_group_info, op_type); });
 }

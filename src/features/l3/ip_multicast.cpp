@@ -1,0 +1,120 @@
+#include "features/l3/ip_multicast.h"
+
+#include "base/bytes.h"
+#include "base/check.h"
+#include "base/id_pools.h"
+#include "features/l3/interface.h"
+#include "features/l3/route.h"
+
+#include <ctc/ipmc.h>
+#include <layout.h>
+
+#include <arpa/inet.h>
+
+ASSERT_SIZE(switch_ipmc_group_info, 60);
+ASSERT_OFFSET(switch_ipmc_group_info, vrfid, 4);
+ASSERT_OFFSET(switch_ipmc_group_info, src_ip, 8);
+ASSERT_OFFSET(switch_ipmc_group_info, group_ip, 24);
+ASSERT_OFFSET(switch_ipmc_group_info, ipmc_member, 40);
+ASSERT_OFFSET(switch_ipmc_group_info, group_id, 52);
+ASSERT_OFFSET(switch_ipmc_group_info, is_l2mc, 56);
+
+namespace {
+
+constexpr uint8_t kLongestMask = 128;
+constexpr int kIpv6Words = 4;
+constexpr size_t kIpv6TextSize = 46;
+
+void trace_address(const char* name, uint8_t ip_type, const uint8_t* address)
+{
+    char text[kIpv6TextSize] = "";
+    inet_ntop(ip_type == SWITCH_IP_TYPE_V4 ? AF_INET : AF_INET6, address, text, sizeof text);
+    TRACE(param, "%s %s=%s\r\n", ip_type == SWITCH_IP_TYPE_V4 ? "IPV4" : "IPV6", name, text);
+}
+
+void trace_group(const switch_ipmc_group_info& info)
+{
+    if (reporting(Report::param)) {
+        trace_address("group ip", info.ip_type, info.group_ip);
+        trace_address("src ip", info.ip_type, info.src_ip);
+    }
+}
+
+/// The checks that the group and the member operations share, in their order.
+int check_group(int unit, const switch_ipmc_group_info* info, bool of_member, Site site)
+{
+    TRY(check_range("unit", unit, 0, kLastUnit, site));
+    TRY(check_not_null("p_group_info", info, site));
+    if (of_member) {
+        TRY(check_max("p_group_info->ipmc_member.vlan_id", info->ipmc_member.vlan_id, kLastVlan, site));
+    }
+    TRY(check_range("p_group_info->ip_type", info->ip_type, SWITCH_IP_TYPE_V4, SWITCH_IP_TYPE_V6, site));
+    TRY(check_max("p_group_info->group_ip_mask_len", info->group_ip_mask_len, kLongestMask, site));
+    TRY(check_max("p_group_info->src_ip_mask_len", info->src_ip_mask_len, kLongestMask, site));
+    if (of_member) {
+        TRY(check_max("p_group_info->ipmc_member.port_type", info->ipmc_member.port_type, 2, site));
+    }
+    return check_max("p_group_info->vrfid", info->vrfid, SWITCH_LAST_VRF, site);
+}
+
+/// The chip's record of the group: its key, in host order, and its flags.
+ctc_ipmc_group_info_t chip_group_of(const switch_ipmc_group_info& info)
+{
+    ctc_ipmc_group_info_t group{};
+    group.ip_version = info.ip_type == SWITCH_IP_TYPE_V6 ? CTC_IP_VER_6 : CTC_IP_VER_4;
+    group.src_ip_mask_len = info.src_ip_mask_len;
+    group.group_ip_mask_len = info.group_ip_mask_len;
+    group.address.vrfid = info.vrfid;
+    const int words = info.ip_type == SWITCH_IP_TYPE_V6 ? kIpv6Words : 1;
+    for (int i = 0; i < words; ++i) {
+        group.address.src_addr[i] = load_be32(info.src_ip + 4 * i);
+        group.address.group_addr[i] = load_be32(info.group_ip + 4 * i);
+    }
+    if (info.is_l2mc != 0) {
+        group.flag |= CTC_IPMC_FLAG_L2MC;
+    }
+    return group;
+}
+
+int add_group(switch_ipmc_group_info& info, ctc_ipmc_group_info_t& group)
+{
+    if (switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_IPMC_GROUPID, &info.group_id) < 0) {
+        REPORT(warning, "get multicast group id failed!\n\r");
+        return SWITCH_E_FULL;
+    }
+    TRACE(param, "group_id=%d\r\n", info.group_id);
+    group.group_id = info.group_id;
+    if (const int status = ctc_ipmc_add_group(&group); status < 0) {
+        REPORT(error, "ctc_ipmc_add_group error!  group_id=%d, rv=%d \r\n", info.group_id, status);
+        if (const int freed = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_IPMC_GROUPID, info.group_id); freed < 0) {
+            REPORT(error, "free group id error!  groupid=%d, rv=%d \r\n", info.group_id, freed);
+        }
+        return SWITCH_E_INTERNAL;
+    }
+    return SWITCH_E_NONE;
+}
+
+int remove_group(const switch_ipmc_group_info& info, const ctc_ipmc_group_info_t& ipmc_group_info)
+{
+    SDK_TRY(ctc_ipmc_remove_group(&ipmc_group_info));
+    if (const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_IPMC_GROUPID, info.group_id); status < 0) {
+        REPORT(error, "free multicast group id error!  group_id=%d, rv=%d \r\n", info.group_id, status);
+        return SWITCH_E_INTERNAL;
+    }
+    return SWITCH_E_NONE;
+}
+
+} // namespace
+
+int switch_ctc_ipmc_group_set(int unit, switch_ipmc_group_info* p_group_info, uint32_t op_type)
+{
+    REPORT(param, "unit=%d, p_group_info=%p, op_type=%d, is_l2mc=%d", unit, static_cast<void*>(p_group_info),
+           op_type, p_group_info != nullptr ? p_group_info->is_l2mc : 0);
+    TRY(check_group(unit, p_group_info, false, Site::here()));
+    TRACE(param, "vrf_id=%d, group_mask_len=%d, src_mask_len=%d, \r\n", p_group_info->vrfid,
+          p_group_info->group_ip_mask_len, p_group_info->src_ip_mask_len);
+    trace_group(*p_group_info);
+
+    ctc_ipmc_group_info_t group = chip_group_of(*p_group_info);
+    return op_type == SWITCH_IPMC_OP_ADD ? add_group(*p_group_info, group) : remove_group(*p_group_info, group);
+}
