@@ -24,8 +24,7 @@ int hw_driver_delete_l3_intf(uint32_t unit, const uint8_t* mac, uint32_t vid);
 /* Setters of the interface of `vid`: VRF 0 to 63; MTU check, size (at most 16384) and exception to the CPU; IP
  * multicast of IPv6 (`type` 2) or IPv4 (any other); MPLS. The SDK's code when `vid` has no interface. */
 int hw_driver_interface_vrf_set(uint32_t unit, uint32_t vid, uint32_t vrf_id);
-int hw_driver_interface_mtu_set(uint32_t unit, uint32_t vid, uint32_t mtu_en, uint32_t mtu_size,
-                                uint32_t mtu_excep_en);
+int hw_driver_interface_mtu_set(uint32_t unit, uint32_t vid, uint32_t mtu_en, uint32_t mtu_size, uint32_t mtu_excep_en);
 int hw_driver_interface_ipmc_enable(uint32_t unit, uint32_t vid, uint32_t type, uint32_t enable);
 int hw_driver_interface_mpls_enable(uint32_t unit, uint32_t vid, uint32_t enable);
 
@@ -36,8 +35,8 @@ int hw_driver_interface_mpls_enable(uint32_t unit, uint32_t vid, uint32_t enable
 int hw_driver_add_ip_nexthop(uint32_t unit, int32_t port_type, uint32_t port_tgid, const uint8_t* mac, uint32_t vid,
                              uint32_t ivid, uint32_t* nhid);
 int hw_driver_del_ip_nexthop(uint32_t unit, uint32_t nhid);
-int hw_driver_update_ip_nexthop(uint32_t unit, int32_t port_type, uint32_t port_tgid, const uint8_t* mac,
-                                uint32_t vid, uint32_t ivid, uint32_t nhid);
+int hw_driver_update_ip_nexthop(uint32_t unit, int32_t port_type, uint32_t port_tgid, const uint8_t* mac, uint32_t vid,
+                                uint32_t ivid, uint32_t nhid);
 
 /* A unicast route (a host entry when the mask covers the address) of VRF 0 to 63 to nexthop `nhid`. */
 int hw_driver_add_ip_entry(uint32_t unit, uint32_t vrf_id, uint32_t ip_type, const uint8_t* ip, uint32_t mask_len,
@@ -64,8 +63,8 @@ int hw_driver_add_gre_nexthop(uint32_t unit, int32_t port_type, uint32_t port_tg
                               uint32_t ivid, const uint8_t* sip, const uint8_t* dip, int32_t gre_key,
                               uint32_t gre_checksum_en, uint32_t* nhid);
 int hw_driver_del_gre_nexthop(uint32_t unit, uint32_t nhid);
-int hw_driver_update_gre_nexthop(uint32_t unit, int32_t port_type, uint32_t port_tgid, const uint8_t* mac,
-                                 uint32_t vid, uint32_t ivid, const uint8_t* sip, const uint8_t* dip, int32_t gre_key,
+int hw_driver_update_gre_nexthop(uint32_t unit, int32_t port_type, uint32_t port_tgid, const uint8_t* mac, uint32_t vid,
+                                 uint32_t ivid, const uint8_t* sip, const uint8_t* dip, int32_t gre_key,
                                  uint32_t gre_checksum_en, uint32_t nhid);
 
 /* GRE tunnel terminations from the remote `dip` to the local `sip` (with the key, when not negative), routed in VRF
@@ -98,6 +97,12 @@ struct switch_ipmc_group_info {
 /* Adds (`op_type` 1) the group, taking its id as the id cell `group_id` says, or removes it and frees the id that
  * the record names. -6 when no group id can be taken, -1 when the chip refuses the group or an id cannot be freed. */
 int hw_driver_ipmc_group_set(uint32_t unit, struct switch_ipmc_group_info* p_group_info, uint32_t op_type);
+
+/* Kept for hosts that call them: IP multicast is enabled per interface with hw_driver_interface_ipmc_enable and
+ * reaches ports through hw_driver_ipmc_member_set. They do nothing, take no lock and give 0. */
+int hw_driver_enable_ipmc(uint32_t unit, uint32_t enable);
+int hw_driver_add_ipmc_l3_port(uint32_t unit, uint32_t word1, uint32_t word2, uint32_t word3, ...);
+int hw_driver_delete_ipmc_l3_port(uint32_t unit, uint32_t word1, uint32_t word2, uint32_t word3, ...);
 
 /* Kept for hosts that call it: it does nothing and gives 0. */
 int hw_driver_add_l3_static_mac(uint32_t unit, uint32_t word, uint32_t vid, uint32_t other_word);

@@ -42,8 +42,8 @@ int for_each_member(const ctc_ipmc_group_info_t* group, Action action)
     return chip::ipmc_groups.with(chip::ipmc_key(*group), [&](chip::IpmcGroup& stored) -> int {
         for (int i = 0; i < group->member_number; ++i) {
             const ctc_ipmc_member_t& member = group->member[i];
-            if (const int status = action(stored, chip::IpmcMember{member.global_port, member.vlan_id,
-                                                                    member.l3_if_type});
+            if (const int status =
+                    action(stored, chip::IpmcMember{member.global_port, member.vlan_id, member.l3_if_type});
                 status < 0) {
                 return status;
             }
@@ -63,9 +63,9 @@ int ctc_ipmc_add_group(const ctc_ipmc_group_info_t* group)
         if (group_id_in_use(group->group_id)) {
             return CTC_E_ENTRY_EXIST;
         }
-        return chip::ipmc_groups.add(chip::ipmc_key(*group),
-                                     {.group_id = group->group_id, .flag = group->flag, .nhid = group->nhid,
-                                      .members = {}});
+        return chip::ipmc_groups.add(
+            chip::ipmc_key(*group),
+            {.group_id = group->group_id, .flag = group->flag, .nhid = group->nhid, .members = {}});
     });
 }
 

@@ -4,7 +4,6 @@
 #include "features/l3/gre_nexthop.h"
 #include "features/l3/gre_tunnel.h"
 #include "features/l3/interface.h"
-#include "features/l3/ip_multicast.h"
 #include "features/l3/ip_nexthop.h"
 #include "features/l3/route.h"
 
@@ -22,28 +21,23 @@ int hw_driver_delete_l3_intf(uint32_t unit, const uint8_t* mac, uint32_t vid)
 
 int hw_driver_interface_vrf_set(uint32_t unit, uint32_t vid, uint32_t vrf_id)
 {
-    return api::locked(Report::error,
-                       [&] { return switch_ctc_interface_vrf_set(unit, low16(vid), low16(vrf_id)); });
+    return api::locked(Report::error, [&] { return switch_ctc_interface_vrf_set(unit, low16(vid), low16(vrf_id)); });
 }
 
-int hw_driver_interface_mtu_set(uint32_t unit, uint32_t vid, uint32_t mtu_en, uint32_t mtu_size,
-                                uint32_t mtu_excep_en)
+int hw_driver_interface_mtu_set(uint32_t unit, uint32_t vid, uint32_t mtu_en, uint32_t mtu_size, uint32_t mtu_excep_en)
 {
-    return api::locked(Report::error, [&] {
-        return switch_ctc_interface_mtu_set(unit, low16(vid), mtu_en, mtu_size, mtu_excep_en);
-    });
+    return api::locked(Report::error,
+                       [&] { return switch_ctc_interface_mtu_set(unit, low16(vid), mtu_en, mtu_size, mtu_excep_en); });
 }
 
 int hw_driver_interface_ipmc_enable(uint32_t unit, uint32_t vid, uint32_t type, uint32_t enable)
 {
-    return api::locked(Report::error,
-                       [&] { return switch_ctc_interface_ipmc_enable(unit, low16(vid), type, enable); });
+    return api::locked(Report::error, [&] { return switch_ctc_interface_ipmc_enable(unit, low16(vid), type, enable); });
 }
 
 int hw_driver_interface_mpls_enable(uint32_t unit, uint32_t vid, uint32_t enable)
 {
-    return api::locked(Report::error,
-                       [&] { return switch_ctc_interface_mpls_enable(unit, low16(vid), low8(enable)); });
+    return api::locked(Report::error, [&] { return switch_ctc_interface_mpls_enable(unit, low16(vid), low8(enable)); });
 }
 
 int hw_driver_add_ip_nexthop(uint32_t unit, int32_t port_type, uint32_t port_tgid, const uint8_t* mac, uint32_t vid,
@@ -59,8 +53,8 @@ int hw_driver_del_ip_nexthop(uint32_t unit, uint32_t nhid)
     return api::locked(Report::error, [&] { return switch_ctc_del_ip_nexthop(unit, nhid); });
 }
 
-int hw_driver_update_ip_nexthop(uint32_t unit, int32_t port_type, uint32_t port_tgid, const uint8_t* mac,
-                                uint32_t vid, uint32_t ivid, uint32_t nhid)
+int hw_driver_update_ip_nexthop(uint32_t unit, int32_t port_type, uint32_t port_tgid, const uint8_t* mac, uint32_t vid,
+                                uint32_t ivid, uint32_t nhid)
 {
     return api::locked(Report::error, [&] {
         return switch_ctc_update_ip_nexthop(unit, port_type, port_tgid, mac, low16(vid), low16(ivid), nhid);
@@ -70,25 +64,22 @@ int hw_driver_update_ip_nexthop(uint32_t unit, int32_t port_type, uint32_t port_
 int hw_driver_add_ip_entry(uint32_t unit, uint32_t vrf_id, uint32_t ip_type, const uint8_t* ip, uint32_t mask_len,
                            uint32_t nhid)
 {
-    return api::locked(Report::error, [&] {
-        return switch_ctc_add_ip_entry(unit, low16(vrf_id), ip_type, ip, low8(mask_len), nhid);
-    });
+    return api::locked(Report::error,
+                       [&] { return switch_ctc_add_ip_entry(unit, low16(vrf_id), ip_type, ip, low8(mask_len), nhid); });
 }
 
 int hw_driver_del_ip_entry(uint32_t unit, uint32_t vrf_id, uint32_t ip_type, const uint8_t* ip, uint32_t mask_len,
                            uint32_t nhid)
 {
-    return api::locked(Report::error, [&] {
-        return switch_ctc_del_ip_entry(unit, low16(vrf_id), ip_type, ip, low8(mask_len), nhid);
-    });
+    return api::locked(Report::error,
+                       [&] { return switch_ctc_del_ip_entry(unit, low16(vrf_id), ip_type, ip, low8(mask_len), nhid); });
 }
 
 int hw_driver_add_ecmp_nexthop(uint32_t unit, uint32_t* ecmp_nhid, uint32_t type, uint32_t member_cnt,
                                const uint32_t* members)
 {
-    return api::locked(Report::error, [&] {
-        return switch_ctc_add_ecmp_nexthop(unit, ecmp_nhid, type, low8(member_cnt), members);
-    });
+    return api::locked(Report::error,
+                       [&] { return switch_ctc_add_ecmp_nexthop(unit, ecmp_nhid, type, low8(member_cnt), members); });
 }
 
 int hw_driver_del_ecmp_nexthop(uint32_t unit, uint32_t ecmp_nhid)
@@ -114,8 +105,8 @@ int hw_driver_add_gre_nexthop(uint32_t unit, int32_t port_type, uint32_t port_tg
                               uint32_t gre_checksum_en, uint32_t* nhid)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_add_gre_nexthop(unit, port_type, port_tgid, mac, low16(vid), low16(ivid), sip, dip,
-                                          gre_key, gre_checksum_en, nhid);
+        return switch_ctc_add_gre_nexthop(unit, port_type, port_tgid, mac, low16(vid), low16(ivid), sip, dip, gre_key,
+                                          gre_checksum_en, nhid);
     });
 }
 
@@ -124,8 +115,8 @@ int hw_driver_del_gre_nexthop(uint32_t unit, uint32_t nhid)
     return api::locked(Report::error, [&] { return switch_ctc_del_gre_nexthop(unit, nhid); });
 }
 
-int hw_driver_update_gre_nexthop(uint32_t unit, int32_t port_type, uint32_t port_tgid, const uint8_t* mac,
-                                 uint32_t vid, uint32_t ivid, const uint8_t* sip, const uint8_t* dip, int32_t gre_key,
+int hw_driver_update_gre_nexthop(uint32_t unit, int32_t port_type, uint32_t port_tgid, const uint8_t* mac, uint32_t vid,
+                                 uint32_t ivid, const uint8_t* sip, const uint8_t* dip, int32_t gre_key,
                                  uint32_t gre_checksum_en, uint32_t nhid)
 {
     return api::locked(Report::error, [&] {
@@ -150,9 +141,4 @@ int hw_driver_add_l3_static_mac(uint32_t unit, uint32_t word, uint32_t vid, uint
 {
     return api::locked(Report::warning,
                        [&] { return switch_ctc_add_l3_static_mac(unit, word, low16(vid), other_word); });
-}
-
-int hw_driver_ipmc_group_set(uint32_t unit, switch_ipmc_group_info* p_group_info, uint32_t op_type)
-{
-    return api::locked(Report::error, [&] { return switch_ctc_ipmc_group_set(unit, p_group_info, op_type); });
 }

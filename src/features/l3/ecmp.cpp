@@ -3,8 +3,8 @@
 #include "base/check.h"
 #include "base/id_pools.h"
 
-#include <ctc/nexthop.h>
 #include <ctc/error.h>
+#include <ctc/nexthop.h>
 #include <ctc/parser.h>
 
 #include <algorithm>
@@ -67,8 +67,8 @@ int switch_ctc_add_ecmp_nexthop(int unit, uint32_t* ecmp_nhid, uint32_t type, ui
                                 const uint32_t* members)
 {
     const Site site = Site::here();
-    REPORT(param, "unit=%d, ecmp_nhid=%d, type=%d, member_cnt=%d\r\n", unit,
-           ecmp_nhid != nullptr ? *ecmp_nhid : 0, type, member_cnt);
+    REPORT(param, "unit=%d, ecmp_nhid=%d, type=%d, member_cnt=%d\r\n", unit, ecmp_nhid != nullptr ? *ecmp_nhid : 0,
+           type, member_cnt);
     CHECK_NOT_NULL(ecmp_nhid);
     TRY(check_members(member_cnt, members, site));
     trace_members(member_cnt, members);
@@ -133,8 +133,7 @@ int switch_ctc_set_ecmp_hash_ctl(int unit, uint32_t hash_ctl)
 int switch_ctc_clear_ecmp_hash_ctl()
 {
     ctc_parser_ecmp_hash_ctl_t ecmp_hash_ctl{};
-    ecmp_hash_ctl.hash_type_bitmap =
-        CTC_PARSER_ECMP_HASH_IP | CTC_PARSER_ECMP_HASH_MPLS | CTC_PARSER_ECMP_HASH_L2;
+    ecmp_hash_ctl.hash_type_bitmap = CTC_PARSER_ECMP_HASH_IP | CTC_PARSER_ECMP_HASH_MPLS | CTC_PARSER_ECMP_HASH_L2;
     ecmp_hash_ctl.mpls_flag = CTC_PARSER_MPLS_ECMP_HASH_DEFAULT;
     SDK_TRY(ctc_parser_set_ecmp_hash_field(&ecmp_hash_ctl));
     return SWITCH_E_NONE;

@@ -89,8 +89,7 @@ int switch_ipv6_cmp(const uint8_t* ip1, const uint8_t* mask1, const uint8_t* ip2
     return compare_prefixes(ip1, mask1, ip2, mask2, kIpv6Bytes, Site::here());
 }
 
-int switch_route_list_find(uint32_t ip_type, const uint8_t* ip, const uint8_t* mask,
-                           switch_ecmp_route_node** node_out)
+int switch_route_list_find(uint32_t ip_type, const uint8_t* ip, const uint8_t* mask, switch_ecmp_route_node** node_out)
 {
     const Guard lock(g_ecmp_mutex);
     return find_locked(ip_type, ip, mask, node_out);

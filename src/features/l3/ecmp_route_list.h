@@ -29,8 +29,7 @@ int switch_ipv6_cmp(const uint8_t* ip1, const uint8_t* mask1, const uint8_t* ip2
 // same as the given one.
 
 /// 0 with the first match in `*node_out`, SWITCH_E_NOT_FOUND, or SWITCH_E_PARAM from the comparison.
-int switch_route_list_find(uint32_t ip_type, const uint8_t* ip, const uint8_t* mask,
-                           switch_ecmp_route_node** node_out);
+int switch_route_list_find(uint32_t ip_type, const uint8_t* ip, const uint8_t* mask, switch_ecmp_route_node** node_out);
 
 /// Counts one nexthop more for the prefix, listing it when new; at the limit it warns and changes nothing.
 /// 0 or SWITCH_E_MEMORY.

@@ -72,8 +72,8 @@ int check_arguments(int unit, int port_type, uint32_t port_tgid, const uint8_t* 
                     Site site)
 {
     REPORT_AT(site, Report::param,
-              "unit=%d, port_type=%d, port_tgid=%d, vid=%d, ivid=%d, gre_key=%d, gre_checksum_en=%d, nhid=%d\r\n",
-              unit, port_type, port_tgid, vid, ivid, gre_key, gre_checksum_en, nhid);
+              "unit=%d, port_type=%d, port_tgid=%d, vid=%d, ivid=%d, gre_key=%d, gre_checksum_en=%d, nhid=%d\r\n", unit,
+              port_type, port_tgid, vid, ivid, gre_key, gre_checksum_en, nhid);
     trace_mac(mac);
     trace_address("sip", sip);
     trace_address("dip", dip);
@@ -86,8 +86,8 @@ int check_arguments(int unit, int port_type, uint32_t port_tgid, const uint8_t* 
 
 int program(int unit, const switch_nh_gre_node& record, NexthopId nhid, uint32_t is_add)
 {
-    return switch_ctc_add_nh_gre(unit, record.gport, record.mac.data(), record.vid, record.ivid, record.sip,
-                                 record.dip, record.gre_key, nhid, is_add);
+    return switch_ctc_add_nh_gre(unit, record.gport, record.mac.data(), record.vid, record.ivid, record.sip, record.dip,
+                                 record.gre_key, nhid, is_add);
 }
 
 /// The update under the mutex, once the arguments are known to be sound.
@@ -138,9 +138,9 @@ int switch_ctc_add_nh_gre(int /*unit*/, Gport gport, const uint8_t* mac, VlanId 
     return status;
 }
 
-int switch_ctc_add_gre_nexthop(int unit, int port_type, uint32_t port_tgid, const uint8_t* mac, VlanId vid,
-                               VlanId ivid, const uint8_t* sip, const uint8_t* dip, int32_t gre_key,
-                               uint32_t gre_checksum_en, uint32_t* nhid)
+int switch_ctc_add_gre_nexthop(int unit, int port_type, uint32_t port_tgid, const uint8_t* mac, VlanId vid, VlanId ivid,
+                               const uint8_t* sip, const uint8_t* dip, int32_t gre_key, uint32_t gre_checksum_en,
+                               uint32_t* nhid)
 {
     const Site site = Site::here();
     TRY(check_arguments(unit, port_type, port_tgid, mac, vid, ivid, sip, dip, gre_key, gre_checksum_en,

@@ -11,9 +11,9 @@ int switch_ctc_add_nh_gre(int unit, Gport gport, const uint8_t* mac, VlanId vid,
 
 /// As switch_ctc_add_ip_nexthop, with the tunnel's addresses and key among the parameters. Any negative key is
 /// none; `gre_checksum_en` has no effect.
-int switch_ctc_add_gre_nexthop(int unit, int port_type, uint32_t port_tgid, const uint8_t* mac, VlanId vid,
-                               VlanId ivid, const uint8_t* sip, const uint8_t* dip, int32_t gre_key,
-                               uint32_t gre_checksum_en, uint32_t* nhid);
+int switch_ctc_add_gre_nexthop(int unit, int port_type, uint32_t port_tgid, const uint8_t* mac, VlanId vid, VlanId ivid,
+                               const uint8_t* sip, const uint8_t* dip, int32_t gre_key, uint32_t gre_checksum_en,
+                               uint32_t* nhid);
 
 /// Releases one user; the last removes the nexthop and frees its id. SWITCH_E_NOT_FOUND for an unknown id.
 int switch_ctc_del_gre_nexthop(int unit, uint32_t nhid);

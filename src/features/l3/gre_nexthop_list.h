@@ -10,12 +10,12 @@
 constexpr int32_t SWITCH_GRE_NO_KEY = -1;
 
 struct switch_nh_gre_node {
-    Mac mac;        ///< next-hop MAC
-    Gport gport;    ///< out port; a trunk is 0x1F00 + its id
-    VlanId vid;     ///< out VLAN
-    VlanId ivid;    ///< part of the key, not programmed
-    uint32_t sip;   ///< outer source, host order
-    uint32_t dip;   ///< outer destination, host order
+    Mac mac;         ///< next-hop MAC
+    Gport gport;     ///< out port; a trunk is 0x1F00 + its id
+    VlanId vid;      ///< out VLAN
+    VlanId ivid;     ///< part of the key, not programmed
+    uint32_t sip;    ///< outer source, host order
+    uint32_t dip;    ///< outer destination, host order
     int32_t gre_key; ///< SWITCH_GRE_NO_KEY for none
     NexthopId nhid;
     int32_t ref_cnt;

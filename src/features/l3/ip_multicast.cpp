@@ -108,8 +108,8 @@ int remove_group(const switch_ipmc_group_info& info, const ctc_ipmc_group_info_t
 
 int switch_ctc_ipmc_group_set(int unit, switch_ipmc_group_info* p_group_info, uint32_t op_type)
 {
-    REPORT(param, "unit=%d, p_group_info=%p, op_type=%d, is_l2mc=%d", unit, static_cast<void*>(p_group_info),
-           op_type, p_group_info != nullptr ? p_group_info->is_l2mc : 0);
+    REPORT(param, "unit=%d, p_group_info=%p, op_type=%d, is_l2mc=%d", unit, static_cast<void*>(p_group_info), op_type,
+           p_group_info != nullptr ? p_group_info->is_l2mc : 0);
     TRY(check_group(unit, p_group_info, false, Site::here()));
     TRACE(param, "vrf_id=%d, group_mask_len=%d, src_mask_len=%d, \r\n", p_group_info->vrfid,
           p_group_info->group_ip_mask_len, p_group_info->src_ip_mask_len);

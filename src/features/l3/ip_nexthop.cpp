@@ -6,7 +6,6 @@
 #include "features/l3/trace.h"
 
 #include <ctc/nexthop.h>
-
 #include <oltswitch/types.h>
 
 namespace {
@@ -58,8 +57,8 @@ int check_nexthop_port(int port_type, Site site)
     return SWITCH_E_NONE;
 }
 
-int switch_ctc_add_ip_nexthop(int unit, int port_type, uint32_t port_tgid, const uint8_t* mac, VlanId vid,
-                              VlanId ivid, uint32_t* nhid)
+int switch_ctc_add_ip_nexthop(int unit, int port_type, uint32_t port_tgid, const uint8_t* mac, VlanId vid, VlanId ivid,
+                              uint32_t* nhid)
 {
     const Site site = Site::here();
     trace_arguments(unit, port_type, port_tgid, mac, vid, traced_cell(nhid), site);
@@ -70,7 +69,9 @@ int switch_ctc_add_ip_nexthop(int unit, int port_type, uint32_t port_tgid, const
 
     const Gport gport = nexthop_gport(port_type, port_tgid);
     const switch_nh_ipuc_node wanted = key_of(gport, mac, vid, ivid);
-    const auto program = [&](NexthopId id) { return switch_ctc_add_nh_ipuc(unit, gport, mac, vid, ivid, id, SWITCH_NH_ADD); };
+    const auto program = [&](NexthopId id) {
+        return switch_ctc_add_nh_ipuc(unit, gport, mac, vid, ivid, id, SWITCH_NH_ADD);
+    };
     const auto remove = [&](NexthopId id) { remove_chip_nexthop(id, ivid == 0); };
     const SharedNexthopKind kind{"switch_get_nh_ipuc rv %d\n\r", "switch_ctc_add_nh_ipuc failed! ret=%d %s\r\n",
                                  program, remove};

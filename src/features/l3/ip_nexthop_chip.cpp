@@ -1,10 +1,9 @@
 #include "features/l3/ip_nexthop_chip.h"
 
 #include "base/report.h"
-
-#include <ctc/error.h>
 #include "features/l3/interface.h"
 
+#include <ctc/error.h>
 #include <ctc/nexthop.h>
 
 #include <cstring>
@@ -37,8 +36,8 @@ int program_ipuc(Gport gport, const uint8_t* mac, VlanId vid, NexthopId nhid, ui
     return status;
 }
 
-ctc_misc_nh_param_t double_tag_edit(Gport gport, const uint8_t* mac, const uint8_t* router_mac, VlanId vid,
-                                    VlanId ivid, NexthopId nhid)
+ctc_misc_nh_param_t double_tag_edit(Gport gport, const uint8_t* mac, const uint8_t* router_mac, VlanId vid, VlanId ivid,
+                                    NexthopId nhid)
 {
     ctc_misc_nh_param_t param{};
     param.type = CTC_MISC_NH_TYPE_FLEX_EDIT_HDR;
@@ -84,7 +83,8 @@ int program_misc(uint16_t l3if_id, Gport gport, const uint8_t* mac, VlanId vid, 
 int nexthop_interface(VlanId vid, uint16_t* l3if_id, Site site)
 {
     if (const int status = vlan_interface_id(vid, l3if_id); status < 0) {
-        REPORT_AT(site, Report::warning, "ctc_l3if_get_l3if_id(&l3_intf, &l3if_id)=%d %s\r\n", status, ctc_get_error_desc(status));
+        REPORT_AT(site, Report::warning, "ctc_l3if_get_l3if_id(&l3_intf, &l3if_id)=%d %s\r\n", status,
+                  ctc_get_error_desc(status));
         return SWITCH_E_INTERNAL;
     }
     TRACE(param, "****************l3if_id:%d*******************************\r\n", *l3if_id);

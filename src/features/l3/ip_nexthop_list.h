@@ -10,13 +10,13 @@
 #include <tuple>
 
 struct switch_nh_ipuc_node {
-    Mac mac;         ///< next-hop MAC, written as the destination
-    Gport gport;     ///< out port; a trunk is 0x1F00 + its id
-    VlanId vid;      ///< out VLAN
-    VlanId ivid;     ///< inner VLAN added below `vid`; 0 for none
-    NexthopId nhid;  ///< never 0
+    Mac mac;          ///< next-hop MAC, written as the destination
+    Gport gport;      ///< out port; a trunk is 0x1F00 + its id
+    VlanId vid;       ///< out VLAN
+    VlanId ivid;      ///< inner VLAN added below `vid`; 0 for none
+    NexthopId nhid;   ///< never 0
     uint32_t is_ipuc; ///< 1: an IP unicast nexthop (`ivid` 0); 0: a misc nexthop that writes both tags
-    int32_t ref_cnt; ///< users; 1 when made
+    int32_t ref_cnt;  ///< users; 1 when made
 
     auto key() const { return std::tuple(mac, gport, vid, ivid); }
 };

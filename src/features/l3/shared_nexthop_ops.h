@@ -12,10 +12,10 @@
 /// What differs between the kinds: the texts of their reports, and how the chip nexthop is made and removed.
 template <typename Program, typename Remove>
 struct SharedNexthopKind {
-    const char* lookup_trace;     ///< "... rv %d\n\r"
-    const char* program_failure;  ///< "... failed! ret=%d %s\r\n"
-    Program program;              ///< (nhid) -> status: creates the chip nexthop
-    Remove remove;                ///< (nhid): removes it, whatever the result
+    const char* lookup_trace;    ///< "... rv %d\n\r"
+    const char* program_failure; ///< "... failed! ret=%d %s\r\n"
+    Program program;             ///< (nhid) -> status: creates the chip nexthop
+    Remove remove;               ///< (nhid): removes it, whatever the result
 };
 
 /// Finds the nexthop of `wanted`'s parameters and counts one user more, or creates it with `*nhid` (0 for any id).

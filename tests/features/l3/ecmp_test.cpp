@@ -88,8 +88,7 @@ TEST_F(Ecmp, EachHashModeSelectsExactlyOneFieldSet)
         uint32_t ip;
         uint32_t l2;
     } cases[] = {
-        {1, 0x20, 0, 2}, {2, 0x20, 0, 4}, {3, 0x20, 0, 6}, {4, 1, 8, 0},
-        {5, 1, 0x10, 0}, {6, 1, 0x18, 0}, {7, 4, 0, 0},
+        {1, 0x20, 0, 2}, {2, 0x20, 0, 4}, {3, 0x20, 0, 6}, {4, 1, 8, 0}, {5, 1, 0x10, 0}, {6, 1, 0x18, 0}, {7, 4, 0, 0},
     };
     for (const auto& c : cases) {
         chip::start_journal();

@@ -19,8 +19,8 @@ struct Parameters {
 
 int add(uint32_t* nhid, const Parameters& p = {})
 {
-    return hw_driver_add_gre_nexthop(0, kGportType, kGport, p.mac.data(), kVlan, p.ivid, kLocal.data(),
-                                     kRemote.data(), p.key, p.checksum, nhid);
+    return hw_driver_add_gre_nexthop(0, kGportType, kGport, p.mac.data(), kVlan, p.ivid, kLocal.data(), kRemote.data(),
+                                     p.key, p.checksum, nhid);
 }
 
 int update(uint32_t nhid, const Parameters& p)
@@ -109,23 +109,22 @@ TEST_F(Gre, RefusedArgumentsTakeNothing)
 {
     const chip::Snapshot before = chip::snapshot();
     uint32_t nhid = 0;
-    EXPECT_EQ(hw_driver_add_gre_nexthop(0, 0, 1, kPeerMac.data(), kVlan, 0, kLocal.data(), kRemote.data(), -1, 0,
-                                        &nhid),
-              -18);
-    EXPECT_EQ(hw_driver_add_gre_nexthop(0, 3, 1, kPeerMac.data(), kVlan, 0, kLocal.data(), kRemote.data(), -1, 0,
-                                        &nhid),
+    EXPECT_EQ(
+        hw_driver_add_gre_nexthop(0, 0, 1, kPeerMac.data(), kVlan, 0, kLocal.data(), kRemote.data(), -1, 0, &nhid),
+        -18);
+    EXPECT_EQ(
+        hw_driver_add_gre_nexthop(0, 3, 1, kPeerMac.data(), kVlan, 0, kLocal.data(), kRemote.data(), -1, 0, &nhid), -4);
+    EXPECT_EQ(
+        hw_driver_add_gre_nexthop(0, kGportType, 1, kPeerMac.data(), kVlan, 0, nullptr, kRemote.data(), -1, 0, &nhid),
+        -4);
+    EXPECT_EQ(
+        hw_driver_add_gre_nexthop(0, kGportType, 1, kPeerMac.data(), kVlan, 0, kLocal.data(), nullptr, -1, 0, &nhid),
+        -4);
+    EXPECT_EQ(hw_driver_add_gre_nexthop(0, kGportType, 1, kPeerMac.data(), kVlan, 0, kLocal.data(), kRemote.data(), -1,
+                                        0, nullptr),
               -4);
-    EXPECT_EQ(hw_driver_add_gre_nexthop(0, kGportType, 1, kPeerMac.data(), kVlan, 0, nullptr, kRemote.data(), -1, 0,
+    EXPECT_EQ(hw_driver_add_gre_nexthop(0, kGportType, 1, kPeerMac.data(), 300, 0, kLocal.data(), kRemote.data(), -1, 0,
                                         &nhid),
-              -4);
-    EXPECT_EQ(hw_driver_add_gre_nexthop(0, kGportType, 1, kPeerMac.data(), kVlan, 0, kLocal.data(), nullptr, -1, 0,
-                                        &nhid),
-              -4);
-    EXPECT_EQ(hw_driver_add_gre_nexthop(0, kGportType, 1, kPeerMac.data(), kVlan, 0, kLocal.data(), kRemote.data(),
-                                        -1, 0, nullptr),
-              -4);
-    EXPECT_EQ(hw_driver_add_gre_nexthop(0, kGportType, 1, kPeerMac.data(), 300, 0, kLocal.data(), kRemote.data(), -1,
-                                        0, &nhid),
               -1)
         << "no interface on the VLAN";
     chip::fail("ctc_nh_add_ip_tunnel");

@@ -19,10 +19,9 @@ TEST_F(L3Interface, RoutesBothFamiliesInVrfZeroWithItsRouterMacUntilDeleted)
     const chip::L3Interface& interface = chip::l3_interfaces.at(1);
     EXPECT_EQ(interface.l3if.l3if_type, CTC_L3IF_TYPE_VLAN_IF);
     EXPECT_EQ(interface.l3if.vlan_id, 4095);
-    EXPECT_THAT(interface.properties, UnorderedElementsAre(std::pair{CTC_L3IF_PROP_IPV4_UCAST, 1U},
-                                                           std::pair{CTC_L3IF_PROP_IPV6_UCAST, 1U},
-                                                           std::pair{CTC_L3IF_PROP_VRF_EN, 1U},
-                                                           std::pair{CTC_L3IF_PROP_VRF_ID, 0U}));
+    EXPECT_THAT(interface.properties,
+                UnorderedElementsAre(std::pair{CTC_L3IF_PROP_IPV4_UCAST, 1U}, std::pair{CTC_L3IF_PROP_IPV6_UCAST, 1U},
+                                     std::pair{CTC_L3IF_PROP_VRF_EN, 1U}, std::pair{CTC_L3IF_PROP_VRF_ID, 0U}));
     EXPECT_EQ(interface.router_mac.num, 1U);
     EXPECT_TRUE(std::equal(kRouterMac.begin(), kRouterMac.end(), interface.router_mac.mac[0]));
 

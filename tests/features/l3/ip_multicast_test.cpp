@@ -88,3 +88,16 @@ TEST_F(IpMulticast, RefusesBadRecordsBeforeReadingFurther)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IpMulticast, TheOldInterfaceEntriesDoNothing)
+{
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(hw_driver_enable_ipmc(0, 1), 0);
+    EXPECT_EQ(hw_driver_add_ipmc_l3_port(0, 1, 2, 3, 4), 0);
+    EXPECT_EQ(hw_driver_delete_ipmc_l3_port(0, 1, 2, 3), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+} // namespace
