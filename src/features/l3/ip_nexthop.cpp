@@ -1,6 +1,7 @@
 #include "features/l3/ip_nexthop.h"
 
 #include "base/check.h"
+#include "base/gport.h"
 #include "features/l3/ip_nexthop_chip.h"
 #include "features/l3/shared_nexthop_ops.h"
 #include "features/l3/trace.h"
@@ -9,8 +10,6 @@
 #include <oltswitch/types.h>
 
 namespace {
-
-constexpr Gport kTrunkGportBase = 0x1F00;
 
 switch_nh_ipuc_node key_of(Gport gport, const uint8_t* mac, VlanId vid, VlanId ivid)
 {
