@@ -23,7 +23,7 @@ ASSERT_OFFSET(ctc_ip_nh_param_t, vid, 12);
 ASSERT_OFFSET(ctc_ip_nh_param_t, mac, 20);
 ASSERT_OFFSET(ctc_ip_nh_param_t, nhid, 52);
 
-enum ctc_misc_nh_type_t : uint8_t {
+enum ctc_misc_nh_type : uint8_t {
     CTC_MISC_NH_TYPE_FLEX_EDIT_HDR = 3, ///< rewrites the L2 header as the edit flags say
 };
 
@@ -33,52 +33,60 @@ enum ctc_misc_nh_tag_t : uint32_t {
     CTC_MISC_NH_VID_FROM_EDIT = 2,
 };
 
-/// A nexthop that edits the L2 header freely; here, to write both VLAN tags and the MACs.
-struct ctc_misc_nh_param_t {
-    uint8_t type;
-    uint8_t is_oif;
-    uint8_t reserved0[2];
+/// A flexible header edit; here, one that writes both VLAN tags and the MACs.
+struct ctc_misc_nh_flex_edit_param_t {
     uint32_t gport;
     uint32_t nhid;
-    uint8_t reserved1[4];
+    uint8_t reserved0[4];
     uint32_t oif_gport;
     uint16_t oif_vid;
-    uint8_t reserved2[14];
+    uint8_t reserved1[14];
     uint32_t edit_flag;
-    uint8_t reserved3[2];
+    uint8_t reserved2[2];
     uint8_t mac_da[6];
     uint8_t mac_sa[6];
-    uint8_t reserved4[2];
+    uint8_t reserved3[2];
     uint32_t stag_op;
     uint32_t svid_sl;
-    uint8_t reserved5[4];
+    uint8_t reserved4[4];
     uint32_t ctag_op;
     uint32_t cvid_sl;
-    uint8_t reserved6[6];
+    uint8_t reserved5[6];
     uint16_t new_svid;
     uint16_t new_cvid;
-    uint8_t reserved7[67];
+    uint8_t reserved6[67];
     uint8_t edit_both_tags;
-    uint8_t reserved8[2];
+    uint8_t reserved7[2];
     uint8_t packet_type;
-    uint8_t reserved9[3];
+    uint8_t reserved8[3];
+};
+ASSERT_SIZE(ctc_misc_nh_flex_edit_param_t, 156);
+
+/// A nexthop of one of the miscellaneous kinds, as its type says.
+struct ctc_misc_nh_param_t {
+    uint8_t type; ///< ctc_misc_nh_type
+    uint8_t is_oif;
+    uint8_t reserved[2];
+    union {
+        ctc_misc_nh_flex_edit_param_t flex_edit;
+    } misc_param;
 };
 ASSERT_SIZE(ctc_misc_nh_param_t, 160);
-ASSERT_OFFSET(ctc_misc_nh_param_t, gport, 4);
-ASSERT_OFFSET(ctc_misc_nh_param_t, nhid, 8);
-ASSERT_OFFSET(ctc_misc_nh_param_t, oif_gport, 16);
-ASSERT_OFFSET(ctc_misc_nh_param_t, oif_vid, 20);
-ASSERT_OFFSET(ctc_misc_nh_param_t, edit_flag, 36);
-ASSERT_OFFSET(ctc_misc_nh_param_t, mac_da, 42);
-ASSERT_OFFSET(ctc_misc_nh_param_t, mac_sa, 48);
-ASSERT_OFFSET(ctc_misc_nh_param_t, stag_op, 56);
-ASSERT_OFFSET(ctc_misc_nh_param_t, svid_sl, 60);
-ASSERT_OFFSET(ctc_misc_nh_param_t, ctag_op, 68);
-ASSERT_OFFSET(ctc_misc_nh_param_t, cvid_sl, 72);
-ASSERT_OFFSET(ctc_misc_nh_param_t, new_svid, 82);
-ASSERT_OFFSET(ctc_misc_nh_param_t, new_cvid, 84);
-ASSERT_OFFSET(ctc_misc_nh_param_t, edit_both_tags, 153);
-ASSERT_OFFSET(ctc_misc_nh_param_t, packet_type, 156);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.gport, 4);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.nhid, 8);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.oif_gport, 16);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.oif_vid, 20);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.edit_flag, 36);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.mac_da, 42);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.mac_sa, 48);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.stag_op, 56);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.svid_sl, 60);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.ctag_op, 68);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.cvid_sl, 72);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.new_svid, 82);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.new_cvid, 84);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.edit_both_tags, 153);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.packet_type, 156);
 
 enum ctc_tunnel_type_t : uint8_t {
     CTC_TUNNEL_TYPE_GRE_IN4 = 5,

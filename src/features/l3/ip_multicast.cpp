@@ -1,6 +1,5 @@
 #include "features/l3/ip_multicast.h"
 
-#include "base/bytes.h"
 #include "base/check.h"
 #include "base/id_pools.h"
 #include "features/l3/interface.h"
@@ -8,8 +7,7 @@
 
 #include <ctc/ipmc.h>
 #include <layout.h>
-
-#include <arpa/inet.h>
+#include <oltswitch/types.h>
 
 ASSERT_SIZE(switch_ipmc_group_info, 60);
 ASSERT_OFFSET(switch_ipmc_group_info, vrfid, 4);
@@ -22,14 +20,12 @@ ASSERT_OFFSET(switch_ipmc_group_info, is_l2mc, 56);
 namespace {
 
 constexpr uint8_t kLongestMask = 128;
-constexpr int kIpv6Words = 4;
-constexpr size_t kIpv6TextSize = 46;
+constexpr uint32_t kLastMemberPortType = SWITCH_PORT_TYPE_GPORT;
 
 void trace_address(const char* name, uint8_t ip_type, const uint8_t* address)
 {
-    char text[kIpv6TextSize] = "";
-    inet_ntop(ip_type == SWITCH_IP_TYPE_V4 ? AF_INET : AF_INET6, address, text, sizeof text);
-    TRACE(param, "%s %s=%s\r\n", ip_type == SWITCH_IP_TYPE_V4 ? "IPV4" : "IPV6", name, text);
+    TRACE(param, "%s %s=%s\r\n", ip_type == SWITCH_IP_TYPE_V4 ? "IPV4" : "IPV6", name,
+          address_text(ip_type == SWITCH_IP_TYPE_V4 ? SWITCH_IP_TYPE_V4 : SWITCH_IP_TYPE_V6, address).data());
 }
 
 void trace_group(const switch_ipmc_group_info& info)
@@ -52,7 +48,7 @@ int check_group(int unit, const switch_ipmc_group_info* info, bool of_member, Si
     TRY(check_max("p_group_info->group_ip_mask_len", info->group_ip_mask_len, kLongestMask, site));
     TRY(check_max("p_group_info->src_ip_mask_len", info->src_ip_mask_len, kLongestMask, site));
     if (of_member) {
-        TRY(check_max("p_group_info->ipmc_member.port_type", info->ipmc_member.port_type, 2, site));
+        TRY(check_max("p_group_info->ipmc_member.port_type", info->ipmc_member.port_type, kLastMemberPortType, site));
     }
     return check_max("p_group_info->vrfid", info->vrfid, SWITCH_LAST_VRF, site);
 }
@@ -65,11 +61,8 @@ ctc_ipmc_group_info_t chip_group_of(const switch_ipmc_group_info& info)
     group.src_ip_mask_len = info.src_ip_mask_len;
     group.group_ip_mask_len = info.group_ip_mask_len;
     group.address.vrfid = info.vrfid;
-    const int words = info.ip_type == SWITCH_IP_TYPE_V6 ? kIpv6Words : 1;
-    for (int i = 0; i < words; ++i) {
-        group.address.src_addr[i] = load_be32(info.src_ip + 4 * i);
-        group.address.group_addr[i] = load_be32(info.group_ip + 4 * i);
-    }
+    address_words(info.ip_type, info.src_ip, group.address.src_addr);
+    address_words(info.ip_type, info.group_ip, group.address.group_addr);
     if (info.is_l2mc != 0) {
         group.flag |= CTC_IPMC_FLAG_L2MC;
     }

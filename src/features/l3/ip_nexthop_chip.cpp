@@ -42,21 +42,22 @@ ctc_misc_nh_param_t double_tag_edit(Gport gport, const uint8_t* mac, const uint8
     ctc_misc_nh_param_t param{};
     param.type = CTC_MISC_NH_TYPE_FLEX_EDIT_HDR;
     param.is_oif = kOutputToPort;
-    param.gport = gport;
-    param.nhid = nhid;
-    param.oif_gport = gport;
-    param.oif_vid = vid;
-    param.edit_flag = kDoubleTagEditFlags;
-    std::memcpy(param.mac_da, mac, kMacSize);
-    std::memcpy(param.mac_sa, router_mac, kMacSize);
-    param.stag_op = CTC_MISC_NH_TAG_ADD;
-    param.svid_sl = CTC_MISC_NH_VID_FROM_EDIT;
-    param.ctag_op = CTC_MISC_NH_TAG_ADD;
-    param.cvid_sl = CTC_MISC_NH_VID_FROM_EDIT;
-    param.new_svid = vid;
-    param.new_cvid = ivid;
-    param.edit_both_tags = kEditBothTags;
-    param.packet_type = kEthernetPacket;
+    ctc_misc_nh_flex_edit_param_t& edit = param.misc_param.flex_edit;
+    edit.gport = gport;
+    edit.nhid = nhid;
+    edit.oif_gport = gport;
+    edit.oif_vid = vid;
+    edit.edit_flag = kDoubleTagEditFlags;
+    std::memcpy(edit.mac_da, mac, kMacSize);
+    std::memcpy(edit.mac_sa, router_mac, kMacSize);
+    edit.stag_op = CTC_MISC_NH_TAG_ADD;
+    edit.svid_sl = CTC_MISC_NH_VID_FROM_EDIT;
+    edit.ctag_op = CTC_MISC_NH_TAG_ADD;
+    edit.cvid_sl = CTC_MISC_NH_VID_FROM_EDIT;
+    edit.new_svid = vid;
+    edit.new_cvid = ivid;
+    edit.edit_both_tags = kEditBothTags;
+    edit.packet_type = kEthernetPacket;
     return param;
 }
 

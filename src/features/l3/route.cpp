@@ -1,19 +1,14 @@
 #include "features/l3/route.h"
 
-#include "base/bytes.h"
 #include "base/check.h"
 #include "features/l3/interface.h"
 
 #include <ctc/ipuc.h>
 
-#include <arpa/inet.h>
-
 namespace {
 
 constexpr uint8_t kIpv4Length = 32;
 constexpr uint8_t kIpv6Length = 128;
-constexpr int kIpv6Words = 4;
-constexpr size_t kIpv6TextSize = 46;
 
 /// The route record of a prefix; `ip` is in network order, and each of its words goes in in host order.
 ctc_ipuc_param_t route_of(uint16_t vrf_id, uint32_t ip_type, const uint8_t* ip, uint8_t mask_len, uint32_t nhid)
@@ -23,10 +18,7 @@ ctc_ipuc_param_t route_of(uint16_t vrf_id, uint32_t ip_type, const uint8_t* ip, 
     param.vrf_id = vrf_id;
     param.masklen = mask_len;
     param.ip_ver = ip_type == SWITCH_IP_TYPE_V6 ? CTC_IP_VER_6 : CTC_IP_VER_4;
-    const int words = ip_type == SWITCH_IP_TYPE_V6 ? kIpv6Words : 1;
-    for (int i = 0; i < words; ++i) {
-        param.ip[i] = load_be32(ip + 4 * i);
-    }
+    address_words(ip_type, ip, param.ip);
     return param;
 }
 
@@ -37,12 +29,9 @@ bool is_host_entry(uint32_t ip_type, uint8_t mask_len)
 
 void trace_ip(uint32_t ip_type, const uint8_t* ip)
 {
-    if (ip == nullptr || !reporting(Report::param)) {
-        return;
+    if (ip != nullptr && reporting(Report::param)) {
+        TRACE(param, "ip=%s\r\n", address_text(ip_type, ip).data());
     }
-    char text[kIpv6TextSize] = "";
-    inet_ntop(ip_type == SWITCH_IP_TYPE_V6 ? AF_INET6 : AF_INET, ip, text, sizeof text);
-    TRACE(param, "ip=%s\r\n", text);
 }
 
 int check_route(int unit, uint16_t vrf_id, uint32_t ip_type, const uint8_t* ip, uint8_t mask_len, uint32_t nhid,

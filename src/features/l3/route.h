@@ -2,9 +2,7 @@
 #pragma once
 
 #include "base/types.h"
-
-constexpr uint32_t SWITCH_IP_TYPE_V4 = 1;
-constexpr uint32_t SWITCH_IP_TYPE_V6 = 2;
+#include "features/l3/address.h"
 
 /// `ip` in network order, 4 bytes for `ip_type` 1, 16 for 2. A mask covering the whole address is a host entry.
 int switch_ctc_add_ip_entry(int unit, uint16_t vrf_id, uint32_t ip_type, const uint8_t* ip, uint8_t mask_len,

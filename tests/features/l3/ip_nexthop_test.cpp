@@ -44,8 +44,9 @@ TEST_F(IpNexthop, AnInnerVlanMakesANexthopThatWritesBothTagsFromTheRouterMac)
     ASSERT_EQ(hw_driver_add_ip_nexthop(0, kTrunk, 5, kPeerMac.data(), kVlan, 7, &nhid), 0);
 
     ASSERT_EQ(chip::nexthops.at(nhid).kind, chip::NexthopKind::misc);
-    const auto param = chip::nexthops.at(nhid).as<ctc_misc_nh_param_t>();
-    EXPECT_EQ(param.type, CTC_MISC_NH_TYPE_FLEX_EDIT_HDR);
+    const auto misc = chip::nexthops.at(nhid).as<ctc_misc_nh_param_t>();
+    EXPECT_EQ(misc.type, CTC_MISC_NH_TYPE_FLEX_EDIT_HDR);
+    const ctc_misc_nh_flex_edit_param_t& param = misc.misc_param.flex_edit;
     EXPECT_EQ(param.gport, 0x1F05U);
     EXPECT_EQ(param.oif_gport, 0x1F05U);
     EXPECT_EQ(param.oif_vid, kVlan);
