@@ -98,6 +98,11 @@ struct switch_ipmc_group_info {
  * the record names. -6 when no group id can be taken, -1 when the chip refuses the group or an id cannot be freed. */
 int hw_driver_ipmc_group_set(uint32_t unit, struct switch_ipmc_group_info* p_group_info, uint32_t op_type);
 
+/* Adds (`op_type` 1) or removes the member that `ipmc_member` names: sub-port `subport` of logical port
+ * `port_tgid`, trunk `port_tgid` or gport `port_tgid`, in VLAN `vlan_id`. -18, never reported, for an add of a
+ * logical port or sub-port that has no chip port. */
+int hw_driver_ipmc_member_set(uint32_t unit, struct switch_ipmc_group_info* p_group_info, uint32_t op_type);
+
 /* Kept for hosts that call them: IP multicast is enabled per interface with hw_driver_interface_ipmc_enable and
  * reaches ports through hw_driver_ipmc_member_set. They do nothing, take no lock and give 0. */
 int hw_driver_enable_ipmc(uint32_t unit, uint32_t enable);

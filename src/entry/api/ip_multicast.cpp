@@ -10,6 +10,11 @@ int hw_driver_ipmc_group_set(uint32_t unit, switch_ipmc_group_info* p_group_info
     return api::locked(Report::error, [&] { return switch_ctc_ipmc_group_set(unit, p_group_info, op_type); });
 }
 
+int hw_driver_ipmc_member_set(uint32_t unit, switch_ipmc_group_info* p_group_info, uint32_t op_type)
+{
+    return api::locked(Report::error, [&] { return switch_ctc_ipmc_member_set(unit, p_group_info, op_type); });
+}
+
 int hw_driver_enable_ipmc(uint32_t /*unit*/, uint32_t /*enable*/)
 {
     return SWITCH_E_NONE;

@@ -1,7 +1,10 @@
 #include "features/l3/ip_multicast.h"
 
 #include "base/check.h"
+#include "base/gport.h"
 #include "base/id_pools.h"
+#include "core/model/port_class.h"
+#include "core/model/port_gports.h"
 #include "features/l3/interface.h"
 #include "features/l3/route.h"
 
@@ -97,6 +100,58 @@ int remove_group(const switch_ipmc_group_info& info, const ctc_ipmc_group_info_t
     return SWITCH_E_NONE;
 }
 
+/// The sub-port of a line-card port's second member entry, counted from the first.
+constexpr uint16_t kSecondEntrySubport = 2;
+constexpr Lport kFpgaLport = 0;
+
+Gport traced_subport_gport(uint32_t log_port, uint16_t subport)
+{
+    const Gport gport = switch_ctc_logic_to_gport_map_with_subport(log_port, subport);
+    REPORT(port, "unit=%d,port=%d subport=%d=> phy_port=0x%x\r\n", 0, log_port, subport, gport);
+    if (static_cast<int32_t>(gport) < 0) {
+        REPORT(warning, "unit=%d,port=%d subport=%d=> phy_port=0x%x\r\n", 0, log_port, subport, gport);
+    }
+    return gport;
+}
+
+/// The member entries of a logical port. A line-card port also names the gport two sub-ports further on as the
+/// port of a second entry, which the member count leaves out. An unknown port or sub-port resolves to the timing
+/// FPGA's local port, which an add must not reach: SWITCH_E_PORT.
+int add_logical_member(const switch_ipmc_member& member, bool adding, ctc_ipmc_group_info_t& group)
+{
+    const Gport gport = traced_subport_gport(member.port_tgid, member.subport);
+    if (adding && lport_of(gport) == kFpgaLport) {
+        REPORT(error, "port %d subport %d has no chip port\r\n", member.port_tgid, member.subport);
+        return SWITCH_E_PORT;
+    }
+    group.member[0].global_port = gport;
+    if (switch_log_port_is_slot(static_cast<LogPort>(member.port_tgid)) != 0) {
+        const auto second = static_cast<uint16_t>(member.subport + kSecondEntrySubport);
+        group.member[1].global_port = traced_subport_gport(member.port_tgid, second);
+    }
+    return SWITCH_E_NONE;
+}
+
+/// The group record with the one member of `info`.
+int member_group_of(const switch_ipmc_group_info& info, bool adding, ctc_ipmc_group_info_t& group)
+{
+    const switch_ipmc_member& member = info.ipmc_member;
+    group = chip_group_of(info);
+    group.member_number = 1;
+    group.member[0].l3_if_type = CTC_IPMC_MEMBER_L3IF;
+    group.member[0].vlan_id = member.vlan_id;
+    switch (member.port_type) {
+    case SWITCH_PORT_TYPE_LOGIC:
+        return add_logical_member(member, adding, group);
+    case SWITCH_PORT_TYPE_TRUNK:
+        group.member[0].global_port = member.port_tgid + kTrunkGportBase;
+        return SWITCH_E_NONE;
+    default:
+        group.member[0].global_port = member.port_tgid;
+        return SWITCH_E_NONE;
+    }
+}
+
 } // namespace
 
 int switch_ctc_ipmc_group_set(int unit, switch_ipmc_group_info* p_group_info, uint32_t op_type)
@@ -110,4 +165,26 @@ int switch_ctc_ipmc_group_set(int unit, switch_ipmc_group_info* p_group_info, ui
 
     ctc_ipmc_group_info_t group = chip_group_of(*p_group_info);
     return op_type == SWITCH_IPMC_OP_ADD ? add_group(*p_group_info, group) : remove_group(*p_group_info, group);
+}
+
+int switch_ctc_ipmc_member_set(int unit, switch_ipmc_group_info* p_group_info, uint32_t op_type)
+{
+    REPORT(param, "unit=%d, p_group_info=%p, op_type=%d, is_l2mc=%d", unit, static_cast<void*>(p_group_info), op_type,
+           p_group_info != nullptr ? p_group_info->is_l2mc : 0);
+    TRY(check_group(unit, p_group_info, true, Site::here()));
+    const switch_ipmc_member& member = p_group_info->ipmc_member;
+    TRACE(param, "vrf_id=%d, group_mask_len=%d, src_mask_len=%d, port_type=%d, port_tgid=%d, subport=%d, vid=%d\r\n",
+          p_group_info->vrfid, p_group_info->group_ip_mask_len, p_group_info->src_ip_mask_len, member.port_type,
+          member.port_tgid, member.subport, member.vlan_id);
+    trace_group(*p_group_info);
+
+    const bool adding = op_type == SWITCH_IPMC_OP_ADD;
+    ctc_ipmc_group_info_t ipmc_group_info{};
+    TRY(member_group_of(*p_group_info, adding, ipmc_group_info));
+    if (adding) {
+        SDK_TRY(ctc_ipmc_add_member(&ipmc_group_info));
+    } else {
+        SDK_TRY(ctc_ipmc_remove_member(&ipmc_group_info));
+    }
+    return SWITCH_E_NONE;
 }

@@ -91,6 +91,72 @@ TEST_F(IpMulticast, RefusesBadRecordsBeforeReadingFurther)
 
 namespace {
 
+class IpMulticastMember : public IpMulticast {
+protected:
+    void SetUp() override
+    {
+        IpMulticast::SetUp();
+        ASSERT_EQ(hw_driver_ipmc_group_set(0, &info_, 1), 0);
+    }
+
+    int set(uint32_t port_type, uint32_t port, uint16_t subport, uint32_t op_type = 1)
+    {
+        switch_ipmc_group_info info = info_;
+        info.ipmc_member = {.port_type = port_type, .port_tgid = port, .vlan_id = 10, .subport = subport};
+        return hw_driver_ipmc_member_set(0, &info, op_type);
+    }
+
+    static const std::set<chip::IpmcMember>& members() { return chip::ipmc_groups.begin()->second.members; }
+
+    switch_ipmc_group_info info_ = group_of();
+};
+
+constexpr uint32_t kSlotPort = 1;
+constexpr uint32_t kSlotPortSubport1 = 0x39; ///< the port map's gport of the slot port's second sub-port
+
+TEST_F(IpMulticastMember, APortSubportTrunkOrGportJoinsInItsVlanAndLeaves)
+{
+    const chip::Snapshot before = chip::snapshot();
+    ASSERT_EQ(set(0, kSlotPort, 1), 0);
+    ASSERT_EQ(set(1, 5, 0), 0);
+    ASSERT_EQ(set(2, 0x1234, 0), 0);
+    EXPECT_THAT(members(), UnorderedElementsAre(chip::IpmcMember{kSlotPortSubport1, 10, CTC_IPMC_MEMBER_L3IF},
+                                                chip::IpmcMember{0x1F05, 10, CTC_IPMC_MEMBER_L3IF},
+                                                chip::IpmcMember{0x1234, 10, CTC_IPMC_MEMBER_L3IF}));
+    EXPECT_EQ(set(1, 5, 0), CTC_E_ENTRY_EXIST);
+
+    EXPECT_EQ(set(0, kSlotPort, 1, 0), 0);
+    EXPECT_EQ(set(1, 5, 0, 2), 0);
+    EXPECT_EQ(set(2, 0x1234, 0, 0), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    EXPECT_EQ(set(2, 0x1234, 0, 0), CTC_E_MEMBER_NOT_EXIST);
+}
+
+TEST_F(IpMulticastMember, APortOrSubportWithoutAChipPortIsRefusedNotSentToTheFpgaPort)
+{
+    const chip::Snapshot before = chip::snapshot();
+    g_switch_debug_flags = kShowingAll & ~debug_mask(Report::param);
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(set(0, kSlotPort, 2), -18); }), Not(HasSubstr("hw_driver_ipmc_member_set")));
+    EXPECT_EQ(set(0, 40, 0), -18);
+    EXPECT_EQ(set(0, kSlotPort, 12), -18);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    EXPECT_EQ(set(0, 40, 0, 0), CTC_E_MEMBER_NOT_EXIST) << "a removal goes to the chip as it is";
+}
+
+TEST_F(IpMulticastMember, RefusesBadMembersAndGroupsThatDoNotExist)
+{
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(set(3, 5, 0), -4);
+    switch_ipmc_group_info info = info_;
+    info.ipmc_member = {.port_type = 1, .port_tgid = 5, .vlan_id = 4096, .subport = 0};
+    EXPECT_EQ(hw_driver_ipmc_member_set(0, &info, 1), -4);
+    EXPECT_EQ(hw_driver_ipmc_member_set(0, nullptr, 1), -4);
+    info = group_of(2);
+    info.ipmc_member = {.port_type = 1, .port_tgid = 5, .vlan_id = 10, .subport = 0};
+    EXPECT_EQ(hw_driver_ipmc_member_set(0, &info, 1), CTC_E_ENTRY_NOT_EXIST);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
 TEST_F(IpMulticast, TheOldInterfaceEntriesDoNothing)
 {
     const chip::Snapshot before = chip::snapshot();
