@@ -195,3 +195,23 @@ TEST_F(IpNexthop, TheListingShowsEveryRecordInCreationOrder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IpNexthop, TheParameterTraceFollowsTheSteps)
+{
+    g_switch_debug_flags = debug_mask(Report::param);
+    uint32_t nhid = 0;
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(add(&nhid), 0); }),
+              "Params: switch_ctc_add_ip_nexthop line,N\r\n"
+              "unit=0, port_type=2, port_tgid=16, vid=100, nhid=0\r\n"
+              "mac=00-11-22-33-44-55\r\n"
+              "switch_get_nh_ipuc rv 0\n\r"
+              "not exist! create new one\n\r"
+              "nhid 3\n\r"
+              "****************l3if_id:1*******************************\r\n");
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(add(&nhid), 0); }),
+                HasSubstr("switch_get_nh_ipuc rv 3\n\rexist! nhid=3\n\r"));
+}
+
+} // namespace
