@@ -31,6 +31,8 @@ namespace {
 
 using chip::NexthopKind;
 
+constexpr uint32_t kGportBits = 0x3FFFF; ///< local port, chip and extension fields of a gport
+
 template <typename Record>
 int add_of(NexthopKind kind, uint32_t nhid, const Record* param)
 {
@@ -172,4 +174,34 @@ int ctc_nh_update_ecmp(uint32_t nhid, const ctc_nh_ecmp_nh_param_t* param)
 int ctc_nh_remove_ecmp(uint32_t nhid)
 {
     return chip::call([&]() -> int { return chip::remove_nexthop(nhid, NexthopKind::ecmp); });
+}
+
+int ctc_nh_get_l2uc(uint32_t gport, uint8_t sub_type, uint32_t* nhid)
+{
+    return chip::call([&]() -> int {
+        if (sub_type != CTC_NH_PARAM_BRGUC_SUB_TYPE_BASIC || (gport & ~kGportBits) != 0) {
+            return CTC_E_INVALID_PARAM;
+        }
+        *nhid = chip::l2uc_nexthop(gport);
+        return CTC_E_NONE;
+    });
+}
+
+int ctc_nh_add_mcast(uint32_t nhid, ctc_mcast_nh_param_group_t* member)
+{
+    return chip::call([&]() -> int {
+        chip::McastNexthop* nexthop = chip::mcast_nexthops.find(nhid);
+        if (nexthop == nullptr) {
+            return chip::mcast_nexthops.add(nhid, {member->mc_grp_id, {member->member}});
+        }
+        if (nexthop->group_id != member->mc_grp_id) {
+            return CTC_E_INVALID_PARAM;
+        }
+        return nexthop->members.insert(member->member).second ? CTC_E_NONE : CTC_E_ENTRY_EXIST;
+    });
+}
+
+int ctc_nh_remove_mcast(uint32_t nhid)
+{
+    return chip::call([&] { return chip::mcast_nexthops.remove(nhid); });
 }

@@ -1,4 +1,5 @@
-// The stand-in's nexthops: one table by id, each entry with its kind, so that a call of the wrong kind fails.
+// The stand-in's nexthops: one table by id, each entry with its kind, so that a call of the wrong kind fails; and
+// the multicast nexthops, which are only ever added to.
 #pragma once
 
 #include "chip/table.h"
@@ -6,6 +7,7 @@
 #include <ctc/nexthop.h>
 
 #include <cstring>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -51,5 +53,20 @@ Nexthop nexthop_of(NexthopKind kind, const Record& record)
 int add_nexthop(uint32_t nhid, const Nexthop& nexthop);
 int update_nexthop(uint32_t nhid, const Nexthop& nexthop);
 int remove_nexthop(uint32_t nhid, NexthopKind kind);
+
+struct McastNexthop {
+    uint32_t group_id;
+    std::set<uint32_t> members;
+    auto fields() const { return std::tie(group_id, members); }
+};
+
+inline auto& mcast_nexthops = table<uint32_t, McastNexthop>("multicast nexthops");
+
+/// The bridging nexthop that ctc_nh_get_l2uc gives for a gport.
+constexpr uint32_t l2uc_nexthop(uint32_t gport)
+{
+    constexpr uint32_t kL2ucBase = 0x40000000;
+    return kL2ucBase | gport;
+}
 
 } // namespace chip
