@@ -44,6 +44,12 @@ int hw_driver_add_ip_entry(uint32_t unit, uint32_t vrf_id, uint32_t ip_type, con
 int hw_driver_del_ip_entry(uint32_t unit, uint32_t vrf_id, uint32_t ip_type, const uint8_t* ip, uint32_t mask_len,
                            uint32_t nhid);
 
+/* Adds (`enable` non-zero) or removes the default route to the CPU of VRF `vrf_id` (0 to 63) for `ip_type` 1 or 2.
+ * An add also limits the CPU reason that every VRF's default route shares to the rate `pir` and burst `pbs`; a
+ * removal leaves the limit. Of `ip_type` only the low 8 bits count. */
+int hw_driver_default_route_set(uint32_t unit, uint32_t ip_type, uint32_t vrf_id, uint32_t enable, uint32_t pir,
+                                uint32_t pbs);
+
 /* ECMP nexthops over at most 64 member nexthops. The add gives -1, with the id free again, when the chip refuses
  * the group; the update adds the members (`op_type` 1) or removes them (any other). `type` is the chip's ECMP type:
  * 0 static, 1 dlb, 2 rr, 3 random-rr, 4 xerspan. */
@@ -102,6 +108,14 @@ int hw_driver_ipmc_group_set(uint32_t unit, struct switch_ipmc_group_info* p_gro
  * `port_tgid`, trunk `port_tgid` or gport `port_tgid`, in VLAN `vlan_id`. -18, never reported, for an add of a
  * logical port or sub-port that has no chip port. */
 int hw_driver_ipmc_member_set(uint32_t unit, struct switch_ipmc_group_info* p_group_info, uint32_t op_type);
+
+/* Sends unknown IP multicast of `ip_type` 1 (IPv4) or 2 (IPv6) to the CPU (`enable` 1) through a default group, its
+ * id taken as the id cell `*gid` asks, limited to the rate `pir` and burst `pbs` of the CPU reason that both versions
+ * share; or stops it (any other `enable`), for which `gid` may be NULL. -1 when it is enabled already or a step
+ * fails, -6 when no group id can be taken. A failed enable leaves nothing behind. Of `ip_type` only the low 8 bits
+ * count. */
+int hw_driver_unknown_ipmc_to_cpu_set(uint32_t unit, uint32_t ip_type, uint32_t enable, uint32_t pir, uint32_t pbs,
+                                      uint32_t* gid);
 
 /* Kept for hosts that call them: IP multicast is enabled per interface with hw_driver_interface_ipmc_enable and
  * reaches ports through hw_driver_ipmc_member_set. They do nothing, take no lock and give 0. */

@@ -1,5 +1,6 @@
 // The routing entries.
 #include "entry/api/frame.h"
+#include "features/l3/default_route.h"
 #include "features/l3/ecmp.h"
 #include "features/l3/gre_nexthop.h"
 #include "features/l3/gre_tunnel.h"
@@ -73,6 +74,14 @@ int hw_driver_del_ip_entry(uint32_t unit, uint32_t vrf_id, uint32_t ip_type, con
 {
     return api::locked(Report::error,
                        [&] { return switch_ctc_del_ip_entry(unit, low16(vrf_id), ip_type, ip, low8(mask_len), nhid); });
+}
+
+int hw_driver_default_route_set(uint32_t unit, uint32_t ip_type, uint32_t vrf_id, uint32_t enable, uint32_t pir,
+                                uint32_t pbs)
+{
+    return api::locked(Report::error, [&] {
+        return switch_ctc_default_route_set(unit, low8(ip_type), low16(vrf_id), enable, pir, pbs);
+    });
 }
 
 int hw_driver_add_ecmp_nexthop(uint32_t unit, uint32_t* ecmp_nhid, uint32_t type, uint32_t member_cnt,
