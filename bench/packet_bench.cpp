@@ -93,9 +93,7 @@ double transmit_over_floor(uint32_t frame_length)
         record.tx_info.dest_gport = g_cpu_send_packet_inter_ports[0];
         must(ctc_packet_tx(&record));
     });
-    return nanoseconds([&] {
-               must(hw_driver_send_ether_pkt(0, 0, 0, frame.data(), static_cast<int>(frame_length)));
-           }) /
+    return nanoseconds([&] { must(hw_driver_send_ether_pkt(0, 0, 0, frame.data(), static_cast<int>(frame_length))); }) /
            floor;
 }
 

@@ -8,37 +8,37 @@
 
 /// What the chip tells about a frame it delivers, or is told about one it transmits.
 struct ctc_pkt_info_t {
-    uint32_t flags;        ///< CTC_PKT_FLAG_*
-    uint32_t dest_gport;   ///< transmit: where the frame leaves
-    uint16_t src_svid;     ///< receive: the outer VLAN the frame came in; transmit: the one it is given
-    uint16_t src_cvid;     ///< receive: the inner VLAN
-    uint32_t src_port;     ///< receive: the source gport
-    uint32_t reserved0;    ///< 16
-    uint8_t oper_type;     ///< CTC_PKT_OPER_*
-    uint8_t priority;      ///< 21
-    uint8_t reserved1[2];  ///< 22
-    uint8_t color;         ///< 24
-    uint8_t src_cos;       ///< 25
-    uint8_t ttl;           ///< 26
-    uint8_t is_critical;   ///< 27
-    uint32_t oam_type;     ///< 28
-    uint32_t oam_flags;    ///< 32: CTC_PKT_OAM_FLAG_*
+    uint32_t flags;       ///< CTC_PKT_FLAG_*
+    uint32_t dest_gport;  ///< transmit: where the frame leaves
+    uint16_t src_svid;    ///< receive: the outer VLAN the frame came in; transmit: the one it is given
+    uint16_t src_cvid;    ///< receive: the inner VLAN
+    uint32_t src_port;    ///< receive: the source gport
+    uint32_t reserved0;   ///< 16
+    uint8_t oper_type;    ///< CTC_PKT_OPER_*
+    uint8_t priority;     ///< 21
+    uint8_t reserved1[2]; ///< 22
+    uint8_t color;        ///< 24
+    uint8_t src_cos;      ///< 25
+    uint8_t ttl;          ///< 26
+    uint8_t is_critical;  ///< 27
+    uint32_t oam_type;    ///< 28
+    uint32_t oam_flags;   ///< 32: CTC_PKT_OAM_FLAG_*
     uint32_t oam_dm_ts_offset;
-    uint16_t oam_vid;      ///< 40
+    uint16_t oam_vid;       ///< 40
     uint16_t oam_mep_index; ///< 42
-    uint32_t oam_ts[2];    ///< 44: the time stamp of a delay measurement
-    uint32_t oam_lm_fcl;   ///< 52
-    uint32_t ptp_seconds;  ///< 56
+    uint32_t oam_ts[2];     ///< 44: the time stamp of a delay measurement
+    uint32_t oam_lm_fcl;    ///< 52
+    uint32_t ptp_seconds;   ///< 56
     uint32_t ptp_nanoseconds;
     uint8_t reserved2[12]; ///< 64
     uint8_t hash;          ///< 76
     uint8_t payload_offset;
     uint16_t reserved3;
-    uint32_t reason;       ///< 80: the CPU reason
-    uint16_t vrfid;        ///< 84
-    uint8_t packet_type;   ///< 86
-    uint8_t src_chip;      ///< 87
-    uint16_t fid;          ///< 88
+    uint32_t reason;     ///< 80: the CPU reason
+    uint16_t vrfid;      ///< 84
+    uint8_t packet_type; ///< 86
+    uint8_t src_chip;    ///< 87
+    uint16_t fid;        ///< 88
     uint16_t logic_src_port;
     uint16_t meta_data;    ///< 92
     uint8_t reserved4[12]; ///< 94
@@ -68,10 +68,10 @@ ASSERT_OFFSET(ctc_pkt_info_t, lport, 106);
 
 // The flag words' bits that the driver uses.
 constexpr uint32_t CTC_PKT_FLAG_SRC_SVID_VALID = 0x02;
-constexpr uint32_t CTC_PKT_FLAG_NHID_VALID = 0x08;     ///< with 0x20: a frame that goes where dest_gport says
+constexpr uint32_t CTC_PKT_FLAG_NHID_VALID = 0x08; ///< with 0x20: a frame that goes where dest_gport says
 constexpr uint32_t CTC_PKT_FLAG_MCAST = 0x20;
-constexpr uint32_t CTC_PKT_FLAG_INGRESS_MODE = 0x800;  ///< the frame enters forwarding at dest_gport
-constexpr uint32_t CTC_PKT_OAM_FLAG_LINK_OAM = 0x02;   ///< transmit: a delay-measurement frame
+constexpr uint32_t CTC_PKT_FLAG_INGRESS_MODE = 0x800;   ///< the frame enters forwarding at dest_gport
+constexpr uint32_t CTC_PKT_OAM_FLAG_LINK_OAM = 0x02;    ///< transmit: a delay-measurement frame
 constexpr uint32_t CTC_PKT_OAM_FLAG_LPORT_VALID = 0x20; ///< receive: `lport` names the source; transmit: up MEP
 
 constexpr uint8_t CTC_PKT_OPER_NORMAL = 0;
@@ -100,9 +100,9 @@ ASSERT_OFFSET(ctc_pkt_rx_t, buf_count, 12);
 ASSERT_OFFSET_32(ctc_pkt_rx_t, pkt_buf, 16);
 ASSERT_OFFSET_32(ctc_pkt_rx_t, rx_info, 20);
 
-constexpr uint32_t CTC_PKT_HDR_LEN = 40;      ///< the CPU header in front of a received frame
-constexpr uint32_t CTC_PKT_HEADROOM = 64;     ///< kept free in front of a frame to transmit
-constexpr uint32_t CTC_PKT_MTU = 9600;        ///< the most frame bytes a transmit buffer holds
+constexpr uint32_t CTC_PKT_HDR_LEN = 40;  ///< the CPU header in front of a received frame
+constexpr uint32_t CTC_PKT_HEADROOM = 64; ///< kept free in front of a frame to transmit
+constexpr uint32_t CTC_PKT_MTU = 9600;    ///< the most frame bytes a transmit buffer holds
 constexpr uint32_t CTC_PKT_BUF_SIZE = CTC_PKT_HEADROOM + CTC_PKT_MTU;
 
 /// A transmit buffer: `data` to `tail` is the frame.

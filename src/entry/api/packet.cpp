@@ -20,17 +20,15 @@ int hw_driver_register_tx_handler(int /*unit*/, switch_tx_handler_fn /*func*/, u
 
 int hw_driver_send_ether_pkt(int unit, uint32_t vid, uint32_t priority, const uint8_t* data, int length)
 {
-    return api::locked(Report::error, [&] {
-        return switch_ctc_send_ether_pkt(unit, low16(vid), priority, data, length);
-    });
+    return api::locked(Report::error,
+                       [&] { return switch_ctc_send_ether_pkt(unit, low16(vid), priority, data, length); });
 }
 
 int hw_driver_send_ether_pkt_on_volt(int unit, uint32_t vid, uint32_t volt_id, uint32_t priority, const uint8_t* data,
                                      int length)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_send_ether_pkt_on_volt(unit, low16(vid), volt_id, priority, data,
-                                                 length);
+        return switch_ctc_send_ether_pkt_on_volt(unit, low16(vid), volt_id, priority, data, length);
     });
 }
 

@@ -89,8 +89,11 @@ struct Direction {
 
 const Direction& direction(bool receive)
 {
-    static const Direction kReceive{&switch_rx_stat_debug, &switch_rx_print_debug, &switch_rx_print_counter,
-                                    SWITCH_PKT_PRINT_RX, {rx_pkts, rx_bytes, rx_pkts_debug, rx_bytes_debug}};
+    static const Direction kReceive{&switch_rx_stat_debug,
+                                    &switch_rx_print_debug,
+                                    &switch_rx_print_counter,
+                                    SWITCH_PKT_PRINT_RX,
+                                    {rx_pkts, rx_bytes, rx_pkts_debug, rx_bytes_debug}};
     static const Direction kTransmit{&switch_tx_stat_debug,
                                      &switch_tx_print_debug,
                                      &switch_tx_print_counter,

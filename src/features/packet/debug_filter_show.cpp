@@ -1,12 +1,10 @@
 // The displays of the diagnostic filters.
+#include "base/types.h"
 #include "features/packet/debug_filter.h"
 
-#include "base/types.h"
-
 #include <arpa/inet.h>
-#include <netinet/in.h>
-
 #include <cstring>
+#include <netinet/in.h>
 
 namespace {
 

@@ -19,26 +19,34 @@ void print_volt_label(int32_t volt, Gport /*gport*/, int32_t length)
 }
 
 // Only the buffer's room bounds an injected frame, which keeps its tag.
-constexpr TxPath kEtherPath{0,    static_cast<int32_t>(CTC_PKT_MTU), "packet length=%d\r\n", {tx_pkts_ether, tx_bytes_ether},
-                            true, true,                              "%% ret = %d, %s \n",   print_label};
-constexpr TxPath kEtherOnVoltPath{0,    static_cast<int32_t>(CTC_PKT_MTU),
+constexpr TxPath kEtherPath{0,
+                            static_cast<int32_t>(CTC_PKT_MTU),
+                            "packet length=%d\r\n",
+                            {tx_pkts_ether, tx_bytes_ether},
+                            true,
+                            true,
+                            "%% ret = %d, %s \n",
+                            print_label};
+constexpr TxPath kEtherOnVoltPath{0,
+                                  static_cast<int32_t>(CTC_PKT_MTU),
                                   "packet length=%d\r\n",
                                   {tx_pkts_ether, tx_bytes_ether},
-                                  true, true,
+                                  true,
+                                  true,
                                   "%% ret = %d, %s \n",
                                   print_volt_label};
 
-int inject(const TxPath& path, uint32_t volt_id, const uint8_t* data, int32_t length)
+int inject(const TxPath& path, uint32_t volt_id, const uint8_t* data, int32_t length, Site site = Site::here())
 {
     const Gport gport = g_cpu_send_packet_inter_ports[volt_id];
     if (gport == 0) {
-        REPORT(tx, "volt %u has no ILOOP port\r\n", volt_id);
+        REPORT_AT(site, Report::tx, "volt %u has no ILOOP port\r\n", volt_id);
         return SWITCH_E_INTERNAL;
     }
     TxFrame frame{.data = data, .length = length, .tagged = true, .subject = static_cast<int32_t>(volt_id), .info = {}};
     frame.info.flags = CTC_PKT_FLAG_NHID_VALID | CTC_PKT_FLAG_INGRESS_MODE;
     frame.info.dest_gport = gport;
-    return transmit(path, frame);
+    return transmit(path, frame, site);
 }
 
 } // namespace

@@ -17,7 +17,6 @@
 
 #include <ctc/dkit.h>
 #include <ctc/error.h>
-
 #include <oltswitch/packet.h>
 
 #include <algorithm>
@@ -101,7 +100,7 @@ int physical_source(const switch_volt_phy_gport_entry& entry, uint16_t svid, Sou
     source->volt_id = volt;
     source->info.log_port = entry.log_port_id;
     REPORT(rx, "rx1 src_port=0x%04x volt_id=%u log_port=%u phy_gport_id=0x%04x\r\n", source->info.phy_gport, volt,
-          entry.log_port_id, source->info.phy_gport);
+           entry.log_port_id, source->info.phy_gport);
     return SWITCH_E_NONE;
 }
 
@@ -126,7 +125,7 @@ int resolve(Gport gport, uint16_t svid, Source* source)
     source->volt_id = internal->volt_id;
     source->info.log_port = internal->log_port_id;
     REPORT(rx, "rx2 src_port=0x%04x volt_id=%u log_port=%u phy_gport_id(internal)=0x%04x\r\n", gport, internal->volt_id,
-          internal->log_port_id, gport);
+           internal->log_port_id, gport);
     return SWITCH_E_NONE;
 }
 
@@ -164,7 +163,8 @@ void strip_slot_tag(const Source& source, Frame& frame)
     constexpr uint32_t kTagEnd = kEthTypeOffset + kVlanTagSize;
     if (source.port_type == SWITCH_PORT_TYPE_LOGIC &&
         switch_log_port_is_slot(static_cast<LogPort>(source.info.log_port)) == 1) {
-        std::memmove(frame.bytes + kEthTypeOffset, frame.bytes + kTagEnd, static_cast<uint32_t>(frame.length) - kTagEnd);
+        std::memmove(frame.bytes + kEthTypeOffset, frame.bytes + kTagEnd,
+                     static_cast<uint32_t>(frame.length) - kTagEnd);
     }
 }
 

@@ -65,10 +65,10 @@ extern const TxPath kTrunkTxPath;
 
 /// Sends one frame to one chip gport, with its tag (`tag` non-zero) or without. `log_port` names the port in the
 /// print. -4 for a null `data`. Caller holds the driver lock or nothing; takes the transmit lock.
-int switch_ctc_send_pkt_to_gport_tag(uint32_t unit, int32_t log_port, Gport gport, const uint8_t* data,
-                                     int32_t length, uint32_t tag, uint32_t vlan);
+int switch_ctc_send_pkt_to_gport_tag(uint32_t unit, int32_t log_port, Gport gport, const uint8_t* data, int32_t length,
+                                     uint32_t tag, uint32_t vlan);
 
 /// A parameter trace of the transmit paths: printed when the levels param and verbose are both on.
 #define TX_PARAMS(...)                                                                                                 \
-    (reporting(Report::param) && reporting(Report::verbose) ? print_report(Report::param, Site::here(), __VA_ARGS__)  \
+    (reporting(Report::param) && reporting(Report::verbose) ? print_report(Report::param, Site::here(), __VA_ARGS__)   \
                                                             : void())

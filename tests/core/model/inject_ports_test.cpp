@@ -29,9 +29,8 @@ TEST(InjectPorts, EachVoltGetsALoopbackPortInItsClassThatDropsWhatNoEntryTakes)
 TEST(InjectPorts, AVoltWhosePortIsRefusedGetsNoneAndLocalPortZeroStaysUntouched)
 {
     chip::fail("ctc_alloc_internal_port", CTC_E_NO_RESOURCE, 3);
-    EXPECT_THAT(console_of([] { boot(); }),
-                HasSubstr("Error: switch_cpu_send_packet_inter_port_alloc line,N\r\n"
-                          "ctc_alloc_internal_port(&port_assign)=-30000 "));
+    EXPECT_THAT(console_of([] { boot(); }), HasSubstr("Error: switch_cpu_send_packet_inter_port_alloc line,N\r\n"
+                                                      "ctc_alloc_internal_port(&port_assign)=-30000 "));
     EXPECT_EQ(g_cpu_send_packet_inter_ports[2], 0U);
     EXPECT_EQ(g_cpu_send_packet_inter_ports[3], gport_of(0, 176));
     const chip::Port fpga_port = chip::ports.value_or(gport_of(0, 0));

@@ -28,7 +28,7 @@ TEST(StartUp, BringsTheSdkUpFromTheCardsProfiles)
                                           "alloc ILOOP port(180) gport(0xb4) for ETH TX packet!\r\n"
                                           "alloc ILOOP port(181) gport(0xb5) for ETH TX packet!\r\n"
                                           "switch init done\r\n");
-        const chip::SdkConfig& sdk = chip::sdk_config();
+    const chip::SdkConfig& sdk = chip::sdk_config();
     EXPECT_EQ(sdk.started_chips, 0x1U);
     EXPECT_EQ(sdk.cfg.local_chip_num, 1);
     EXPECT_NE(sdk.rx_cb, nullptr);

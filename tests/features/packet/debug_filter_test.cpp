@@ -3,7 +3,6 @@
 #include "features/packet/rx_fixture.h"
 
 #include <arpa/inet.h>
-
 #include <functional>
 #include <regex>
 
@@ -139,10 +138,10 @@ TEST_F(PacketDiagnostics, TheCountFilterCountsWhatMatchesAndTheDisplayShowsIncre
 
     const std::string first = terminal_of([](cl_terminal* vty) { switch_show_cpu_stat(vty, 0); });
     EXPECT_EQ(first, std::string(16 + 1 + 17, ' ') + "TOTAL           INCREASED\r\n"
-                     "rx_pkts_debug   :                     1                  +1\r\n"
-                     "rx_bytes_debug  :                    64                 +64\r\n"
-                     "tx_pkts_debug   :                     0                  +0\r\n"
-                     "tx_bytes_debug  :                     0                  +0\r\n");
+                                                     "rx_pkts_debug   :                     1                  +1\r\n"
+                                                     "rx_bytes_debug  :                    64                 +64\r\n"
+                                                     "tx_pkts_debug   :                     0                  +0\r\n"
+                                                     "tx_bytes_debug  :                     0                  +0\r\n");
     const std::string second = terminal_of([](cl_terminal* vty) { switch_show_cpu_stat(vty, 1); });
     // Every counter became the baseline, also those that the first display left out.
     EXPECT_THAT(second, HasSubstr("rx_pkts         :                     2                  +0\r\n"));

@@ -55,7 +55,7 @@ TEST_F(Injection, RefusesBadArgumentsAndLengthsWithoutSending)
         EXPECT_THAT(console_of([&] {
                         EXPECT_EQ(hw_driver_send_ether_pkt_on_volt(c.unit, 0, c.volt, 0, c.data, c.length), c.status);
                     }),
-                    HasSubstr(c.report));
+                    HasSubstr(std::string("switch_ctc_send_ether_pkt_on_volt line,N\r\n") + c.report));
     }
     EXPECT_THAT(chip::sent_packets, IsEmpty());
     EXPECT_EQ(switch_cpu_counter[tx_pkts].load(), 0U);

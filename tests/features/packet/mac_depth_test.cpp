@@ -1,9 +1,8 @@
+#include "base/lock.h"
 #include "core/model/gport_tables.h"
 #include "core/model/log_port_table.h"
 #include "features/packet/mac_depth.h"
 #include "features/packet/rx_fixture.h"
-
-#include "base/lock.h"
 #include "host/mutexes.h"
 
 namespace {

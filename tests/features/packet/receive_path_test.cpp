@@ -97,7 +97,7 @@ TEST_F(ReceivePath, TrustsNoLengthOfTheRecord)
         const char* what;
         uint16_t pkt_len;
         std::vector<std::vector<uint8_t>> buffers;
-        int64_t delivered; ///< the length handed on, or -1 for none
+        int delivered; ///< the length handed on, or -1 for none
     };
     const std::vector<uint8_t> header(40, 0xCC);
     const std::vector<uint8_t> frame = ethernet_frame(100);

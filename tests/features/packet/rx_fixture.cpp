@@ -4,8 +4,8 @@ namespace {
 
 std::vector<Delivery> s_deliveries;
 
-int record(uint32_t volt_id, uint32_t /*unit*/, switch_rx_port_info_t* port_info, uint8_t* frame, int length,
-           int cosq, int tag_flag, int src_vlan, int port_type)
+int record(uint32_t volt_id, uint32_t /*unit*/, switch_rx_port_info_t* port_info, uint8_t* frame, int length, int cosq,
+           int tag_flag, int src_vlan, int port_type)
 {
     s_deliveries.push_back({volt_id, port_info->log_port, port_info->phy_gport,
                             std::vector<uint8_t>(frame, frame + length), cosq, tag_flag, src_vlan, port_type,

@@ -40,9 +40,9 @@ TEST_F(Transmit, BoundsTheLengthByThePathAndByTheBuffersRoom)
         uint32_t tag;
         int status;
     } cases[] = {
-        {15, 0, -1000},    {-5, 1, -1000},   {16, 0, 0},       {9641, 0, -1001},
+        {15, 0, -1000},   {-5, 1, -1000},   {16, 0, 0},   {9641, 0, -1001},
         {9640, 0, -1001}, {9605, 0, -1001}, {9604, 0, 0}, // untagged, 9600 bytes are placed
-        {9601, 1, -1001},  {9600, 1, 0},
+        {9601, 1, -1001}, {9600, 1, 0},
     };
     for (const auto& c : cases) {
         const std::string printed = console_of([&] {
