@@ -8,6 +8,7 @@
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
 #include <oltswitch/learning.h>
+#include <oltswitch/port.h>
 #include <oltswitch/port_identity.h>
 #include <oltswitch/startup.h>
 #include <oltswitch/status.h>

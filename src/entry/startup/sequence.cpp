@@ -13,6 +13,8 @@
 #include "core/model/port_conversion.h"
 #include "core/model/volt_lock.h"
 #include "core/model/numbering.h"
+#include "features/port/max_frame.h"
+#include "features/port/serdes.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
@@ -53,7 +55,14 @@ void build_model()
     switch_ctc_db_init();
     switch_get_olt_hardver();
     ctc_get_gchip_id(0, &g_switch_gchip_id);
+    switch_serdes_init();
     build_port_model();
+}
+
+/// The frame-size profiles, then the chip ports' defaults.
+void set_up_chip_ports()
+{
+    switch_ctc_max_frame_size_init();
 }
 
 /// Binds the card's chip ports. Packet receive and the link poller already search the gport table.
@@ -79,6 +88,7 @@ int switch_ctc_system_init()
     number_the_chassis();
     TRY(prepare_for_sdk());
     build_model();
+    set_up_chip_ports();
     bind_port_map();
     set_chip_tables();
     return SWITCH_E_NONE;

@@ -1,5 +1,6 @@
 #include "features/port/attributes.h"
 
+#include "base/bytes.h"
 #include "base/check.h"
 #include "base/report.h"
 #include "core/model/log_port_table.h"

@@ -1,9 +1,11 @@
 #include "features/port/max_frame.h"
 
+#include "base/bytes.h"
 #include "base/check.h"
 #include "base/report.h"
 #include "features/port/port_reach.h"
 
+#include <ctc/error.h>
 #include <ctc/mac.h>
 
 switch_max_frame_entry g_max_frame_size[kMaxFrameProfiles];

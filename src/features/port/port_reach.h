@@ -2,6 +2,7 @@
 // port's gports.
 #pragma once
 
+#include "base/fixed_list.h"
 #include "core/model/numbering.h"
 #include "core/model/port_class.h"
 #include "core/model/port_translation.h"
@@ -20,4 +21,19 @@ inline PortGports gports_of(LogPort port)
         gports.clear();
     }
     return gports;
+}
+
+using SerdesList = FixedList<uint8_t, kMaxPortGports>;
+
+/// The SERDES lanes of every gport bound to the port, in binding order. The port must be 0 to 41.
+inline SerdesList serdes_of(LogPort port)
+{
+    std::array<uint8_t, kMaxPortGports> ids{};
+    uint32_t count = 0;
+    switch_port_logical_to_serdes(port, ids.data(), &count);
+    SerdesList list;
+    for (uint32_t i = 0; i < count; ++i) {
+        list.push_back(ids[i]);
+    }
+    return list;
 }
