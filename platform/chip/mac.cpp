@@ -1,6 +1,7 @@
 #include "chip/mac.h"
 
 #include "chip/gate.h"
+#include "chip/port.h"
 
 #include <algorithm>
 
@@ -23,6 +24,25 @@ int with_mac(uint32_t gport, Action action, const char* function = __builtin_FUN
         function);
 }
 
+/// As with_mac, for a call that only reads, and so leaves an untouched port without an entry.
+template <typename Action>
+int read_mac(uint32_t gport, Action action, const char* function = __builtin_FUNCTION())
+{
+    return chip::call(
+        [&] {
+            return chip::is_mac_gport(gport) ? static_cast<int>(action(chip::macs.value_or(gport)))
+                                             : CTC_E_INVALID_PARAM;
+        },
+        function);
+}
+
+uint32_t property_of(uint32_t gport, uint32_t property)
+{
+    const chip::Port port = chip::ports.value_or(gport);
+    const auto found = port.properties.find(property);
+    return found != port.properties.end() ? found->second : 0;
+}
+
 } // namespace
 
 namespace chip {
@@ -42,7 +62,7 @@ int ctc_port_set_port_en(uint32_t gport, bool enable)
 
 int ctc_port_get_port_en(uint32_t gport, bool* enable)
 {
-    return with_mac(gport, [&](chip::Mac& mac) { return (*enable = mac.port_enabled, CTC_E_NONE); });
+    return read_mac(gport, [&](const chip::Mac& mac) { return (*enable = mac.port_enabled, CTC_E_NONE); });
 }
 
 int ctc_port_set_mac_en(uint32_t gport, bool enable)
@@ -52,28 +72,34 @@ int ctc_port_set_mac_en(uint32_t gport, bool enable)
 
 int ctc_port_get_mac_en(uint32_t gport, bool* enable)
 {
-    return with_mac(gport, [&](chip::Mac& mac) { return (*enable = mac.mac_enabled, CTC_E_NONE); });
+    return read_mac(gport, [&](const chip::Mac& mac) { return (*enable = mac.mac_enabled, CTC_E_NONE); });
 }
 
 int ctc_port_set_auto_neg(uint32_t gport, uint32_t enable)
 {
-    return with_mac(gport, [&](chip::Mac& mac) { return (mac.autoneg = enable, CTC_E_NONE); });
+    return with_mac(gport, [&](chip::Mac& /*mac*/) {
+        chip::ports[gport].properties[chip::kAutonegProperty] = enable;
+        return CTC_E_NONE;
+    });
 }
 
 int ctc_port_set_speed(uint32_t gport, ctc_port_speed_t speed)
 {
-    return with_mac(gport, [&](chip::Mac& mac) {
+    return with_mac(gport, [&](chip::Mac& /*mac*/) {
         if (speed >= CTC_PORT_SPEED_MAX) {
             return CTC_E_INVALID_PARAM;
         }
-        mac.speed = speed;
+        chip::ports[gport].properties[chip::kSpeedProperty] = speed;
         return CTC_E_NONE;
     });
 }
 
 int ctc_port_get_speed(uint32_t gport, ctc_port_speed_t* speed)
 {
-    return with_mac(gport, [&](chip::Mac& mac) { return (*speed = mac.speed, CTC_E_NONE); });
+    return read_mac(gport, [&](const chip::Mac& /*mac*/) {
+        *speed = static_cast<ctc_port_speed_t>(property_of(gport, chip::kSpeedProperty));
+        return CTC_E_NONE;
+    });
 }
 
 int ctc_port_set_flow_ctl_en(ctc_port_fc_prop_t* fc)
@@ -97,12 +123,12 @@ int ctc_port_set_learning_en(uint32_t gport, bool enable)
 
 int ctc_port_get_mac_link_up(uint32_t gport, uint32_t* is_up)
 {
-    return with_mac(gport, [&](chip::Mac& mac) { return (*is_up = mac.cable && mac.mac_enabled ? 1 : 0, CTC_E_NONE); });
+    return read_mac(gport, [&](const chip::Mac& mac) { return (*is_up = mac.cable && mac.mac_enabled ? 1 : 0, CTC_E_NONE); });
 }
 
 int sys_goldengate_port_get_sgmii_remote_info(uint8_t lchip, uint16_t gport, uint32_t* word)
 {
-    return with_mac(gport, [&](chip::Mac& mac) {
+    return read_mac(gport, [&](const chip::Mac& mac) {
         if (lchip != 0) {
             return CTC_E_INVALID_PARAM;
         }
@@ -148,5 +174,5 @@ int ctc_port_set_max_frame(uint32_t gport, uint32_t length)
 
 int ctc_port_get_max_frame(uint32_t gport, uint32_t* length)
 {
-    return with_mac(gport, [&](chip::Mac& mac) { return (*length = chip::frame_sizes[mac.frame_profile], CTC_E_NONE); });
+    return read_mac(gport, [&](const chip::Mac& mac) { return (*length = chip::frame_sizes[mac.frame_profile], CTC_E_NONE); });
 }

@@ -15,8 +15,6 @@ namespace chip {
 struct Mac {
     bool port_enabled = false;
     bool mac_enabled = false;
-    uint32_t autoneg = 0;
-    ctc_port_speed_t speed = CTC_PORT_SPEED_1G;
     bool learning = true;
     bool pause_in = false;
     bool pause_out = false;
@@ -26,13 +24,17 @@ struct Mac {
 
     auto fields() const
     {
-        return std::tie(port_enabled, mac_enabled, autoneg, speed, learning, pause_in, pause_out, frame_profile,
+        return std::tie(port_enabled, mac_enabled, learning, pause_in, pause_out, frame_profile,
                         cable, sgmii_partner);
     }
 };
 
-/// By gport. A port that was never touched has no entry and the defaults above.
+/// By gport. A port that was never touched has no entry and the defaults above. Speed and auto-negotiation are
+/// the port properties that name them, in chip::ports.
 inline auto& macs = table<uint32_t, Mac>("port MACs");
+
+constexpr uint32_t kSpeedProperty = 19;
+constexpr uint32_t kAutonegProperty = 62;
 
 constexpr uint16_t kDefaultFrameSize = 1536;
 

@@ -13,6 +13,7 @@
 #include "core/model/port_conversion.h"
 #include "core/model/volt_lock.h"
 #include "core/model/numbering.h"
+#include "features/port/channel_agg.h"
 #include "features/port/max_frame.h"
 #include "features/port/serdes.h"
 
@@ -63,6 +64,7 @@ void build_model()
 void set_up_chip_ports()
 {
     switch_ctc_max_frame_size_init();
+    switch_ctc_channel_agg_init();
 }
 
 /// Binds the card's chip ports. Packet receive and the link poller already search the gport table.
