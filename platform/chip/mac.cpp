@@ -18,9 +18,7 @@ template <typename Action>
 int with_mac(uint32_t gport, Action action, const char* function = __builtin_FUNCTION())
 {
     return chip::call(
-        [&] {
-            return chip::is_mac_gport(gport) ? static_cast<int>(action(chip::macs[gport])) : CTC_E_INVALID_PARAM;
-        },
+        [&] { return chip::is_mac_gport(gport) ? static_cast<int>(action(chip::macs[gport])) : CTC_E_INVALID_PARAM; },
         function);
 }
 
@@ -123,7 +121,8 @@ int ctc_port_set_learning_en(uint32_t gport, bool enable)
 
 int ctc_port_get_mac_link_up(uint32_t gport, uint32_t* is_up)
 {
-    return read_mac(gport, [&](const chip::Mac& mac) { return (*is_up = mac.cable && mac.mac_enabled ? 1 : 0, CTC_E_NONE); });
+    return read_mac(gport,
+                    [&](const chip::Mac& mac) { return (*is_up = mac.cable && mac.mac_enabled ? 1 : 0, CTC_E_NONE); });
 }
 
 int sys_goldengate_port_get_sgmii_remote_info(uint8_t lchip, uint16_t gport, uint32_t* word)
@@ -174,5 +173,6 @@ int ctc_port_set_max_frame(uint32_t gport, uint32_t length)
 
 int ctc_port_get_max_frame(uint32_t gport, uint32_t* length)
 {
-    return read_mac(gport, [&](const chip::Mac& mac) { return (*length = chip::frame_sizes[mac.frame_profile], CTC_E_NONE); });
+    return read_mac(gport,
+                    [&](const chip::Mac& mac) { return (*length = chip::frame_sizes[mac.frame_profile], CTC_E_NONE); });
 }

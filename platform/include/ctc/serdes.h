@@ -33,7 +33,7 @@ constexpr int kFfeCoefficients = 4;
 
 /// A lane's transmit equaliser, given as its four coefficients.
 struct ctc_chip_serdes_ffe_t {
-    uint8_t mode;      ///< 0: the coefficients are given by the caller
+    uint8_t mode; ///< 0: the coefficients are given by the caller
     uint8_t serdes_id;
     uint8_t enable;
     uint8_t reserved[5];

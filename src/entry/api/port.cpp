@@ -66,8 +66,7 @@ int hw_driver_set_port_flowcontrol(uint32_t unit, uint32_t port, uint32_t port_t
 
 int hw_driver_get_port_link_status(uint32_t unit, uint32_t port, uint32_t* status)
 {
-    return api::locked(Report::warning,
-                       [&] { return switch_ctc_get_port_link_status(unit, log_port(port), status); });
+    return api::locked(Report::warning, [&] { return switch_ctc_get_port_link_status(unit, log_port(port), status); });
 }
 
 int hw_driver_set_port_max_frame(uint32_t unit, uint32_t port, uint32_t max_len)

@@ -19,8 +19,8 @@ struct SpeedCode {
 
 /// The speeds that have a number; the first three are also the ones that a port can be set to.
 constexpr SpeedCode kSpeeds[] = {
-    {CTC_PORT_SPEED_1G, 1000},   {CTC_PORT_SPEED_100M, 100},  {CTC_PORT_SPEED_10M, 10},
-    {CTC_PORT_SPEED_10G, 10000}, {CTC_PORT_SPEED_20G, 20000}, {CTC_PORT_SPEED_40G, 40000},
+    {CTC_PORT_SPEED_1G, 1000},     {CTC_PORT_SPEED_100M, 100},  {CTC_PORT_SPEED_10M, 10},
+    {CTC_PORT_SPEED_10G, 10000},   {CTC_PORT_SPEED_20G, 20000}, {CTC_PORT_SPEED_40G, 40000},
     {CTC_PORT_SPEED_100G, 100000},
 };
 constexpr size_t kSettableSpeeds = 3;
@@ -93,7 +93,8 @@ int switch_ctc_set_port_autoneg(uint32_t unit, LogPort port, uint32_t autoneg)
     }
     switch_log_port_tab_autoneg_en_set(port, autoneg);
     for (const Gport gport : gports_of(port)) {
-        SDK_NOTE_AS(warning, "ctc_port_set_auto_neg(phy_gport_id_lst[i], autoneg)", ctc_port_set_auto_neg(gport, autoneg));
+        SDK_NOTE_AS(warning, "ctc_port_set_auto_neg(phy_gport_id_lst[i], autoneg)",
+                    ctc_port_set_auto_neg(gport, autoneg));
     }
     return SWITCH_E_NONE;
 }

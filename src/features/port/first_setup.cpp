@@ -17,7 +17,7 @@
 namespace {
 
 // Host card codes of line cards whose channels are laid out apart.
-constexpr int kCardOneChannel = 2014; ///< four gports on one channel
+constexpr int kCardOneChannel = 2014;    ///< four gports on one channel
 constexpr int kCardHundredGigFec = 2024; ///< its 100G ports need FEC
 
 constexpr uint32_t kGportsPerChannel = 2;
@@ -28,7 +28,8 @@ constexpr std::array<uint32_t, kEightGports> kCrossedChannels = {0, 0, 2, 2, 1, 
 
 bool has_crossed_channels(LogPort port)
 {
-    return (g_device_type == SWITCH_DEVICE_TYPE_17 && port != 1) || (g_device_type == SWITCH_DEVICE_TYPE_18 && port == 3);
+    return (g_device_type == SWITCH_DEVICE_TYPE_17 && port != 1) ||
+           (g_device_type == SWITCH_DEVICE_TYPE_18 && port == 3);
 }
 
 int card_code_of(LogPort port)

@@ -66,8 +66,7 @@ int switch_port_work_mode_xaui_set(LogPort port)
 
 int switch_port_work_mode_dxaui_set(LogPort port)
 {
-    return is_slot_port(port) ? program_lanes(port, kLanesPerFourLaneGport, SWITCH_SERDES_MODE_DXAUI)
-                              : SWITCH_E_PARAM;
+    return is_slot_port(port) ? program_lanes(port, kLanesPerFourLaneGport, SWITCH_SERDES_MODE_DXAUI) : SWITCH_E_PARAM;
 }
 
 int switch_port_work_mode_10gkr_set(LogPort port, uint32_t gport_cnt)

@@ -17,9 +17,9 @@
 #include <algorithm>
 
 const std::array<const char*, SWITCH_WORK_MODE_COUNT> g_switch_work_mode_str = {
-    "NONE",    "XAUI",        "DXAUI",     "DXAUI_2LAG", "10GKR",      "10GKR_2LAG", "10GKR_4LAG",
-    "10GKR_8LAG", "40GKR4",   "40GKR4_2LAG", "25GKR",    "25GKR_2LAG", "25GKR_4LAG", "25GKR_8LAG",
-    "100GKR4", "100GKR4_2LAG", "SERDES",   "SGMII",      "XFI",
+    "NONE",       "XAUI",         "DXAUI",       "DXAUI_2LAG", "10GKR",      "10GKR_2LAG", "10GKR_4LAG",
+    "10GKR_8LAG", "40GKR4",       "40GKR4_2LAG", "25GKR",      "25GKR_2LAG", "25GKR_4LAG", "25GKR_8LAG",
+    "100GKR4",    "100GKR4_2LAG", "SERDES",      "SGMII",      "XFI",
 };
 
 namespace {
@@ -63,8 +63,8 @@ int admit_change(LogPort port, uint32_t mode, uint32_t gport_cnt)
         return SWITCH_E_NOT_FOUND;
     }
     if (gport_cnt == kCountWithSpread && bound < kGportsForSpread) {
-        REPORT(error, "Error! gport_cnt %d needs %d phy ports, log_port_id=%d has %d\r\n", gport_cnt,
-               kGportsForSpread, port, bound);
+        REPORT(error, "Error! gport_cnt %d needs %d phy ports, log_port_id=%d has %d\r\n", gport_cnt, kGportsForSpread,
+               port, bound);
         return SWITCH_E_NOT_FOUND;
     }
     const uint32_t old_mode = switch_log_port_tab_work_mode_get(port);

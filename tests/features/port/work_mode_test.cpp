@@ -1,8 +1,8 @@
+#include "base/debug.h"
 #include "chip/linkagg.h"
 #include "chip/mac.h"
 #include "chip/port.h"
 #include "chip/serdes.h"
-#include "base/debug.h"
 #include "core/model/gport_tables.h"
 #include "core/model/log_port_table.h"
 #include "core/model/port_conversion.h"
@@ -128,10 +128,18 @@ TEST_F(Chassis15, RefusedRequestsChangeNothing)
 {
     const chip::Snapshot before = chip::snapshot();
     const Refusal refusals[] = {
-        {3, 0, 1, SWITCH_E_PARAM},  {3, 19, 1, SWITCH_E_PARAM}, {3, 4, 0, SWITCH_E_PARAM},
-        {3, 4, 3, SWITCH_E_PARAM},  {3, 4, 5, SWITCH_E_PARAM},  {3, 4, 13, SWITCH_E_PARAM},
-        {3, 4, 8, SWITCH_E_NOT_FOUND}, {3, 4, 2, SWITCH_E_NOT_FOUND}, {22, 18, 1, SWITCH_E_NOT_FOUND},
-        {0, 4, 1, 0},               {38, 18, 1, 0},             {42, 4, 1, 0},
+        {3, 0, 1, SWITCH_E_PARAM},
+        {3, 19, 1, SWITCH_E_PARAM},
+        {3, 4, 0, SWITCH_E_PARAM},
+        {3, 4, 3, SWITCH_E_PARAM},
+        {3, 4, 5, SWITCH_E_PARAM},
+        {3, 4, 13, SWITCH_E_PARAM},
+        {3, 4, 8, SWITCH_E_NOT_FOUND},
+        {3, 4, 2, SWITCH_E_NOT_FOUND},
+        {22, 18, 1, SWITCH_E_NOT_FOUND},
+        {0, 4, 1, 0},
+        {38, 18, 1, 0},
+        {42, 4, 1, 0},
     };
     for (const Refusal& r : refusals) {
         EXPECT_EQ(hw_driver_set_port_work_mode(kUnit, r.port, kLogic, r.mode, r.count), r.status)
