@@ -9,10 +9,11 @@
 #include "core/model/gport_tables.h"
 #include "core/model/internal_ports.h"
 #include "core/model/log_port_table.h"
-#include "core/model/port_map.h"
-#include "core/model/port_conversion.h"
-#include "core/model/volt_lock.h"
 #include "core/model/numbering.h"
+#include "core/model/port_conversion.h"
+#include "core/model/port_map.h"
+#include "core/model/volt_lock.h"
+#include "core/model/volt_table.h"
 #include "features/port/channel_agg.h"
 #include "features/port/max_frame.h"
 #include "features/port/serdes.h"
@@ -43,6 +44,7 @@ int prepare_for_sdk()
 void build_port_model()
 {
     switch_volt_mutex_init();
+    switch_volt_tab_init();
     switch_log_port_tab_init();
     switch_volt_phy_gport_tab_init();
     switch_volt_used_int_gport_tab_init();
