@@ -114,6 +114,22 @@ int ctc_port_set_flow_ctl_en(ctc_port_fc_prop_t* fc)
     });
 }
 
+int ctc_port_set_vlan_filter_en(uint32_t gport, uint8_t dir, bool enable)
+{
+    return with_mac(gport, [&](chip::Mac& mac) {
+        if (dir > CTC_BOTH_DIRECTION) {
+            return CTC_E_INVALID_PARAM;
+        }
+        if (dir != CTC_EGRESS) {
+            mac.filter_in = enable;
+        }
+        if (dir != CTC_INGRESS) {
+            mac.filter_out = enable;
+        }
+        return CTC_E_NONE;
+    });
+}
+
 int ctc_port_set_learning_en(uint32_t gport, bool enable)
 {
     return with_mac(gport, [&](chip::Mac& mac) { return (mac.learning = enable, CTC_E_NONE); });

@@ -18,13 +18,16 @@ struct Mac {
     bool learning = true;
     bool pause_in = false;
     bool pause_out = false;
+    bool filter_in = false; ///< VLAN filtering
+    bool filter_out = false;
     uint32_t frame_profile = 0;
     bool cable = false;         ///< set by tests: a link is seen while the MAC is enabled too
     uint32_t sgmii_partner = 0; ///< set by tests
 
     auto fields() const
     {
-        return std::tie(port_enabled, mac_enabled, learning, pause_in, pause_out, frame_profile, cable, sgmii_partner);
+        return std::tie(port_enabled, mac_enabled, learning, pause_in, pause_out, filter_in, filter_out, frame_profile,
+                        cable, sgmii_partner);
     }
 };
 

@@ -1,5 +1,5 @@
-// The chip SDK's calls on a port's MAC: enables, auto-negotiation, speed, flow control, learning, frame size and
-// the link state. Ports are named by their gports.
+// The chip SDK's calls on a port's MAC: enables, auto-negotiation, speed, flow control, learning, VLAN filtering,
+// frame size and the link state. Ports are named by their gports.
 #pragma once
 
 #include <layout.h>
@@ -56,6 +56,8 @@ int ctc_port_set_speed(uint32_t gport, ctc_port_speed_t speed);
 int ctc_port_get_speed(uint32_t gport, ctc_port_speed_t* speed);
 int ctc_port_set_flow_ctl_en(ctc_port_fc_prop_t* fc);
 int ctc_port_set_learning_en(uint32_t gport, bool enable);
+/// Drops frames of VLANs that the port is not a member of, in direction `dir` (a ctc_direction_t).
+int ctc_port_set_vlan_filter_en(uint32_t gport, uint8_t dir, bool enable);
 
 /// Writes 1 when the MAC sees a link, else 0.
 int ctc_port_get_mac_link_up(uint32_t gport, uint32_t* is_up);

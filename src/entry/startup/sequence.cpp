@@ -14,7 +14,8 @@
 #include "core/model/port_map.h"
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
-#include "features/port/channel_agg.h"
+#include "entry/startup/chip_ports.h"
+#include "entry/startup/vendor_cli.h"
 #include "features/port/max_frame.h"
 #include "features/port/serdes.h"
 
@@ -66,7 +67,7 @@ void build_model()
 void set_up_chip_ports()
 {
     switch_ctc_max_frame_size_init();
-    switch_ctc_channel_agg_init();
+    switch_ctc_port_init(0);
 }
 
 /// Binds the card's chip ports. Packet receive and the link poller already search the gport table.
@@ -94,6 +95,7 @@ int switch_ctc_system_init()
     build_model();
     set_up_chip_ports();
     bind_port_map();
+    switch_ctc_cli_init();
     set_chip_tables();
     return SWITCH_E_NONE;
 }

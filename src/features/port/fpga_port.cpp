@@ -1,0 +1,51 @@
+#include "features/port/fpga_port.h"
+
+#include "base/gport.h"
+#include "base/report.h"
+#include "core/model/board.h"
+#include "core/model/chip_tables.h"
+#include "core/model/port_conversion.h"
+#include "core/model/port_scl.h"
+#include "core/model/volt_table.h"
+#include "features/port/attributes.h"
+
+#include <ctc/mac.h>
+#include <ctc/port.h>
+
+namespace {
+
+constexpr Lport kFpgaLport = 0;
+constexpr uint32_t kFpgaVolt = 0;
+/// The board revision whose FPGA link runs without auto-negotiation.
+constexpr uint32_t kFixedLinkBoard = 3;
+
+} // namespace
+
+Gport switch_fpga_port_gport()
+{
+    return gport_of(g_switch_gchip_id, kFpgaLport);
+}
+
+void switch_ctc_fpga_port_setup()
+{
+    const Gport PORT_FPGA_PHY = switch_fpga_port_gport();
+    SDK_NOTE(error, ctc_port_set_port_en(PORT_FPGA_PHY, 1));
+    SDK_NOTE(error, ctc_port_set_mac_en(PORT_FPGA_PHY, 1));
+    if (g_olt_ex_hardver == kFixedLinkBoard) {
+        ctc_port_set_auto_neg(PORT_FPGA_PHY, 0);
+    }
+    ctc_port_set_property(PORT_FPGA_PHY, SWITCH_PORT_PROP_DEFAULT_VLAN_TAG, 0);
+    ctc_port_set_default_vlan(PORT_FPGA_PHY, VLAN_4088);
+    switch_ctc_fpga_port_init();
+}
+
+int switch_ctc_fpga_port_init()
+{
+    const Gport gport = switch_fpga_port_gport();
+    switch_ctc_volt_port_scl_key_set(gport, switch_volt_tab_class_id_get(kFpgaVolt));
+    uint16_t fid = 0;
+    TRY(switch_volt_tab_fid_get(kFpgaVolt, VLAN_4088, &fid));
+    ctc_port_set_learning_en(gport, false);
+    switch_ctc_set_lport_stag_operation_dis(0, kFpgaLport, 1);
+    return SWITCH_E_NONE;
+}
