@@ -13,8 +13,7 @@
 
 /// SDK port properties that the attributes and the work modes use.
 enum switch_port_property : uint32_t {
-    SWITCH_PORT_PROP_DEFAULT_VLAN_TAG = 5,  ///< set to 0: ports keep no default VLAN tag of their own
-    SWITCH_PORT_PROP_QOS_POLICY = 8,        ///< what QoS trusts; 5 on uplinks
+    SWITCH_PORT_PROP_CLEARED_AT_START = 5,  ///< 0 on every front port and the FPGA port from start-up
     SWITCH_PORT_PROP_SPEED = 19,            ///< the speed code
     SWITCH_PORT_PROP_AUTONEG = 62,          ///< non-zero while auto-negotiating
     SWITCH_PORT_PROP_SERDES_INTERFACE = 63, ///< 0 SERDES, 2 SGMII
@@ -23,7 +22,6 @@ enum switch_port_property : uint32_t {
 
 constexpr uint32_t kInterfaceSerdes = 0;
 constexpr uint32_t kInterfaceSgmii = 2;
-constexpr uint32_t kQosTrustOuterCos = 5;
 
 /// Stores the flag, then sets the MAC of each gport. -4 for a port below 1; a refusal ends the walk and is
 /// returned, the gports before it keeping the new state.
@@ -58,10 +56,8 @@ int switch_ctc_get_port_fec(uint32_t unit, LogPort port, uint32_t* enable);
 /// (tested first); the translation's code; the SDK's code when the link cannot be read, output unwritten.
 int switch_ctc_get_port_link_status(uint32_t unit, LogPort port, uint32_t* status);
 
-/// The partner's link bit of an SGMII configuration word, and its speed field.
+/// The partner's link bit of an SGMII configuration word.
 constexpr uint32_t kSgmiiLinkBit = 1U << 15;
-constexpr uint32_t kSgmiiSpeedShift = 10;
-constexpr uint32_t kSgmiiSpeedMask = 0x3;
 
 /// 1 when the gport auto-negotiates SGMII at 1 Gb/s or less, so that its partner's word counts.
 bool switch_gport_reads_sgmii_partner(Gport gport, uint32_t* speed_code);

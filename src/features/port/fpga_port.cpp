@@ -34,7 +34,7 @@ void switch_ctc_fpga_port_setup()
     if (g_olt_ex_hardver == kFixedLinkBoard) {
         ctc_port_set_auto_neg(PORT_FPGA_PHY, 0);
     }
-    ctc_port_set_property(PORT_FPGA_PHY, SWITCH_PORT_PROP_DEFAULT_VLAN_TAG, 0);
+    ctc_port_set_property(PORT_FPGA_PHY, SWITCH_PORT_PROP_CLEARED_AT_START, 0);
     ctc_port_set_default_vlan(PORT_FPGA_PHY, VLAN_4088);
     switch_ctc_fpga_port_init();
 }

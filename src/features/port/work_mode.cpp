@@ -176,7 +176,7 @@ void wake(LogPort port, uint32_t mode)
         }
     }
     if (switch_log_port_is_uplink(port) != 0 && !gports.empty()) {
-        ctc_port_set_property(gports.front(), SWITCH_PORT_PROP_QOS_POLICY, kQosTrustOuterCos);
+        ctc_port_set_property(gports.front(), CTC_PORT_PROP_QOS_POLICY, CTC_QOS_TRUST_STAG_COS);
     }
 }
 

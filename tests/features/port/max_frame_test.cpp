@@ -106,6 +106,15 @@ TEST_F(FrameSizes, PortsOutOfReachAndNullOutputs)
     EXPECT_EQ(g_max_frame_size[1].enabled, 0);
 }
 
+TEST_F(FrameSizes, TheListingShowsEveryProfile)
+{
+    ASSERT_EQ(hw_driver_set_port_max_frame(kUnit, kPortA, 9600), 0);
+    const std::string listing = terminal_of([](cl_terminal* vty) { switch_ctc_max_frame_size_show(vty); });
+    EXPECT_THAT(listing,
+                HasSubstr("index0 max_frame_size=  1536 enabled=1\r\nindex1 max_frame_size=  9600 enabled=1\r\n"));
+    EXPECT_THAT(listing, HasSubstr("index7 max_frame_size=     0 enabled=0\r\n"));
+}
+
 TEST(FrameSizeStartup, AnUnreadableDefaultLeavesProfileZeroFree)
 {
     chip::fail("ctc_get_max_frame_size");

@@ -191,4 +191,26 @@ TEST_F(Chassis15, AnUplinkChangesModeFreelyAndKeepsItsStoredSettings)
     EXPECT_EQ(lane_mode(lane), SWITCH_SERDES_MODE_NONE);
 }
 
+// Type 15: slot 3 (port 3, chip ports 35 to 32, channel groups 6 and 7) and slot 11 (port 9, S36 to S39, groups
+// 18 and 19, one of the two 100G slots).
+TEST(CardCodes, ChangeTheChannelsAndTheFecOfTheFirstSetup)
+{
+    boot({.card_codes = {{3, 2014}, {11, 2024}}});
+    EXPECT_EQ(hw_driver_set_port_work_mode(kUnit, 3, kLogic, SWITCH_WORK_MODE_XAUI, 4), 0);
+    EXPECT_THAT(members(6), ElementsAre(35, 34, 33, 32));
+    EXPECT_THAT(members(7), IsEmpty());
+
+    EXPECT_EQ(hw_driver_set_port_work_mode(kUnit, 9, kLogic, SWITCH_WORK_MODE_100GKR4, 4), 0);
+    EXPECT_THAT(members(18), ElementsAre(kSlice1 | 36, kSlice1 | 37));
+    EXPECT_THAT(members(19), ElementsAre(kSlice1 | 38, kSlice1 | 39));
+    for (const uint32_t gport : {36U, 37U, 38U, 39U}) {
+        EXPECT_EQ(chip::ports.at(kSlice1 | gport).properties.at(65), 1U) << gport;
+    }
+    // Chip ports 36 to 39 of the second slice run on its lanes 40 to 43.
+    for (const int lane : {88, 89, 90, 91}) {
+        EXPECT_EQ(lane_mode(static_cast<uint8_t>(lane)), SWITCH_SERDES_MODE_CG) << lane;
+        EXPECT_THAT(chip::serdes_ffes.at(static_cast<uint8_t>(lane)).coefficients, ElementsAre(0, 9, 55, 0));
+    }
+}
+
 } // namespace
