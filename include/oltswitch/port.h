@@ -36,8 +36,9 @@ OLTSWITCH_BEGIN_DECLS
 
 /* Gives a line-card slot port or an uplink port of this card its work mode over `gport_cnt` of its chip ports:
  * 1, 2, 4, 8 or 12. A slot port takes a mode only while it has none. -4 for a mode outside 1 to 18 or another
- * count; -7 when the port has no chip ports or fewer than `gport_cnt`; -1 for a slot port that has a mode;
- * 0 when the port has that mode already. `port_type` is not used. */
+ * count; -7 when the port has no chip ports, fewer than `gport_cnt`, or fewer than eight for a count of 2; -1 for
+ * a slot port that has a mode; 0 when the port has that mode already. Any other port: 0 without change.
+ * `port_type` is not used. */
 int hw_driver_set_port_work_mode(uint32_t unit, uint32_t port, uint32_t port_type, uint32_t mode, uint32_t gport_cnt);
 
 /* MAC enable of every chip port; -4 for port 0. A chip refusal stops at that chip port and is returned. */
