@@ -2,6 +2,7 @@
 // frame size and the link state. Ports are named by their gports.
 #pragma once
 
+#include <ctc/port.h>
 #include <layout.h>
 
 #include <cstdint>
@@ -22,20 +23,13 @@ enum ctc_port_speed_t : uint32_t {
     CTC_PORT_SPEED_MAX = 11, ///< no speed: refused
 };
 
-/// Which way a setting acts.
-enum ctc_direction_t : uint8_t {
-    CTC_INGRESS = 0,
-    CTC_EGRESS = 1,
-    CTC_BOTH_DIRECTION = 2,
-};
-
 /// Pause frames on a port.
 struct ctc_port_fc_prop_t {
     uint32_t gport;
     uint8_t priority_class;
     uint8_t is_pfc;
     uint8_t is_oobfc;
-    uint8_t dir; ///< a ctc_direction_t
+    uint8_t dir; ///< a ctc_direction
     uint8_t enable;
     uint8_t reserved[3];
 };
@@ -56,7 +50,7 @@ int ctc_port_set_speed(uint32_t gport, ctc_port_speed_t speed);
 int ctc_port_get_speed(uint32_t gport, ctc_port_speed_t* speed);
 int ctc_port_set_flow_ctl_en(ctc_port_fc_prop_t* fc);
 int ctc_port_set_learning_en(uint32_t gport, bool enable);
-/// Drops frames of VLANs that the port is not a member of, in direction `dir` (a ctc_direction_t).
+/// Drops frames of VLANs that the port is not a member of, in direction `dir` (a ctc_direction).
 int ctc_port_set_vlan_filter_en(uint32_t gport, uint8_t dir, bool enable);
 
 /// Writes 1 when the MAC sees a link, else 0.

@@ -58,6 +58,7 @@ int set_up_front_port(Gport gport)
     for (const uint32_t property : kFrontPortProperties) {
         ctc_port_set_property(gport, property, 1);
     }
+    ctc_port_set_direction_property(gport, SWITCH_PORT_DIR_PROP_SET_AT_START, CTC_INGRESS, 1);
     return SWITCH_E_NONE;
 }
 

@@ -3,6 +3,9 @@
 #include "base/database.h"
 #include "base/lock.h"
 #include "base/report.h"
+#include "core/classify/acl_groups.h"
+#include "core/classify/cpu_reasons.h"
+#include "core/classify/rule_list.h"
 #include "core/model/board.h"
 #include "core/model/card_types.h"
 #include "core/model/chip_tables.h"
@@ -74,6 +77,13 @@ int bind_port_map()
     return switch_port_map_init();
 }
 
+/// The ACL groups that every rule of the chip-wide and statistics kinds goes into.
+int create_acl_groups()
+{
+    switch_ctc_acl_create_start_up_groups();
+    return SWITCH_E_NONE;
+}
+
 /// A step that reports its own failure; the start-up goes on after it.
 using Step = int (*)();
 
@@ -86,8 +96,11 @@ constexpr Step kSteps[] = {
     [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
     switch_serdes_init,                                     // every front lane to NONE
     build_port_model,                                       // the port and vOLT model
+    [] { return switch_ctc_fp_module_init(0); },            // the rule engine
+    create_acl_groups,                                      // the global and statistics ACL groups
     switch_ctc_max_frame_size_init,                         // the chip's default frame-size profile
     [] { return switch_ctc_port_init(0); },                 // the chip ports' defaults
+    switch_ctc_cpu_queue_init,                              // the CPU reason queues
     bind_port_map,                                          // the logical-to-chip port map
     switch_ctc_cli_init,                                    // the SDK's own command line
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },

@@ -20,6 +20,9 @@ enum switch_port_property : uint32_t {
     SWITCH_PORT_PROP_FEC = 65,
 };
 
+/// A direction property that every front port and the FPGA port take set to 1 for ingress at start-up.
+constexpr uint32_t SWITCH_PORT_DIR_PROP_SET_AT_START = 2127;
+
 constexpr uint32_t kInterfaceSerdes = 0;
 constexpr uint32_t kInterfaceSgmii = 2;
 

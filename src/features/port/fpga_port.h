@@ -6,7 +6,8 @@
 /// The FPGA port's gport on this card's chip.
 Gport switch_fpga_port_gport();
 
-/// Start-up: the FPGA port on, its MAC on, in the default VLAN. Reports the failures of its enables; then
+/// Start-up: the FPGA port on, its MAC on, classified by an ingress ACL label group of its own, in the default
+/// VLAN. Reports the failures of its enables; a label group that cannot be had leaves the port without one. Then
 /// switch_ctc_fpga_port_init.
 void switch_ctc_fpga_port_setup();
 

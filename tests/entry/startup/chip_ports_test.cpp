@@ -2,6 +2,8 @@
 #include "chip/cli.h"
 #include "chip/mac.h"
 #include "chip/port.h"
+#include "chip/port_direction.h"
+#include "core/classify/acl_groups.h"
 #include "core/model/port_conversion.h"
 #include "features/port/port_status.h"
 #include "support/card.h"
@@ -26,6 +28,7 @@ TEST_F(ChipPorts, EveryFrontPortWaitsForItsWorkMode)
         EXPECT_EQ(port.properties.at(5), 0U) << gport;
         EXPECT_EQ(port.properties.at(66), 1U) << gport;
         EXPECT_EQ(port.properties.at(75), 1U) << gport;
+        EXPECT_EQ(chip::port_directions.at({gport, 2127, CTC_INGRESS}), 1U) << gport;
 
         const switch_db_port_entry key{.gport = gport, .igs_acl_group_id = 0, .egs_acl_group_id = 0};
         const switch_db_port_entry* record = g_switch_ctc_db.port.lkup(&key);
@@ -46,6 +49,11 @@ TEST_F(ChipPorts, TheFpgaPortIsOnAndStillLearns)
     EXPECT_TRUE(mac.port_enabled && mac.mac_enabled);
     EXPECT_TRUE(mac.learning);
     EXPECT_EQ(chip::ports.at(kFpgaPort).default_vlan, 4088);
+    EXPECT_NE(g_switch_fpga_port_group_id, 0U);
+    EXPECT_EQ(chip::port_directions.at({kFpgaPort, 2110, CTC_INGRESS}), 5U);
+    EXPECT_EQ(chip::port_directions.at({kFpgaPort, 2119, CTC_INGRESS}), 1U);
+    EXPECT_NE(chip::port_directions.at({kFpgaPort, 2111, CTC_INGRESS}), 0U);
+    EXPECT_EQ(chip::port_directions.at({kFpgaPort, 2127, CTC_INGRESS}), 1U);
 }
 
 TEST(VendorCli, StartsItsReaderOnAThreadOfItsOwn)
