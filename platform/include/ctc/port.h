@@ -46,4 +46,6 @@ int ctc_port_set_property(uint32_t gport, ctc_port_property_t property, uint32_t
 int ctc_port_get_property(uint32_t gport, ctc_port_property_t property, uint32_t* value);
 int ctc_port_set_default_vlan(uint32_t gport, uint16_t vid);
 int ctc_port_get_default_vlan(uint32_t gport, uint16_t* vid);
+/// Sends everything that the port receives to the nexthop; 0xFFFFFFFF stops it.
+int ctc_port_set_cross_connect(uint32_t gport, uint32_t nhid);
 }
