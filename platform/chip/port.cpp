@@ -111,22 +111,3 @@ int ctc_bpe_set_port_extender(uint32_t gport, const ctc_port_extender_t* extende
         return CTC_E_NONE;
     });
 }
-
-int ctc_port_set_port_en(uint32_t gport, uint32_t enable)
-{
-    return on_port(gport, [&](chip::Port& port) {
-        port.enabled = enable != 0;
-        return CTC_E_NONE;
-    });
-}
-
-int ctc_port_set_vlan_filter_en(uint32_t gport, uint8_t dir, uint32_t enable)
-{
-    return on_port(gport, [&](chip::Port& port) {
-        if (dir != CTC_INGRESS && dir != CTC_EGRESS) {
-            return CTC_E_INVALID_PARAM;
-        }
-        port.vlan_filter[dir] = enable != 0;
-        return CTC_E_NONE;
-    });
-}

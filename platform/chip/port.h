@@ -20,13 +20,8 @@ struct Port {
     uint16_t default_vlan = 1;
     std::optional<ctc_port_extender_t> extender; ///< while it is on
     std::map<ctc_port_property_t, uint32_t> properties;
-    bool enabled = false;
-    std::array<bool, 2> vlan_filter{true, true}; ///< by direction, ingress first
 
-    auto fields() const
-    {
-        return std::tie(scl, scl_default_discard, default_vlan, extender, properties, enabled, vlan_filter);
-    }
+    auto fields() const { return std::tie(scl, scl_default_discard, default_vlan, extender, properties); }
 };
 
 /// By gport. A port that was never written has no entry.

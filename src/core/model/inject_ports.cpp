@@ -7,6 +7,7 @@
 #include "core/model/volt_table.h"
 
 #include <ctc/internal_port.h>
+#include <ctc/mac.h>
 #include <ctc/port.h>
 
 #include <cstdio>
@@ -32,8 +33,8 @@ int allocate_loopback(Lport* lport, Site site)
 void set_up(Gport gport, VoltId volt, Site site)
 {
     const auto note = [&](int status, const char* call) { noted_if_failed(Report::error, status, call, site); };
-    note(ctc_port_set_port_en(gport, 1), "ctc_port_set_port_en(gport, 1)");
-    note(ctc_port_set_vlan_filter_en(gport, CTC_INGRESS, 0), "ctc_port_set_vlan_filter_en(gport, CTC_INGRESS, 0)");
+    note(ctc_port_set_port_en(gport, true), "ctc_port_set_port_en(gport, 1)");
+    note(ctc_port_set_vlan_filter_en(gport, CTC_INGRESS, false), "ctc_port_set_vlan_filter_en(gport, CTC_INGRESS, 0)");
     note(switch_ctc_volt_port_scl_key_set(gport, switch_volt_tab_class_id_get(static_cast<uint32_t>(volt))),
          "switch_ctc_volt_port_scl_key_set(gport, class_id)");
     note(switch_ctc_scl_default_action_drop_set(gport), "switch_ctc_scl_default_action_drop_set(gport)");

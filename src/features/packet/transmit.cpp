@@ -75,10 +75,11 @@ constexpr const char* kRefused = "%% ret = %d, %s \n";
 
 } // namespace
 
-const TxPath kPortTxPath{kShortestFrame, kLongestFrame, kPacketLength, {tx_pkts_port, tx_bytes_port},
-                         false,          false,         kRefused,      print_port_label};
-const TxPath kTrunkTxPath{kShortestFrame, kLongestFrame, kPacketLength, {tx_pkts_port, tx_bytes_port},
-                          false,          false,         kRefused,      print_trunk_label};
+const TxPath kPortTxPath{kShortestTxFrame, kLongestTxFrame, kPacketLength, {tx_pkts_port, tx_bytes_port}, false, false,
+                         kRefused,         print_port_label};
+const TxPath kTrunkTxPath{
+    kShortestTxFrame, kLongestTxFrame,  kPacketLength, {tx_pkts_port, tx_bytes_port}, false, false,
+    kRefused,         print_trunk_label};
 
 int switch_mutex_tx_init()
 {

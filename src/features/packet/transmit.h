@@ -23,8 +23,8 @@ int switch_mutex_tx_init();
 int switch_mutex_tx_lock(Site site = Site::here());
 int switch_mutex_tx_unlock(Site site = Site::here());
 
-constexpr int32_t kShortestFrame = 16;
-constexpr int32_t kLongestFrame = 9640;
+constexpr int32_t kShortestTxFrame = 16;
+constexpr int32_t kLongestTxFrame = 9640;
 
 /// What differs between the transmit paths.
 struct TxPath {

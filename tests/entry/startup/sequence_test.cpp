@@ -27,6 +27,8 @@ TEST(StartUp, BringsTheSdkUpFromTheCardsProfiles)
                                           "alloc ILOOP port(179) gport(0xb3) for ETH TX packet!\r\n"
                                           "alloc ILOOP port(180) gport(0xb4) for ETH TX packet!\r\n"
                                           "alloc ILOOP port(181) gport(0xb5) for ETH TX packet!\r\n"
+                                          "========Create CTC CLI========\r\n"
+                                          "========Create CTC CLI End========\r\n"
                                           "switch init done\r\n");
     const chip::SdkConfig& sdk = chip::sdk_config();
     EXPECT_EQ(sdk.started_chips, 0x1U);
