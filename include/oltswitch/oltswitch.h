@@ -7,6 +7,7 @@
 
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
+#include <oltswitch/packet.h>
 #include <oltswitch/startup.h>
 #include <oltswitch/status.h>
 #include <oltswitch/types.h>

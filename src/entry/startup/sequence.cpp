@@ -3,6 +3,7 @@
 #include "base/database.h"
 #include "base/lock.h"
 #include "base/report.h"
+#include "features/packet/receive.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ int prepare_for_sdk()
         REPORT(error, "Error: g_sdk_lock=osal_semMCreate() failed!\r\n");
         return SWITCH_E_INTERNAL;
     }
+    switch_ctc_rx_init();
     return SWITCH_E_NONE;
 }
 
