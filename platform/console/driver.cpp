@@ -1,12 +1,16 @@
 #include "driver.h"
 
 #include <dlfcn.h>
+#include <filesystem>
 #include <stdexcept>
 
 namespace console {
 namespace {
 
 constexpr const char* kLibrary = "liboltswitch.so";
+
+/// Where the library lies, seen from the program.
+constexpr const char* kLibraryPath = LIBRARY_FROM_PROGRAM;
 
 template <typename Function>
 Function* entry(void* library, const char* name)
@@ -23,7 +27,8 @@ Function* entry(void* library, const char* name)
 Driver load_driver()
 {
     // Every host function must be there now, not at its first call; the driver is never unloaded.
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    const std::string path = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / kLibraryPath).string();
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         throw std::runtime_error(dlerror());
     }

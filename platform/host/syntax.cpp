@@ -32,9 +32,11 @@ std::optional<uint64_t> number(std::string_view word)
     return value;
 }
 
-bool is_decimal(std::string_view word)
+/// A number written in decimal digits alone.
+std::optional<uint64_t> decimal(std::string_view word)
 {
-    return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits = !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? number(word) : std::nullopt;
 }
 
 bool is_address(std::string_view word)
@@ -42,8 +44,8 @@ bool is_address(std::string_view word)
     for (int part = 0; part < kAddressParts; ++part) {
         const size_t dot = part + 1 < kAddressParts ? word.find('.') : word.size();
         const std::string_view digits = word.substr(0, dot);
-        const auto value = number(digits);
-        if (dot == std::string_view::npos || !is_decimal(digits) || digits.size() > 3 || *value > kLargestAddressPart) {
+        const std::optional<uint64_t> value = decimal(digits);
+        if (dot == std::string_view::npos || !value || digits.size() > 3 || *value > kLargestAddressPart) {
             return false;
         }
         word.remove_prefix(std::min(word.size(), dot + 1));
@@ -60,10 +62,10 @@ struct Bounds {
 std::optional<Bounds> bounds_of(std::string_view inside)
 {
     const size_t dash = inside.find('-');
-    if (dash == std::string_view::npos || !is_decimal(inside.substr(0, dash))) {
+    if (dash == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<uint64_t> lowest = number(inside.substr(0, dash));
+    const std::optional<uint64_t> lowest = decimal(inside.substr(0, dash));
     const std::optional<uint64_t> highest = number(inside.substr(dash + 1));
     if (!lowest || !highest) {
         return std::nullopt;
@@ -105,8 +107,8 @@ public:
             throw error("a group that does not end in }*N");
         }
         end_ = std::min(syntax_.find_first_of(kDelimiters, digits), syntax_.size());
-        const auto count = number(syntax_.substr(digits, end_ - digits));
-        if (!is_decimal(syntax_.substr(digits, end_ - digits)) || *count < 1 || *count > kMostRepetitions) {
+        const std::optional<uint64_t> count = decimal(syntax_.substr(digits, end_ - digits));
+        if (!count || *count < 1 || *count > kMostRepetitions) {
             throw error("a group that is not repeated 1 to 8 times");
         }
         return static_cast<int>(*count);
