@@ -2,6 +2,8 @@
 // Tables use them through OrderedTable.
 #pragma once
 
+#include <layout.h>
+
 #include <cstdint>
 
 /// Both heights of a node that is in no tree.
@@ -14,6 +16,9 @@ struct avll_node {
     uint16_t l_height;
     uint16_t r_height;
 };
+ASSERT_SIZE_32(avll_node, 16);
+ASSERT_OFFSET_32(avll_node, l_height, 12);
+ASSERT_OFFSET_32(avll_node, r_height, 14);
 
 /// Negative, zero or positive as the key sought sorts before, with or after the stored key.
 using avll_compare_fn = int (*)(const void* sought, const void* stored);

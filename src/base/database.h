@@ -5,18 +5,25 @@
 #include "base/types.h"
 
 #include <ctc/hash.h>
+#include <layout.h>
 
 struct switch_db_port_entry {
     Gport gport; ///< the key
     uint32_t igs_acl_group_id;
     uint32_t egs_acl_group_id;
 };
+ASSERT_SIZE(switch_db_port_entry, 12);
+ASSERT_OFFSET(switch_db_port_entry, igs_acl_group_id, 4);
+ASSERT_OFFSET(switch_db_port_entry, egs_acl_group_id, 8);
 
 struct switch_db_mirror_entry {
     Gport src_port;      ///< the key, with the next word
     uint32_t second_key; ///< the user's choice
     uint32_t mirror_session_id;
 };
+ASSERT_SIZE(switch_db_mirror_entry, 12);
+ASSERT_OFFSET(switch_db_mirror_entry, second_key, 4);
+ASSERT_OFFSET(switch_db_mirror_entry, mirror_session_id, 8);
 
 /// The operations on one table. The first three give the stored record, or null; of a key only the key words count.
 template <typename Record>

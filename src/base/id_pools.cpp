@@ -28,6 +28,19 @@ constexpr PoolRange kPools[] = {
     {SWITCH_CTC_DB_IDX_FID, 1025, 9500}, // its middle part
 };
 
+constexpr uint32_t kLastPoolIndex = UINT8_MAX;
+
+/// Runs one SDK call on the pool of `type`. A type that the SDK cannot name would otherwise reach another pool.
+template <typename Call>
+int on_pool(uint32_t type, Call call)
+{
+    if (type > kLastPoolIndex) {
+        return SWITCH_E_PARAM;
+    }
+    const ctc_opf_t opf = pool_descriptor(type);
+    return call(&opf);
+}
+
 } // namespace
 
 void create_id_pools()
@@ -39,47 +52,48 @@ void create_id_pools()
     }
 }
 
-ctc_opf_t pool_descriptor(switch_ctc_db_idx type)
+ctc_opf_t pool_descriptor(uint32_t type)
 {
     return {.pool_type = kPoolType, .pool_index = low8(type)};
 }
 
-int switch_ctc_db_index_get(switch_ctc_db_idx type, uint32_t* index)
+int switch_ctc_db_index_get(uint32_t type, uint32_t* index)
 {
-    const ctc_opf_t opf = pool_descriptor(type);
-    if (const int status = ctc_opf_alloc_offset(&opf, kSingleId, index); status < 0) {
+    const int status = on_pool(type, [&](const ctc_opf_t* opf) { return ctc_opf_alloc_offset(opf, kSingleId, index); });
+    if (status < 0) {
         REPORT(warning, "switch_ctc_db_index_get type %d index %d ret %d\n", type, *index, status);
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;
 }
 
-int switch_ctc_db_index_occupy(switch_ctc_db_idx type, uint32_t index)
+int switch_ctc_db_index_occupy(uint32_t type, uint32_t index)
 {
-    const ctc_opf_t opf = pool_descriptor(type);
-    if (const int status = ctc_opf_alloc_offset_from_position(&opf, kSingleId, index); status < 0) {
+    const int status =
+        on_pool(type, [&](const ctc_opf_t* opf) { return ctc_opf_alloc_offset_from_position(opf, kSingleId, index); });
+    if (status < 0) {
         REPORT(warning, "switch_ctc_db_index_occupy type %d index %d ret %d\n", type, index, status);
         return status;
     }
     return SWITCH_E_NONE;
 }
 
-int switch_ctc_db_index_alloc(switch_ctc_db_idx type, uint32_t* index)
+int switch_ctc_db_index_alloc(uint32_t type, uint32_t* index)
 {
     return *index != 0 ? switch_ctc_db_index_occupy(type, *index) : switch_ctc_db_index_get(type, index);
 }
 
-int switch_ctc_db_index_free(switch_ctc_db_idx type, uint32_t index)
+int switch_ctc_db_index_free(uint32_t type, uint32_t index)
 {
-    const ctc_opf_t opf = pool_descriptor(type);
-    if (const int status = ctc_opf_free_offset(&opf, kSingleId, index); status < 0) {
+    const int status = on_pool(type, [&](const ctc_opf_t* opf) { return ctc_opf_free_offset(opf, kSingleId, index); });
+    if (status < 0) {
         REPORT(warning, "switch_ctc_db_index_free type %d index %d ret %d\n", type, index, status);
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;
 }
 
-void free_on_rollback(Rollback& rollback, switch_ctc_db_idx type, uint32_t index)
+void free_on_rollback(Rollback& rollback, uint32_t type, uint32_t index)
 {
     rollback.add([=] { switch_ctc_db_index_free(type, index); });
 }

@@ -34,20 +34,24 @@ enum switch_ctc_db_idx : uint32_t {
 /// Creates every pool. One that the SDK refuses shows later, as a pool without a free id.
 void create_id_pools();
 
-/// How the SDK is told which pool is meant.
-ctc_opf_t pool_descriptor(switch_ctc_db_idx type);
+/// How the SDK is told which pool is meant. It names pools by an 8-bit index.
+ctc_opf_t pool_descriptor(uint32_t type);
+
+// `type` is a switch_ctc_db_idx, or a number that a diagnostic command was given. A type above 255, which the SDK
+// cannot name, reaches no pool: it fails as an unknown pool does, with SWITCH_E_PARAM in the warning line.
 
 /// Takes a free id; SWITCH_E_INTERNAL, with `*index` unchanged, when there is none.
-int switch_ctc_db_index_get(switch_ctc_db_idx type, uint32_t* index);
+int switch_ctc_db_index_get(uint32_t type, uint32_t* index);
 
 /// Takes exactly `index`; the SDK's code when that is taken or outside the pool.
-int switch_ctc_db_index_occupy(switch_ctc_db_idx type, uint32_t index);
+int switch_ctc_db_index_occupy(uint32_t type, uint32_t index);
 
-/// Occupies `*index`, or gets a free id into it when it is 0.
-int switch_ctc_db_index_alloc(switch_ctc_db_idx type, uint32_t* index);
+/// Occupies `*index`, or gets a free id into it when it is 0. So id 0 of a pool that has one is claimed by
+/// switch_ctc_db_index_occupy alone.
+int switch_ctc_db_index_alloc(uint32_t type, uint32_t* index);
 
 /// Gives an id back; SWITCH_E_INTERNAL when it was not taken.
-int switch_ctc_db_index_free(switch_ctc_db_idx type, uint32_t index);
+int switch_ctc_db_index_free(uint32_t type, uint32_t index);
 
 /// Lets `rollback` give back an id that has just been taken.
-void free_on_rollback(Rollback& rollback, switch_ctc_db_idx type, uint32_t index);
+void free_on_rollback(Rollback& rollback, uint32_t type, uint32_t index);

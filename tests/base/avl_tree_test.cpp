@@ -2,6 +2,7 @@
 #include "base/ordered_table.h"
 #include "support/card.h"
 
+#include <numeric>
 #include <random>
 #include <set>
 
@@ -27,6 +28,34 @@ protected:
     }
 
     static int key_of(const void* record) { return record != nullptr ? static_cast<const Item*>(record)->key : -1; }
+
+    /// The key of the record at the root, -1 for an empty tree.
+    int root_key() const
+    {
+        if (tree.root == nullptr) {
+            return -1;
+        }
+        return reinterpret_cast<const Item*>(reinterpret_cast<const char*>(tree.root) - offsetof(Item, node))->key;
+    }
+
+    void insert(std::initializer_list<int> keys)
+    {
+        for (const int key : keys) {
+            EXPECT_EQ(avll_insert_or_find(&tree, &items[key].node), nullptr);
+        }
+    }
+
+    /// The keys in order, walked forwards with next or backwards with prev.
+    std::vector<int> walk(bool forwards) const
+    {
+        std::vector<int> keys;
+        for (void* record = forwards ? avll_first(&tree) : avll_last(&tree); record != nullptr;) {
+            const avll_node* node = &static_cast<Item*>(record)->node;
+            keys.push_back(key_of(record));
+            record = forwards ? avll_next(&tree, node) : avll_prev(&tree, node);
+        }
+        return keys;
+    }
 
     /// The true height of a subtree, with every node's own heights and balance checked on the way.
     static int checked_height(const avll_node* node)
@@ -60,6 +89,8 @@ TEST_F(Tree, StaysOrderedAndBalancedUnderRandomChanges)
         }
         EXPECT_TRUE(avll_verify_tree(&tree));
         checked_height(tree.root);
+        EXPECT_EQ(walk(true), std::vector(model.begin(), model.end()));
+        EXPECT_EQ(walk(false), std::vector(model.rbegin(), model.rend()));
 
         const int key = static_cast<int>(random() % kItems);
         const auto key_at = [&](auto place) { return place != model.end() ? *place : -1; };
@@ -67,6 +98,67 @@ TEST_F(Tree, StaysOrderedAndBalancedUnderRandomChanges)
         EXPECT_EQ(key_of(avll_find_or_find_next(&tree, &key, false)), key_at(model.lower_bound(key)));
         EXPECT_EQ(key_of(avll_find_or_find_next(&tree, &key, true)), key_at(model.upper_bound(key)));
     }
+}
+
+TEST_F(Tree, DeletionPromotesAChildOrSwapsWithTheNeighbourOfTheTallerSide)
+{
+    insert({2, 1, 3});
+    avll_delete(&tree, &items[2].node); // equal sides: the left child, which has no right child, moves up
+    EXPECT_EQ(root_key(), 1);
+    EXPECT_EQ(key_of(avll_right(&tree, tree.root)), 3);
+    EXPECT_EQ(items[2].node.parent, nullptr);
+    EXPECT_EQ(items[2].node.r_height, kAvllUnlinked);
+
+    avll_delete(&tree, &items[1].node);
+    avll_delete(&tree, &items[3].node);
+
+    insert({30, 20, 50, 40, 60});
+    avll_delete(&tree, &items[30].node); // taller on the right: the left-most node there, 40, takes its place
+    EXPECT_EQ(root_key(), 40);
+    EXPECT_EQ(key_of(avll_left(&tree, tree.root)), 20);
+    EXPECT_EQ(key_of(avll_right(&tree, tree.root)), 50);
+    EXPECT_EQ(avll_left(&tree, &items[50].node), nullptr);
+    EXPECT_EQ(key_of(avll_right(&tree, &items[50].node)), 60);
+    checked_height(tree.root);
+    EXPECT_TRUE(avll_verify_tree(&tree));
+}
+
+TEST_F(Tree, FirstAndLastFollowInsertionsAndDeletions)
+{
+    insert({50});
+    EXPECT_EQ(tree.root, &items[50].node);
+    EXPECT_EQ(tree.first, tree.root);
+    EXPECT_EQ(tree.last, tree.root);
+
+    insert({20, 80, 10, 90});
+    EXPECT_EQ(key_of(avll_first(&tree)), 10);
+    EXPECT_EQ(key_of(avll_last(&tree)), 90);
+    avll_delete(&tree, &items[10].node);
+    avll_delete(&tree, &items[90].node);
+    EXPECT_EQ(key_of(avll_first(&tree)), 20);
+    EXPECT_EQ(key_of(avll_last(&tree)), 80);
+    EXPECT_EQ(avll_next(&tree, &items[80].node), nullptr);
+    const int beyond = 81;
+    EXPECT_EQ(avll_find_or_find_next(&tree, &beyond, false), nullptr);
+
+    for (const int key : {20, 50, 80}) {
+        avll_delete(&tree, &items[key].node);
+    }
+    EXPECT_EQ(tree.root, nullptr);
+    EXPECT_EQ(tree.first, nullptr);
+    EXPECT_EQ(tree.last, nullptr);
+    EXPECT_TRUE(avll_verify_tree(&tree));
+}
+
+TEST_F(Tree, AscendingKeysStayBalancedAndWalkInOrder)
+{
+    for (int key = 0; key < kItems; ++key) {
+        insert({key});
+    }
+    EXPECT_EQ(checked_height(tree.root), 7); // the least height that holds 100 nodes
+    std::vector<int> expected(kItems);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(walk(true), expected);
 }
 
 TEST_F(Tree, StepsBothWaysAndRefusesAnEqualKey)

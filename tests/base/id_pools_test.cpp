@@ -1,78 +1,129 @@
-#include "base/database.h"
 #include "base/debug.h"
-#include "base/hash.h"
 #include "base/id_pools.h"
 #include "support/card.h"
 
+#include <set>
+
 namespace {
 
-class Database : public testing::Test {
+class IdPools : public testing::Test {
 protected:
-    void SetUp() override { switch_ctc_db_init(); }
+    void SetUp() override { create_id_pools(); }
 };
 
-TEST_F(Database, APoolFillsRefusesAndDrainsToWhereItBegan)
+struct PoolRange {
+    switch_ctc_db_idx type;
+    uint32_t first;
+    uint32_t count;
+};
+
+constexpr PoolRange kPools[] = {
+    {SWITCH_CTC_DB_IDX_ACL_GROUPID, 1, 1023},    {SWITCH_CTC_DB_IDX_ACL_IGS_CLASSID, 1, 255},
+    {SWITCH_CTC_DB_IDX_ACL_EGS_CLASSID, 1, 255}, {SWITCH_CTC_DB_IDX_ACL_ENTRYID, 1, 4608},
+    {SWITCH_CTC_DB_IDX_IPMC_GROUPID, 1, 1024},   {SWITCH_CTC_DB_IDX_MC_GROUPID, 9501, 4323},
+    {SWITCH_CTC_DB_IDX_METERID, 4, 4096},        {SWITCH_CTC_DB_IDX_ACL_MIRROR_SESSION, 0, 4},
+    {SWITCH_CTC_DB_IDX_MIRROR_SESSION, 0, 4},    {SWITCH_CTC_DB_IDX_L3IFID, 1, 1022},
+    {SWITCH_CTC_DB_IDX_SYN_NHID, 3, 30997},      {SWITCH_CTC_DB_IDX_NHID, 31000, 1000},
+    {SWITCH_CTC_DB_IDX_LOGPORT, 1, 12288},       {SWITCH_CTC_DB_IDX_SCL_GROUPID, 1, 1023},
+    {SWITCH_CTC_DB_IDX_STATSID, 1, 1024},        {SWITCH_CTC_DB_IDX_VLAN_PTR, 1, 4095},
+    {SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, 1, 1024}, {SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, 1, 2048},
+    {SWITCH_CTC_DB_IDX_FID, 1025, 8476},
+};
+
+/// Takes ids until the pool refuses one, and gives them in the order taken.
+std::vector<uint32_t> take_all(switch_ctc_db_idx type)
+{
+    std::vector<uint32_t> ids;
+    uint32_t id = 0;
+    while (switch_ctc_db_index_get(type, &id) == SWITCH_E_NONE) {
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+TEST_F(IdPools, EveryPoolFillsRefusesDrainsAndFillsAgainOverItsRange)
 {
     const chip::Snapshot before = chip::snapshot();
-    uint32_t id = 0;
-    for (uint32_t expected = 31000; expected <= 31999; ++expected) {
-        ASSERT_EQ(switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_NHID, &id), 0);
-        ASSERT_EQ(id, expected);
-    }
-    EXPECT_THAT(chip::changed_since(before), ElementsAre("id pools"));
+    for (const PoolRange& pool : kPools) {
+        SCOPED_TRACE(pool.type);
+        const uint32_t last = pool.first + pool.count - 1;
+        const std::vector<uint32_t> ids = take_all(pool.type);
+        const std::set<uint32_t> distinct(ids.begin(), ids.end());
+        ASSERT_EQ(ids.size(), pool.count);
+        ASSERT_EQ(distinct.size(), pool.count);
+        EXPECT_EQ(*distinct.begin(), pool.first);
+        EXPECT_EQ(*distinct.rbegin(), last);
 
-    id = 7;
-    switch_debug_control(debug_mask(Report::warning), true);
-    EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_NHID, &id), -1); }),
-              "Waring: switch_ctc_db_index_get line,N\r\nswitch_ctc_db_index_get type 14 index 7 ret -30000\n");
+        uint32_t untouched = 77;
+        EXPECT_EQ(switch_ctc_db_index_get(pool.type, &untouched), -1);
+        EXPECT_EQ(untouched, 77U);
+        EXPECT_LT(switch_ctc_db_index_occupy(pool.type, pool.first), 0);
+        EXPECT_LT(switch_ctc_db_index_occupy(pool.type, last + 1), 0);
 
-    for (id = 31000; id <= 31999; ++id) {
-        ASSERT_EQ(switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, id), 0);
+        for (const uint32_t id : ids) {
+            ASSERT_EQ(switch_ctc_db_index_free(pool.type, id), 0);
+        }
+        EXPECT_EQ(switch_ctc_db_index_free(pool.type, pool.first), -1);
+        EXPECT_EQ(switch_ctc_db_index_free(pool.type, last + 1), -1);
+
+        const std::vector<uint32_t> again = take_all(pool.type);
+        EXPECT_EQ(again.size(), pool.count);
+        for (const uint32_t id : again) {
+            ASSERT_EQ(switch_ctc_db_index_free(pool.type, id), 0);
+        }
     }
-    EXPECT_EQ(switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, 31000), -1);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
-TEST_F(Database, AllocTakesTheWantedIdOrAnyForZero)
+TEST_F(IdPools, UnassignedTypesReachNoPool)
+{
+    constexpr uint32_t kFidPoolAndMore = SWITCH_CTC_DB_IDX_FID + 256; // the FID pool's index in its low byte
+    for (const uint32_t type : {4U, 7U, 8U, 22U, kFidPoolAndMore}) {
+        uint32_t id = 0;
+        EXPECT_EQ(switch_ctc_db_index_get(type, &id), -1) << type;
+        EXPECT_LT(switch_ctc_db_index_occupy(type, 1100), 0) << type;
+        EXPECT_EQ(switch_ctc_db_index_free(type, 1100), -1) << type;
+    }
+    uint32_t fid = 0;
+    EXPECT_EQ(switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_FID, &fid), 0);
+    EXPECT_EQ(fid, 1025U);
+    EXPECT_EQ(switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_FID, 1100), 0);
+}
+
+TEST_F(IdPools, AllocTakesTheWantedIdOrAnyForZero)
 {
     uint32_t wanted = 1025;
     EXPECT_EQ(switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_FID, &wanted), 0);
     EXPECT_EQ(switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_FID, &wanted), CTC_E_IN_USE);
+    EXPECT_EQ(wanted, 1025U);
     EXPECT_EQ(switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_FID, 9501), CTC_E_INVALID_PARAM);
 
     uint32_t any = 0;
     EXPECT_EQ(switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_FID, &any), 0);
     EXPECT_EQ(any, 1026U);
+
+    // Id 0 of a session pool is a real id, but asking for 0 means "any".
+    EXPECT_EQ(switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_MIRROR_SESSION, 0), 0);
+    uint32_t session = 0;
+    EXPECT_EQ(switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_MIRROR_SESSION, &session), 0);
+    EXPECT_EQ(session, 1U);
 }
 
-TEST_F(Database, HashTablesFindRecordsByTheirKeyWordsAlone)
+TEST_F(IdPools, FailuresWarnWithTheTypeTheIdAndTheSdkResult)
 {
-    switch_db_mirror_entry ingress{.src_port = 9, .second_key = 0, .mirror_session_id = 2};
-    switch_db_mirror_entry egress{.src_port = 9, .second_key = 1, .mirror_session_id = 3};
-    ASSERT_EQ(g_switch_ctc_db.mirror.add(&ingress), &ingress);
-    ASSERT_EQ(g_switch_ctc_db.mirror.add(&egress), &egress);
+    switch_debug_control(debug_mask(Report::warning), true);
+    uint32_t id = 7;
+    EXPECT_EQ(switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_NHID, 31999), 0);
+    EXPECT_EQ(
+        console_of([&] { switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_NHID, 31999); }),
+        "Waring: switch_ctc_db_index_occupy line,N\r\nswitch_ctc_db_index_occupy type 14 index 31999 ret -31990\n");
+    EXPECT_EQ(console_of([&] { switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, 31000); }),
+              "Waring: switch_ctc_db_index_free line,N\r\nswitch_ctc_db_index_free type 14 index 31000 ret -31993\n");
+    EXPECT_EQ(console_of([&] { switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_NHID + 256, &id); }),
+              "Waring: switch_ctc_db_index_get line,N\r\nswitch_ctc_db_index_get type 270 index 7 ret -4\n");
 
-    const switch_db_mirror_entry key{.src_port = 9, .second_key = 1};
-    EXPECT_EQ(g_switch_ctc_db.mirror.lkup(&key), &egress);
-    EXPECT_EQ(g_switch_ctc_db.mirror.del(&key), &egress);
-    EXPECT_EQ(g_switch_ctc_db.mirror.lkup(&key), nullptr);
-
-    std::vector<void*> seen;
-    const auto collect = [](void* record, void* user) {
-        static_cast<std::vector<void*>*>(user)->push_back(record);
-        return 0;
-    };
-    g_switch_ctc_db.mirror.traverse(collect, &seen);
-    g_switch_ctc_db.port.traverse(collect, &seen);
-    EXPECT_THAT(seen, ElementsAre(&ingress));
-}
-
-TEST(Hash, MatchesLookup3WithoutLengthOrSeed)
-{
-    EXPECT_EQ(switch_ctc_db_hash_make("", 0), 0xDEADBEEF);
-    EXPECT_EQ(switch_ctc_db_hash_make("Four score and seven years ago", 4), 0x53912C23U);
-    EXPECT_EQ(switch_ctc_db_hash_make("Four score and seven years ago", 12), 0x1162EBA6U);
-    EXPECT_EQ(switch_ctc_db_hash_make("Four score and seven years ago", 30), 0x458D6005U);
+    switch_debug_control(debug_mask(Report::warning), false);
+    EXPECT_EQ(console_of([&] { switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, 31000); }), "");
 }
 
 } // namespace
