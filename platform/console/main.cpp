@@ -4,7 +4,7 @@
 #include "chip/sal.h"
 #include "driver.h"
 #include "host/chassis.h"
-#include "host/session.h"
+#include "host/shell.h"
 #include "options.h"
 
 #include <cerrno>
@@ -61,7 +61,7 @@ int read_commands(const host::CommandSet& commands, bool interactive)
     host::Terminal terminal;
     terminal.stream = stdout;
     terminal.is_console = 1;
-    host::Session session(commands, terminal);
+    host::Shell shell(commands, terminal);
 
     int failures = 0;
     std::string line;
@@ -73,7 +73,7 @@ int read_commands(const host::CommandSet& commands, bool interactive)
         if (!std::getline(std::cin, line)) {
             break;
         }
-        if (const std::string error = session.run(line); !error.empty()) {
+        if (const std::string error = shell.run(line); !error.empty()) {
             std::fflush(stdout);
             if (interactive) {
                 std::fprintf(stderr, "%% %s\n", error.c_str());

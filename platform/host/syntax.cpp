@@ -14,7 +14,9 @@ constexpr std::string_view kHexPrefix = "0x";
 constexpr int kDecimal = 10;
 constexpr int kHexadecimal = 16;
 constexpr int kAddressParts = 4;
+constexpr size_t kLongestAddressPart = 3;
 constexpr unsigned kLargestAddressPart = 255;
+constexpr size_t kShortestPlaceholder = 3; // "<x>"
 
 /// A number as a command line takes it: decimal, or hexadecimal after "0x". Nothing for any other word.
 std::optional<uint64_t> number(std::string_view word)
@@ -45,7 +47,8 @@ bool is_address(std::string_view word)
         const size_t dot = part + 1 < kAddressParts ? word.find('.') : word.size();
         const std::string_view digits = word.substr(0, dot);
         const std::optional<uint64_t> value = decimal(digits);
-        if (dot == std::string_view::npos || !value || digits.size() > 3 || *value > kLargestAddressPart) {
+        if (dot == std::string_view::npos || !value || digits.size() > kLongestAddressPart ||
+            *value > kLargestAddressPart) {
             return false;
         }
         word.remove_prefix(std::min(word.size(), dot + 1));
@@ -131,7 +134,7 @@ Atom atom_of(const Lexer& lexer)
     if (!word.starts_with('<')) {
         return {.kind = Atom::Kind::keyword, .text = std::string(word)};
     }
-    if (word.size() < 3 || !word.ends_with('>')) {
+    if (word.size() < kShortestPlaceholder || !word.ends_with('>')) {
         throw lexer.error("an unclosed or empty <...>");
     }
     const std::string_view inside = word.substr(1, word.size() - 2);

@@ -2,7 +2,7 @@
 
 #include "chip/sal.h"
 #include "host/mutexes.h"
-#include "host/session.h"
+#include "host/shell.h"
 
 #include <regex>
 
@@ -31,7 +31,7 @@ std::string command(std::string_view line)
 {
     static const host::CommandSet commands(host::installed_commands);
     host::Terminal terminal;
-    const std::string error = host::Session(commands, terminal).run(line);
+    const std::string error = host::Shell(commands, terminal).run(line);
     if (!error.empty()) {
         ADD_FAILURE() << error;
     }

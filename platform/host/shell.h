@@ -15,9 +15,9 @@ constexpr char kCommentMark = '#';
 /// A last word of this lists the commands that begin with the words before it.
 constexpr std::string_view kQuestion = "?";
 
-class Session {
+class Shell {
 public:
-    Session(const CommandSet& commands, Terminal& terminal) : commands_(commands), terminal_(terminal) {}
+    Shell(const CommandSet& commands, Terminal& terminal) : commands_(commands), terminal_(terminal) {}
 
     /// Runs one line. The command's output and any listing go to the terminal. Gives an empty text, or what went
     /// wrong: a line that calls no command or several, or a handler that did not return 0.

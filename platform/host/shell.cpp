@@ -1,4 +1,4 @@
-#include "host/session.h"
+#include "host/shell.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ std::string shown(const Command& command)
 
 } // namespace
 
-std::string Session::run(std::string_view line)
+std::string Shell::run(std::string_view line)
 {
     std::vector<std::string> words = split_words(line);
     const auto comment = std::ranges::find_if(words, [](const std::string& word) { return word[0] == kCommentMark; });
@@ -37,7 +37,7 @@ std::string Session::run(std::string_view line)
     return call(words);
 }
 
-std::string Session::list(const std::vector<std::string>& words)
+std::string Shell::list(const std::vector<std::string>& words)
 {
     const std::vector<const Command*> found = commands_.beginning_with(words);
     for (const Command* command : found) {
@@ -46,7 +46,7 @@ std::string Session::list(const std::vector<std::string>& words)
     return found.empty() ? "no command begins with \"" + joined(words) + "\"" : std::string();
 }
 
-std::string Session::call(const std::vector<std::string>& words)
+std::string Shell::call(const std::vector<std::string>& words)
 {
     const Resolution resolution = commands_.resolve(words);
     const std::string line = joined(words);

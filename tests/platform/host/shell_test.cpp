@@ -1,4 +1,4 @@
-#include "host/session.h"
+#include "host/shell.h"
 
 #include <gmock/gmock.h>
 
@@ -25,17 +25,17 @@ cl_cmd_record s_records[] = {
     {.syntax = "show volt {vlan <1-4094>}*1", .handler = remember, .help = "", .name = "cl_volt_cmd"},
 };
 
-class SessionTest : public testing::Test {
+class ShellTest : public testing::Test {
 protected:
-    std::string run(std::string_view line) { return session.run(line); }
+    std::string run(std::string_view line) { return shell.run(line); }
 
     const host::CommandSet commands{
         {{10, &s_records[0]}, {10, &s_records[1]}, {10, &s_records[2]}, {10, &s_records[3]}}};
     host::Terminal terminal;
-    host::Session session{commands, terminal};
+    host::Shell shell{commands, terminal};
 };
 
-TEST_F(SessionTest, GivesTheHandlerItsWordsAndItsTerminal)
+TEST_F(ShellTest, GivesTheHandlerItsWordsAndItsTerminal)
 {
     EXPECT_EQ(run("  show\tvolt vlan 0x10   # the VLAN in hexadecimal"), "");
     EXPECT_THAT(s_argv, testing::ElementsAre("0x10"));
@@ -44,7 +44,7 @@ TEST_F(SessionTest, GivesTheHandlerItsWordsAndItsTerminal)
     EXPECT_EQ(terminal.text, "ran\n");
 }
 
-TEST_F(SessionTest, ReportsWhatItCannotRun)
+TEST_F(ShellTest, ReportsWhatItCannotRun)
 {
     EXPECT_EQ(run("set 4 on"), "ambiguous command \"set 4 on\"; it matches\n  set <a> [on|off]\n  set <b> [on|off]");
     EXPECT_EQ(run("ctc"), "cl_ctc_cmd returned -1");
