@@ -7,7 +7,9 @@
 
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
+#include <oltswitch/learning.h>
 #include <oltswitch/packet.h>
+#include <oltswitch/port_identity.h>
 #include <oltswitch/startup.h>
 #include <oltswitch/status.h>
 #include <oltswitch/types.h>

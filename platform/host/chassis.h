@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace host {
@@ -17,6 +18,8 @@ struct Chassis {
     std::string hardware_version = "PLM7.414.526R2A";
     std::optional<std::array<uint8_t, 6>> device_mac{{0x02, 0x00, 0x00, 0x00, 0x00, 0x01}};
     std::map<int, int> card_codes; ///< by slot
+    std::set<int> uplink_card_codes;
+    std::map<int, int> wiring; ///< chip port by logical port
 };
 
 inline Chassis& chassis = *new Chassis;

@@ -18,6 +18,11 @@ constexpr VlanId kFirstVlan = 1;
 constexpr VlanId kLastVlan = 4095;
 constexpr int kVlanCount = 4096;
 
+// VLANs that the driver reserves.
+constexpr VlanId VLAN_4088 = 4088; ///< the default VLAN of every port, internal port and the FPGA port
+constexpr VlanId VLAN_4089 = 4089; ///< carries the VXLAN PON/ONU-map rules
+constexpr VlanId VLAN_4090 = 4090;
+
 constexpr size_t kMacSize = 6;
 using Mac = std::array<uint8_t, kMacSize>;
 

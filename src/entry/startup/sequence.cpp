@@ -4,9 +4,18 @@
 #include "base/lock.h"
 #include "base/report.h"
 #include "core/model/board.h"
+#include "core/model/card_types.h"
+#include "core/model/chip_tables.h"
+#include "core/model/gport_tables.h"
+#include "core/model/internal_ports.h"
+#include "core/model/log_port_table.h"
+#include "core/model/port_map.h"
+#include "core/model/port_conversion.h"
+#include "core/model/volt_lock.h"
 #include "core/model/numbering.h"
 #include "features/packet/receive.h"
 
+#include <ctc/chip.h>
 #include <host/system.h>
 
 namespace {
@@ -29,10 +38,40 @@ int prepare_for_sdk()
     return SWITCH_E_NONE;
 }
 
+/// The port model's lock and tables, and the internal ports of the line-card chip ports.
+void build_port_model()
+{
+    switch_volt_mutex_init();
+    switch_log_port_tab_init();
+    switch_volt_phy_gport_tab_init();
+    switch_volt_used_int_gport_tab_init();
+    switch_card_type_init();
+    switch_log_port_phy_sequence_toggle_flag_init();
+    switch_volt_int_port_init();
+}
+
 void build_model()
 {
     switch_ctc_db_init();
     switch_get_olt_hardver();
+    ctc_get_gchip_id(0, &g_switch_gchip_id);
+    build_port_model();
+}
+
+/// Binds the card's chip ports. Packet receive and the link poller already search the gport table.
+void bind_port_map()
+{
+    const Guard lock(g_switch_mutex_volt);
+    switch_port_map_init();
+}
+
+/// Chip behaviours that only table writes set.
+void set_chip_tables()
+{
+    constexpr uint32_t kIgnoreEveryLengthError = 0xFFFF;
+    switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError);
+    switch_set_ip_head_error_forward(1);
+    switch_ctc_pim_tx_fix();
 }
 
 } // namespace
@@ -42,5 +81,7 @@ int switch_ctc_system_init()
     number_the_chassis();
     TRY(prepare_for_sdk());
     build_model();
+    bind_port_map();
+    set_chip_tables();
     return SWITCH_E_NONE;
 }

@@ -1,0 +1,30 @@
+// The stand-in's per-port settings: what the driver writes, for tests to read back.
+#pragma once
+
+#include "chip/table.h"
+
+#include <ctc/bpe.h>
+#include <ctc/port.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <tuple>
+
+namespace chip {
+
+struct Port {
+    std::array<std::optional<ctc_port_scl_property_t>, CTC_PORT_SCL_LOOKUPS> scl;
+    bool scl_default_discard = false;
+    uint16_t default_vlan = 1;
+    std::optional<ctc_port_extender_t> extender; ///< while it is on
+    std::map<ctc_port_property_t, uint32_t> properties;
+
+    auto fields() const { return std::tie(scl, scl_default_discard, default_vlan, extender, properties); }
+};
+
+/// By gport. A port that was never written has no entry.
+inline auto& ports = table<uint32_t, Port>("ports");
+
+} // namespace chip

@@ -1,0 +1,19 @@
+#include "base/gport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Gport, LocalPortsOfBothSlicesRoundTrip)
+{
+    EXPECT_EQ(gport_of(2, 5), 0x0205U);
+    EXPECT_EQ(gport_of(2, 256 + 3), 0x8203U);
+    EXPECT_EQ(gport_of(0, 511), 0x80FFU);
+    EXPECT_EQ(lport_of(0x8203), 259);
+    EXPECT_EQ(lport_of(gport_of(0, 511)), 511);
+    EXPECT_EQ(chip_of(0x8203), 2U);
+    EXPECT_EQ(with_chip(0x10000000, 2), 0x10000200U);
+    EXPECT_EQ(with_chip(0x8203, 0), 0x8003U);
+}
+
+} // namespace
