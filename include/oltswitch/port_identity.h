@@ -17,13 +17,12 @@ int hw_driver_volt_port_logical_to_internal(uint32_t unit, uint32_t volt_id, uin
  * vOLT cell is left as it is when it has none). A gport of the other main card's chip is first moved to this one.
  * SWITCH_E_PARAM for a null cell or a gport of any other chip, SWITCH_E_NOT_FOUND for a gport the driver does
  * not know. Never reports. */
-int hw_driver_volt_port_internal_to_logical(uint32_t unit, uint32_t gport, uint32_t* volt_id,
-                                            uint32_t* log_port_id);
+int hw_driver_volt_port_internal_to_logical(uint32_t unit, uint32_t gport, uint32_t* volt_id, uint32_t* log_port_id);
 
 /* As hw_driver_volt_port_logical_to_internal, and the same gports on the other main card's chip, except for the
  * two main cards' own uplinks, whose peer_count is 0. A port that does not translate gives two empty lists. */
-int hw_driver_port_logical_to_gport(uint32_t unit, uint32_t volt_id, uint32_t port, uint32_t* gports,
-                                    uint32_t* count, uint32_t* peer_gports, uint32_t* peer_count);
+int hw_driver_port_logical_to_gport(uint32_t unit, uint32_t volt_id, uint32_t port, uint32_t* gports, uint32_t* count,
+                                    uint32_t* peer_gports, uint32_t* peer_count);
 
 /* The chip gports that logical port `port` uses in its work mode, in channel order. SWITCH_E_NOT_FOUND before
  * its card type or its work mode is set. */

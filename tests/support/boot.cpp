@@ -1,8 +1,7 @@
 #include "support/boot.h"
 
-#include "support/paths.h"
-
 #include "chip/chip.h"
+#include "support/paths.h"
 
 #include <oltswitch/oltswitch.h>
 

@@ -7,12 +7,12 @@
 
 /// How one of a port's two SCL lookups classifies what enters the port.
 struct ctc_port_scl_property_t {
-    uint8_t scl_id;            ///< the lookup, 0 or 1
-    uint8_t direction;         ///< 0 ingress
-    uint8_t hash_type;         ///< CTC_PORT_IGS_SCL_HASH_TYPE_*
+    uint8_t scl_id;    ///< the lookup, 0 or 1
+    uint8_t direction; ///< 0 ingress
+    uint8_t hash_type; ///< CTC_PORT_IGS_SCL_HASH_TYPE_*
     uint8_t action_type;
     uint8_t tcam_type;
-    uint8_t class_id_en;       ///< the port is named by class_id in the lookup's keys
+    uint8_t class_id_en; ///< the port is named by class_id in the lookup's keys
     uint16_t class_id;
     uint8_t reserved[6];
 };

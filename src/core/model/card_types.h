@@ -17,8 +17,8 @@ enum switch_card_type : uint32_t {
 constexpr uint32_t kCardTypeCount = 6;
 
 /// The names that listings show, by card type.
-inline constexpr const char* g_switch_card_type_str[kCardTypeCount] = {"NONE",    "4.0.2-MV2R", "GT3K",
-                                                                       "DW5N",    "5.1-MV2R",   "RVTE-UPLINK"};
+inline constexpr const char* g_switch_card_type_str[kCardTypeCount] = {"NONE", "4.0.2-MV2R", "GT3K",
+                                                                       "DW5N", "5.1-MV2R",   "RVTE-UPLINK"};
 
 /// By slot 1 to 19; entry 0 is not used.
 extern uint32_t g_switch_card_type[kLastSlot + 1];

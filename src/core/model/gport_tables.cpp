@@ -96,8 +96,7 @@ int switch_volt_phy_gport_tab_volt_id_del(switch_volt_phy_gport_entry* entry, ui
     return SWITCH_E_NONE;
 }
 
-int switch_volt_phy_gport_tab_volt_id_get(const switch_volt_phy_gport_entry* entry, uint32_t volts[],
-                                          uint32_t* count)
+int switch_volt_phy_gport_tab_volt_id_get(const switch_volt_phy_gport_entry* entry, uint32_t volts[], uint32_t* count)
 {
     constexpr uint32_t kHostVolts = 8;
     *count = 0;
@@ -121,8 +120,7 @@ int switch_volt_phy_gport_tab_int_port_id_del(switch_volt_phy_gport_entry* entry
     return SWITCH_E_NONE;
 }
 
-int switch_volt_phy_gport_tab_int_port_id_get(const switch_volt_phy_gport_entry* entry, uint32_t volt,
-                                              uint32_t* lport)
+int switch_volt_phy_gport_tab_int_port_id_get(const switch_volt_phy_gport_entry* entry, uint32_t volt, uint32_t* lport)
 {
     *lport = entry->int_port_id[volt];
     return SWITCH_E_NONE;

@@ -10,11 +10,11 @@
 #include <cstdint>
 
 struct switch_volt_phy_gport_entry {
-    int32_t phy_gport_id;                ///< the key
-    uint32_t log_port_id;                ///< 0 once unbound
-    uint32_t volt_id[kVoltIdCount];      ///< 1 where the gport belongs to that vOLT
-    uint32_t int_port_enabled;           ///< 1 when its internal ports exist
-    uint32_t int_port_id[kVoltIdCount];  ///< the internal local port of each vOLT
+    int32_t phy_gport_id;               ///< the key
+    uint32_t log_port_id;               ///< 0 once unbound
+    uint32_t volt_id[kVoltIdCount];     ///< 1 where the gport belongs to that vOLT
+    uint32_t int_port_enabled;          ///< 1 when its internal ports exist
+    uint32_t int_port_id[kVoltIdCount]; ///< the internal local port of each vOLT
     uint32_t remote_flag;
 };
 
@@ -44,12 +44,10 @@ int switch_volt_phy_gport_tab_log_port_id_del(switch_volt_phy_gport_entry* entry
 int switch_volt_phy_gport_tab_volt_id_set(switch_volt_phy_gport_entry* entry, uint32_t volt);
 int switch_volt_phy_gport_tab_volt_id_del(switch_volt_phy_gport_entry* entry, uint32_t volt);
 /// The vOLTs 0 to 7 that the gport belongs to, ascending; vOLT 8 is never listed.
-int switch_volt_phy_gport_tab_volt_id_get(const switch_volt_phy_gport_entry* entry, uint32_t volts[],
-                                          uint32_t* count);
+int switch_volt_phy_gport_tab_volt_id_get(const switch_volt_phy_gport_entry* entry, uint32_t volts[], uint32_t* count);
 int switch_volt_phy_gport_tab_int_port_id_set(switch_volt_phy_gport_entry* entry, uint32_t volt, uint32_t lport);
 int switch_volt_phy_gport_tab_int_port_id_del(switch_volt_phy_gport_entry* entry, uint32_t volt);
-int switch_volt_phy_gport_tab_int_port_id_get(const switch_volt_phy_gport_entry* entry, uint32_t volt,
-                                              uint32_t* lport);
+int switch_volt_phy_gport_tab_int_port_id_get(const switch_volt_phy_gport_entry* entry, uint32_t volt, uint32_t* lport);
 int switch_volt_phy_gport_tab_int_port_enabled_set(switch_volt_phy_gport_entry* entry, uint32_t flag);
 uint32_t switch_volt_phy_gport_tab_int_port_enabled_get(const switch_volt_phy_gport_entry* entry);
 int switch_volt_phy_gport_tab_remote_flag_set(switch_volt_phy_gport_entry* entry, uint32_t flag);

@@ -180,8 +180,8 @@ int switch_log_port_tab_slot_acl_group_set(int32_t lp, uint32_t volt, uint32_t i
     return SWITCH_E_NONE;
 }
 
-int switch_log_port_tab_slot_acl_group_get(int32_t lp, uint32_t volt, uint32_t* ingress_group,
-                                           uint32_t* ingress_class, uint32_t* egress_group, uint32_t* egress_class)
+int switch_log_port_tab_slot_acl_group_get(int32_t lp, uint32_t volt, uint32_t* ingress_group, uint32_t* ingress_class,
+                                           uint32_t* egress_group, uint32_t* egress_class)
 {
     return acl_groups_of(g_switch_log_port_tab[lp].slot_acl[volt], ingress_group, ingress_class, egress_group,
                          egress_class);

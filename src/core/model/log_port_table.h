@@ -95,8 +95,8 @@ int switch_log_port_tab_uplink_acl_group_get(int32_t lp, uint32_t* ingress_group
 int switch_log_port_tab_slot_acl_group_set(int32_t lp, uint32_t volt, uint32_t ingress_group, uint32_t ingress_class,
                                            uint32_t egress_group, uint32_t egress_class);
 /// As the uplink getter, for one vOLT of a slot port.
-int switch_log_port_tab_slot_acl_group_get(int32_t lp, uint32_t volt, uint32_t* ingress_group,
-                                           uint32_t* ingress_class, uint32_t* egress_group, uint32_t* egress_class);
+int switch_log_port_tab_slot_acl_group_get(int32_t lp, uint32_t volt, uint32_t* ingress_group, uint32_t* ingress_class,
+                                           uint32_t* egress_group, uint32_t* egress_class);
 
 /// Lends the VLAN to the vOLT.
 int switch_log_port_tab_vlan_map_volt_set(int32_t lp, uint32_t vid, uint32_t volt);

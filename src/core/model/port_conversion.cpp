@@ -98,8 +98,9 @@ int32_t switch_ctc_gport_to_logic_map(int32_t gport)
         return log_port;
     }
     const ChipPort port = split(static_cast<uint32_t>(gport));
-    return port.index < kChipPortCount ? static_cast<int32_t>(g_switch_ctc_port_phy2llogic_map[port.index][port.slice][0])
-                                       : 0;
+    return port.index < kChipPortCount
+               ? static_cast<int32_t>(g_switch_ctc_port_phy2llogic_map[port.index][port.slice][0])
+               : 0;
 }
 
 int32_t switch_ctc_logic_to_serdes_map(int32_t log_port)

@@ -43,8 +43,8 @@ constexpr std::array<uint32_t, kChipPortCount> gport_ids()
 {
     std::array<uint32_t, kChipPortCount> ids{};
     for (uint32_t index = 0; index < kChipPortCount; ++index) {
-        ids[index] = index < kChipPortsPerSlice ? exchanged(index)
-                                                : kSecondSlice | exchanged(index - kChipPortsPerSlice);
+        ids[index] =
+            index < kChipPortsPerSlice ? exchanged(index) : kSecondSlice | exchanged(index - kChipPortsPerSlice);
     }
     return ids;
 }
@@ -53,8 +53,8 @@ constexpr std::array<uint32_t, kChipPortCount> serdes_ids()
 {
     std::array<uint32_t, kChipPortCount> ids{};
     for (uint32_t index = 0; index < kChipPortCount; ++index) {
-        ids[index] = index < kChipPortsPerSlice ? exchanged(index)
-                                                : kChipPortsPerSlice + exchanged(index - kChipPortsPerSlice);
+        ids[index] =
+            index < kChipPortsPerSlice ? exchanged(index) : kChipPortsPerSlice + exchanged(index - kChipPortsPerSlice);
     }
     return ids;
 }
@@ -114,9 +114,10 @@ struct switch_ctc_port_map_entry {
 };
 
 inline constexpr switch_ctc_port_map_entry switch_ctc_port_map[] = {
-    {0, 20, 20, 20, 0, 0},         {1, 0x3031, 0x1819, 0x3031, 0, 0}, {30, 50, 26, 50, 0, 0},
-    {31, 51, 27, 51, 0, 0},        {32, 16, 16, 16, 0, 0},            {33, 17, 17, 17, 0, 0},
-    {34, 19, 19, 19, 0, 0},        {35, 18, 18, 18, 0, 0},
+    {0, 20, 20, 20, 0, 0},  {1, 0x3031, 0x1819, 0x3031, 0, 0},
+    {30, 50, 26, 50, 0, 0}, {31, 51, 27, 51, 0, 0},
+    {32, 16, 16, 16, 0, 0}, {33, 17, 17, 17, 0, 0},
+    {34, 19, 19, 19, 0, 0}, {35, 18, 18, 18, 0, 0},
 };
 
 /// The chip that stands for line cards and uplink cards: the master card's. Any thread.

@@ -60,8 +60,8 @@ uint8_t position_with_toggles(const UsedPositions& used, uint32_t index, uint32_
 
 int set_uncorrectly(int32_t log_port_id, uint32_t used_count, Site site = Site::here())
 {
-    REPORT_AT(site, Report::error, "error! port is set uncorrectly. log_port_id=%d, used_phy_gport_id_cnt=%u\r\n", log_port_id,
-           used_count);
+    REPORT_AT(site, Report::error, "error! port is set uncorrectly. log_port_id=%d, used_phy_gport_id_cnt=%u\r\n",
+              log_port_id, used_count);
     return SWITCH_E_INTERNAL;
 }
 
@@ -208,8 +208,7 @@ int switch_volt_port_logical_to_gport(uint32_t volt_id, int32_t log_port_id, uin
     return SWITCH_E_NONE;
 }
 
-int switch_volt_port_remote_logical_to_gport(uint32_t volt_id, int32_t log_port_id, uint32_t* gports,
-                                             uint32_t* count)
+int switch_volt_port_remote_logical_to_gport(uint32_t volt_id, int32_t log_port_id, uint32_t* gports, uint32_t* count)
 {
     std::array<uint32_t, kMaxPortGports> local{};
     uint32_t local_count = 0;
@@ -236,8 +235,8 @@ int switch_port_physical_to_logical(uint32_t phy_gport_id)
 
 int switch_port_internal_to_logical(uint32_t int_gport_id)
 {
-    const uint32_t local = switch_ctc_is_gport_local(0, int_gport_id) == 1 ? int_gport_id
-                                                                           : with_chip(int_gport_id, g_switch_gchip_id);
+    const uint32_t local =
+        switch_ctc_is_gport_local(0, int_gport_id) == 1 ? int_gport_id : with_chip(int_gport_id, g_switch_gchip_id);
     switch_volt_used_int_gport_entry* entry = nullptr;
     if (switch_volt_used_int_gport_tab_get(static_cast<int32_t>(local), &entry) != SWITCH_E_NONE) {
         return SWITCH_E_EXISTS;
@@ -250,8 +249,8 @@ uint32_t switch_gport_to_vlan_gport(uint32_t gport)
     return gport & kVlanGportMask;
 }
 
-int switch_ctc_port_logical_to_local_gport(uint32_t /*unit*/, uint32_t volt_id, int32_t log_port_id,
-                                           uint32_t* gports, uint32_t* count)
+int switch_ctc_port_logical_to_local_gport(uint32_t /*unit*/, uint32_t volt_id, int32_t log_port_id, uint32_t* gports,
+                                           uint32_t* count)
 {
     CHECK_NOT_NULL(gports);
     CHECK_NOT_NULL(count);

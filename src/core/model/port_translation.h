@@ -35,8 +35,7 @@ int switch_volt_port_logical_to_internal(uint32_t volt_id, int32_t log_port_id, 
 /// internal gports of a slot port (-4 for a vOLT outside 0 to 8), nothing for any other port.
 int switch_volt_port_logical_to_gport(uint32_t volt_id, int32_t log_port_id, uint32_t* gports, uint32_t* count);
 /// The same list on the peer chip. Always 0.
-int switch_volt_port_remote_logical_to_gport(uint32_t volt_id, int32_t log_port_id, uint32_t* gports,
-                                             uint32_t* count);
+int switch_volt_port_remote_logical_to_gport(uint32_t volt_id, int32_t log_port_id, uint32_t* gports, uint32_t* count);
 
 /// The logical port that owns a physical gport of either chip, or -7.
 int switch_port_physical_to_logical(uint32_t phy_gport_id);

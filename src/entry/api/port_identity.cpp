@@ -18,12 +18,12 @@ int hw_driver_volt_port_internal_to_logical(uint32_t unit, uint32_t gport, uint3
     return api::silent([&] { return switch_ctc_port_internal_to_logical(unit, gport, volt_id, log_port_id); });
 }
 
-int hw_driver_port_logical_to_gport(uint32_t unit, uint32_t volt_id, uint32_t port, uint32_t* gports,
-                                    uint32_t* count, uint32_t* peer_gports, uint32_t* peer_count)
+int hw_driver_port_logical_to_gport(uint32_t unit, uint32_t volt_id, uint32_t port, uint32_t* gports, uint32_t* count,
+                                    uint32_t* peer_gports, uint32_t* peer_count)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_port_logical_to_gport(unit, volt_id, static_cast<int32_t>(port), gports, count,
-                                                peer_gports, peer_count);
+        return switch_ctc_port_logical_to_gport(unit, volt_id, static_cast<int32_t>(port), gports, count, peer_gports,
+                                                peer_count);
     });
 }
 

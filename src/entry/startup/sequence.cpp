@@ -9,10 +9,10 @@
 #include "core/model/gport_tables.h"
 #include "core/model/internal_ports.h"
 #include "core/model/log_port_table.h"
-#include "core/model/port_map.h"
-#include "core/model/port_conversion.h"
-#include "core/model/volt_lock.h"
 #include "core/model/numbering.h"
+#include "core/model/port_conversion.h"
+#include "core/model/port_map.h"
+#include "core/model/volt_lock.h"
 #include "features/packet/receive.h"
 
 #include <ctc/chip.h>

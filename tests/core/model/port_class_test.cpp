@@ -9,8 +9,8 @@ namespace {
 /// The classes, as letters: s slot, u own uplink, c uplink-card port, r remote, - none.
 char class_of(LogPort port)
 {
-    const int classes = switch_log_port_is_slot(port) + switch_log_port_is_uplink(port) +
-                        switch_log_port_is_remote(port);
+    const int classes =
+        switch_log_port_is_slot(port) + switch_log_port_is_uplink(port) + switch_log_port_is_remote(port);
     EXPECT_LE(classes, 1) << port;
     EXPECT_EQ(switch_log_port_is_remote(port), switch_log_port_is_remote_uplink(port));
     EXPECT_EQ(switch_log_port_is_valid(port), switch_log_port_is_slot(port) | switch_log_port_is_uplink(port));

@@ -1,6 +1,6 @@
 #include "base/debug.h"
-#include "core/model/board.h"
 #include "chip/port.h"
+#include "core/model/board.h"
 #include "core/model/card_types.h"
 #include "core/model/gport_tables.h"
 #include "core/model/log_port_table.h"
