@@ -25,8 +25,10 @@ std::string contents(const std::filesystem::path& path)
     return text.str();
 }
 
-/// Runs the console from the root directory with `input` on a pipe.
-Outcome console(const std::string& options, const std::string& input)
+enum class Input : uint8_t { pipe, terminal };
+
+/// Runs the console from the root directory with `input` on a pipe, or on a terminal that `script` makes.
+Outcome console(const std::string& options, const std::string& input, Input from = Input::pipe)
 {
     // Tests run side by side, each in its own process.
     static int runs = 0;
@@ -36,8 +38,10 @@ Outcome console(const std::string& options, const std::string& input)
     const auto out = directory / (name + ".out");
     const auto errors = directory / (name + ".errors");
     std::ofstream(in) << input;
-    const std::string command = "cd / && cat '" + in.string() + "' | " + CONSOLE_EMULATOR " " CONSOLE_PATH " " +
-                                options + " >'" + out.string() + "' 2>'" + errors.string() + "'";
+    const std::string program = CONSOLE_EMULATOR " " CONSOLE_PATH " " + options;
+    const std::string command = "cd / && cat '" + in.string() + "' | " +
+                                (from == Input::pipe ? program : "script -qec '" + program + "' /dev/null") + " >'" +
+                                out.string() + "' 2>'" + errors.string() + "'";
     const int status = std::system(command.c_str());
     Outcome outcome{
         .out = contents(out), .errors = contents(errors), .status = WIFEXITED(status) ? WEXITSTATUS(status) : -1};
@@ -66,6 +70,13 @@ TEST(Console, ListsCommandsAndFailsAtTheEndForLinesThatRunNothing)
     EXPECT_EQ(run.errors, "oltswitch-console: line 2: no command matches \"show debgu\"\n"
                           "oltswitch-console: line 3: incomplete command \"show\"; \"show ?\" lists how it goes on\n"
                           "oltswitch-console: line 5: no command begins with \"frob\"\n");
+}
+
+TEST(Console, PromptsOnATerminalAndGoesOnPastErrors)
+{
+    const Outcome run = console("", "show debgu\nshow debug\n", Input::terminal);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.out, HasSubstr("oltswitch> % no command matches \"show debgu\"\r\noltswitch> error sdkerror "));
 }
 
 TEST(Console, TakesTheCardFromItsOptions)
