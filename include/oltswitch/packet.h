@@ -13,8 +13,9 @@ typedef struct switch_rx_port_info_t {
     uint32_t oam_info_len; /* 116 beside oam_info, else 0 */
 } switch_rx_port_info_t;
 
-/* A host receive handler. It runs under the receive lock, on an SDK thread, and may transmit but must not call
- * any other hw_driver_* entry. SWITCH_HANDLED consumes the frame: the handlers after it do not see it. */
+/* A host receive handler. It runs on an SDK thread under the receive lock: it may call the hw_driver_* entries,
+ * transmitting included, but must not register a receive handler. SWITCH_HANDLED consumes the frame: the handlers
+ * after it do not see it. */
 typedef int (*switch_rx_handler_fn)(uint32_t volt_id, uint32_t unit, switch_rx_port_info_t* port_info, uint8_t* frame,
                                     int length, int cosq, int tag_flag, int src_vlan, int port_type);
 
