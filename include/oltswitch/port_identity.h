@@ -44,4 +44,16 @@ int hw_driver_gport_compare(uint32_t unit, uint32_t gport1, uint32_t gport2);
 /* The main slot of the gport's chip: 9 for chip 0, 10 for chip 2; SWITCH_E_PARAM otherwise. */
 int hw_driver_gport_to_maincard_slot(uint32_t unit, uint32_t gport);
 
+/* The gport through which vOLT `volt_id` reaches PON `pon` of the line card in slot `slot`, as the status.
+ * SWITCH_E_PARAM for a slot without a line-card port or a vOLT outside 0 to 8. */
+int hw_driver_pon_to_int_gport_id(uint32_t unit, uint32_t volt_id, uint32_t slot, uint32_t pon);
+
+/* The PONs (at most four) carried by the `seq_id`-th chip port of the line card in slot `slot`. -1 for a slot
+ * without chip ports or configured card, SWITCH_E_PARAM for a null cell or a slot outside 1 to 19. */
+int hw_driver_get_slot_subport_pon_list(uint32_t unit, int32_t slot, int32_t seq_id, uint32_t* pons, uint32_t* count);
+
+/* Makes no lookup and writes nothing: -1, or SWITCH_E_PARAM when either cell is null. */
+int hw_driver_get_phyport_subport_idx(uint32_t unit, int32_t slot_phy_gport, uint8_t* log_port_id,
+                                      uint8_t* subport_idx);
+
 OLTSWITCH_END_DECLS

@@ -1,4 +1,5 @@
 // The host's translation service between logical ports, internal ports and the two main cards' gports.
+#include "core/model/pon_map.h"
 #include "core/model/port_translation.h"
 #include "core/model/two_chip.h"
 #include "entry/api/frame.h"
@@ -56,4 +57,21 @@ int hw_driver_gport_compare(uint32_t unit, uint32_t gport1, uint32_t gport2)
 int hw_driver_gport_to_maincard_slot(uint32_t unit, uint32_t gport)
 {
     return api::locked(Report::error, [&] { return switch_ctc_gport_to_maincard_slot(unit, gport); });
+}
+
+int hw_driver_pon_to_int_gport_id(uint32_t unit, uint32_t volt_id, uint32_t slot, uint32_t pon)
+{
+    return api::locked(Report::error, [&] { return switch_pon_to_int_gport_id(unit, volt_id, slot, pon); });
+}
+
+int hw_driver_get_slot_subport_pon_list(uint32_t /*unit*/, int32_t slot, int32_t seq_id, uint32_t* pons,
+                                        uint32_t* count)
+{
+    return api::locked(Report::error, [&] { return switch_phy_gport_seq_id_to_pon(slot, seq_id, pons, count); });
+}
+
+int hw_driver_get_phyport_subport_idx(uint32_t unit, int32_t slot_phy_gport, uint8_t* log_port_id, uint8_t* subport_idx)
+{
+    return api::locked(Report::error,
+                       [&] { return switch_get_phyport_subport_idx(unit, slot_phy_gport, log_port_id, subport_idx); });
 }

@@ -13,6 +13,7 @@
 #include "core/model/port_conversion.h"
 #include "core/model/port_map.h"
 #include "core/model/volt_lock.h"
+#include "core/model/volt_table.h"
 #include "features/packet/receive.h"
 
 #include <ctc/chip.h>
@@ -42,6 +43,7 @@ int prepare_for_sdk()
 void build_port_model()
 {
     switch_volt_mutex_init();
+    switch_volt_tab_init();
     switch_log_port_tab_init();
     switch_volt_phy_gport_tab_init();
     switch_volt_used_int_gport_tab_init();
