@@ -12,7 +12,7 @@ class PonMap : public Card {
 protected:
     static void put_card(uint32_t slot, uint32_t type, int code)
     {
-        if (slot < std::size(g_switch_card_type)) { // a slot beyond the table is only asked about
+        if (slot <= kLastSlot) {
             g_switch_card_type[slot] = type;
         }
         host::chassis.card_codes[static_cast<int>(slot)] = code;
