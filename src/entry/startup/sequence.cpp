@@ -3,6 +3,9 @@
 #include "base/database.h"
 #include "base/lock.h"
 #include "base/report.h"
+#include "core/classify/acl_groups.h"
+#include "core/classify/cpu_reasons.h"
+#include "core/classify/rule_list.h"
 #include "core/model/board.h"
 #include "core/model/card_types.h"
 #include "core/model/chip_tables.h"
@@ -72,6 +75,13 @@ int bind_port_map()
     return switch_port_map_init();
 }
 
+/// The ACL groups that every rule of the chip-wide and statistics kinds goes into.
+int create_acl_groups()
+{
+    switch_ctc_acl_create_start_up_groups();
+    return SWITCH_E_NONE;
+}
+
 /// A step that reports its own failure; the start-up goes on after it.
 using Step = int (*)();
 
@@ -83,6 +93,9 @@ constexpr Step kSteps[] = {
     switch_get_olt_hardver,                                 // the board's revision
     [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
     build_port_model,                                       // the port and vOLT model
+    [] { return switch_ctc_fp_module_init(0); },            // the rule engine
+    create_acl_groups,                                      // the global and statistics ACL groups
+    switch_ctc_cpu_queue_init,                              // the CPU reason queues
     bind_port_map,                                          // the logical-to-chip port map
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
