@@ -12,6 +12,7 @@ constexpr int kDiagnosticNode = 10;
 constexpr cl_cmd_record* kInstalledCommands[] = {
     &cl_debug_cmd,
     &cl_debug_show_cmd,
+    &cl_show_fp_rule_detail_cmd,
     &cl_set_debug_rx_cmd,
 };
 
