@@ -18,6 +18,7 @@
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
 #include "entry/startup/sdk_init.h"
+#include "features/l3/tables.h"
 #include "features/packet/receive.h"
 
 #include <ctc/chip.h>
@@ -96,6 +97,7 @@ constexpr Step kSteps[] = {
     [] { return switch_ctc_fp_module_init(0); },            // the rule engine
     create_acl_groups,                                      // the global and statistics ACL groups
     switch_ctc_cpu_queue_init,                              // the CPU reason queues
+    [] { return switch_ctc_l3_init(0); },                   // the L3 nexthop and ECMP lists and their locks
     bind_port_map,                                          // the logical-to-chip port map
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
