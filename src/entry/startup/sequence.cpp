@@ -14,6 +14,9 @@
 #include "core/model/port_map.h"
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
+#include "core/classify/scl_groups.h"
+#include "core/volt/vlan_learning.h"
+#include "entry/startup/volt_init.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
@@ -37,25 +40,14 @@ int prepare_for_sdk()
     return SWITCH_E_NONE;
 }
 
-/// The port model's lock and tables, and the internal ports of the line-card chip ports.
-void build_port_model()
-{
-    switch_volt_mutex_init();
-    switch_volt_tab_init();
-    switch_log_port_tab_init();
-    switch_volt_phy_gport_tab_init();
-    switch_volt_used_int_gport_tab_init();
-    switch_card_type_init();
-    switch_log_port_phy_sequence_toggle_flag_init();
-    switch_volt_int_port_init();
-}
-
 void build_model()
 {
     switch_ctc_db_init();
     switch_get_olt_hardver();
     ctc_get_gchip_id(0, &g_switch_gchip_id);
-    build_port_model();
+    switch_ctc_scl_init();
+    switch_volt_init();
+    switch_vlan_learn_en_init();
 }
 
 /// Binds the card's chip ports. Packet receive and the link poller already search the gport table.
