@@ -54,8 +54,10 @@ bool volt_gport_of(uint32_t volt_id, bool slot, switch_volt_phy_gport_entry* ent
         return true;
     }
     TRACE(volt, "phy port 0x%x\n\r", static_cast<uint32_t>(entry->phy_gport_id));
+    // Without its internal ports the record names local port 0, which is the timing FPGA's.
     uint32_t lport = 0;
-    if (switch_volt_phy_gport_tab_int_port_id_get(entry, volt_id, &lport) != 0) {
+    if (switch_volt_phy_gport_tab_int_port_enabled_get(entry) == 0 ||
+        switch_volt_phy_gport_tab_int_port_id_get(entry, volt_id, &lport) != 0) {
         return false;
     }
     *gport = gport_of(g_switch_gchip_id, lport);
