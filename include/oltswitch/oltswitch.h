@@ -9,6 +9,7 @@
 #include <oltswitch/debug.h>
 #include <oltswitch/learning.h>
 #include <oltswitch/port_identity.h>
+#include <oltswitch/robo.h>
 #include <oltswitch/startup.h>
 #include <oltswitch/status.h>
 #include <oltswitch/types.h>

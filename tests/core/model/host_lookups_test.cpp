@@ -20,6 +20,9 @@ Lists both_chips(uint32_t volt, uint32_t port)
     uint32_t count = 99;
     uint32_t peer_count = 99;
     const int status = hw_driver_port_logical_to_gport(0, volt, port, gports, &count, peers, &peer_count);
+    if (status != 0) {
+        return {status, {}, {}};
+    }
     return {status, {gports, gports + count}, {peers, peers + peer_count}};
 }
 

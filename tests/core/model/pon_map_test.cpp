@@ -12,7 +12,9 @@ class PonMap : public Card {
 protected:
     static void put_card(uint32_t slot, uint32_t type, int code)
     {
-        g_switch_card_type[slot] = type;
+        if (slot <= kLastSlot) {
+            g_switch_card_type[slot] = type;
+        }
         host::chassis.card_codes[static_cast<int>(slot)] = code;
     }
 };
