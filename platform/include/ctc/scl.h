@@ -56,6 +56,36 @@ struct ctc_scl_hash_port_svlan_key_t {
 };
 ASSERT_SIZE(ctc_scl_hash_port_svlan_key_t, 8);
 
+// Fields of a TCAM MAC key that are matched.
+constexpr uint32_t CTC_SCL_TCAM_MAC_KEY_FLAG_MAC_DA = 0x1;
+constexpr uint32_t CTC_SCL_TCAM_MAC_KEY_FLAG_MAC_SA = 0x2;
+constexpr uint32_t CTC_SCL_TCAM_MAC_KEY_FLAG_SVLAN = 0x20;
+constexpr uint32_t CTC_SCL_TCAM_MAC_KEY_FLAG_L2_TYPE = 0x200;
+
+/// A TCAM key of MAC addresses and outer VLAN, each matched under its mask.
+struct ctc_scl_tcam_mac_key_t {
+    uint32_t flag; ///< CTC_SCL_TCAM_MAC_KEY_FLAG_*
+    uint32_t reserved0;
+    uint8_t key_mode; ///< 1 in every key the driver builds
+    uint8_t reserved1[19];
+    uint8_t mac_sa[6];
+    uint8_t mac_sa_mask[6];
+    uint8_t mac_da[6];
+    uint8_t mac_da_mask[6];
+    uint8_t reserved2[4];
+    uint16_t svlan;
+    uint16_t svlan_mask;
+    uint8_t reserved3[22];
+    uint8_t l2_type;
+    uint8_t l2_type_mask;
+};
+ASSERT_SIZE(ctc_scl_tcam_mac_key_t, 84);
+ASSERT_OFFSET(ctc_scl_tcam_mac_key_t, key_mode, 8);
+ASSERT_OFFSET(ctc_scl_tcam_mac_key_t, mac_sa, 28);
+ASSERT_OFFSET(ctc_scl_tcam_mac_key_t, mac_da, 40);
+ASSERT_OFFSET(ctc_scl_tcam_mac_key_t, svlan, 56);
+ASSERT_OFFSET(ctc_scl_tcam_mac_key_t, l2_type, 82);
+
 // Action flags of an ingress SCL action.
 constexpr uint32_t CTC_SCL_IGS_ACTION_FLAG_REDIRECT = 0x10;
 constexpr uint32_t CTC_SCL_IGS_ACTION_FLAG_FID = 0x40;
@@ -90,6 +120,7 @@ struct ctc_scl_entry_t {
     uint32_t reserved0;
     union {
         ctc_scl_hash_port_svlan_key_t hash_port_svlan;
+        ctc_scl_tcam_mac_key_t tcam_mac;
         uint8_t bytes[kSclKeySize];
     } key;
     ctc_scl_action_t action;
