@@ -21,20 +21,19 @@ void make_fid(int n)
     must(switch_volt_port_vlan_set_on_volt(1 + index / kVlans, kFillingPort, index % kVlans + 1));
 }
 
-const Goal kJoinAndLeave("vOLT VLANs / join and leave, FID pool one short of full over 1/16",
-                         2.0, [] {
-                             boot({.device_type = 17, .chip = 0});
-                             for (const int32_t port : {kJoiningPort, kFillingPort}) {
-                                 switch_log_port_tab_used_phy_ports_cnt_set(port, 2);
-                             }
-                             must(hw_driver_volt_obj_add(0, kJoiningPort));
-                             for (const uint32_t volt : {1U, 2U, 3U}) {
-                                 must(hw_driver_volt_obj_add(volt, kFillingPort));
-                             }
-                             return growth(kFidPoolSize - 1, make_fid, [] {
-                                 must(switch_volt_port_vlan_set(kJoiningPort, 4000));
-                                 must(switch_volt_port_vlan_del(kJoiningPort, 4000));
-                             });
-                         });
+const Goal kJoinAndLeave("vOLT VLANs / join and leave, FID pool one short of full over 1/16", 2.0, [] {
+    boot({.device_type = 17, .chip = 0});
+    for (const int32_t port : {kJoiningPort, kFillingPort}) {
+        switch_log_port_tab_used_phy_ports_cnt_set(port, 2);
+    }
+    must(hw_driver_volt_obj_add(0, kJoiningPort));
+    for (const uint32_t volt : {1U, 2U, 3U}) {
+        must(hw_driver_volt_obj_add(volt, kFillingPort));
+    }
+    return growth(kFidPoolSize - 1, make_fid, [] {
+        must(switch_volt_port_vlan_set(kJoiningPort, 4000));
+        must(switch_volt_port_vlan_del(kJoiningPort, 4000));
+    });
+});
 
 } // namespace

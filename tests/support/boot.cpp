@@ -1,6 +1,5 @@
 #include "support/boot.h"
 
-#include "chip/chip.h"
 #include "support/paths.h"
 
 #include <oltswitch/oltswitch.h>
@@ -16,7 +15,6 @@ void boot(const host::Chassis& chassis)
         throw std::logic_error("the driver starts once in a process: run tests through ctest, or one at a time");
     }
     host::chassis = chassis;
-    chip::gchip_id = static_cast<uint8_t>(chassis.chip); // until the SDK reads it from its profile
     std::filesystem::current_path(source_path("profiles"));
     if (switch_init() != SWITCH_E_NONE || switch_cmd_init() != SWITCH_E_NONE) {
         throw std::runtime_error("the driver did not start");

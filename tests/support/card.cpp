@@ -10,7 +10,7 @@ std::string console_of(const std::function<void()>& action)
     testing::internal::CaptureStdout();
     action();
     const std::string text = testing::internal::GetCapturedStdout();
-    static const std::regex line_number(R"(( line,|\[[\w()]+:|failed:\w+@)\d+)");
+    static const std::regex line_number(R"(( line,|\[[\w()]+:|failed:\w+@|  Line:)\d+)");
     return std::regex_replace(text, line_number, "$1N");
 }
 

@@ -57,8 +57,8 @@ int switch_ctc_gport_scl_key_type_set(uint32_t gport, uint8_t scl_id, uint16_t c
     return set_lookup(gport, scl_id, kIngress, class_id, hash_type, tcam_type);
 }
 
-int switch_ctc_gport_egress_scl_key_type_set(uint32_t gport, uint8_t /*scl_id*/, uint16_t class_id,
-                                             uint8_t hash_type, uint8_t tcam_type)
+int switch_ctc_gport_egress_scl_key_type_set(uint32_t gport, uint8_t /*scl_id*/, uint16_t class_id, uint8_t hash_type,
+                                             uint8_t tcam_type)
 {
     return set_lookup(gport, kEgressLookup, kEgress, class_id, hash_type, tcam_type);
 }

@@ -18,8 +18,7 @@ constexpr uint32_t kLastDropSetting = 1;
 
 using PhysicalTranslation = int (*)(int32_t, uint32_t*, uint32_t*);
 
-int flood_gports(PhysicalTranslation physical, uint32_t volt_id, int32_t log_port_id, uint32_t* gports,
-                 uint32_t* count)
+int flood_gports(PhysicalTranslation physical, uint32_t volt_id, int32_t log_port_id, uint32_t* gports, uint32_t* count)
 {
     if (switch_log_port_is_uplink(log_port_id) != 0 || switch_log_port_is_remote_uplink(log_port_id) != 0) {
         const int status = physical(log_port_id, gports, count);

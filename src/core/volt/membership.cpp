@@ -87,8 +87,8 @@ int make_fid(uint32_t volt_id, uint32_t vid, uint16_t* fid)
     if (created_synchronised(volt_id, vid)) {
         switch_fid_tab_sync_flag_set(*fid, 1);
     }
-    br_add_volt_vlan_fid_relation_in(SWITCH_FID_TYPE_VLAN, static_cast<uint8_t>(volt_id), static_cast<uint16_t>(vid),
-                                     0, *fid);
+    br_add_volt_vlan_fid_relation_in(SWITCH_FID_TYPE_VLAN, static_cast<uint8_t>(volt_id), static_cast<uint16_t>(vid), 0,
+                                     *fid);
     if (volt_id == 0 && *fid < kFidsWithVlanLearning && ysn_IsSmuMaster() == 1) {
         switch_volt_fid_learning_apply(*fid, vid);
     }
@@ -138,8 +138,8 @@ int release_if_unused(uint32_t volt_id, uint32_t vid, uint16_t fid)
     }
     switch_fid_free(fid);
     TRACE(volt, "free fid(%u)\r\n", fid);
-    br_delete_volt_vlan_fid_relation_in(SWITCH_FID_TYPE_VLAN, static_cast<uint8_t>(volt_id),
-                                        static_cast<uint16_t>(vid), 0);
+    br_delete_volt_vlan_fid_relation_in(SWITCH_FID_TYPE_VLAN, static_cast<uint8_t>(volt_id), static_cast<uint16_t>(vid),
+                                        0);
     return SWITCH_E_NONE;
 }
 

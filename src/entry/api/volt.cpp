@@ -49,7 +49,8 @@ int hw_driver_volt_vid_get(uint32_t volt_id)
     // The entry names no port: it asks as for the CPU port, which lies in no line-card slot.
     return api::locked(Report::error, [&] {
         const Guard lock(g_switch_mutex_volt);
-        return switch_volt_vid_get(volt_id, kCpuGportBase | static_cast<uint32_t>(g_switch_gchip_id) << kGportChipShift);
+        return switch_volt_vid_get(volt_id, kCpuGportBase | static_cast<uint32_t>(g_switch_gchip_id)
+                                                                << kGportChipShift);
     });
 }
 

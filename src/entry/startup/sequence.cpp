@@ -3,6 +3,7 @@
 #include "base/database.h"
 #include "base/lock.h"
 #include "base/report.h"
+#include "core/classify/scl_groups.h"
 #include "core/model/board.h"
 #include "core/model/card_types.h"
 #include "core/model/chip_tables.h"
@@ -14,12 +15,14 @@
 #include "core/model/port_map.h"
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
-#include "core/classify/scl_groups.h"
 #include "core/volt/vlan_learning.h"
+#include "entry/startup/sdk_init.h"
 #include "entry/startup/volt_init.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -30,41 +33,51 @@ void number_the_chassis()
     switch_ctc_set_portno_base();
 }
 
-/// Everything that must exist before the SDK can deliver a packet.
+/// The driver lock, and everything else that must exist before the SDK can deliver a packet.
 int prepare_for_sdk()
 {
     if (!g_sdk_lock.create()) {
         REPORT(error, "Error: g_sdk_lock=osal_semMCreate() failed!\r\n");
         return SWITCH_E_INTERNAL;
     }
+    // The receive lock and the receive handler list come next, before the SDK is handed the receive callback.
     return SWITCH_E_NONE;
 }
 
-void build_model()
+int bring_up_sdk()
 {
-    switch_ctc_db_init();
-    switch_get_olt_hardver();
-    ctc_get_gchip_id(0, &g_switch_gchip_id);
-    switch_ctc_scl_init();
-    switch_volt_init();
-    switch_vlan_learn_en_init();
+    const int status = switch_ctc_app_sdk_init();
+    if (status != SWITCH_E_NONE) {
+        std::printf("switch_ctc_app_sdk_init failed, error code is %d \n", status);
+    }
+    return status;
 }
 
 /// Binds the card's chip ports. Packet receive and the link poller already search the gport table.
-void bind_port_map()
+int bind_port_map()
 {
     const Guard lock(g_switch_mutex_volt);
-    switch_port_map_init();
+    return switch_port_map_init();
 }
 
-/// Chip behaviours that only table writes set.
-void set_chip_tables()
-{
-    constexpr uint32_t kIgnoreEveryLengthError = 0xFFFF;
-    switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError);
-    switch_set_ip_head_error_forward(1);
-    switch_ctc_pim_tx_fix();
-}
+/// A step that reports its own failure; the start-up goes on after it.
+using Step = int (*)();
+
+constexpr uint32_t kIgnoreEveryLengthError = 0xFFFF;
+
+/// The rest of the start-up, in an order in which each step finds what it needs already in place.
+constexpr Step kSteps[] = {
+    switch_ctc_db_init,                                     // id pools and hash tables
+    switch_get_olt_hardver,                                 // the board's revision
+    [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
+    switch_ctc_scl_init,                                    // the global SCL group
+    switch_volt_init,                                       // the port and vOLT model
+    switch_vlan_learn_en_init,                              // learning on in every VLAN
+    bind_port_map,                                          // the logical-to-chip port map
+    [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
+    [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
+    switch_ctc_pim_tx_fix,                              // the table writes that let PIM out
+};
 
 } // namespace
 
@@ -72,8 +85,11 @@ int switch_ctc_system_init()
 {
     number_the_chassis();
     TRY(prepare_for_sdk());
-    build_model();
-    bind_port_map();
-    set_chip_tables();
+    if (const int status = bring_up_sdk(); status != SWITCH_E_NONE) {
+        return status;
+    }
+    for (const Step step : kSteps) {
+        step();
+    }
     return SWITCH_E_NONE;
 }

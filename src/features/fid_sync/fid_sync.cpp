@@ -95,9 +95,8 @@ void carry_over(uint32_t volt_id, uint32_t vid, const std::array<uint8_t, kLogPo
 int move_chip_state(uint32_t volt_id, uint32_t vid, uint16_t current, uint16_t fid,
                     const std::array<uint8_t, kLogPortCount>& members)
 {
-    for_each_sharing_entry(volt_id, vid, [](LogPort /*port*/, uint32_t entry_id) {
-        switch_ctc_scl_entry_uninstall(entry_id);
-    });
+    for_each_sharing_entry(volt_id, vid,
+                           [](LogPort /*port*/, uint32_t entry_id) { switch_ctc_scl_entry_uninstall(entry_id); });
     if (const int status = switch_ctc_fid_destory(volt_id, vid, current); status != 0) {
         carry_over(volt_id, vid, {}, current, current);
         return status;
@@ -126,9 +125,9 @@ int create_vlan_fid(uint32_t volt_id, uint32_t vid, uint16_t fid)
 /// failure `fid` is given back.
 int settle_on(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint32_t vni, uint16_t fid, bool move)
 {
-    const int status = move ? switch_modify_fid(unit, type, volt_id, vid, vni, fid)
-                            : type == SWITCH_FID_TYPE_VLAN ? create_vlan_fid(volt_id, vid, fid)
-                                                           : SWITCH_E_UNAVAIL;
+    const int status = move                           ? switch_modify_fid(unit, type, volt_id, vid, vni, fid)
+                       : type == SWITCH_FID_TYPE_VLAN ? create_vlan_fid(volt_id, vid, fid)
+                                                      : SWITCH_E_UNAVAIL;
     if (status != 0) {
         switch_fid_free(fid);
     }
@@ -156,8 +155,8 @@ int displace_owner(uint32_t unit, uint32_t volt_id, uint32_t vid, uint16_t fid)
     TRACE(volt, "allocate new fid %u\n\r", renumbered);
     if (const int status = switch_modify_fid(unit, other.type, other.volt_id, other.vlan, other.vni, renumbered);
         status != 0) {
-        REPORT(error, "switch_modify_fid type %u volt %u vlan %u vni %u failed fid %u\n\r", other.type,
-               other.volt_id, other.vlan, other.vni, renumbered);
+        REPORT(error, "switch_modify_fid type %u volt %u vlan %u vni %u failed fid %u\n\r", other.type, other.volt_id,
+               other.vlan, other.vni, renumbered);
         switch_fid_free(renumbered);
         return status;
     }
@@ -232,9 +231,8 @@ int switch_ctc_del_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t 
     uint16_t fid = 0;
     TRY(switch_volt_tab_fid_get(volt_id, vid, &fid));
     // The lent VLANs' entries go first, so that no traffic enters the FID's next owner through them.
-    for_each_sharing_entry(volt_id, vid, [&](LogPort port, uint32_t /*entry_id*/) {
-        switch_volt_uplink_share_entry_del(port, vid);
-    });
+    for_each_sharing_entry(volt_id, vid,
+                           [&](LogPort port, uint32_t /*entry_id*/) { switch_volt_uplink_share_entry_del(port, vid); });
     if (const int status = switch_ctc_fid_destory(volt_id, vid, fid); status != 0) {
         REPORT(error, "switch_ctc_fid_destory volt %u vlan %u fid %u fail rv %d\n\r", volt_id, vid, fid, status);
         return status;

@@ -25,8 +25,9 @@ TEST(SclEntryIds, AFreedIdComesBackAfterEveryOtherOne)
     EXPECT_EQ(take(), 2U);
 
     uint32_t id = 77;
-    EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_scl_entry_id_alloc(&id), SWITCH_E_EMPTY); }),
-              "Error: switch_scl_entry_id_alloc line,N\r\nError: switch_volt_free_entry_id_tab_del() failed. rv=-5\r\n");
+    EXPECT_EQ(
+        console_of([&] { EXPECT_EQ(switch_scl_entry_id_alloc(&id), SWITCH_E_EMPTY); }),
+        "Error: switch_scl_entry_id_alloc line,N\r\nError: switch_volt_free_entry_id_tab_del() failed. rv=-5\r\n");
     EXPECT_EQ(id, 77U);
 
     for (uint32_t freed = 1; freed <= kSclEntryIdCount; ++freed) {

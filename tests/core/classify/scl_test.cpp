@@ -26,7 +26,7 @@ Added add(uint16_t gport, const uint8_t* smac, const uint8_t* smask, const uint8
 {
     Added added{0, 0, 0};
     added.status = switch_ctc_add_mac_svlan_tcam_ingress_scl(0, gport, smac, smask, dmac, dmask, svlan, svlan_mask,
-                                                              32009, class_id, 0, &added.entry_id, &added.group_id);
+                                                             32009, class_id, 0, &added.entry_id, &added.group_id);
     return added;
 }
 
@@ -79,8 +79,8 @@ TEST(Scl, ATcamEntryThatFailsGivesBackWhatItTook)
               SWITCH_E_PARAM);
 
     const chip::Snapshot before = chip::snapshot();
-    for (const char* call : {"ctc_opf_alloc_offset", "ctc_scl_create_group", "ctc_scl_add_entry",
-                             "ctc_scl_install_entry"}) {
+    for (const char* call :
+         {"ctc_opf_alloc_offset", "ctc_scl_create_group", "ctc_scl_add_entry", "ctc_scl_install_entry"}) {
         chip::fail(call);
         EXPECT_NE(add(5, nullptr, nullptr, nullptr, nullptr, 100, 0, 0).status, 0) << call;
         EXPECT_THAT(chip::changed_since(before), IsEmpty()) << call;

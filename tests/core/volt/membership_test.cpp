@@ -71,8 +71,8 @@ TEST_F(Membership, ASlotPortJoinsInEveryVoltAndVoltZeroLast)
         ASSERT_EQ(hw_driver_volt_obj_add(volt, kSlot1), 0);
     }
     EXPECT_EQ(switch_volt_port_vlan_set(kSlot1, 7), 0);
-    EXPECT_THAT(host::bridge_log, ElementsAre(added(3, 7, kFirstFid), added(5, 7, kFirstFid + 1),
-                                              added(0, 7, kFirstFid + 2)));
+    EXPECT_THAT(host::bridge_log,
+                ElementsAre(added(3, 7, kFirstFid), added(5, 7, kFirstFid + 1), added(0, 7, kFirstFid + 2)));
 }
 
 TEST_F(Membership, TheLastLeaveOnTheMasterReleasesTheFid)
@@ -178,8 +178,7 @@ TEST_F(Membership, AnUplinkLendsAVlanToTheVoltItMapsItTo)
 
     // Another uplink whose entry would have the same key: the SDK refuses it, the walk still succeeds.
     const chip::Snapshot before = chip::snapshot();
-    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_volt_port_vlan_set_on_volt(4, kUplink, 20), CTC_E_ENTRY_EXIST); }),
-              "");
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_volt_port_vlan_set_on_volt(4, kUplink, 20), CTC_E_ENTRY_EXIST); }), "");
     g_switch_debug_flags |= debug_mask(Report::warning);
     EXPECT_THAT(console_of([] { EXPECT_EQ(switch_volt_port_vlan_set(kUplink, 20), 0); }),
                 HasSubstr("scl entry for uplink volt share exist\n\r"));

@@ -72,7 +72,8 @@ TEST(UsedFids, MembersAndTheSyncFlagBelongToAFidInUse)
         int32_t port;
         int add;
         int existed;
-    } ports[] = {{0, SWITCH_E_PARAM, SWITCH_E_PORT}, {42, SWITCH_E_PARAM, SWITCH_E_PORT}, {-1, SWITCH_E_PARAM, SWITCH_E_PORT}};
+    } ports[] = {
+        {0, SWITCH_E_PARAM, SWITCH_E_PORT}, {42, SWITCH_E_PARAM, SWITCH_E_PORT}, {-1, SWITCH_E_PARAM, SWITCH_E_PORT}};
     for (const auto& p : ports) {
         EXPECT_EQ(switch_fid_tab_add_member_port(3000, p.port), p.add) << p.port;
         EXPECT_EQ(switch_fid_tab_remove_member_port(3000, p.port), p.add) << p.port;

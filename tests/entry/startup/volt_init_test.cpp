@@ -16,7 +16,7 @@ std::vector<uint32_t> uplink_gports(uint32_t volt)
 
 TEST(VoltInit, TheDefaultVoltTakesThisCardsPortsThatHaveAWorkMode)
 {
-    boot({.device_type = 15, .chip = 0}); // ports 38 to 41 are the other main card's
+    boot({.device_type = 15, .chip = 0});            // ports 38 to 41 are the other main card's
     for (const int32_t port : {3, 18, 37, 38, 41}) { // 37 is on an uplink card that is not there
         give_work_mode(port, 1);
     }

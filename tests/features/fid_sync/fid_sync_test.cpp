@@ -189,7 +189,8 @@ TEST_F(FidSync, AFailedMoveLeavesTheVlanOnItsFid)
     EXPECT_EQ(fid_of(2, 20), kFirstFid);
     EXPECT_EQ(fid_of(1, 10), kFirstFid + 1);
     EXPECT_EQ(switch_fid_tab_sync_flag_get(kFirstFid + 2), SWITCH_E_NOT_FOUND);
-    EXPECT_THAT(chip::changed_since(before), testing::IsSubsetOf({"flushes", "FID settings", "SCL entries", "SCL hash keys"}));
+    EXPECT_THAT(chip::changed_since(before),
+                testing::IsSubsetOf({"flushes", "FID settings", "SCL entries", "SCL hash keys"}));
     EXPECT_EQ(chip::scl_entries.size(), 3U);
 }
 

@@ -1,0 +1,7 @@
+// The chip SDK's own command line.
+#pragma once
+
+extern "C" {
+/// Sets up the SDK's command line; 1 as the SDK's master.
+int ctc_master_cli(int ctc_shell_mode);
+}
