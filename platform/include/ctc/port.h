@@ -30,7 +30,14 @@ using ctc_port_property_t = uint32_t;
 constexpr ctc_port_property_t CTC_PORT_PROP_QOS_POLICY = 8;
 constexpr uint32_t CTC_QOS_TRUST_STAG_COS = 5;
 
+/// The direction of a direction property.
+enum ctc_direction : uint8_t {
+    CTC_INGRESS = 0,
+    CTC_EGRESS = 1,
+};
+
 extern "C" {
+int ctc_port_set_direction_property(uint32_t gport, ctc_port_property_t property, uint8_t dir, uint32_t value);
 int ctc_port_set_scl_property(uint32_t gport, const ctc_port_scl_property_t* prop);
 int ctc_port_set_property(uint32_t gport, ctc_port_property_t property, uint32_t value);
 int ctc_port_get_property(uint32_t gport, ctc_port_property_t property, uint32_t* value);

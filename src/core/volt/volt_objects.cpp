@@ -4,6 +4,7 @@
 #include "base/gport.h"
 #include "base/report.h"
 #include "core/classify/scl_groups.h"
+#include "core/classify/volt_acl_groups.h"
 #include "core/classify/volt_scl.h"
 #include "core/model/gport_tables.h"
 #include "core/model/log_port_table.h"
@@ -132,12 +133,22 @@ int switch_volt_port_set(uint32_t volt_id, int32_t log_port_id)
 {
     TRY(set_volt_class(volt_id, log_port_id, true));
     switch_volt_tab_member_set(volt_id, static_cast<uint32_t>(log_port_id));
+    if (switch_log_port_is_slot(log_port_id) != 0) {
+        switch_volt_slot_acl_label_group_set(volt_id, log_port_id);
+    } else if (switch_log_port_is_uplink(log_port_id) != 0) {
+        switch_volt_uplink_acl_label_group_set(log_port_id);
+    }
     return SWITCH_E_NONE;
 }
 
 int switch_volt_port_del(uint32_t volt_id, int32_t log_port_id)
 {
     switch_volt_del_on_port(volt_id, log_port_id);
+    PortGports gports;
+    TRY(switch_port_gports(log_port_id, &gports));
+    if (switch_log_port_is_slot(log_port_id) != 0) {
+        switch_volt_slot_acl_label_group_del(volt_id, log_port_id); // an uplink's groups stay bound
+    }
     TRY(set_volt_class(volt_id, log_port_id, false));
     switch_volt_tab_member_del(volt_id, static_cast<uint32_t>(log_port_id));
     return SWITCH_E_NONE;

@@ -3,7 +3,11 @@
 #include "base/database.h"
 #include "base/lock.h"
 #include "base/report.h"
+#include "core/classify/acl_groups.h"
+#include "core/classify/cpu_reasons.h"
+#include "core/classify/rule_list.h"
 #include "core/classify/scl_groups.h"
+#include "core/classify/volt_acl_groups.h"
 #include "core/model/board.h"
 #include "core/model/card_types.h"
 #include "core/model/chip_tables.h"
@@ -60,6 +64,13 @@ int bind_port_map()
     return switch_port_map_init();
 }
 
+/// The ACL groups that every rule of the chip-wide and statistics kinds goes into.
+int create_acl_groups()
+{
+    switch_ctc_acl_create_start_up_groups();
+    return SWITCH_E_NONE;
+}
+
 /// A step that reports its own failure; the start-up goes on after it.
 using Step = int (*)();
 
@@ -67,13 +78,17 @@ constexpr uint32_t kIgnoreEveryLengthError = 0xFFFF;
 
 /// The rest of the start-up, in an order in which each step finds what it needs already in place.
 constexpr Step kSteps[] = {
-    switch_ctc_db_init,                                     // id pools and hash tables
-    switch_get_olt_hardver,                                 // the board's revision
-    [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
-    switch_ctc_scl_init,                                    // the global SCL group
-    switch_volt_init,                                       // the port and vOLT model
-    switch_vlan_learn_en_init,                              // learning on in every VLAN
-    bind_port_map,                                          // the logical-to-chip port map
+    switch_ctc_db_init,                                           // id pools and hash tables
+    switch_get_olt_hardver,                                       // the board's revision
+    [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); },       // the own chip id
+    switch_ctc_scl_init,                                          // the global SCL group
+    switch_volt_init,                                             // the port and vOLT model
+    [] { return switch_ctc_fp_module_init(0); },                  // the rule engine
+    create_acl_groups,                                            // the global and statistics ACL groups
+    [] { return switch_volt_acl_group_id_set_for_all_ports(0); }, // each port's ACL label groups per vOLT
+    switch_ctc_cpu_queue_init,                                    // the CPU reason queues
+    switch_vlan_learn_en_init,                                    // learning on in every VLAN
+    bind_port_map,                                                // the logical-to-chip port map
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
     switch_ctc_pim_tx_fix,                              // the table writes that let PIM out

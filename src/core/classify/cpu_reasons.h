@@ -1,0 +1,34 @@
+// The driver's own CPU reasons: each is paired with a to-CPU nexthop and has its own CPU queue and rate, so that a
+// rule that sends frames to the CPU names a row and its frames arrive under that row's reason and limit.
+#pragma once
+
+#include <cstdint>
+
+struct switch_cpu_queue_reason_t {
+    uint32_t reason;
+    uint32_t nexthop_id;
+    uint32_t rate;
+    uint32_t burst;
+    const char* name; ///< null in the row that ends the table
+};
+
+constexpr uint32_t kCpuReasonRows = 12;
+constexpr uint32_t kLastCpuReasonRow = kCpuReasonRows - 1;
+
+constexpr uint32_t CPU_REASON_ROW_TRAP = 8;
+constexpr uint32_t CPU_REASON_ROW_ERPS = 9;
+constexpr uint32_t CPU_REASON_ROW_UNKNOWN_IPMC = 10;
+constexpr uint32_t CPU_REASON_ROW_DEFAULT_ROUTE = 11;
+
+/// Rows 0 to 11, then the end row.
+extern const switch_cpu_queue_reason_t switch_cpu_queue_reason[kCpuReasonRows + 1];
+
+/// The start-up step: every row's queue, nexthop and limit, the limits of some of the SDK's own reasons and of
+/// the CPU port. The first failure of the queue or nexthop steps is returned and the later steps are skipped.
+int switch_ctc_cpu_queue_init();
+
+/// Shapes the CPU queue of `reason`; the SDK's result.
+int switch_ctc_set_cpu_queue_ratelimite(uint32_t reason, uint32_t rate, uint32_t burst);
+
+/// Shapes the four queues of the CPU port in turn; the first failure stops it and is returned.
+int switch_ctc_set_cpu_port_ratelimite(uint32_t rate, uint32_t burst);

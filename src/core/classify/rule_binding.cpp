@@ -1,0 +1,128 @@
+#include "base/id_pools.h"
+#include "base/report.h"
+#include "core/classify/acl_groups.h"
+#include "core/classify/rule_install.h"
+#include "core/classify/rule_ports.h"
+#include "core/classify/rule_translation.h"
+
+namespace {
+
+uint32_t label_group(const fp_rule& rule, const RuleFamily& family, uint32_t stat_group, uint32_t plain_group,
+                     uint32_t egress_group)
+{
+    if (rule.stage == FP_STAGE_EGRESS) {
+        return egress_group;
+    }
+    return has_action(rule, FP_ACTION_STAT) && !family.ipv6 ? stat_group : plain_group;
+}
+
+/// The group of a rule with one chip entry; SWITCH_E_UNAVAIL for the bindings to ports.
+int group_of(const fp_rule& rule, const RuleFamily& family, uint32_t* group)
+{
+    *group = rule.group;
+    if (rule.stage == FP_STAGE_BOTH) {
+        return rule.entry_list.flag == PORT_RANDOM ? SWITCH_E_UNAVAIL : SWITCH_E_NONE;
+    }
+    const bool ingress = rule.stage == FP_STAGE_INGRESS;
+    switch (rule.entry_list.flag) {
+    case PORT_ONE:
+        if (ingress && !family.ipv6 && rule.qulify.in_port == fp_fpga_port()) {
+            *group = g_switch_fpga_port_group_id;
+            return SWITCH_E_NONE;
+        }
+        return SWITCH_E_UNAVAIL;
+    case PORT_RANDOM:
+        return SWITCH_E_UNAVAIL;
+    case PORT_GLOBAL:
+        *group = ingress ? global_ingress_group_id : global_egress_group_id;
+        return SWITCH_E_NONE;
+    case PORT_UPLINK:
+        *group =
+            label_group(rule, family, stat_uplink_ingress_group_id, uplink_ingress_group_id, uplink_egress_group_id);
+        return SWITCH_E_NONE;
+    case PORT_SLOT:
+        *group = label_group(rule, family, stat_slot_ingress_group_id, slot_ingress_group_id, slot_egress_group_id);
+        return SWITCH_E_NONE;
+    default:
+        return SWITCH_E_NONE;
+    }
+}
+
+/// Adds and installs one entry with a new id; nothing is left on failure.
+int add_entry(uint32_t group, ctc_acl_entry_t& entry, uint32_t* entry_id)
+{
+    uint32_t id = 0;
+    TRY(switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_ACL_ENTRYID, &id));
+    entry.entry_id = id;
+    if (ctc_acl_add_entry(group, &entry) < 0) {
+        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_ACL_ENTRYID, id);
+        REPORT(fp, "add entry failed\r\n");
+        return SWITCH_E_INTERNAL;
+    }
+    if (const int status = fatal_if_failed(ctc_acl_install_entry(id), "ctc_acl_install_entry(entry)"); status < 0) {
+        ctc_acl_remove_entry(id);
+        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_ACL_ENTRYID, id);
+        return status;
+    }
+    *entry_id = id;
+    return SWITCH_E_NONE;
+}
+
+} // namespace
+
+int bind_entries(fp_rule& rule, const RuleFamily& family, ctc_acl_entry_t& entry)
+{
+    uint32_t group = 0;
+    if (const int status = group_of(rule, family, &group); status < 0) {
+        REPORT(error, "%s: binding %u to ports of vOLT %u is not available\r\n", family.translation,
+               rule.entry_list.flag, rule.volt_id);
+        return status;
+    }
+    TRY(add_entry(group, entry, &rule.entry));
+    rule.group = group;
+    rule.holdings |= FP_HOLDS_ENTRY;
+    return SWITCH_E_NONE;
+}
+
+int destroy_entries(fp_rule& rule)
+{
+    FirstFailure failure;
+    if ((rule.holdings & FP_HOLDS_ENTRY) != 0) {
+        const int status = switch_ctc_destroy_acl_entry(rule.entry);
+        failure.note(status);
+        if (status >= 0) {
+            rule.holdings &= ~FP_HOLDS_ENTRY;
+        }
+    }
+    for (fp_port_entry& port : rule.entry_list.entry_info) {
+        if (port.entry_id > 0) {
+            const int status = switch_ctc_destroy_acl_entry(port.entry_id);
+            failure.note(status);
+            if (status >= 0) {
+                port = {};
+            }
+        }
+    }
+    return failure.status();
+}
+
+bool has_entries(const fp_rule& rule)
+{
+    if ((rule.holdings & FP_HOLDS_ENTRY) != 0) {
+        return true;
+    }
+    for (const fp_port_entry& port : rule.entry_list.entry_info) {
+        if (port.entry_id > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int switch_ctc_destroy_acl_entry(uint32_t entry_id)
+{
+    SDK_TRY_AS("ctc_acl_uninstall_entry(entry_id)", ctc_acl_uninstall_entry(entry_id));
+    SDK_TRY_AS("ctc_acl_remove_entry(entry_id)", ctc_acl_remove_entry(entry_id));
+    switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_ACL_ENTRYID, entry_id);
+    return SWITCH_E_NONE;
+}
