@@ -131,7 +131,7 @@ TEST(Scl, AnEntrysActionChangesItsFid)
 TEST(Scl, TheErpsTrapSendsRingFramesToTheCpu)
 {
     boot();
-    EXPECT_EQ(switch_ctc_enable_erps_to_cpu(0, 123), 0);
+    EXPECT_EQ(hw_driver_set_erps_enable(123), 0);
     const chip::SclEntry& trap = chip::scl_entries.at(g_erps_entry_id);
     EXPECT_EQ(trap.group_id, g_scl_group_id);
     EXPECT_TRUE(trap.installed);
@@ -145,7 +145,7 @@ TEST(Scl, TheErpsTrapSendsRingFramesToTheCpu)
     EXPECT_EQ(trap.entry.action.nh_id, 32009U);
     EXPECT_EQ(switch_ctc_enable_erps_to_cpu(0, 0), CTC_E_ENTRY_EXIST);
 
-    EXPECT_EQ(switch_ctc_disable_erps_to_cpu(0), 0);
+    EXPECT_EQ(hw_driver_set_erps_disable(), 0);
     EXPECT_FALSE(chip::scl_entries.contains(g_erps_entry_id));
     EXPECT_EQ(switch_ctc_disable_erps_to_cpu(0), CTC_E_ENTRY_NOT_EXIST);
 }
