@@ -16,6 +16,7 @@
 #include <host/system.h>
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -134,13 +135,20 @@ int settle_on(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint
     return status;
 }
 
+/// A number that the FID pool refuses and no owner holds.
+int not_a_fid(uint32_t volt_id, uint32_t vid, uint32_t fid, Site site = Site::here())
+{
+    REPORT_AT(site, Report::error, "for volt %u vlan %u, group id %u has been used but not for fid\n\r", volt_id, vid,
+              fid);
+    return SWITCH_E_NOT_FOUND;
+}
+
 /// Renumbers the other owner of `fid` to a new FID, which frees `fid`.
 int displace_owner(uint32_t unit, uint32_t volt_id, uint32_t vid, uint16_t fid)
 {
     switch_volt_used_fid_entry* owner = nullptr;
     if (switch_volt_used_fid_tab_get(fid, &owner) != 0) {
-        REPORT(error, "for volt %u vlan %u, group id %u has been used but not for fid\n\r", volt_id, vid, fid);
-        return SWITCH_E_NOT_FOUND;
+        return not_a_fid(volt_id, vid, fid);
     }
     const switch_volt_used_fid_entry other = *owner;
     TRACE(volt, "fid %u has been used by type %u volt %u vlan %u vni %u\n\r", fid, other.type, other.volt_id,
@@ -195,7 +203,10 @@ int switch_ctc_set_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t 
     TRY(check_owner(type, volt_id, vid));
     TRACE(volt, "\n\runit %u type %u volt_id %u vid %u vni %u fid %u", unit, type, volt_id, vid, vni, fid);
     if (type != SWITCH_FID_TYPE_VLAN) {
-        return SWITCH_E_UNAVAIL; // the VNI FIDs belong to the VXLAN overlay, which this card does not run yet
+        return SWITCH_E_UNAVAIL; // VNI FIDs belong to the VXLAN overlay, which the driver does not hold yet
+    }
+    if (fid > UINT16_MAX) {
+        return not_a_fid(volt_id, vid, fid); // it would alias a FID below 65536
     }
     const auto wanted = static_cast<uint16_t>(fid);
     {

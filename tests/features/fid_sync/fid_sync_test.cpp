@@ -106,6 +106,7 @@ TEST_F(FidSync, AFidThatNoOwnerHoldsAndThePoolRefusesIsNotFound)
                   "Error: displace_owner line,N\r\nfor volt 1 vlan 10, group id " + std::to_string(fid) +
                       " has been used but not for fid\n\r");
     }
+    EXPECT_EQ(switch_ctc_set_fid(0, 0, 1, 10, 0, 0x10000 + kFirstFid), SWITCH_E_NOT_FOUND);
     EXPECT_EQ(fid_of(1, 10), SWITCH_E_NOT_FOUND);
 }
 
