@@ -30,6 +30,18 @@ int add_scl_entry(uint32_t volt_id, uint32_t vid, uint16_t fid, uint32_t* entry_
     return SWITCH_E_NONE;
 }
 
+/// An empty flood entry for the FID. One that is there already (its removal failed earlier) is made again, so that
+/// the FID does not flood to its last owner's gports.
+int new_flood_entry(uint16_t fid)
+{
+    const int status = switch_ctc_volt_l2_vlan_default_entry_set(fid, fid);
+    if (status != CTC_E_ENTRY_EXIST) {
+        return status;
+    }
+    TRY(switch_ctc_volt_l2_vlan_default_entry_del(fid));
+    return switch_ctc_volt_l2_vlan_default_entry_set(fid, fid);
+}
+
 } // namespace
 
 int switch_ctc_fid_create(uint32_t volt_id, uint32_t vid, uint16_t fid)
@@ -44,9 +56,8 @@ int switch_ctc_fid_create(uint32_t volt_id, uint32_t vid, uint16_t fid)
     switch_volt_tab_scl_entry_id_set(volt_id, vid, entry_id);
     switch_volt_tab_fid_set(volt_id, vid, fid);
 
-    // A flood entry that is there already serves the FID as well as a new one.
-    const int status = switch_ctc_volt_l2_vlan_default_entry_set(fid, fid);
-    if (status != 0 && status != CTC_E_ENTRY_EXIST) {
+    const int status = new_flood_entry(fid);
+    if (status != 0) {
         REPORT(error, "switch_ctc_volt_l2_vlan_default_entry_set fid %u fail rv %d\n\r", fid, status);
         switch_volt_tab_fid_del(volt_id, vid);
         switch_volt_tab_scl_entry_id_del(volt_id, vid);

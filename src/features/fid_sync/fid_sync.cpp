@@ -84,9 +84,13 @@ void carry_over(uint32_t volt_id, uint32_t vid, const std::array<uint8_t, kLogPo
             switch_ctc_volt_l2_vlan_default_entry_log_port_set(to, volt_id, port);
         }
     }
-    for_each_sharing_entry(volt_id, vid, [&](LogPort /*port*/, uint32_t entry_id) {
-        if (from != to) {
-            switch_ctc_volt_scl_update(entry_id, to);
+    for_each_sharing_entry(volt_id, vid, [&](LogPort port, uint32_t entry_id) {
+        if (from != to && switch_ctc_volt_scl_update(entry_id, to) != 0) {
+            // Left as it is, the entry would steer the lent VLAN into the FID that the VLAN has just given up.
+            REPORT(error, "uplink port %d vlan %u volt share entry %u not moved to fid %u, removed\n\r", port, vid,
+                   entry_id, to);
+            switch_volt_uplink_share_entry_del(port, vid);
+            return;
         }
         switch_ctc_scl_entry_install(entry_id);
     });

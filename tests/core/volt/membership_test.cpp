@@ -226,11 +226,13 @@ TEST_F(Membership, AJoinThatCannotMakeItsFidFailsAndLeavesNothing)
     EXPECT_FALSE(chip::cancel_failures());
 }
 
-TEST_F(Membership, AFloodEntryThatIsThereAlreadyServesTheNewFid)
+TEST_F(Membership, AFloodEntryThatIsThereAlreadyIsMadeAgainEmpty)
 {
     ASSERT_EQ(hw_driver_volt_obj_add(0, kSlot1), 0);
-    const ctc_l2dflt_addr_t stale{.fid = kFirstFid, .l2mc_grp_id = kFirstFid};
+    // Left behind by a removal that failed, with a gport of its last owner.
+    const ctc_l2dflt_addr_t stale{.fid = kFirstFid, .l2mc_grp_id = kFirstFid, .member_port = 0x8000};
     ASSERT_EQ(ctc_l2_add_default_entry(&stale), 0);
+    ASSERT_EQ(ctc_l2_add_port_to_default_entry(&stale), 0);
     EXPECT_EQ(switch_volt_port_vlan_set(kSlot1, 40), 0);
     EXPECT_EQ(fid_of(0, 40), kFirstFid);
     EXPECT_EQ(flood_of(kFirstFid), (std::set<uint32_t>{0x30, 0x39}));
