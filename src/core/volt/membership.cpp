@@ -95,9 +95,21 @@ int make_fid(uint32_t volt_id, uint32_t vid, uint16_t* fid)
     return SWITCH_E_NONE;
 }
 
+/// Points an entry that an earlier leave could not remove to the FID the uplink joins now.
+int reuse_sharing_entry(uint32_t entry_id, uint16_t fid)
+{
+    TRY(switch_ctc_volt_scl_update(entry_id, fid));
+    return switch_ctc_scl_entry_install(entry_id);
+}
+
 /// The entry through which an uplink lends the VLAN to the vOLT's FID.
 int add_sharing_entry(int32_t log_port_id, uint32_t vid, uint16_t fid)
 {
+    uint32_t left = 0;
+    switch_log_port_tab_vlan_map_volt_scl_entry_id_get(log_port_id, vid, &left);
+    if (left != 0 && switch_fid_tab_is_member_port_existed(fid, log_port_id) == 0) {
+        return reuse_sharing_entry(left, fid);
+    }
     uint32_t entry_id = 0;
     if (const int status = switch_scl_entry_id_alloc(&entry_id); status != 0) {
         REPORT(error, "alloc scl entry id for uplink port %d volt share fail!\n\r", log_port_id);
@@ -184,14 +196,13 @@ int switch_volt_port_vlan_del_on_volt(uint32_t volt_id, int32_t log_port_id, uin
     }
     switch_fid_tab_remove_member_port(fid, log_port_id);
 
-    FirstFailure failure;
-    failure.note(release_if_unused(volt_id, vid, fid));
-    // The entry goes whenever the uplink lends the VLAN here, also when the uplink has become a member of this
-    // vOLT since the entry was made: it must not outlive the FID it points to.
+    // The lent VLAN's entry goes first, whenever the uplink lends the VLAN here (also when the uplink has become
+    // a member of this vOLT since the entry was made): it must not outlive the FID it points to, so a FID whose
+    // entry stays is kept too.
     if (lends_vlan_to(log_port_id, vid, volt_id)) {
-        failure.note(switch_volt_uplink_share_entry_del(log_port_id, vid));
+        TRY(switch_volt_uplink_share_entry_del(log_port_id, vid));
     }
-    return failure.status();
+    return release_if_unused(volt_id, vid, fid);
 }
 
 int switch_volt_port_vlan_set(int32_t log_port_id, uint32_t vid)

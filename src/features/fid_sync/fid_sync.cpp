@@ -245,9 +245,13 @@ int switch_ctc_del_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t 
     const Guard lock(g_switch_mutex_volt);
     uint16_t fid = 0;
     TRY(switch_volt_tab_fid_get(volt_id, vid, &fid));
-    // The lent VLANs' entries go first, so that no traffic enters the FID's next owner through them.
-    for_each_sharing_entry(volt_id, vid,
-                           [&](LogPort port, uint32_t /*entry_id*/) { switch_volt_uplink_share_entry_del(port, vid); });
+    // The lent VLANs' entries go first, so that no traffic enters the FID's next owner through them; the FID stays
+    // while one of them does.
+    FirstFailure failure;
+    for_each_sharing_entry(volt_id, vid, [&](LogPort port, uint32_t /*entry_id*/) {
+        failure.note(switch_volt_uplink_share_entry_del(port, vid));
+    });
+    TRY(failure.status());
     if (const int status = switch_ctc_fid_destory(volt_id, vid, fid); status != 0) {
         REPORT(error, "switch_ctc_fid_destory volt %u vlan %u fid %u fail rv %d\n\r", volt_id, vid, fid, status);
         return status;

@@ -157,6 +157,12 @@ TEST_F(FidSync, DeletingAFidTakesTheLentVlansEntriesWithIt)
 TEST_F(FidSync, AFidWhoseEntryCannotBeRemovedIsKept)
 {
     two_vlans();
+    chip::fail("ctc_scl_remove_entry", -31990); // the lent VLAN's entry
+    EXPECT_EQ(hw_driver_del_fid(0, 0, 2, 20, 0), -31990);
+    EXPECT_EQ(fid_of(2, 20), kFirstFid);
+    ASSERT_NE(volt_scl_entry(12, 20), nullptr);
+    EXPECT_EQ(flood_of(kFirstFid)->size(), 3U);
+
     chip::fail("ctc_scl_remove_entry", -31990, 2); // the lent VLAN's entry goes, the FID's own stays
     EXPECT_EQ(hw_driver_del_fid(0, 0, 2, 20, 0), -31990);
     EXPECT_EQ(fid_of(2, 20), kFirstFid);
