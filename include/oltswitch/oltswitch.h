@@ -9,6 +9,7 @@
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
 #include <oltswitch/erps.h>
+#include <oltswitch/l3.h>
 #include <oltswitch/learning.h>
 #include <oltswitch/port_identity.h>
 #include <oltswitch/robo.h>

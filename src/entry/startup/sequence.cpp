@@ -22,6 +22,7 @@
 #include "core/volt/vlan_learning.h"
 #include "entry/startup/sdk_init.h"
 #include "entry/startup/volt_init.h"
+#include "features/l3/tables.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
@@ -87,6 +88,7 @@ constexpr Step kSteps[] = {
     create_acl_groups,                                            // the global and statistics ACL groups
     [] { return switch_volt_acl_group_id_set_for_all_ports(0); }, // each port's ACL label groups per vOLT
     switch_ctc_cpu_queue_init,                                    // the CPU reason queues
+    [] { return switch_ctc_l3_init(0); },                         // the L3 nexthop and ECMP lists and their locks
     switch_vlan_learn_en_init,                                    // learning on in every VLAN
     bind_port_map,                                                // the logical-to-chip port map
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
