@@ -32,14 +32,20 @@ constexpr int32_t kFirstOwnUplinkOnChip0 = 1;
 constexpr int32_t kFirstOwnUplinkOnChip2 = 5;
 
 /// Reports a pair that could not be made, in the words of the port's class.
-void report_failure(int status, int32_t log_port_id, bool uplink, uint32_t volt_id, const char* direction)
+void report_failure(int status, int32_t log_port_id, bool uplink, uint32_t volt_id, bool ingress)
 {
-    if (uplink) {
-        REPORT(error, "switch_ctc_acl_create_label_groupid() failed! rv=%d log_port_id=%d %s\r\n", status, log_port_id,
-               direction);
+    if (uplink && ingress) {
+        REPORT(error, "switch_ctc_acl_create_label_groupid() failed! rv=%d log_port_id=%d ingress\r\n", status,
+               log_port_id);
+    } else if (uplink) {
+        REPORT(error, "switch_ctc_acl_create_label_groupid() failed! rv=%d log_port_id=%d egress\r\n", status,
+               log_port_id);
+    } else if (ingress) {
+        REPORT(error, "switch_ctc_acl_create_label_groupid() failed! rv=%d volt_id=%d log_port_id=%d ingress\r\n",
+               status, volt_id, log_port_id);
     } else {
-        REPORT(error, "switch_ctc_acl_create_label_groupid() failed! rv=%d volt_id=%u log_port_id=%d %s\r\n", status,
-               volt_id, log_port_id, direction);
+        REPORT(error, "switch_ctc_acl_create_label_groupid() failed! rv=%d volt_id=%d log_port_id=%d egress\r\n",
+               status, volt_id, log_port_id);
     }
 }
 
@@ -50,13 +56,13 @@ int create_pair(switch_acl_label_groups* pair, int32_t log_port_id, bool uplink,
     if (const int status = switch_ctc_acl_create_label_groupid(ACL_DIR_INGRESS, &made.ingress_group_id,
                                                                &made.ingress_class_id, kPortGroupPriority);
         status != 0) {
-        report_failure(status, log_port_id, uplink, volt_id, "ingress");
+        report_failure(status, log_port_id, uplink, volt_id, true);
         return status;
     }
     if (const int status = switch_ctc_acl_create_label_groupid(ACL_DIR_EGRESS, &made.egress_group_id,
                                                                &made.egress_class_id, kPortGroupPriority);
         status != 0) {
-        report_failure(status, log_port_id, uplink, volt_id, "egress");
+        report_failure(status, log_port_id, uplink, volt_id, false);
         switch_ctc_acl_destroy_label_groupid(ACL_DIR_INGRESS, made.ingress_group_id, made.ingress_class_id);
         return status;
     }
@@ -174,7 +180,7 @@ int switch_volt_acl_group_id_get(uint32_t volt_id, int32_t log_port_id, uint32_t
 
 int switch_volt_slot_acl_label_group_set(uint32_t volt_id, int32_t log_port_id)
 {
-    TRACE(acl, "switch_volt_slot_acl_label_group_set() volt_id=%u log_port_id=%d\r\n", volt_id, log_port_id);
+    TRACE(acl, "switch_volt_slot_acl_label_group_set() volt_id=%d log_port_id=%d\r\n", volt_id, log_port_id);
     if (switch_log_port_is_slot(log_port_id) == 0) {
         return SWITCH_E_INTERNAL;
     }
@@ -186,7 +192,7 @@ int switch_volt_slot_acl_label_group_set(uint32_t volt_id, int32_t log_port_id)
 
 int switch_volt_slot_acl_label_group_del(uint32_t volt_id, int32_t log_port_id)
 {
-    TRACE(acl, "switch_volt_slot_acl_label_group_del() volt_id=%u log_port_id=%d\r\n", volt_id, log_port_id);
+    TRACE(acl, "switch_volt_slot_acl_label_group_del() volt_id=%d log_port_id=%d\r\n", volt_id, log_port_id);
     if (switch_log_port_is_slot(log_port_id) == 0) {
         return SWITCH_E_INTERNAL;
     }

@@ -169,7 +169,7 @@ int switch_volt_obj_add(int32_t volt_id, int32_t log_port_id)
     }
     uint32_t current = 0;
     if (switch_log_port_is_uplink(log_port_id) != 0 && lowest_volt_of(log_port_id, &current)) {
-        TRACE(volt, "currently, port(%d) is in volt(%u)\r\n", log_port_id, current);
+        TRACE(volt, "currently, port(%d) is in volt(%d)\r\n", log_port_id, current);
         if (current != volt) {
             switch_volt_port_del(current, log_port_id);
         }
@@ -201,7 +201,7 @@ int switch_volt_obj_del(int32_t volt_id, int32_t log_port_id)
 int switch_volt_port_vlan_map_obj_add(int32_t volt_id, int32_t log_port_id, uint32_t vid)
 {
     TRY(check_range("vid", vid, kFirstVlan, kLastVlan));
-    TRACE(param, "volt %d, port %d, vid %u\n\r", volt_id, log_port_id, vid);
+    TRACE(param, "volt %d, port %d, vid %d\n\r", volt_id, log_port_id, vid);
     bool done = false;
     TRY(check_lending(log_port_id, &done));
     if (done) {
