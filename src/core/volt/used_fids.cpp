@@ -25,6 +25,18 @@ int check_member_port(int32_t log_port_id)
     return check_range("log_port_id", log_port_id, kFirstLogPort, kLastLogPort);
 }
 
+/// Marks the port a member of the FID (1) or not (0).
+int set_member_port(uint16_t fid, int32_t log_port_id, uint8_t member)
+{
+    TRY(check_member_port(log_port_id));
+    switch_volt_used_fid_entry* entry = record_of(fid);
+    if (entry == nullptr) {
+        return SWITCH_E_NOT_FOUND;
+    }
+    entry->member_port[log_port_id] = member;
+    return SWITCH_E_NONE;
+}
+
 /// Records the owner of a FID just taken from the pool, or gives the FID back.
 int record_or_give_back(uint16_t fid, uint32_t type, uint32_t volt_id, uint32_t vlan, uint32_t vni)
 {
@@ -123,24 +135,12 @@ int switch_fid_free(uint16_t fid)
 
 int switch_fid_tab_add_member_port(uint16_t fid, int32_t log_port_id)
 {
-    TRY(check_member_port(log_port_id));
-    switch_volt_used_fid_entry* entry = record_of(fid);
-    if (entry == nullptr) {
-        return SWITCH_E_NOT_FOUND;
-    }
-    entry->member_port[log_port_id] = 1;
-    return SWITCH_E_NONE;
+    return set_member_port(fid, log_port_id, 1);
 }
 
 int switch_fid_tab_remove_member_port(uint16_t fid, int32_t log_port_id)
 {
-    TRY(check_member_port(log_port_id));
-    switch_volt_used_fid_entry* entry = record_of(fid);
-    if (entry == nullptr) {
-        return SWITCH_E_NOT_FOUND;
-    }
-    entry->member_port[log_port_id] = 0;
-    return SWITCH_E_NONE;
+    return set_member_port(fid, log_port_id, 0);
 }
 
 int switch_fid_tab_has_member_port(uint16_t fid)

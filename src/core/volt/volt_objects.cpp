@@ -38,6 +38,21 @@ int check_object(int32_t volt_id, int32_t log_port_id, bool* done)
     return SWITCH_E_NONE;
 }
 
+/// The checks of both objects, then `change(vOLT, whether the port is a member)` under the vOLT lock. 0 or -4.
+template <typename Change>
+int on_object(int32_t volt_id, int32_t log_port_id, Change change)
+{
+    bool done = false;
+    TRY(check_object(volt_id, log_port_id, &done));
+    if (done) {
+        return SWITCH_E_NONE;
+    }
+    const auto volt = static_cast<uint32_t>(volt_id);
+    const Guard lock(g_switch_mutex_volt);
+    change(volt, switch_volt_tab_port_is_member(volt, static_cast<uint32_t>(log_port_id)) != 0);
+    return SWITCH_E_NONE;
+}
+
 /// Names the uplink gport by the uplink's own class in lookup 0, where its lent VLANs' entries find it.
 void set_uplink_class_lookup(Gport gport, int32_t log_port_id)
 {
@@ -156,46 +171,34 @@ int switch_volt_port_del(uint32_t volt_id, int32_t log_port_id)
 
 int switch_volt_obj_add(int32_t volt_id, int32_t log_port_id)
 {
-    bool done = false;
-    TRY(check_object(volt_id, log_port_id, &done));
-    if (done) {
-        return SWITCH_E_NONE;
-    }
-    const auto volt = static_cast<uint32_t>(volt_id);
-    const Guard lock(g_switch_mutex_volt);
-    if (switch_volt_tab_port_is_member(volt, static_cast<uint32_t>(log_port_id)) != 0) {
-        TRACE(volt, "Exit! volt(%d) already has member port(%d)\r\n", volt_id, log_port_id);
-        return SWITCH_E_NONE;
-    }
-    uint32_t current = 0;
-    if (switch_log_port_is_uplink(log_port_id) != 0 && lowest_volt_of(log_port_id, &current)) {
-        TRACE(volt, "currently, port(%d) is in volt(%d)\r\n", log_port_id, current);
-        if (current != volt) {
-            switch_volt_port_del(current, log_port_id);
+    return on_object(volt_id, log_port_id, [&](uint32_t volt, bool member) {
+        if (member) {
+            TRACE(volt, "Exit! volt(%d) already has member port(%d)\r\n", volt_id, log_port_id);
+            return;
         }
-    }
-    switch_volt_port_set(volt, log_port_id);
-    return SWITCH_E_NONE;
+        uint32_t current = 0;
+        if (switch_log_port_is_uplink(log_port_id) != 0 && lowest_volt_of(log_port_id, &current)) {
+            TRACE(volt, "currently, port(%d) is in volt(%d)\r\n", log_port_id, current);
+            if (current != volt) {
+                switch_volt_port_del(current, log_port_id);
+            }
+        }
+        switch_volt_port_set(volt, log_port_id);
+    });
 }
 
 int switch_volt_obj_del(int32_t volt_id, int32_t log_port_id)
 {
-    bool done = false;
-    TRY(check_object(volt_id, log_port_id, &done));
-    if (done) {
-        return SWITCH_E_NONE;
-    }
-    const auto volt = static_cast<uint32_t>(volt_id);
-    const Guard lock(g_switch_mutex_volt);
-    if (switch_volt_tab_port_is_member(volt, static_cast<uint32_t>(log_port_id)) == 0) {
-        TRACE(volt, "Exit! volt(%d) doesn't has member port(%d)\r\n", volt_id, log_port_id);
-        return SWITCH_E_NONE;
-    }
-    switch_volt_port_del(volt, log_port_id);
-    if (switch_log_port_is_uplink(log_port_id) != 0 && volt != 0) {
-        switch_volt_port_set(0, log_port_id);
-    }
-    return SWITCH_E_NONE;
+    return on_object(volt_id, log_port_id, [&](uint32_t volt, bool member) {
+        if (!member) {
+            TRACE(volt, "Exit! volt(%d) doesn't has member port(%d)\r\n", volt_id, log_port_id);
+            return;
+        }
+        switch_volt_port_del(volt, log_port_id);
+        if (switch_log_port_is_uplink(log_port_id) != 0 && volt != 0) {
+            switch_volt_port_set(0, log_port_id);
+        }
+    });
 }
 
 int switch_volt_port_vlan_map_obj_add(int32_t volt_id, int32_t log_port_id, uint32_t vid)
