@@ -201,6 +201,15 @@ ASSERT_OFFSET(ctc_nh_ecmp_nh_param_t, nh_num, 256);
 ASSERT_OFFSET(ctc_nh_ecmp_nh_param_t, type, 257);
 ASSERT_OFFSET(ctc_nh_ecmp_nh_param_t, upd_type, 260);
 
+/// An internal-loopback nexthop: what it takes is sent round again through an internal local port.
+struct ctc_loopback_nexthop_param_t {
+    uint32_t reserved[3];
+    uint16_t lpbk_lport;
+    uint16_t reserved2;
+};
+ASSERT_SIZE(ctc_loopback_nexthop_param_t, 16);
+ASSERT_OFFSET(ctc_loopback_nexthop_param_t, lpbk_lport, 12);
+
 extern "C" {
 /// The bridging nexthop of a gport or trunk; the same one each time.
 int ctc_nh_get_l2uc(uint32_t gport, uint8_t sub_type, uint32_t* nhid);
@@ -215,6 +224,8 @@ int ctc_nh_remove_ipuc(uint32_t nhid);
 int ctc_nh_add_misc(uint32_t nhid, const ctc_misc_nh_param_t* param);
 int ctc_nh_update_misc(uint32_t nhid, const ctc_misc_nh_param_t* param);
 int ctc_nh_remove_misc(uint32_t nhid);
+int ctc_nh_add_iloop(uint32_t nhid, ctc_loopback_nexthop_param_t* iloop);
+int ctc_nh_remove_iloop(uint32_t nhid);
 
 int ctc_nh_add_ip_tunnel(uint32_t nhid, const ctc_ip_tunnel_nh_param_t* param);
 int ctc_nh_update_ip_tunnel(uint32_t nhid, const ctc_ip_tunnel_nh_param_t* param);
