@@ -11,6 +11,7 @@
 #include <oltswitch/learning.h>
 #include <oltswitch/port_identity.h>
 #include <oltswitch/robo.h>
+#include <oltswitch/security.h>
 #include <oltswitch/startup.h>
 #include <oltswitch/status.h>
 #include <oltswitch/types.h>

@@ -18,6 +18,8 @@
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
 #include "entry/startup/sdk_init.h"
+#include "features/security/isolation.h"
+#include "features/security/storm_control.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
@@ -92,12 +94,14 @@ constexpr Step kSteps[] = {
     [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
     build_port_model,                                       // the port and vOLT model
     [] { return switch_ctc_fp_module_init(0); },            // the rule engine
+    switch_ctc_security_storm_ctl_set_global_cfg_init,      // the storm engine's globals
     create_acl_groups,                                      // the global and statistics ACL groups
     switch_ctc_cpu_queue_init,                              // the CPU reason queues
     bind_port_map,                                          // the logical-to-chip port map
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
     switch_ctc_pim_tx_fix,                              // the table writes that let PIM out
+    switch_ctc_p2p_separate_init,                       // the slot ports of every vOLT kept apart
 };
 
 } // namespace
