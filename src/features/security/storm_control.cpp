@@ -41,7 +41,8 @@ Rate by_speed(uint32_t kbits_sec)
     return {CTC_SECURITY_STORM_CTL_MODE_KBPS, kbits_sec / kBitsPerByte};
 }
 
-int set_gport_limit(uint32_t storm_type, Rate rate, bool enable, Gport gport)
+/// Reports a failure in the name of `site`, the port operation.
+int set_gport_limit(uint32_t storm_type, Rate rate, bool enable, Gport gport, Site site)
 {
     ctc_security_stmctl_cfg_t stmctl_cfg{};
     stmctl_cfg.type = storm_type;
@@ -50,12 +51,12 @@ int set_gport_limit(uint32_t storm_type, Rate rate, bool enable, Gport gport)
     stmctl_cfg.storm_en = enable ? 1 : 0;
     stmctl_cfg.threshold = rate.threshold;
     stmctl_cfg.op = CTC_SECURITY_STORM_CTL_OP_PORT;
-    SDK_TRY(ctc_storm_ctl_set_cfg(&stmctl_cfg));
+    TRY(fatal_if_failed(ctc_storm_ctl_set_cfg(&stmctl_cfg), "ctc_storm_ctl_set_cfg(&stmctl_cfg)", site));
     return SWITCH_E_NONE;
 }
 
 /// The internal ports of vOLTs 0 to 7 on a slot port; a vOLT that does not translate is passed over.
-int set_slot_port_limit(uint32_t storm_type, Rate rate, bool enable, int32_t port)
+int set_slot_port_limit(uint32_t storm_type, Rate rate, bool enable, int32_t port, Site site)
 {
     for (uint32_t volt = 0; volt <= kLastHostVolt; ++volt) {
         uint32_t lports[kChannelCount] = {};
@@ -64,36 +65,36 @@ int set_slot_port_limit(uint32_t storm_type, Rate rate, bool enable, int32_t por
             continue;
         }
         for (uint32_t i = 0; i < count; ++i) {
-            TRY(set_gport_limit(storm_type, rate, enable, gport_of(g_switch_gchip_id, lports[i])));
+            TRY(set_gport_limit(storm_type, rate, enable, gport_of(g_switch_gchip_id, lports[i]), site));
         }
     }
     return SWITCH_E_NONE;
 }
 
-int set_uplink_limit(uint32_t storm_type, Rate rate, bool enable, int32_t port)
+int set_uplink_limit(uint32_t storm_type, Rate rate, bool enable, int32_t port, Site site)
 {
     PortGports gports;
     if (switch_port_gports(port, &gports) < 0) {
         return SWITCH_E_NONE;
     }
     for (const Gport gport : gports) {
-        TRY(set_gport_limit(storm_type, rate, enable, gport));
+        TRY(set_gport_limit(storm_type, rate, enable, gport, site));
     }
     return SWITCH_E_NONE;
 }
 
 /// The body of the six port operations. A host rate of 0 switches the type off.
-int set_port_limit(uint32_t storm_type, Rate rate, uint32_t host_rate, int32_t port)
+int set_port_limit(uint32_t storm_type, Rate rate, uint32_t host_rate, int32_t port, Site site = Site::here())
 {
     if (port > kLastLogPort || switch_log_port_is_remote(port) != 0) {
         return SWITCH_E_NONE;
     }
     const bool enable = host_rate != 0;
     if (switch_log_port_is_slot(port) != 0) {
-        return set_slot_port_limit(storm_type, rate, enable, port);
+        return set_slot_port_limit(storm_type, rate, enable, port, site);
     }
     if (switch_log_port_is_uplink(port) != 0) {
-        return set_uplink_limit(storm_type, rate, enable, port);
+        return set_uplink_limit(storm_type, rate, enable, port, site);
     }
     return SWITCH_E_PARAM;
 }
