@@ -5,6 +5,7 @@
  * the console. `unit` is always 0. Of a VLAN id only the low 16 bits count. */
 #pragma once
 
+#include <oltswitch/acl.h>
 #include <oltswitch/classify.h>
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
