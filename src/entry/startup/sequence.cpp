@@ -17,7 +17,12 @@
 #include "core/model/port_map.h"
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
+#include "entry/startup/chip_ports.h"
 #include "entry/startup/sdk_init.h"
+#include "entry/startup/vendor_cli.h"
+#include "features/l3/tables.h"
+#include "features/port/max_frame.h"
+#include "features/port/serdes.h"
 #include "features/security/isolation.h"
 #include "features/security/storm_control.h"
 
@@ -92,12 +97,17 @@ constexpr Step kSteps[] = {
     switch_ctc_db_init,                                     // id pools and hash tables
     switch_get_olt_hardver,                                 // the board's revision
     [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
+    switch_serdes_init,                                     // every front lane to NONE
     build_port_model,                                       // the port and vOLT model
     [] { return switch_ctc_fp_module_init(0); },            // the rule engine
     switch_ctc_security_storm_ctl_set_global_cfg_init,      // the storm engine's globals
     create_acl_groups,                                      // the global and statistics ACL groups
+    switch_ctc_max_frame_size_init,                         // the chip's default frame-size profile
+    [] { return switch_ctc_port_init(0); },                 // the chip ports' defaults
     switch_ctc_cpu_queue_init,                              // the CPU reason queues
+    [] { return switch_ctc_l3_init(0); },                   // the L3 nexthop and ECMP lists and their locks
     bind_port_map,                                          // the logical-to-chip port map
+    switch_ctc_cli_init,                                    // the SDK's own command line
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
     switch_ctc_pim_tx_fix,                              // the table writes that let PIM out
