@@ -2,12 +2,12 @@
 // each kind of packet, and whether a frame may leave through the port it came in on.
 #pragma once
 
+#include <ctc/port.h>
 #include <layout.h>
 
 #include <cstdint>
 
 constexpr uint32_t CTC_PORT_RESTRICTION_PORT_ISOLATION = 3;
-constexpr uint32_t CTC_BOTH_DIRECTION = 2;
 
 /// The restriction of one port: its isolation id, 0 for none.
 struct ctc_port_restriction_t {
