@@ -65,7 +65,7 @@ enum switch_host_acl_action_bit {
     SWITCH_ACL_ACTION_COPY_TO_CPU = 0x8,
     SWITCH_ACL_ACTION_METER = 0x10,
     SWITCH_ACL_ACTION_NEW_PRIORITY = 0x20,
-    SWITCH_ACL_ACTION_MIRROR = 0x40, /* accepted, and gives no action */
+    SWITCH_ACL_ACTION_MIRROR = 0x40,   /* accepted, and gives no action */
     SWITCH_ACL_ACTION_REDIRECT = 0x80, /* to the one uplink flagged in `redirect_port` */
     SWITCH_ACL_ACTION_CPU_QUEUE = 0x100,
     SWITCH_ACL_ACTION_NEW_DSCP = 0x200,
@@ -119,9 +119,9 @@ int hw_driver_delete_qos_item_by_entry_port(uint32_t unit, uint32_t entry, int32
 int hw_driver_lookup_entry_by_stream(uint32_t volt_id, uint32_t unit, const void* buf_stream, uint32_t buf_stream_len,
                                      const void* buf_act, uint32_t buf_act_len, const void* buf_bind,
                                      uint32_t buf_bind_len, uint32_t* entry);
-int hw_driver_lookup_stat_id_by_stream(uint32_t volt_id, uint32_t unit, const void* buf_stream,
-                                       uint32_t buf_stream_len, const void* buf_act, uint32_t buf_act_len,
-                                       const void* buf_bind, uint32_t buf_bind_len, uint32_t* stat_id);
+int hw_driver_lookup_stat_id_by_stream(uint32_t volt_id, uint32_t unit, const void* buf_stream, uint32_t buf_stream_len,
+                                       const void* buf_act, uint32_t buf_act_len, const void* buf_bind,
+                                       uint32_t buf_bind_len, uint32_t* stat_id);
 /* The statistics id of the rule with entry id `entry`, whoever installed it: a positive id, SWITCH_E_PARAM when
  * it counts nothing, SWITCH_E_NOT_FOUND when there is no such rule. */
 int hw_driver_get_stat_id_by_entry(uint32_t unit, uint32_t entry);
@@ -142,14 +142,14 @@ int hw_driver_delete_arp_rule(uint32_t unit, const uint8_t* mac, uint32_t vid);
 int hw_driver_add_slot_vlan_arp_rule(uint32_t unit, uint32_t vid);
 int hw_driver_delete_slot_vlan_arp_rule(uint32_t unit, uint32_t vid);
 
-/* Protocol-to-CPU controls that this driver does not offer: each answers with a fixed status, does nothing and
- * takes no lock. */
-int hw_driver_add_goose_rule(uint32_t unit, uint32_t word1, uint32_t word2);    /* 0 */
-int hw_driver_delete_goose_rule(uint32_t unit, uint32_t word1, uint32_t word2); /* 0 */
-int hw_driver_set_ospf_to_cpu(uint32_t unit, uint32_t enable);                  /* SWITCH_E_UNAVAIL */
-int hw_driver_set_dhcp_to_cpu(uint32_t unit, uint32_t enable);                  /* SWITCH_E_UNAVAIL */
-int hw_driver_set_voip_dhcp_to_cpu(uint32_t unit, uint32_t word1, uint32_t word2, uint32_t word3); /* SWITCH_E_UNAVAIL */
-int hw_driver_delete_unknown_redirect(uint32_t unit);                          /* 0 */
-int hw_driver_set_olt_self_interflow(uint32_t unit, uint32_t enable);          /* 0 */
+/* Protocol-to-CPU controls that this driver does not offer: each does nothing and takes no lock. The goose rules,
+ * the unknown-unicast redirect and the OLT's own interflow answer 0; the OSPF and DHCP controls SWITCH_E_UNAVAIL. */
+int hw_driver_add_goose_rule(uint32_t unit, uint32_t word1, uint32_t word2);
+int hw_driver_delete_goose_rule(uint32_t unit, uint32_t word1, uint32_t word2);
+int hw_driver_set_ospf_to_cpu(uint32_t unit, uint32_t enable);
+int hw_driver_set_dhcp_to_cpu(uint32_t unit, uint32_t enable);
+int hw_driver_set_voip_dhcp_to_cpu(uint32_t unit, uint32_t word1, uint32_t word2, uint32_t word3);
+int hw_driver_delete_unknown_redirect(uint32_t unit);
+int hw_driver_set_olt_self_interflow(uint32_t unit, uint32_t enable);
 
 OLTSWITCH_END_DECLS

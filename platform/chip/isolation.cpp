@@ -74,9 +74,8 @@ int ctc_port_get_isolation(uint8_t /*lchip*/, ctc_port_isolation_t* isolation)
 
 int ctc_port_set_reflective_bridge_en(uint32_t gport, bool enable)
 {
-    return chip::call([&] {
-        return gport < kSourceGportLimit ? chip::reflective_ports.set(gport, enable) : CTC_E_INVALID_PARAM;
-    });
+    return chip::call(
+        [&] { return gport < kSourceGportLimit ? chip::reflective_ports.set(gport, enable) : CTC_E_INVALID_PARAM; });
 }
 
 int sys_goldengate_nh_set_reflective_brg_en(uint8_t /*lchip*/, uint8_t enable)

@@ -28,8 +28,8 @@ int hw_driver_set_stream_qos_item(uint32_t volt_id, uint32_t unit, const void* b
                                   uint32_t buf_bind_len, uint32_t option)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_set_stream_qos_item(volt_id, unit, buf_stream, buf_stream_len, buf_act, buf_act_len,
-                                              buf_bind, buf_bind_len, option);
+        return switch_ctc_set_stream_qos_item(volt_id, unit, buf_stream, buf_stream_len, buf_act, buf_act_len, buf_bind,
+                                              buf_bind_len, option);
     });
 }
 
@@ -63,9 +63,9 @@ int hw_driver_lookup_entry_by_stream(uint32_t volt_id, uint32_t unit, const void
     });
 }
 
-int hw_driver_lookup_stat_id_by_stream(uint32_t volt_id, uint32_t unit, const void* buf_stream,
-                                       uint32_t buf_stream_len, const void* buf_act, uint32_t buf_act_len,
-                                       const void* buf_bind, uint32_t buf_bind_len, uint32_t* stat_id)
+int hw_driver_lookup_stat_id_by_stream(uint32_t volt_id, uint32_t unit, const void* buf_stream, uint32_t buf_stream_len,
+                                       const void* buf_act, uint32_t buf_act_len, const void* buf_bind,
+                                       uint32_t buf_bind_len, uint32_t* stat_id)
 {
     return api::locked(Report::warning, [&] {
         return switch_ctc_lookup_stat_id_by_stream(volt_id, unit, buf_stream, buf_stream_len, buf_act, buf_act_len,

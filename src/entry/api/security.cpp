@@ -22,7 +22,8 @@ uint32_t limited_rate(uint32_t rate)
 /// Both port types of a separation name a logical port.
 bool are_logical_ports(uint32_t src_port_type, uint32_t dst_port_type)
 {
-    return api::is_port_or_trunk(static_cast<int>(src_port_type)) && api::is_port_or_trunk(static_cast<int>(dst_port_type));
+    return api::is_port_or_trunk(static_cast<int>(src_port_type)) &&
+           api::is_port_or_trunk(static_cast<int>(dst_port_type));
 }
 
 using PortLimit = int (*)(uint32_t, int32_t, uint32_t);
@@ -33,8 +34,8 @@ int set_port_limit(PortLimit operation, uint32_t unit, int32_t port, uint32_t po
 {
     const uint32_t passed = limited_rate(rate);
     return api::dispatched(
-        Report::error, api::is_port_type(static_cast<int>(port_type)),
-        [&] { return operation(unit, port, passed); }, entry);
+        Report::error, api::is_port_type(static_cast<int>(port_type)), [&] { return operation(unit, port, passed); },
+        entry);
 }
 
 } // namespace

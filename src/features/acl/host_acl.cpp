@@ -65,8 +65,12 @@ struct AclField {
 };
 
 #define ACL_FIELD(bit, qualify, field)                                                                                 \
-    {bit, qualify, offsetof(switch_host_acl_field_t, field), offsetof(fp_qualify_block, field),                        \
-     sizeof(switch_host_acl_field_t::field), #field}
+    {bit,                                                                                                              \
+     qualify,                                                                                                          \
+     offsetof(switch_host_acl_field_t, field),                                                                         \
+     offsetof(fp_qualify_block, field),                                                                                \
+     sizeof(switch_host_acl_field_t::field),                                                                           \
+     #field}
 
 constexpr AclField kAclFields[] = {
     ACL_FIELD(SWITCH_ACL_FIELD_SRCMAC, FP_QUALIFY_SRCMAC, srcmac),
@@ -107,7 +111,8 @@ int translate_fields(const switch_host_acl_entry_t& entry, fp_rule& rule)
         }
         TRACE(acl, "acl field %s\r\n", field.name);
         rule.qulify.bitmap |= field.qualify_bit;
-        std::memcpy(reinterpret_cast<uint8_t*>(&rule.qulify) + field.rule_offset, values + field.host_offset, field.size);
+        std::memcpy(reinterpret_cast<uint8_t*>(&rule.qulify) + field.rule_offset, values + field.host_offset,
+                    field.size);
         std::memcpy(reinterpret_cast<uint8_t*>(&rule.mask) + field.rule_offset, masks + field.host_offset, field.size);
     }
     return SWITCH_E_NONE;

@@ -6,9 +6,8 @@
 #include "base/terminal.h"
 #include "core/classify/rule.h"
 
-#include <oltswitch/acl.h>
-
 #include <layout.h>
+#include <oltswitch/acl.h>
 
 #include <cstdint>
 

@@ -41,6 +41,29 @@ enum stream_field : uint16_t {
     STREAM_DSCP_ALTERNATIVE = 25,
 };
 
+enum stream_action : uint16_t {
+    STREAM_ACT_DROP = 100,
+    STREAM_ACT_FORWARD = 101,
+    STREAM_ACT_METER = 102,
+    STREAM_ACT_PRIORITY = 103,
+    STREAM_ACT_MIRROR = 104,
+    STREAM_ACT_REDIRECT = 105,
+    STREAM_ACT_COPY_TO_CPU = 106,
+    STREAM_ACT_DSCP = 107,
+    STREAM_ACT_DSCP_TOO = 108,
+    STREAM_ACT_NEW_OUTER_VLAN = 109,
+    STREAM_ACT_ADD_OUTER_VLAN = 110,
+    STREAM_ACT_DROP_YELLOW_RED = 111,
+    STREAM_ACT_QUEUE = 112,
+    STREAM_ACT_RULE_PRIORITY = 113,
+    STREAM_ACT_REDIRECT_PBMP = 114,
+    STREAM_ACT_REMOTE_MIRROR = 115,
+    STREAM_ACT_COUNT = 121,
+    STREAM_ACT_REDIRECT_NEXTHOP = 127,
+    STREAM_ACT_STAGE = 199,
+    STREAM_ACT_CPU_QUEUE = 200,
+};
+
 constexpr uint16_t kRangeOption = 1;
 constexpr uint16_t kIpv4AddressLength = 4;
 constexpr uint16_t kEthertypeIpv4 = 0x0800;
@@ -230,21 +253,21 @@ struct StreamAction {
 uint16_t slots_needed(uint16_t code)
 {
     switch (code) {
-    case 102:
-    case 114:
+    case STREAM_ACT_METER:
+    case STREAM_ACT_REDIRECT_PBMP:
         return 2;
-    case 103:
-    case 104:
-    case 105:
-    case 107:
-    case 108:
-    case 109:
-    case 110:
-    case 112:
-    case 113:
-    case 127:
-    case 199:
-    case 200:
+    case STREAM_ACT_PRIORITY:
+    case STREAM_ACT_MIRROR:
+    case STREAM_ACT_REDIRECT:
+    case STREAM_ACT_DSCP:
+    case STREAM_ACT_DSCP_TOO:
+    case STREAM_ACT_NEW_OUTER_VLAN:
+    case STREAM_ACT_ADD_OUTER_VLAN:
+    case STREAM_ACT_QUEUE:
+    case STREAM_ACT_RULE_PRIORITY:
+    case STREAM_ACT_REDIRECT_NEXTHOP:
+    case STREAM_ACT_STAGE:
+    case STREAM_ACT_CPU_QUEUE:
         return 1;
     default:
         return 0;
@@ -282,35 +305,77 @@ int apply_action(fp_rule& rule, const StreamAction& action, StreamUse use)
 {
     fp_action_block& a = rule.action;
     switch (action.code) {
-    case 100: a.flags |= FP_ACTION_DROP; break;
-    case 101: a.flags |= FP_ACTION_FORWARD; break;
-    case 102: set_meter(rule, action); break;
-    case 103: a.flags |= FP_ACTION_PRINEW; a.vlan_pri = load<uint16_t>(action.value(0)); break;
-    case 104:
+    case STREAM_ACT_DROP:
+        a.flags |= FP_ACTION_DROP;
+        break;
+    case STREAM_ACT_FORWARD:
+        a.flags |= FP_ACTION_FORWARD;
+        break;
+    case STREAM_ACT_METER:
+        set_meter(rule, action);
+        break;
+    case STREAM_ACT_PRIORITY:
+        a.flags |= FP_ACTION_PRINEW;
+        a.vlan_pri = load<uint16_t>(action.value(0));
+        break;
+    case STREAM_ACT_MIRROR:
         a.flags |= FP_ACTION_MIRROR;
         a.mirror_port_ext = 0;
-        return destination_of(load<uint16_t>(action.value(0)), "Error! flow mirror dest port(%d) must be uplink port\r\n",
-                              a.mirror_port);
-    case 105:
+        return destination_of(load<uint16_t>(action.value(0)),
+                              "Error! flow mirror dest port(%d) must be uplink port\r\n", a.mirror_port);
+    case STREAM_ACT_REDIRECT:
         a.flags |= FP_ACTION_REDIRECT;
         a.redirect_port_ext = 0;
         return destination_of(load<uint16_t>(action.value(0)), "Error! flow redirect port(%d) must be uplink port\r\n",
                               a.redirect_port);
-    case 106: a.flags |= FP_ACTION_COPYTOCPU; break;
-    case 107:
-    case 108: a.flags |= FP_ACTION_DSCPNEW; a.new_dscp = *action.value(0); break;
-    case 109: a.flags |= FP_ACTION_OVLANNEW; a.new_ovid = load<uint16_t>(action.value(0)); break;
-    case 110: a.flags |= FP_ACTION_OVLANADD; a.new_ovid = load<uint16_t>(action.value(0)); break;
-    case 111: a.flags |= FP_ACTION_DROPYR; break;
-    case 112: a.flags |= FP_ACTION_COSQNEW; a.cosq = load<uint16_t>(action.value(0)); break;
-    case 113: rule.priority = load<uint32_t>(action.value(0)); break;
-    case 114: copy_pbmp(rule, action); break;
-    case 115: a.flags |= FP_ACTION_REMOTE_MIRROR; break;
-    case 121: return take_stat_id(rule, use);
-    case 127: a.flags |= FP_ACTION_REDIRECT_NH; a.redirect_nexthop = load<uint32_t>(action.value(0)); break;
-    case 199: rule.stage = *action.value(0); break;
-    case 200: a.flags |= FP_ACTION_COSQCPUNEW; a.cpu_cosq = load<uint32_t>(action.value(0)); break;
-    default: TRACE(fp, "%s: action not supported!\r\n", kTranslation); break;
+    case STREAM_ACT_COPY_TO_CPU:
+        a.flags |= FP_ACTION_COPYTOCPU;
+        break;
+    case STREAM_ACT_DSCP:
+    case STREAM_ACT_DSCP_TOO:
+        a.flags |= FP_ACTION_DSCPNEW;
+        a.new_dscp = *action.value(0);
+        break;
+    case STREAM_ACT_NEW_OUTER_VLAN:
+        a.flags |= FP_ACTION_OVLANNEW;
+        a.new_ovid = load<uint16_t>(action.value(0));
+        break;
+    case STREAM_ACT_ADD_OUTER_VLAN:
+        a.flags |= FP_ACTION_OVLANADD;
+        a.new_ovid = load<uint16_t>(action.value(0));
+        break;
+    case STREAM_ACT_DROP_YELLOW_RED:
+        a.flags |= FP_ACTION_DROPYR;
+        break;
+    case STREAM_ACT_QUEUE:
+        a.flags |= FP_ACTION_COSQNEW;
+        a.cosq = load<uint16_t>(action.value(0));
+        break;
+    case STREAM_ACT_RULE_PRIORITY:
+        rule.priority = load<uint32_t>(action.value(0));
+        break;
+    case STREAM_ACT_REDIRECT_PBMP:
+        copy_pbmp(rule, action);
+        break;
+    case STREAM_ACT_REMOTE_MIRROR:
+        a.flags |= FP_ACTION_REMOTE_MIRROR;
+        break;
+    case STREAM_ACT_COUNT:
+        return take_stat_id(rule, use);
+    case STREAM_ACT_REDIRECT_NEXTHOP:
+        a.flags |= FP_ACTION_REDIRECT_NH;
+        a.redirect_nexthop = load<uint32_t>(action.value(0));
+        break;
+    case STREAM_ACT_STAGE:
+        rule.stage = *action.value(0);
+        break;
+    case STREAM_ACT_CPU_QUEUE:
+        a.flags |= FP_ACTION_COSQCPUNEW;
+        a.cpu_cosq = load<uint32_t>(action.value(0));
+        break;
+    default:
+        TRACE(fp, "%s: action not supported!\r\n", kTranslation);
+        break;
     }
     return SWITCH_E_NONE;
 }

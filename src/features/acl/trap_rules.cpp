@@ -78,7 +78,8 @@ int check_manage_arguments(uint32_t unit, uint32_t ip_type, const uint8_t* ip_ad
     return check_tag(tag, site);
 }
 
-int manage_vlan_rule(Op op, uint32_t unit, uint32_t ip_type, const uint8_t* ip_addr, VlanId vid, uint32_t tag, Site site = Site::here())
+int manage_vlan_rule(Op op, uint32_t unit, uint32_t ip_type, const uint8_t* ip_addr, VlanId vid, uint32_t tag,
+                     Site site = Site::here())
 {
     TRY(check_manage_arguments(unit, ip_type, ip_addr, tag, site));
     TRACE(param, "unit=%u, ip_type=%u, vid=%u, tag=%u\r\n", unit, ip_type, vid, tag);

@@ -48,13 +48,12 @@ struct IdChange {
     const char* phy_failed;
 };
 
-constexpr IdChange kAddIds{true, "add internal gport 0x%x to isolation id %d\n\r",
-                           "internal gport 0x%x add to isolation id %d failed\n\r",
-                           "add phy port 0x%x to isolation id %d\n\r", "phy port 0x%x add to isolation id %d failed\n\r"};
-constexpr IdChange kRemoveIds{false, "remove internal gport 0x%x isolation id\n\r",
-                              "internal gport 0x%x remove isolation id failed rv %d\n\r",
-                              "remove phy port 0x%x from isolation id\n\r",
-                              "remove phy port 0x%x from isolation id failed rv %d\n\r"};
+constexpr IdChange kAddIds{
+    true, "add internal gport 0x%x to isolation id %d\n\r", "internal gport 0x%x add to isolation id %d failed\n\r",
+    "add phy port 0x%x to isolation id %d\n\r", "phy port 0x%x add to isolation id %d failed\n\r"};
+constexpr IdChange kRemoveIds{
+    false, "remove internal gport 0x%x isolation id\n\r", "internal gport 0x%x remove isolation id failed rv %d\n\r",
+    "remove phy port 0x%x from isolation id\n\r", "remove phy port 0x%x from isolation id failed rv %d\n\r"};
 
 /// Gives or takes one gport's id; a failure is reported with the id (adding) or the code (removing).
 void change_id(const IdChange& change, const char* done, const char* failed, uint32_t gport, int id)
@@ -136,7 +135,7 @@ int write_bit(uint16_t src, uint32_t dst, uint8_t kinds, uint8_t use_isolation_i
 /// The packet kinds of a host packet type 1 to 5; any other type leaves them 0, which is every kind.
 uint8_t kinds_of_host_type(uint32_t pkt_type)
 {
-    constexpr uint8_t kKinds[] = {CTC_PORT_ISOLATION_ALL,         CTC_PORT_ISOLATION_KNOWN_UCAST,
+    constexpr uint8_t kKinds[] = {CTC_PORT_ISOLATION_ALL,           CTC_PORT_ISOLATION_KNOWN_UCAST,
                                   CTC_PORT_ISOLATION_UNKNOWN_UCAST, CTC_PORT_ISOLATION_UNKNOWN_MCAST,
                                   CTC_PORT_ISOLATION_BCAST,         CTC_PORT_ISOLATION_KNOWN_MCAST};
     return pkt_type < std::size(kKinds) ? kKinds[pkt_type] : CTC_PORT_ISOLATION_ALL;
@@ -247,9 +246,9 @@ int switch_ctc_get_isolation_pbm(uint8_t lchip, ctc_port_isolation_t* record)
         return SWITCH_E_NONE;
     }
     uint32_t shared = ~0U;
-    for (const uint8_t kind : {CTC_PORT_ISOLATION_UNKNOWN_UCAST, CTC_PORT_ISOLATION_UNKNOWN_MCAST,
-                               CTC_PORT_ISOLATION_KNOWN_MCAST, CTC_PORT_ISOLATION_BCAST,
-                               CTC_PORT_ISOLATION_KNOWN_UCAST}) {
+    for (const uint8_t kind :
+         {CTC_PORT_ISOLATION_UNKNOWN_UCAST, CTC_PORT_ISOLATION_UNKNOWN_MCAST, CTC_PORT_ISOLATION_KNOWN_MCAST,
+          CTC_PORT_ISOLATION_BCAST, CTC_PORT_ISOLATION_KNOWN_UCAST}) {
         record->isolation_pkt_type = kind;
         ctc_port_get_isolation(lchip, record);
         shared &= record->isolated_bitmap[0];
@@ -331,7 +330,8 @@ int switch_set_slot_port_reflect(uint32_t volt, int32_t log_port)
 int switch_ctc_separate_port_isolation_init()
 {
     for (int index = kFirstFrontChipPort; index < kChipPortCount; ++index) {
-        const Gport gport = g_switch_gport_id[static_cast<size_t>(index)] | uint32_t{g_switch_gchip_id} << kGportChipShift;
+        const Gport gport = g_switch_gport_id[static_cast<size_t>(index)] | uint32_t{g_switch_gchip_id}
+                                                                                << kGportChipShift;
         TRY(switch_ctc_gport_add_isolation_id(gport, static_cast<uint16_t>(switch_ctc_gport_to_isolated_id(gport))));
     }
     return SWITCH_E_NONE;
@@ -342,10 +342,12 @@ int switch_ctc_set_default_p2p_separate()
     constexpr uint32_t kOn = 1;
     for (uint32_t volt = 0; volt <= kLastVolt; ++volt) {
         set_slot_bits(volt, kOn, true);
-        SDK_NOTE_AS(error, "switch_ctc_set_isolation(MASTER_ETHER_TX_ISOLATION_ID, SLAVE_SLOT_ISOLATION_ID(volt), type, 1, 1)",
+        SDK_NOTE_AS(error,
+                    "switch_ctc_set_isolation(MASTER_ETHER_TX_ISOLATION_ID, SLAVE_SLOT_ISOLATION_ID(volt), type, 1, 1)",
                     switch_ctc_set_isolation(MASTER_ETHER_TX_ISOLATION_ID, SLAVE_SLOT_ISOLATION_ID(volt),
                                              kSlotSeparationKinds, kUseIsolationId, kOn));
-        SDK_NOTE_AS(error, "switch_ctc_set_isolation(SLAVE_ETHER_TX_ISOLATION_ID, MASTER_SLOT_ISOLATION_ID(volt), type, 1, 1)",
+        SDK_NOTE_AS(error,
+                    "switch_ctc_set_isolation(SLAVE_ETHER_TX_ISOLATION_ID, MASTER_SLOT_ISOLATION_ID(volt), type, 1, 1)",
                     switch_ctc_set_isolation(SLAVE_ETHER_TX_ISOLATION_ID, MASTER_SLOT_ISOLATION_ID(volt),
                                              kSlotSeparationKinds, kUseIsolationId, kOn));
         g_switch_volt_slot_isolate_en[volt] = kOn;

@@ -72,8 +72,7 @@ int apply_to_uplink(int32_t port)
 
 void apply_to_slot_port(int32_t port)
 {
-    const bool uplink_card =
-        switch_card_type_get(switch_log_port_id_to_slot_id(port)) == SWITCH_CARD_TYPE_RVTE_UPLINK;
+    const bool uplink_card = switch_card_type_get(switch_log_port_id_to_slot_id(port)) == SWITCH_CARD_TYPE_RVTE_UPLINK;
     for (uint32_t volt = 0; volt <= kLastHostVolt; ++volt) {
         uint32_t gports[kMaxPortGports] = {};
         uint32_t count = 0;

@@ -214,5 +214,6 @@ int switch_ctc_security_storm_ctl_set_global_granularity_mode(uint16_t granulari
 PortVlanStorm port_vlan_storm_of(int32_t port, uint32_t vlan)
 {
     const uint32_t stored = stored_vlan(vlan);
-    return {plane(port, stored, kSclEntryPlane), plane(port, stored, kVlanPtrPlane), plane(port, stored, kEnabledPlane)};
+    return {plane(port, stored, kSclEntryPlane), plane(port, stored, kVlanPtrPlane),
+            plane(port, stored, kEnabledPlane)};
 }

@@ -26,7 +26,8 @@ int switch_ctc_set_port_mcast_limit_by_speed(uint32_t unit, int32_t port, uint32
 
 /// The limit of host storm `type` 0 to 3 on VLAN (or VLAN pointer) `vlan`; -4 for another type, before any SDK
 /// call; else the SDK's code.
-int switch_ctc_set_vlan_storm_control_by_num(uint32_t unit, uint32_t type, uint32_t vlan, uint32_t enable, uint32_t pps);
+int switch_ctc_set_vlan_storm_control_by_num(uint32_t unit, uint32_t type, uint32_t vlan, uint32_t enable,
+                                             uint32_t pps);
 int switch_ctc_set_vlan_storm_control_by_speed(uint32_t unit, uint32_t type, uint32_t vlan, uint32_t enable,
                                                uint32_t kbits_sec);
 

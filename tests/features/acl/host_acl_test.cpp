@@ -120,10 +120,10 @@ TEST_F(HostAcl, EntriesTheChipCannotHoldAreRefused)
              e.redirect_port[18] = e.redirect_port[19] = 1;
          },
          -1},
-        {"redirect to a port bitmap", [](switch_host_acl_entry_t& e) { e.action_bitmap = SWITCH_ACL_ACTION_REDIRECT_PBMP; },
-         -1},
-        {"redirect with no port flagged", [](switch_host_acl_entry_t& e) { e.action_bitmap = SWITCH_ACL_ACTION_REDIRECT; },
-         -4},
+        {"redirect to a port bitmap",
+         [](switch_host_acl_entry_t& e) { e.action_bitmap = SWITCH_ACL_ACTION_REDIRECT_PBMP; }, -1},
+        {"redirect with no port flagged",
+         [](switch_host_acl_entry_t& e) { e.action_bitmap = SWITCH_ACL_ACTION_REDIRECT; }, -4},
         {"redirect to a line-card port",
          [](switch_host_acl_entry_t& e) {
              e.action_bitmap = SWITCH_ACL_ACTION_REDIRECT;

@@ -135,8 +135,8 @@ int set(const StreamBuffers& s, uint32_t volt_id = 0, uint32_t option = 5)
 int remove(const StreamBuffers& s)
 {
     return hw_driver_delete_qos_item_by_stream(0, 0, s.match.data(), static_cast<uint32_t>(s.match.size()),
-                                               s.actions.data(), static_cast<uint32_t>(s.actions.size()),
-                                               s.bind.data(), static_cast<uint32_t>(s.bind.size()), 0);
+                                               s.actions.data(), static_cast<uint32_t>(s.actions.size()), s.bind.data(),
+                                               static_cast<uint32_t>(s.bind.size()), 0);
 }
 
 int lookup(const StreamBuffers& s, uint32_t* entry)
@@ -149,8 +149,8 @@ int lookup(const StreamBuffers& s, uint32_t* entry)
 int lookup_stat(const StreamBuffers& s, uint32_t* stat_id)
 {
     return hw_driver_lookup_stat_id_by_stream(0, 0, s.match.data(), static_cast<uint32_t>(s.match.size()),
-                                              s.actions.data(), static_cast<uint32_t>(s.actions.size()),
-                                              s.bind.data(), static_cast<uint32_t>(s.bind.size()), stat_id);
+                                              s.actions.data(), static_cast<uint32_t>(s.actions.size()), s.bind.data(),
+                                              static_cast<uint32_t>(s.bind.size()), stat_id);
 }
 
 /// The translation alone, as a builder makes it.
@@ -164,8 +164,8 @@ int translate(const StreamBuffers& s, fp_rule& rule, uint32_t& query_index)
 
 StreamBuffers dropped_vlan_100()
 {
-    return {MatchBuilder().item(4, word<uint16_t>(100), word<uint16_t>(0xFFF)).bytes(), ActionBuilder().action(100).bytes(),
-            bind_to_all()};
+    return {MatchBuilder().item(4, word<uint16_t>(100), word<uint16_t>(0xFFF)).bytes(),
+            ActionBuilder().action(100).bytes(), bind_to_all()};
 }
 
 uint32_t stat_ids_in_use()
@@ -185,17 +185,16 @@ using StreamTranslation = Card;
 
 TEST_F(StreamTranslation, EachFieldCodeSetsItsQualifierInTheRulesByteOrder)
 {
-    const StreamBuffers s{
-        MatchBuilder()
-            .item(2, {192, 168, 1, 2}, {255, 255, 255, 0})
-            .item(3, Bytes(16, 0x20), Bytes(16, 0xFF))
-            .item(5, word<uint16_t>(0x8100), word<uint16_t>(0xFFFF))
-            .item(15, word<uint16_t>(0))
-            .item(17, word<uint32_t>(0x12345), word<uint32_t>(0xFFFFF))
-            .item(10, word<uint16_t>(80), word<uint16_t>(90), 1)
-            .item(13, {})
-            .bytes(),
-        ActionBuilder().bytes(), bind_to({1, 2})};
+    const StreamBuffers s{MatchBuilder()
+                              .item(2, {192, 168, 1, 2}, {255, 255, 255, 0})
+                              .item(3, Bytes(16, 0x20), Bytes(16, 0xFF))
+                              .item(5, word<uint16_t>(0x8100), word<uint16_t>(0xFFFF))
+                              .item(15, word<uint16_t>(0))
+                              .item(17, word<uint32_t>(0x12345), word<uint32_t>(0xFFFFF))
+                              .item(10, word<uint16_t>(80), word<uint16_t>(90), 1)
+                              .item(13, {})
+                              .bytes(),
+                          ActionBuilder().bytes(), bind_to({1, 2})};
     fp_rule rule;
     uint32_t query_index = 0;
     ASSERT_EQ(translate(s, rule, query_index), 0);
@@ -245,11 +244,14 @@ TEST_F(StreamTranslation, RefusedStreamsGiveTheirStatisticsIdBack)
         {"field 20", {MatchBuilder().item(20, {}).bytes(), count_it, bind_to({1})}, -1},
         {"IP version 2", {MatchBuilder().item(15, word<uint16_t>(2)).bytes(), count_it, bind_to({1})}, -1},
         {"a mirror to a line-card port",
-         {one_item, ActionBuilder().action(121).action(104, {word<uint16_t>(3)}).bytes(), bind_to({1})}, -4},
+         {one_item, ActionBuilder().action(121).action(104, {word<uint16_t>(3)}).bytes(), bind_to({1})},
+         -4},
         {"a mirror to an uplink with no port in use",
-         {one_item, ActionBuilder().action(121).action(104, {word<uint16_t>(18)}).bytes(), bind_to({1})}, -4},
+         {one_item, ActionBuilder().action(121).action(104, {word<uint16_t>(18)}).bytes(), bind_to({1})},
+         -4},
         {"a meter with one value",
-         {one_item, ActionBuilder().action(121).action(102, {word<uint32_t>(1)}).bytes(), bind_to({1})}, -1},
+         {one_item, ActionBuilder().action(121).action(102, {word<uint32_t>(1)}).bytes(), bind_to({1})},
+         -1},
         {"a stream shorter than its count", {shortened(one_item), count_it, bind_to({1})}, -1},
         {"actions shorter than their count", {one_item, shortened(count_it), bind_to({1})}, -1},
         {"a bind shorter than its count", {one_item, count_it, shortened(bind_to({1, 2}))}, -1},

@@ -35,10 +35,10 @@ TEST_F(Isolation, EachGportHasTheIdOfItsChip)
         uint32_t gport;
         int id;
     } cases[] = {
-        {0x8000, 3},     // a physical port of this card's chip
-        {0x8200, 4},     // the same port on the other main card's chip
-        {0x8100, -1},    // a chip that is neither
-        {48, 0},         // an internal port is no physical port
+        {0x8000, 3},  // a physical port of this card's chip
+        {0x8200, 4},  // the same port on the other main card's chip
+        {0x8100, -1}, // a chip that is neither
+        {48, 0},      // an internal port is no physical port
     };
     for (const auto& c : cases) {
         EXPECT_EQ(switch_ctc_gport_to_isolated_id(c.gport), c.id) << std::hex << c.gport;
@@ -133,9 +133,10 @@ TEST_F(Isolation, ASeparationThatCannotApplyChangesNothing)
     EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_set_port_separate(0, kUplink1, 0, kUplink2, 2, 1), -16); }),
               "Error: hw_driver_set_port_separate line,N\r\nrv=-16 Feature unavailable\r\n");
     // An enable other than 0 or 1 would write an empty record.
-    EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_set_port_separate_by_pkt_type(0, kUplink1, 0, kUplink2, 0, 1, 2), -4); }),
-              "Error: switch_ctc_set_p2p_separate_by_pkt_type line,N\r\nenable(2)>1(1)\r\n"
-              "Error: hw_driver_set_port_separate_by_pkt_type line,N\r\nrv=-4 Invalid parameter\r\n");
+    EXPECT_EQ(
+        console_of([] { EXPECT_EQ(hw_driver_set_port_separate_by_pkt_type(0, kUplink1, 0, kUplink2, 0, 1, 2), -4); }),
+        "Error: switch_ctc_set_p2p_separate_by_pkt_type line,N\r\nenable(2)>1(1)\r\n"
+        "Error: hw_driver_set_port_separate_by_pkt_type line,N\r\nrv=-4 Invalid parameter\r\n");
     EXPECT_THAT(chip::journal(), IsEmpty());
 }
 

@@ -1,11 +1,13 @@
 #include "chip/gate.h"
 #include "chip/global_ctl.h"
+#include "chip/mac.h"
 #include "chip/port.h"
 #include "chip/qos.h"
 #include "chip/security.h"
 #include "core/model/card_types.h"
 #include "core/model/log_port_table.h"
 #include "features/security/mac_move.h"
+#include "features/security/vlan_filter.h"
 #include "support/card.h"
 
 namespace {
@@ -91,6 +93,28 @@ TEST_F(DosProtection, TheSixDiscardRulesAreSetInOrderUntilOneFails)
     for (const auto& [control, value] : chip::global_controls) {
         EXPECT_EQ(value, 1U) << control;
     }
+}
+
+} // namespace
+
+namespace {
+
+using VlanFilter = Card;
+
+TEST_F(VlanFilter, EachGportOfThePortFiltersInTheDirectionsAsked)
+{
+    switch_log_port_tab_used_phy_ports_cnt_set(18, 1);
+    ASSERT_EQ(switch_ctc_set_port_vlan_filter(18, 1, 1), 0);
+    EXPECT_TRUE(chip::macs.at(0x8000).filter_out);
+    ASSERT_EQ(switch_ctc_set_port_vlan_filter(18, 2, 0), 0);
+    EXPECT_FALSE(chip::macs.at(0x8000).filter_in);
+    EXPECT_FALSE(chip::macs.at(0x8000).filter_out);
+
+    chip::start_journal();
+    EXPECT_EQ(switch_ctc_set_port_vlan_filter(18, 3, 1), -4);
+    EXPECT_EQ(switch_ctc_set_port_vlan_filter(18, 0, 2), -4);
+    EXPECT_EQ(switch_ctc_set_port_vlan_filter(19, 0, 1), -7); // no work mode
+    EXPECT_THAT(chip::journal(), IsEmpty());
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST_F(StormControl, PortsThatAreNotLimitedHereAreRefusedOrPassedOver)
 {
     chip::start_journal();
     EXPECT_EQ(hw_driver_set_port_dlf_limit_by_num(0, 42, 0, 10), 0);
-    EXPECT_EQ(hw_driver_set_port_dlf_limit_by_num(0, 38, 0, 10), 0); // the other main card's uplink
+    EXPECT_EQ(hw_driver_set_port_dlf_limit_by_num(0, 38, 0, 10), 0);      // the other main card's uplink
     EXPECT_EQ(hw_driver_set_port_dlf_limit_by_num(0, kUplink, 0, 10), 0); // no work mode: nothing to limit
     EXPECT_EQ(hw_driver_set_port_dlf_limit_by_num(0, 0, 0, 10), -4);
     EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_set_port_dlf_limit_by_num(0, 1, 3, 10), -16); }),
@@ -93,10 +93,11 @@ TEST_F(StormControl, PortsThatAreNotLimitedHereAreRefusedOrPassedOver)
 TEST_F(StormControl, TheFirstGportThatFailsEndsAPortLimit)
 {
     chip::fail("ctc_storm_ctl_set_cfg", CTC_E_HW_FAIL, 3);
-    EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_set_port_dlf_limit_by_num(0, 1, 0, 10), CTC_E_HW_FAIL); }),
-              "Error: switch_ctc_set_port_dlf_limit_by_num line,N\r\n"
-              "[switch_ctc_set_port_dlf_limit_by_num:N]ctc_storm_ctl_set_cfg(&stmctl_cfg) ret=-29000 Hardware failure\r\n"
-              "Error: hw_driver_set_port_dlf_limit_by_num line,N\r\nrv=-29000 Unknown error\r\n");
+    EXPECT_EQ(
+        console_of([] { EXPECT_EQ(hw_driver_set_port_dlf_limit_by_num(0, 1, 0, 10), CTC_E_HW_FAIL); }),
+        "Error: switch_ctc_set_port_dlf_limit_by_num line,N\r\n"
+        "[switch_ctc_set_port_dlf_limit_by_num:N]ctc_storm_ctl_set_cfg(&stmctl_cfg) ret=-29000 Hardware failure\r\n"
+        "Error: hw_driver_set_port_dlf_limit_by_num line,N\r\nrv=-29000 Unknown error\r\n");
     EXPECT_EQ(chip::storm_limits.size(), 2U);
 }
 
