@@ -301,23 +301,62 @@ void set_meter(fp_rule& rule, const StreamAction& action)
     rule.action.flow_meter_burst = std::max(load<uint32_t>(action.value(1)), rule.action.flow_meter_commit);
 }
 
-int apply_action(fp_rule& rule, const StreamAction& action, StreamUse use)
+/// The actions that set their flag and read no value.
+constexpr struct {
+    uint16_t code;
+    uint32_t flag;
+} kFlagActions[] = {
+    {STREAM_ACT_DROP, FP_ACTION_DROP},
+    {STREAM_ACT_FORWARD, FP_ACTION_FORWARD},
+    {STREAM_ACT_COPY_TO_CPU, FP_ACTION_COPYTOCPU},
+    {STREAM_ACT_DROP_YELLOW_RED, FP_ACTION_DROPYR},
+    {STREAM_ACT_REMOTE_MIRROR, FP_ACTION_REMOTE_MIRROR},
+};
+
+/// An action that rewrites the frame from its first value. False for any other code.
+bool apply_edit(fp_action_block& a, const StreamAction& action)
+{
+    const uint8_t* value = action.value(0);
+    switch (action.code) {
+    case STREAM_ACT_PRIORITY:
+        a.flags |= FP_ACTION_PRINEW;
+        a.vlan_pri = load<uint16_t>(value);
+        return true;
+    case STREAM_ACT_DSCP:
+    case STREAM_ACT_DSCP_TOO:
+        a.flags |= FP_ACTION_DSCPNEW;
+        a.new_dscp = *value;
+        return true;
+    case STREAM_ACT_NEW_OUTER_VLAN:
+    case STREAM_ACT_ADD_OUTER_VLAN:
+        a.flags |= action.code == STREAM_ACT_NEW_OUTER_VLAN ? FP_ACTION_OVLANNEW : FP_ACTION_OVLANADD;
+        a.new_ovid = load<uint16_t>(value);
+        return true;
+    case STREAM_ACT_QUEUE:
+        a.flags |= FP_ACTION_COSQNEW;
+        a.cosq = load<uint16_t>(value);
+        return true;
+    case STREAM_ACT_REDIRECT_NEXTHOP:
+        a.flags |= FP_ACTION_REDIRECT_NH;
+        a.redirect_nexthop = load<uint32_t>(value);
+        return true;
+    case STREAM_ACT_CPU_QUEUE:
+        a.flags |= FP_ACTION_COSQCPUNEW;
+        a.cpu_cosq = load<uint32_t>(value);
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// The actions that take a resource, name a port or set the rule itself.
+int apply_rule_action(fp_rule& rule, const StreamAction& action, StreamUse use)
 {
     fp_action_block& a = rule.action;
     switch (action.code) {
-    case STREAM_ACT_DROP:
-        a.flags |= FP_ACTION_DROP;
-        break;
-    case STREAM_ACT_FORWARD:
-        a.flags |= FP_ACTION_FORWARD;
-        break;
     case STREAM_ACT_METER:
         set_meter(rule, action);
-        break;
-    case STREAM_ACT_PRIORITY:
-        a.flags |= FP_ACTION_PRINEW;
-        a.vlan_pri = load<uint16_t>(action.value(0));
-        break;
+        return SWITCH_E_NONE;
     case STREAM_ACT_MIRROR:
         a.flags |= FP_ACTION_MIRROR;
         a.mirror_port_ext = 0;
@@ -328,56 +367,35 @@ int apply_action(fp_rule& rule, const StreamAction& action, StreamUse use)
         a.redirect_port_ext = 0;
         return destination_of(load<uint16_t>(action.value(0)), "Error! flow redirect port(%d) must be uplink port\r\n",
                               a.redirect_port);
-    case STREAM_ACT_COPY_TO_CPU:
-        a.flags |= FP_ACTION_COPYTOCPU;
-        break;
-    case STREAM_ACT_DSCP:
-    case STREAM_ACT_DSCP_TOO:
-        a.flags |= FP_ACTION_DSCPNEW;
-        a.new_dscp = *action.value(0);
-        break;
-    case STREAM_ACT_NEW_OUTER_VLAN:
-        a.flags |= FP_ACTION_OVLANNEW;
-        a.new_ovid = load<uint16_t>(action.value(0));
-        break;
-    case STREAM_ACT_ADD_OUTER_VLAN:
-        a.flags |= FP_ACTION_OVLANADD;
-        a.new_ovid = load<uint16_t>(action.value(0));
-        break;
-    case STREAM_ACT_DROP_YELLOW_RED:
-        a.flags |= FP_ACTION_DROPYR;
-        break;
-    case STREAM_ACT_QUEUE:
-        a.flags |= FP_ACTION_COSQNEW;
-        a.cosq = load<uint16_t>(action.value(0));
-        break;
     case STREAM_ACT_RULE_PRIORITY:
         rule.priority = load<uint32_t>(action.value(0));
-        break;
+        return SWITCH_E_NONE;
     case STREAM_ACT_REDIRECT_PBMP:
         copy_pbmp(rule, action);
-        break;
-    case STREAM_ACT_REMOTE_MIRROR:
-        a.flags |= FP_ACTION_REMOTE_MIRROR;
-        break;
+        return SWITCH_E_NONE;
     case STREAM_ACT_COUNT:
         return take_stat_id(rule, use);
-    case STREAM_ACT_REDIRECT_NEXTHOP:
-        a.flags |= FP_ACTION_REDIRECT_NH;
-        a.redirect_nexthop = load<uint32_t>(action.value(0));
-        break;
     case STREAM_ACT_STAGE:
         rule.stage = *action.value(0);
-        break;
-    case STREAM_ACT_CPU_QUEUE:
-        a.flags |= FP_ACTION_COSQCPUNEW;
-        a.cpu_cosq = load<uint32_t>(action.value(0));
-        break;
+        return SWITCH_E_NONE;
     default:
         TRACE(fp, "%s: action not supported!\r\n", kTranslation);
-        break;
+        return SWITCH_E_NONE;
     }
-    return SWITCH_E_NONE;
+}
+
+int apply_action(fp_rule& rule, const StreamAction& action, StreamUse use)
+{
+    for (const auto& plain : kFlagActions) {
+        if (plain.code == action.code) {
+            rule.action.flags |= plain.flag;
+            return SWITCH_E_NONE;
+        }
+    }
+    if (apply_edit(rule.action, action)) {
+        return SWITCH_E_NONE;
+    }
+    return apply_rule_action(rule, action, use);
 }
 
 /// The actions, each within the buffer's length and with the slots that it reads.
