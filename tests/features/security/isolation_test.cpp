@@ -165,3 +165,15 @@ TEST_F(Isolation, AGportThatRefusesItsIdIsReportedAndTheWalkGoesOn)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Isolation, TheListingShowsTheFrontPanelPortsWithTheirIds)
+{
+    const std::string listing = console_of([] { EXPECT_EQ(switch_ctc_gport_to_isolated_id_show(), 0); });
+    const std::string rule(40, '*');
+    EXPECT_THAT(listing, testing::StartsWith("\n" + rule + "\nphy_port[0]:0x801c --> isolated_id:3\n"));
+    EXPECT_THAT(listing, HasSubstr("phy_port[27]:0x800a --> isolated_id:3\n" + rule + "\n"));
+}
+
+} // namespace
