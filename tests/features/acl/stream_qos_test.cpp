@@ -8,6 +8,7 @@
 #include "features/acl/stream_rule.h"
 #include "support/card.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -33,8 +34,8 @@ public:
         item.rule_opt = opt;
         item.rule_val1len = static_cast<uint16_t>(value.size());
         item.rule_val2len = static_cast<uint16_t>(mask.size());
-        std::memcpy(item.rule_val1, value.data(), value.size());
-        std::memcpy(item.rule_val2, mask.data(), mask.size());
+        std::copy(value.begin(), value.end(), item.rule_val1);
+        std::copy(mask.begin(), mask.end(), item.rule_val2);
         items_.push_back(item);
         return *this;
     }
@@ -64,7 +65,7 @@ public:
         for (const Bytes& value : values) {
             switch_stream_action_value_t slot{};
             slot.act_vallen = static_cast<uint16_t>(value.size());
-            std::memcpy(slot.act_val, value.data(), value.size());
+            std::copy(value.begin(), value.end(), slot.act_val);
             put(body_, slot);
         }
         return *this;
