@@ -9,8 +9,10 @@
 #include <oltswitch/classify.h>
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
+#include <oltswitch/erps.h>
 #include <oltswitch/l3.h>
 #include <oltswitch/learning.h>
+#include <oltswitch/packet.h>
 #include <oltswitch/port.h>
 #include <oltswitch/port_identity.h>
 #include <oltswitch/robo.h>
@@ -18,3 +20,4 @@
 #include <oltswitch/startup.h>
 #include <oltswitch/status.h>
 #include <oltswitch/types.h>
+#include <oltswitch/volt.h>
