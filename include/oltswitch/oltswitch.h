@@ -14,3 +14,4 @@
 #include <oltswitch/startup.h>
 #include <oltswitch/status.h>
 #include <oltswitch/types.h>
+#include <oltswitch/volt.h>

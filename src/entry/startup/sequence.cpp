@@ -6,6 +6,7 @@
 #include "core/classify/acl_groups.h"
 #include "core/classify/cpu_reasons.h"
 #include "core/classify/rule_list.h"
+#include "core/classify/scl_groups.h"
 #include "core/model/board.h"
 #include "core/model/card_types.h"
 #include "core/model/chip_tables.h"
@@ -17,7 +18,9 @@
 #include "core/model/port_map.h"
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
+#include "core/volt/vlan_learning.h"
 #include "entry/startup/sdk_init.h"
+#include "entry/startup/volt_init.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
@@ -53,19 +56,6 @@ int bring_up_sdk()
     return status;
 }
 
-/// The port model's lock and tables, and the internal ports of the line-card chip ports.
-int build_port_model()
-{
-    switch_volt_mutex_init();
-    switch_volt_tab_init();
-    switch_log_port_tab_init();
-    switch_volt_phy_gport_tab_init();
-    switch_volt_used_int_gport_tab_init();
-    switch_card_type_init();
-    switch_log_port_phy_sequence_toggle_flag_init();
-    return switch_volt_int_port_init();
-}
-
 /// Binds the card's chip ports. Packet receive and the link poller already search the gport table.
 int bind_port_map()
 {
@@ -90,10 +80,12 @@ constexpr Step kSteps[] = {
     switch_ctc_db_init,                                     // id pools and hash tables
     switch_get_olt_hardver,                                 // the board's revision
     [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
-    build_port_model,                                       // the port and vOLT model
+    switch_ctc_scl_init,                                    // the global SCL group
+    switch_volt_init,                                       // the port and vOLT model
     [] { return switch_ctc_fp_module_init(0); },            // the rule engine
     create_acl_groups,                                      // the global and statistics ACL groups
     switch_ctc_cpu_queue_init,                              // the CPU reason queues
+    switch_vlan_learn_en_init,                              // learning on in every VLAN
     bind_port_map,                                          // the logical-to-chip port map
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
