@@ -8,6 +8,7 @@
 #include <oltswitch/classify.h>
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
+#include <oltswitch/fdb.h>
 #include <oltswitch/learning.h>
 #include <oltswitch/port_identity.h>
 #include <oltswitch/robo.h>

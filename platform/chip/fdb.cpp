@@ -21,8 +21,8 @@ chip::FdbMac mac_of(const uint8_t* bytes)
 
 bool known_flag(uint8_t flag)
 {
-    return flag == CTC_L2_FDB_ENTRY_FLAG_STATIC || flag == CTC_L2_FDB_ENTRY_FLAG_DYNAMIC ||
-           flag == CTC_L2_FDB_ENTRY_FLAG_ALL;
+    return flag == CTC_L2_FDB_ENTRY_STATIC || flag == CTC_L2_FDB_ENTRY_DYNAMIC ||
+           flag == CTC_L2_FDB_ENTRY_ALL;
 }
 
 bool known_query(const ctc_l2_fdb_query_t& query)
@@ -34,9 +34,9 @@ bool flag_takes(uint8_t flag, const chip::FdbEntry& entry)
 {
     const bool is_static = (entry.flag & CTC_L2_FLAG_IS_STATIC) != 0;
     switch (flag) {
-    case CTC_L2_FDB_ENTRY_FLAG_STATIC:
+    case CTC_L2_FDB_ENTRY_STATIC:
         return is_static;
-    case CTC_L2_FDB_ENTRY_FLAG_DYNAMIC:
+    case CTC_L2_FDB_ENTRY_DYNAMIC:
         return !is_static;
     default:
         return true;

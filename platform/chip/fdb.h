@@ -7,6 +7,7 @@
 #include "chip/table.h"
 
 #include <ctc/fdb.h>
+#include <ctc/l2.h>
 
 #include <array>
 #include <cstdint>

@@ -2,6 +2,7 @@
 // a logic port and the database's size in the memory profile.
 #pragma once
 
+#include <ctc/l2.h>
 #include <layout.h>
 
 #include <cstdint>
@@ -34,18 +35,13 @@ constexpr uint8_t CTC_L2_FDB_ENTRY_OP_BY_PORT_VLAN = 3;
 constexpr uint8_t CTC_L2_FDB_ENTRY_OP_BY_MAC_VLAN = 4;
 constexpr uint8_t CTC_L2_FDB_ENTRY_OP_ALL = 5;
 
-// Which entries a query or a flush takes.
-constexpr uint8_t CTC_L2_FDB_ENTRY_FLAG_STATIC = 0;
-constexpr uint8_t CTC_L2_FDB_ENTRY_FLAG_DYNAMIC = 1;
-constexpr uint8_t CTC_L2_FDB_ENTRY_FLAG_ALL = 3;
-
 struct ctc_l2_fdb_query_t {
     uint8_t mac[6];
     uint16_t fid;
     uint32_t count; ///< written by the SDK: the entries of the last call, or of a count
     uint32_t gport;
     uint8_t query_type; ///< CTC_L2_FDB_ENTRY_OP_*
-    uint8_t query_flag; ///< CTC_L2_FDB_ENTRY_FLAG_*
+    uint8_t query_flag; ///< CTC_L2_FDB_ENTRY_*
     uint8_t reserved0;
     uint8_t use_logic_port;
     uint8_t reserved1[4];
