@@ -94,4 +94,14 @@ int hw_driver_lookup_port_by_mac_vid(uint32_t unit, const uint8_t* mac, uint32_t
 int hw_driver_get_port_info_by_mac_vid(uint32_t unit, const uint8_t* mac, uint32_t volt_id, uint32_t vid,
                                        uint32_t* gport, uint32_t* logport, uint32_t* logport_type);
 
+/* The walk: begin takes a snapshot of the whole FDB (replacing an older one) and gives its size, get converts
+ * entry `index` (0 to size - 1) into the host's record, end frees the snapshot. The FDB may change between the
+ * calls; the snapshot does not. Get gives SWITCH_E_PARAM before a begin or after an end. */
+int hw_driver_begin_get_fdb_entry(uint32_t unit, uint32_t* count);
+int hw_driver_get_fdb_entry(uint32_t unit, int32_t index, switch_fdb_entry* pentry);
+int hw_driver_end_get_fdb_entry(uint32_t unit);
+
+/* The capacity of the FDB: 262144. Takes no lock. */
+uint32_t hw_driver_mac_count_max_get(void);
+
 OLTSWITCH_END_DECLS

@@ -1,7 +1,9 @@
 // Forwarding-database entries.
 #include "entry/api/frame.h"
 #include "features/fdb/entries.h"
+#include "features/fdb/snapshot.h"
 
+#include <layout.h>
 #include <oltswitch/fdb.h>
 
 int hw_driver_add_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint32_t vid, uint32_t modid,
@@ -58,3 +60,46 @@ int hw_driver_get_port_info_by_mac_vid(uint32_t unit, const uint8_t* mac, uint32
         return switch_ctc_get_port_info_by_mac_vid(unit, mac, volt_id, low16(vid), gport, logport, logport_type);
     });
 }
+
+int hw_driver_begin_get_fdb_entry(uint32_t unit, uint32_t* count)
+{
+    return api::locked(Report::error, [&] { return switch_ctc_begin_get_fdb_entry(unit, count); });
+}
+
+int hw_driver_get_fdb_entry(uint32_t unit, int32_t index, switch_fdb_entry* pentry)
+{
+    return api::locked(Report::warning, [&] { return switch_ctc_get_fdb_entry_by_index(unit, index, pentry); });
+}
+
+int hw_driver_end_get_fdb_entry(uint32_t unit)
+{
+    return api::locked(Report::error, [&] { return switch_ctc_end_get_fdb_entry(unit); });
+}
+
+uint32_t hw_driver_mac_count_max_get()
+{
+    return switch_mac_count_max_get();
+}
+
+// The host's records cross as they are laid out here.
+ASSERT_SIZE(switch_fdb_entry, 20);
+ASSERT_OFFSET(switch_fdb_entry, vid, 6);
+ASSERT_OFFSET(switch_fdb_entry, port, 8);
+ASSERT_OFFSET(switch_fdb_entry, port_type, 12);
+ASSERT_OFFSET(switch_fdb_entry, static_flag, 13);
+ASSERT_OFFSET(switch_fdb_entry, volt_id, 16);
+
+ASSERT_SIZE(switch_mac_info, 56);
+ASSERT_OFFSET(switch_mac_info, l2_status, 4);
+ASSERT_OFFSET(switch_mac_info, mac, 8);
+ASSERT_OFFSET(switch_mac_info, vid, 14);
+ASSERT_OFFSET(switch_mac_info, log_port, 16);
+ASSERT_OFFSET(switch_mac_info, tgid, 20);
+ASSERT_OFFSET(switch_mac_info, phyport, 24);
+ASSERT_OFFSET(switch_mac_info, modid, 28);
+ASSERT_OFFSET(switch_mac_info, volt, 32);
+ASSERT_OFFSET(switch_mac_info, vni, 36);
+ASSERT_OFFSET(switch_mac_info, mac_type, 40);
+ASSERT_OFFSET(switch_mac_info, gport, 44);
+ASSERT_OFFSET(switch_mac_info, fid, 48);
+ASSERT_OFFSET(switch_mac_info, nhid, 52);
