@@ -101,6 +101,18 @@ int hw_driver_begin_get_fdb_entry(uint32_t unit, uint32_t* count);
 int hw_driver_get_fdb_entry(uint32_t unit, int32_t index, switch_fdb_entry* pentry);
 int hw_driver_end_get_fdb_entry(uint32_t unit);
 
+/* Limits the addresses learned on an uplink (`port_type` 0 or 1, else SWITCH_E_UNAVAIL); a limit of 0 or below
+ * lifts it. SWITCH_E_UNAVAIL for a slot port, SWITCH_E_NOT_FOUND for an uplink without work mode. */
+int hw_driver_set_port_learn_limit(uint32_t unit, int32_t port, int32_t port_type, int32_t limit);
+
+/* Flushes of `flags` (switch_flush_flag) entries: of a logical port in vOLT 0, a trunk or a gport (`port_type`
+ * 0, 1, 2); of the FID of (vOLT 0, vid), 0 when there is none; of the whole FDB. */
+int hw_driver_delete_mac_by_port(uint32_t unit, uint32_t port, uint32_t port_type, uint32_t flags);
+int hw_driver_delete_mac_by_vlan(uint32_t unit, uint32_t vid, uint32_t flags);
+int hw_driver_delete_mac_all(uint32_t unit, uint32_t flags);
+/* Despite its name: flushes every entry, static or not, on a trunk or on the other main card's chip. Always 0. */
+int hw_driver_delete_static_mac_all(uint32_t unit);
+
 /* The capacity of the FDB: 262144. Takes no lock. */
 uint32_t hw_driver_mac_count_max_get(void);
 

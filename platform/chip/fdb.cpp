@@ -251,3 +251,25 @@ int ctc_ftm_get_profile_specs(uint32_t spec_type, uint32_t* value)
         return CTC_E_NONE;
     });
 }
+
+int ctc_aging_set_property(uint8_t tbl_type, ctc_aging_prop_t property, uint32_t value)
+{
+    return chip::call([&] {
+        if (tbl_type != CTC_AGING_TBL_MAC) {
+            return CTC_E_INVALID_PARAM;
+        }
+        chip::aging[property] = value;
+        return CTC_E_NONE;
+    });
+}
+
+int sys_goldengate_l2_flush_by_hw(uint8_t lchip, const ctc_l2_flush_fdb_t* flush, uint8_t /*enable*/)
+{
+    return chip::call([&]() -> int {
+        if (lchip != 0) {
+            return CTC_E_INVALID_PARAM;
+        }
+        ++chip::hardware_flushes[{flush->flush_type, flush->fid, flush->gport, flush->flush_flag}];
+        return chip::fdb.flush(flush->flush_type, flush->fid, flush->gport, flush->flush_flag);
+    });
+}

@@ -80,6 +80,12 @@ private:
 
 inline Fdb& fdb = *new Fdb;
 
+/// The aging properties of the MAC table, as last set.
+inline auto& aging = table<ctc_aging_prop_t, uint32_t>("aging");
+
+/// How many hardware flushes each selection (type, FID, gport, entry flag) was asked for.
+inline auto& hardware_flushes = table<std::tuple<uint8_t, uint16_t, uint32_t, uint8_t>, int>("hardware flushes");
+
 /// The nexthop of each SDK logic port that has one.
 inline auto& logic_port_nexthops = table<uint16_t, uint32_t>("logic port nexthops");
 

@@ -72,6 +72,12 @@ ASSERT_OFFSET_32(ctc_l2_fdb_query_rst_t, buffer_len, 16);
 /// The memory profile's specifications are numbered by the SDK; this one is the size of the MAC table.
 constexpr uint32_t CTC_FTM_SPEC_MAC = 1;
 
+// Aging properties of the MAC table (table type 0).
+constexpr uint8_t CTC_AGING_TBL_MAC = 0;
+using ctc_aging_prop_t = uint32_t;
+constexpr ctc_aging_prop_t CTC_AGING_PROP_INTERVAL = 2; ///< seconds
+constexpr ctc_aging_prop_t CTC_AGING_PROP_AGING_SCAN_EN = 4;
+
 extern "C" {
 /// -31994 when the address is in the FID already.
 int ctc_l2_add_fdb(const ctc_l2_addr_t* l2_addr);
@@ -85,4 +91,9 @@ int ctc_l2_get_fdb_count(ctc_l2_fdb_query_t* query);
 /// The nexthop bound to a logic port; negative when it has none.
 int ctc_l2_get_nhid_by_logic_port(uint16_t logic_port, uint32_t* nhid);
 int ctc_ftm_get_profile_specs(uint32_t spec_type, uint32_t* value);
+
+int ctc_aging_set_property(uint8_t tbl_type, ctc_aging_prop_t property, uint32_t value);
+
+/// Has the chip's own engine remove what the flush selects, as well as the table the SDK keeps.
+int sys_goldengate_l2_flush_by_hw(uint8_t lchip, const ctc_l2_flush_fdb_t* flush, uint8_t enable);
 }

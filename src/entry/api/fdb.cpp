@@ -1,6 +1,8 @@
 // Forwarding-database entries.
 #include "entry/api/frame.h"
 #include "features/fdb/entries.h"
+#include "features/fdb/flush.h"
+#include "features/fdb/learning.h"
 #include "features/fdb/snapshot.h"
 
 #include <layout.h>
@@ -79,6 +81,37 @@ int hw_driver_end_get_fdb_entry(uint32_t unit)
 uint32_t hw_driver_mac_count_max_get()
 {
     return switch_mac_count_max_get();
+}
+
+int hw_driver_set_age_time(uint32_t unit, int32_t time)
+{
+    return api::locked(Report::error, [&] { return switch_ctc_set_age_time(unit, time); });
+}
+
+int hw_driver_set_port_learn_limit(uint32_t unit, int32_t port, int32_t port_type, int32_t limit)
+{
+    return api::dispatched(Report::error, api::is_port_or_trunk(port_type),
+                           [&] { return switch_ctc_set_port_learn_limit(unit, port, limit); });
+}
+
+int hw_driver_delete_mac_by_port(uint32_t unit, uint32_t port, uint32_t port_type, uint32_t flags)
+{
+    return api::locked(Report::error, [&] { return switch_ctc_delete_mac_by_port(unit, port, port_type, flags); });
+}
+
+int hw_driver_delete_mac_by_vlan(uint32_t unit, uint32_t vid, uint32_t flags)
+{
+    return api::locked(Report::error, [&] { return switch_delete_mac_by_vlan(unit, vid, flags); });
+}
+
+int hw_driver_delete_mac_all(uint32_t unit, uint32_t flags)
+{
+    return api::locked(Report::error, [&] { return switch_delete_mac_all(unit, flags); });
+}
+
+int hw_driver_delete_static_mac_all(uint32_t unit)
+{
+    return api::locked(Report::error, [&] { return switch_delete_remote_mac_all(unit); });
 }
 
 // The host's records cross as they are laid out here.

@@ -20,6 +20,7 @@
 #include "core/model/volt_table.h"
 #include "core/volt/vlan_learning.h"
 #include "entry/startup/sdk_init.h"
+#include "features/fdb/learning.h"
 #include "entry/startup/volt_init.h"
 
 #include <ctc/chip.h>
@@ -83,6 +84,7 @@ constexpr Step kSteps[] = {
     switch_ctc_scl_init,                                    // the global SCL group
     switch_volt_init,                                       // the port and vOLT model
     [] { return switch_ctc_fp_module_init(0); },            // the rule engine
+    [] { return switch_ctc_set_age_time(0, kStartUpAgeTime); }, // MAC aging
     create_acl_groups,                                      // the global and statistics ACL groups
     switch_ctc_cpu_queue_init,                              // the CPU reason queues
     switch_vlan_learn_en_init,                              // learning on in every VLAN
