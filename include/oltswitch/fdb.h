@@ -62,6 +62,11 @@ typedef struct switch_mac_info {
  * handler runs with the handler list locked: it must not call the driver or register handlers. */
 typedef int (*switch_l2_handler_fn)(int unit, switch_mac_info* records, int count);
 
+/* `enable` 1 adds the handler in descending `priority` (its low 8 bits; equal ones in registration order), any
+ * other value removes it. SWITCH_E_EXISTS, SWITCH_E_NOT_FOUND, SWITCH_E_MEMORY. Takes only the handler list's
+ * lock. */
+int hw_driver_register_l2_handler(uint32_t unit, switch_l2_handler_fn func, uint32_t priority, uint32_t enable);
+
 /* Aging: a positive `time` becomes the interval in seconds; aging is on unless `time` is 0. */
 int hw_driver_set_age_time(uint32_t unit, int32_t time);
 

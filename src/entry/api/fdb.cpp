@@ -2,6 +2,7 @@
 #include "entry/api/frame.h"
 #include "features/fdb/entries.h"
 #include "features/fdb/flush.h"
+#include "features/fdb/l2_handlers.h"
 #include "features/fdb/learning.h"
 #include "features/fdb/snapshot.h"
 
@@ -112,6 +113,12 @@ int hw_driver_delete_mac_all(uint32_t unit, uint32_t flags)
 int hw_driver_delete_static_mac_all(uint32_t unit)
 {
     return api::locked(Report::error, [&] { return switch_delete_remote_mac_all(unit); });
+}
+
+int hw_driver_register_l2_handler(uint32_t unit, switch_l2_handler_fn func, uint32_t priority, uint32_t enable)
+{
+    return api::unlocked(Report::error,
+                         [&] { return switch_register_l2_handler(unit, func, low8(priority), enable); });
 }
 
 // The host's records cross as they are laid out here.

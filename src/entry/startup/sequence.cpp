@@ -20,6 +20,7 @@
 #include "core/model/volt_table.h"
 #include "core/volt/vlan_learning.h"
 #include "entry/startup/sdk_init.h"
+#include "features/fdb/l2_handlers.h"
 #include "features/fdb/learning.h"
 #include "entry/startup/volt_init.h"
 
@@ -89,6 +90,7 @@ constexpr Step kSteps[] = {
     switch_ctc_cpu_queue_init,                              // the CPU reason queues
     switch_vlan_learn_en_init,                              // learning on in every VLAN
     bind_port_map,                                          // the logical-to-chip port map
+    switch_l2_handler_init,                                 // the L2 handler list and the learning events
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
     switch_ctc_pim_tx_fix,                              // the table writes that let PIM out
