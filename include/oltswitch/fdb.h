@@ -40,6 +40,22 @@ typedef struct switch_fdb_entry {
     uint32_t volt_id; /* the vOLT that owns the FID, 0 for none */
 } switch_fdb_entry;
 
+/* One address of a batch read. Only the fields that its kind of entry has are written: pass a zeroed array.
+ * Bytes 28 to 35 are never written. */
+typedef struct switch_fdb_batch_entry {
+    uint8_t mac[6];
+    uint16_t vid;  /* the VLAN of the FID's owner, or the FID without owner */
+    uint32_t port; /* as `type` says */
+    uint8_t type;  /* 0 logical port, 1 trunk id, 2 gport without its chip, 3 a gport no table knows */
+    uint8_t static_flag;
+    int16_t volt;   /* the vOLT that owns the FID (8 for VXLAN FIDs), 0 for none */
+    uint32_t modid; /* 1 for a gport of chip 2, and for a trunk on the card of chip 2 */
+    uint32_t vni;
+    uint32_t mac_type;
+    uint8_t reserved0[8];
+    uint32_t reserved; /* the nexthop of an L2VPN entry */
+} switch_fdb_batch_entry;
+
 /* A learned (l2_status 1) or aged (0) address, as the L2 handlers see it. Fields a report does not name are 0. */
 typedef struct switch_mac_info {
     uint32_t mac_flag;
@@ -117,6 +133,11 @@ int hw_driver_delete_mac_by_vlan(uint32_t unit, uint32_t vid, uint32_t flags);
 int hw_driver_delete_mac_all(uint32_t unit, uint32_t flags);
 /* Despite its name: flushes every entry, static or not, on a trunk or on the other main card's chip. Always 0. */
 int hw_driver_delete_static_mac_all(uint32_t unit);
+
+/* Reads up to `max` (0 or more) entries into `pEntry` and gives their number in `count`; `port_type` 0 or 1
+ * names ports logically, 2 as gports without their chip. */
+int hw_driver_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb_batch_entry* pEntry, int32_t max,
+                                  uint32_t* count);
 
 /* The capacity of the FDB: 262144. Takes no lock. */
 uint32_t hw_driver_mac_count_max_get(void);

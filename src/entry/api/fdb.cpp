@@ -1,5 +1,6 @@
 // Forwarding-database entries.
 #include "entry/api/frame.h"
+#include "features/fdb/batch.h"
 #include "features/fdb/entries.h"
 #include "features/fdb/flush.h"
 #include "features/fdb/l2_handlers.h"
@@ -121,6 +122,13 @@ int hw_driver_register_l2_handler(uint32_t unit, switch_l2_handler_fn func, uint
                          [&] { return switch_register_l2_handler(unit, func, low8(priority), enable); });
 }
 
+int hw_driver_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb_batch_entry* pEntry, int32_t max,
+                                  uint32_t* count)
+{
+    return api::locked(Report::error,
+                       [&] { return switch_ctc_get_fdb_entry_batch(unit, port_type, pEntry, max, count); });
+}
+
 // The host's records cross as they are laid out here.
 ASSERT_SIZE(switch_fdb_entry, 20);
 ASSERT_OFFSET(switch_fdb_entry, vid, 6);
@@ -143,3 +151,14 @@ ASSERT_OFFSET(switch_mac_info, mac_type, 40);
 ASSERT_OFFSET(switch_mac_info, gport, 44);
 ASSERT_OFFSET(switch_mac_info, fid, 48);
 ASSERT_OFFSET(switch_mac_info, nhid, 52);
+
+ASSERT_SIZE(switch_fdb_batch_entry, 40);
+ASSERT_OFFSET(switch_fdb_batch_entry, vid, 6);
+ASSERT_OFFSET(switch_fdb_batch_entry, port, 8);
+ASSERT_OFFSET(switch_fdb_batch_entry, type, 12);
+ASSERT_OFFSET(switch_fdb_batch_entry, static_flag, 13);
+ASSERT_OFFSET(switch_fdb_batch_entry, volt, 14);
+ASSERT_OFFSET(switch_fdb_batch_entry, modid, 16);
+ASSERT_OFFSET(switch_fdb_batch_entry, vni, 20);
+ASSERT_OFFSET(switch_fdb_batch_entry, mac_type, 24);
+ASSERT_OFFSET(switch_fdb_batch_entry, reserved, 36);
