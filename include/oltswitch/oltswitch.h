@@ -9,7 +9,9 @@
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
 #include <oltswitch/fdb.h>
+#include <oltswitch/l3.h>
 #include <oltswitch/learning.h>
+#include <oltswitch/port.h>
 #include <oltswitch/port_identity.h>
 #include <oltswitch/robo.h>
 #include <oltswitch/startup.h>

@@ -19,10 +19,15 @@
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
 #include "core/volt/vlan_learning.h"
+#include "entry/startup/chip_ports.h"
 #include "entry/startup/sdk_init.h"
+#include "entry/startup/vendor_cli.h"
+#include "entry/startup/volt_init.h"
 #include "features/fdb/l2_handlers.h"
 #include "features/fdb/learning.h"
-#include "entry/startup/volt_init.h"
+#include "features/l3/tables.h"
+#include "features/port/max_frame.h"
+#include "features/port/serdes.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
@@ -83,14 +88,19 @@ constexpr Step kSteps[] = {
     switch_get_olt_hardver,                                 // the board's revision
     [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
     switch_ctc_scl_init,                                    // the global SCL group
+    switch_serdes_init,                                     // every front lane to NONE
     switch_volt_init,                                       // the port and vOLT model
     [] { return switch_ctc_fp_module_init(0); },            // the rule engine
     [] { return switch_ctc_set_age_time(0, kStartUpAgeTime); }, // MAC aging
     create_acl_groups,                                      // the global and statistics ACL groups
+    switch_ctc_max_frame_size_init,                         // the chip's default frame-size profile
+    [] { return switch_ctc_port_init(0); },                 // the chip ports' defaults
     switch_ctc_cpu_queue_init,                              // the CPU reason queues
+    [] { return switch_ctc_l3_init(0); },                   // the L3 nexthop and ECMP lists and their locks
     switch_vlan_learn_en_init,                              // learning on in every VLAN
     bind_port_map,                                          // the logical-to-chip port map
     switch_l2_handler_init,                                 // the L2 handler list and the learning events
+    switch_ctc_cli_init,                                    // the SDK's own command line
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
     switch_ctc_pim_tx_fix,                              // the table writes that let PIM out
