@@ -17,4 +17,5 @@
 #include <oltswitch/startup.h>
 #include <oltswitch/status.h>
 #include <oltswitch/types.h>
+#include <oltswitch/vlan.h>
 #include <oltswitch/volt.h>

@@ -19,6 +19,7 @@
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
 #include "core/volt/vlan_learning.h"
+#include "core/volt/vlans.h"
 #include "entry/startup/chip_ports.h"
 #include "entry/startup/sdk_init.h"
 #include "entry/startup/vendor_cli.h"
@@ -92,7 +93,9 @@ constexpr Step kSteps[] = {
     switch_volt_init,                                       // the port and vOLT model
     [] { return switch_ctc_fp_module_init(0); },            // the rule engine
     [] { return switch_ctc_set_age_time(0, kStartUpAgeTime); }, // MAC aging
+    switch_vlan_remove_default,                             // VLAN 1 goes
     create_acl_groups,                                      // the global and statistics ACL groups
+    switch_vlans_create_all,                                // VLANs 1 to 4095
     switch_ctc_max_frame_size_init,                         // the chip's default frame-size profile
     [] { return switch_ctc_port_init(0); },                 // the chip ports' defaults
     switch_ctc_cpu_queue_init,                              // the CPU reason queues
