@@ -22,15 +22,15 @@ int with_vlan(uint16_t vlan_id, Action action)
     return vlan_id >= kVlanLimit ? CTC_E_INVALID_PARAM : chip::vlans.with(vlan_id, action);
 }
 
-void bitmap_of(const chip::VlanPorts& ports, uint32_t* bitmap)
+void bitmap_of(const chip::VlanPorts& ports_of_vlan, uint32_t* bitmap)
 {
-    std::copy(ports.begin(), ports.end(), bitmap);
+    std::copy(ports_of_vlan.begin(), ports_of_vlan.end(), bitmap);
 }
 
-void set_port(chip::VlanPorts& ports, size_t lport, bool on)
+void set_port(chip::VlanPorts& bitmap, size_t lport, bool on)
 {
     const uint32_t bit = 1U << (lport % kBitsPerWord);
-    uint32_t& word = ports.at(lport / kBitsPerWord);
+    uint32_t& word = bitmap.at(lport / kBitsPerWord);
     word = on ? word | bit : word & ~bit;
 }
 

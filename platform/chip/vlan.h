@@ -12,9 +12,9 @@ namespace chip {
 /// A port bitmap: bit (lport % 32) of word (lport / 32).
 using VlanPorts = std::array<uint32_t, 16>;
 
-constexpr bool has_port(const VlanPorts& ports, size_t lport)
+constexpr bool has_port(const VlanPorts& bitmap, size_t lport)
 {
-    return (ports.at(lport / 32) >> (lport % 32) & 1) != 0;
+    return (bitmap.at(lport / 32) >> (lport % 32) & 1) != 0;
 }
 
 struct Vlan {
