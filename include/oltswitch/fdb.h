@@ -90,9 +90,8 @@ int hw_driver_set_age_time(uint32_t unit, int32_t time);
  * `nhid`. `port_type` 0 names logical port `port` (0 the CPU), 1 a trunk, 2 a gport of chip `modid` (0 or 1).
  * An address already in the FID is replaced unless `flag` has SWITCH_MAC_FLAG_KEEP_EXISTING. SWITCH_E_NOT_FOUND
  * when the FID does not exist, or is not yet synchronised on the standby card. */
-int hw_driver_add_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint32_t vid, uint32_t modid,
-                      uint32_t port, uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type,
-                      uint32_t nhid);
+int hw_driver_add_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint32_t vid, uint32_t modid, uint32_t port,
+                      uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type, uint32_t nhid);
 /* The same as hw_driver_add_mac. */
 int hw_driver_add_mac_w_check(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint32_t vid, uint32_t modid,
                               uint32_t port, uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type,

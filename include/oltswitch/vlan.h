@@ -28,8 +28,7 @@ int hw_driver_set_port_pvlan(uint32_t unit, int32_t port, int32_t port_type, uin
 /* The default priority of every chip port of the port; `port_type` is not looked at. */
 int hw_driver_set_port_priority(uint32_t unit, int32_t port, int32_t port_type, uint32_t priority);
 /* VLAN membership filtering in direction `dir` (0 ingress, 1 egress, 2 both). */
-int hw_driver_set_port_vlan_filter_en(uint32_t unit, int32_t port, int32_t port_type, uint32_t dir,
-                                      uint32_t enable);
+int hw_driver_set_port_vlan_filter_en(uint32_t unit, int32_t port, int32_t port_type, uint32_t dir, uint32_t enable);
 
 /* Unknown multicast of the FID of (volt_id 0 to 7, vid 1 to 4084): `mode` 0 or 1 floods, 2 drops.
  * SWITCH_E_INTERNAL when the vOLT VLAN has no FID. */

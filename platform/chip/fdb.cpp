@@ -21,8 +21,7 @@ chip::FdbMac mac_of(const uint8_t* bytes)
 
 bool known_flag(uint8_t flag)
 {
-    return flag == CTC_L2_FDB_ENTRY_STATIC || flag == CTC_L2_FDB_ENTRY_DYNAMIC ||
-           flag == CTC_L2_FDB_ENTRY_ALL;
+    return flag == CTC_L2_FDB_ENTRY_STATIC || flag == CTC_L2_FDB_ENTRY_DYNAMIC || flag == CTC_L2_FDB_ENTRY_ALL;
 }
 
 bool known_query(const ctc_l2_fdb_query_t& query)
@@ -138,7 +137,8 @@ void Fdb::walk(const ctc_l2_fdb_query_t& query, uint32_t start, Visit visit) con
 {
     if (query.query_type == CTC_L2_FDB_ENTRY_OP_BY_MAC_VLAN) {
         const auto entry = entries_.find({mac_of(query.mac), query.fid});
-        if (entry != entries_.end() && entry->second.order >= start && query_takes(query, entry->first, entry->second)) {
+        if (entry != entries_.end() && entry->second.order >= start &&
+            query_takes(query, entry->first, entry->second)) {
             visit(entry->first, entry->second);
         }
         return;

@@ -54,8 +54,9 @@ int ctc_vlan_get_fid(uint16_t vlan_id, uint16_t* fid)
 
 int ctc_vlan_add_port(uint16_t vlan_id, uint32_t gport)
 {
-    return chip::call(
-        [&] { return with_vlan(vlan_id, [&](chip::Vlan& vlan) { return (set_port(vlan.members, lport_of(gport), true), 0); }); });
+    return chip::call([&] {
+        return with_vlan(vlan_id, [&](chip::Vlan& vlan) { return (set_port(vlan.members, lport_of(gport), true), 0); });
+    });
 }
 
 int ctc_vlan_remove_port(uint16_t vlan_id, uint32_t gport)
@@ -75,7 +76,8 @@ int ctc_vlan_remove_port(uint16_t vlan_id, uint32_t gport)
 int ctc_vlan_set_tagged_port(uint16_t vlan_id, uint32_t gport, uint32_t tagged)
 {
     return chip::call([&] {
-        return with_vlan(vlan_id, [&](chip::Vlan& vlan) { return (set_port(vlan.tagged, lport_of(gport), tagged != 0), 0); });
+        return with_vlan(vlan_id,
+                         [&](chip::Vlan& vlan) { return (set_port(vlan.tagged, lport_of(gport), tagged != 0), 0); });
     });
 }
 

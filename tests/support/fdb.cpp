@@ -16,8 +16,8 @@ void FdbCard::SetUp()
     boot({.device_type = 17, .chip = 0});
     give_work_mode(kUplink, 1);
     give_work_mode(kSlot, 2);
-    if (hw_driver_volt_obj_add(0, kUplink) != 0 || switch_volt_port_vlan_set(kUplink, kVlan) != 0 || hw_driver_volt_obj_add(kSlotVolt, kSlot) != 0 ||
-        switch_volt_port_vlan_set(kSlot, kSlotVlan) != 0) {
+    if (hw_driver_volt_obj_add(0, kUplink) != 0 || switch_volt_port_vlan_set(kUplink, kVlan) != 0 ||
+        hw_driver_volt_obj_add(kSlotVolt, kSlot) != 0 || switch_volt_port_vlan_set(kSlot, kSlotVlan) != 0) {
         throw std::runtime_error("the test VLANs were refused");
     }
     fid = static_cast<uint16_t>(fid_of(0, kVlan));

@@ -10,11 +10,11 @@ constexpr uint32_t CTC_L2_EVENT_MAX_ENTRIES = 32;
 
 /// One address that the chip learned.
 struct ctc_learning_cache_entry_t {
-    uint32_t mac_sa_0to31;  ///< FIFO mode: MAC bytes 2 to 5, byte 2 the most significant
+    uint32_t mac_sa_0to31; ///< FIFO mode: MAC bytes 2 to 5, byte 2 the most significant
     uint32_t reserved0;
     uint16_t mac_sa_32to47; ///< FIFO mode: MAC bytes 0 and 1, byte 0 the high one
     uint16_t reserved1;
-    uint8_t mac[6];         ///< DMA mode: the MAC in byte order
+    uint8_t mac[6]; ///< DMA mode: the MAC in byte order
     uint16_t logic_port;
     uint16_t fid;
     uint8_t reserved2[6];

@@ -10,8 +10,8 @@
 /// The SDK's entry flag of a host flush flag, which must be one of switch_flush_flag.
 constexpr uint8_t flush_entry_flag(uint32_t flags)
 {
-    constexpr std::array<uint8_t, SWITCH_FLUSH_ALL + 1> kEntryFlags = {
-        CTC_L2_FDB_ENTRY_DYNAMIC, CTC_L2_FDB_ENTRY_STATIC, CTC_L2_FDB_ENTRY_ALL};
+    constexpr std::array<uint8_t, SWITCH_FLUSH_ALL + 1> kEntryFlags = {CTC_L2_FDB_ENTRY_DYNAMIC,
+                                                                       CTC_L2_FDB_ENTRY_STATIC, CTC_L2_FDB_ENTRY_ALL};
     return kEntryFlags.at(flags);
 }
 

@@ -10,9 +10,8 @@
 #include <layout.h>
 #include <oltswitch/fdb.h>
 
-int hw_driver_add_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint32_t vid, uint32_t modid,
-                      uint32_t port, uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type,
-                      uint32_t nhid)
+int hw_driver_add_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint32_t vid, uint32_t modid, uint32_t port,
+                      uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type, uint32_t nhid)
 {
     return api::locked(Report::warning, [&] {
         return switch_ctc_add_mac(unit, volt_id, mac, low16(vid), modid, port, port_type, flag, vni, mac_type, nhid);
@@ -118,8 +117,7 @@ int hw_driver_delete_static_mac_all(uint32_t unit)
 
 int hw_driver_register_l2_handler(uint32_t unit, switch_l2_handler_fn func, uint32_t priority, uint32_t enable)
 {
-    return api::unlocked(Report::error,
-                         [&] { return switch_register_l2_handler(unit, func, low8(priority), enable); });
+    return api::unlocked(Report::error, [&] { return switch_register_l2_handler(unit, func, low8(priority), enable); });
 }
 
 int hw_driver_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb_batch_entry* pEntry, int32_t max,

@@ -47,8 +47,7 @@ int hw_driver_set_port_priority(uint32_t unit, int32_t port, int32_t /*port_type
     return api::locked(Report::warning, [&] { return switch_ctc_set_port_priority(unit, port, priority); });
 }
 
-int hw_driver_set_port_vlan_filter_en(uint32_t unit, int32_t port, int32_t port_type, uint32_t dir,
-                                      uint32_t enable)
+int hw_driver_set_port_vlan_filter_en(uint32_t unit, int32_t port, int32_t port_type, uint32_t dir, uint32_t enable)
 {
     return api::dispatched(Report::error, api::is_port_type(port_type),
                            [&] { return switch_ctc_set_port_vlan_filter_en(unit, port, dir, enable); });

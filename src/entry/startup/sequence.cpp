@@ -92,7 +92,7 @@ constexpr Step kSteps[] = {
     switch_serdes_init,                                     // every front lane to NONE
     switch_volt_init,                                       // the port and vOLT model
     [] { return switch_ctc_fp_module_init(0); },            // the rule engine
-    [] { return switch_ctc_set_age_time(0, kStartUpAgeTime); }, // MAC aging
+    switch_mac_aging_init,                                  // MAC aging every 300 s
     switch_vlan_remove_default,                             // VLAN 1 goes
     create_acl_groups,                                      // the global and statistics ACL groups
     switch_vlans_create_all,                                // VLANs 1 to 4095

@@ -80,8 +80,8 @@ void entry_into(uint32_t unit, const ctc_l2_addr_t& entry, uint32_t port_type, s
 
 } // namespace
 
-int switch_ctc_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb_batch_entry* entries,
-                                   int32_t capacity, uint32_t* count)
+int switch_ctc_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb_batch_entry* entries, int32_t capacity,
+                                   uint32_t* count)
 {
     TRACE(param, "unit=%u, count=%p\r\n", unit, static_cast<void*>(count));
     CHECK_UNIT(unit);

@@ -10,5 +10,5 @@
 /// Fills up to `capacity` records of `entries`, in query order, writing only the fields that each kind of entry
 /// has, and gives their number. `port_type` 0 or 1 names ports logically, 2 by gport. -4; -2 without memory; the
 /// SDK's code when a query fails (no count then).
-int switch_ctc_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb_batch_entry* entries,
-                                   int32_t capacity, uint32_t* count);
+int switch_ctc_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb_batch_entry* entries, int32_t capacity,
+                                   uint32_t* count);

@@ -150,9 +150,8 @@ int add_or_replace(uint32_t unit, const ctc_l2_addr_t& address, uint32_t flag)
 
 } // namespace
 
-int switch_ctc_add_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint16_t vid, uint32_t modid,
-                       uint32_t port, uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type,
-                       uint32_t nhid)
+int switch_ctc_add_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint16_t vid, uint32_t modid, uint32_t port,
+                       uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type, uint32_t nhid)
 {
     TRY(check_add(unit, volt_id, mac, modid, mac_type));
     TRACE(fdb, "unit=%u, vid=%u, modid=%u,port=%u,port_type=%u,flag=%u,vni=%u,mac_type=%u, nhid=%u\n\r", unit, vid,
@@ -185,8 +184,8 @@ int switch_ctc_add_mac_w_check(uint32_t unit, uint32_t volt_id, const uint8_t* m
                                uint32_t port, uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type)
 {
     TRY(check_add(unit, volt_id, mac, modid, mac_type));
-    TRACE(fdb, "unit=%u, vid=%u, modid=%u,port=%u,port_type=%u,flag=%u,vni=%u,mac_type=%u\n\r", unit, vid, modid,
-          port, port_type, flag, vni, mac_type);
+    TRACE(fdb, "unit=%u, vid=%u, modid=%u,port=%u,port_type=%u,flag=%u,vni=%u,mac_type=%u\n\r", unit, vid, modid, port,
+          port_type, flag, vni, mac_type);
     trace_mac(Report::fdb, mac);
 
     Destination destination;

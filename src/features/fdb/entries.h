@@ -11,9 +11,8 @@ constexpr uint32_t kCpuNexthop = 2;
 /// Installs or replaces (MAC, FID) per `flag` (switch_mac_flag) and `mac_type` (switch_mac_type). -4 for a bad
 /// argument, -7 when the FID is missing or, on the standby card, not synchronised; -16 for a VXLAN MAC, whose FIDs
 /// the driver does not keep yet; else the SDK's code.
-int switch_ctc_add_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint16_t vid, uint32_t modid,
-                       uint32_t port, uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type,
-                       uint32_t nhid);
+int switch_ctc_add_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint16_t vid, uint32_t modid, uint32_t port,
+                       uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type, uint32_t nhid);
 /// As the add, for a gport destination replacing an entry only when its gport differs; no nexthop MACs.
 int switch_ctc_add_mac_w_check(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint16_t vid, uint32_t modid,
                                uint32_t port, uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type);

@@ -64,9 +64,10 @@ int switch_l2_handler_test(int /*unit*/, switch_mac_info* records, int /*count*/
 {
     TRY(check_not_null("mac_info", records));
     const switch_mac_info& record = records[0];
-    std::printf("l2_handler_test: log_port %u l2_status %u tgid %u mac_flag %u vid %u modid %u phyport 0x%x volt %u\n\r",
-                record.log_port, record.l2_status, record.tgid, record.mac_flag, record.vid, record.modid,
-                record.phyport, record.volt);
+    std::printf(
+        "l2_handler_test: log_port %u l2_status %u tgid %u mac_flag %u vid %u modid %u phyport 0x%x volt %u\n\r",
+        record.log_port, record.l2_status, record.tgid, record.mac_flag, record.vid, record.modid, record.phyport,
+        record.volt);
     std::printf("mac %02x%02x%02x%02x%02x%02x\n\r", MAC_BYTES(record.mac));
     return SWITCH_E_NONE;
 }

@@ -29,6 +29,11 @@ int switch_ctc_set_age_time(uint32_t unit, int32_t time)
     return SWITCH_E_NONE;
 }
 
+int switch_mac_aging_init()
+{
+    return switch_ctc_set_age_time(0, kStartUpAgeTime);
+}
+
 int switch_ctc_set_port_learn_limit(uint32_t unit, int32_t port, int32_t limit)
 {
     TRACE(param, "unit=%u, port=%d, limit=%d\r\n", unit, port, limit);

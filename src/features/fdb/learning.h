@@ -6,6 +6,9 @@
 /// The aging interval given at start-up, in seconds.
 constexpr int32_t kStartUpAgeTime = 300;
 
+/// Start-up: aging on, every kStartUpAgeTime seconds.
+int switch_mac_aging_init();
+
 /// A positive `time` becomes the interval in seconds; aging is on unless `time` is 0. The SDK's code.
 int switch_ctc_set_age_time(uint32_t unit, int32_t time);
 

@@ -95,8 +95,7 @@ bool port_into(Gport gport, switch_mac_info* record, Site site = Site::here())
 }
 
 /// A learned entry into `record`; false when it is not to be reported.
-bool learned_into(const ctc_learning_cache_entry_t& entry, bool dma, switch_mac_info* record,
-                  Site site = Site::here())
+bool learned_into(const ctc_learning_cache_entry_t& entry, bool dma, switch_mac_info* record, Site site = Site::here())
 {
     *record = {};
     REPORT_AT(site, Report::fdb, "Learning fid %u\n\r", entry.fid);

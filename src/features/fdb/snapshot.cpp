@@ -73,8 +73,9 @@ int collect(ctc_l2_fdb_query_t& query, ctc_l2_addr_t* entries, uint32_t room, ui
 bool is_fake_vlan0(uint32_t volt_id, const uint8_t* mac)
 {
     const FakeVlan0& fake = volt_mac_fake_vlan0_tab.at(volt_id);
-    return fake.enable == 1 &&
-           std::ranges::any_of(fake.macs, [&](const Mac& slot) { return std::memcmp(slot.data(), mac, kMacSize) == 0; });
+    return fake.enable == 1 && std::ranges::any_of(fake.macs, [&](const Mac& slot) {
+               return std::memcmp(slot.data(), mac, kMacSize) == 0;
+           });
 }
 
 /// The logical port of an entry's gport, or the trunk id; a port that does not translate keeps its negative code.

@@ -25,10 +25,9 @@ TEST_F(Entries, AnAddReachesTheFidOfTheVoltVlanOnTheNamedDestination)
         uint32_t modid, port, port_type;
         uint32_t gport; ///< expected
     };
-    for (const Case& c : {Case{0, kUplink, SWITCH_PORT_TYPE_LOGIC, uplink_gport},
-                          Case{0, 5, SWITCH_PORT_TYPE_TRUNK, 0x1F05},
-                          Case{1, 0x8012, SWITCH_PORT_TYPE_GPORT, 0x8212},
-                          Case{0, 0x8012, SWITCH_PORT_TYPE_GPORT, 0x8012}}) {
+    for (const Case& c :
+         {Case{0, kUplink, SWITCH_PORT_TYPE_LOGIC, uplink_gport}, Case{0, 5, SWITCH_PORT_TYPE_TRUNK, 0x1F05},
+          Case{1, 0x8012, SWITCH_PORT_TYPE_GPORT, 0x8212}, Case{0, 0x8012, SWITCH_PORT_TYPE_GPORT, 0x8012}}) {
         ASSERT_EQ(add(0, kVlan, c.modid, c.port, c.port_type), 0) << c.port;
         const chip::FdbEntry* entry = fdb_entry(kMac, fid);
         ASSERT_NE(entry, nullptr);
@@ -47,9 +46,9 @@ TEST_F(Entries, TheStaticFlagVoltEightAndTheCpuHaveTheirOwnForms)
     EXPECT_EQ(fdb_entry(kMac, fid)->flag, CTC_L2_FLAG_REMOVE_DYNAMIC); // not the static bit the reads test
 
     const chip::FdbMac cpu = mac_ending(0x02);
-    ASSERT_EQ(add(0, kVlan, 0, 0, SWITCH_PORT_TYPE_LOGIC, SWITCH_MAC_FLAG_KEEP_EXISTING, SWITCH_MAC_TYPE_VLAN, 0,
-                  cpu.data()),
-              0);
+    ASSERT_EQ(
+        add(0, kVlan, 0, 0, SWITCH_PORT_TYPE_LOGIC, SWITCH_MAC_FLAG_KEEP_EXISTING, SWITCH_MAC_TYPE_VLAN, 0, cpu.data()),
+        0);
     EXPECT_EQ(fdb_entry(cpu, fid)->gport, 0U);
     EXPECT_EQ(fdb_entry(cpu, fid)->nhid, 2U);
 

@@ -1,8 +1,8 @@
 #include "base/debug.h"
 #include "base/gport.h"
-#include "features/fdb/flush.h"
 #include "core/model/port_translation.h"
 #include "core/model/two_chip.h"
+#include "features/fdb/flush.h"
 #include "support/card.h"
 #include "support/fdb.h"
 

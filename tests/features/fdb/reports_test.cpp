@@ -41,10 +41,7 @@ protected:
     {
         ASSERT_EQ(chip::raise_event(CTC_EVENT_L2_SW_LEARNING, &event), 0);
     }
-    static void raise(ctc_aging_fifo_info_t& event)
-    {
-        ASSERT_EQ(chip::raise_event(CTC_EVENT_L2_SW_AGING, &event), 0);
-    }
+    static void raise(ctc_aging_fifo_info_t& event) { ASSERT_EQ(chip::raise_event(CTC_EVENT_L2_SW_AGING, &event), 0); }
 };
 
 ctc_learning_cache_entry_t learned(uint8_t last, uint16_t fid, uint32_t gport)
@@ -133,8 +130,8 @@ TEST_F(L2Reports, FifoAddressesVxlanOwnersUnownedFidsAndLogicPorts)
     }
     ASSERT_EQ(hw_driver_register_l2_handler(0, handler<1>, 0, 1), 0);
     ctc_learning_cache_t event{.entry_num = 4, .sync_mode = 0};
-    event.learning_entry[0] = {.mac_sa_0to31 = 0x33445566, .mac_sa_32to47 = 0x1122, .fid = 5000,
-                               .global_src_port = 0x1F01};
+    event.learning_entry[0] = {
+        .mac_sa_0to31 = 0x33445566, .mac_sa_32to47 = 0x1122, .fid = 5000, .global_src_port = 0x1F01};
     event.learning_entry[1] = learned(2, 3000, 0x1F01);
     event.learning_entry[2] = {.logic_port = 12, .fid = 777, .is_logic_port = 1};
     event.learning_entry[3] = {.logic_port = 13, .fid = 777, .is_logic_port = 1}; // no nexthop: left out

@@ -46,9 +46,8 @@ TEST_F(Snapshot, EachEntryCarriesItsOwnersVoltAndVlanAndItsPort)
         uint16_t vid;
         uint32_t port, port_type, static_flag, volt_id;
     };
-    const Expected expected[] = {{1, kVlan, 7, 1, 0, 0},
-                                 {2, kSlotVlan, kUplink, 0, 1, kSlotVolt},
-                                 {3, kUnownedFid, kUplink, 0, 0, 0}};
+    const Expected expected[] = {
+        {1, kVlan, 7, 1, 0, 0}, {2, kSlotVlan, kUplink, 0, 1, kSlotVolt}, {3, kUnownedFid, kUplink, 0, 0, 0}};
     for (size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].mac[5], expected[i].last) << i;
         EXPECT_EQ(entries[i].vid, expected[i].vid) << i;
@@ -168,12 +167,15 @@ TEST_F(Snapshot, TheEntryLineShowsTheOwnerAndThePortAndPrintsByMode)
     EXPECT_EQ(owner, kSlotVolt);
 
     entry = {.fid = kUnownedFid, .gport = uplink_gport};
-    EXPECT_EQ(console_of([&] { switch_ctc_dump_l2_entry(0, &entry, nullptr, 0, &owner, 0); }),
-              "mac=00:00:00:00:00:00 fid=3000 gport=0x" + [&] {
-                  char hex[8];
-                  std::snprintf(hex, sizeof hex, "%04x", uplink_gport);
-                  return std::string(hex);
-              }() + " log_port=8\r\n");
+    EXPECT_EQ(
+        console_of([&] { switch_ctc_dump_l2_entry(0, &entry, nullptr, 0, &owner, 0); }),
+        "mac=00:00:00:00:00:00 fid=3000 gport=0x" +
+            [&] {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "%04x", uplink_gport);
+                return std::string(hex);
+            }() +
+            " log_port=8\r\n");
     EXPECT_EQ(owner, 0U);
     EXPECT_EQ(switch_ctc_dump_l2_entry(0, nullptr, nullptr, 0, &owner, 1), SWITCH_E_PARAM);
 }
