@@ -56,7 +56,8 @@ bool screened(uint32_t unit, LogPort port, uint16_t vid, uint32_t vlan0_mode, in
     if (port > kLastLogPort) {
         return true;
     }
-    if ((*status = check_min("port", port, 1, site)) != SWITCH_E_NONE) {
+    *status = check_min("port", port, 1, site);
+    if (*status != SWITCH_E_NONE) {
         return true;
     }
     if (vid == kVlan0) {
