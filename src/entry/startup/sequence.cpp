@@ -27,6 +27,7 @@
 #include "features/fdb/l2_handlers.h"
 #include "features/fdb/learning.h"
 #include "features/l3/tables.h"
+#include "features/packet/receive.h"
 #include "features/port/max_frame.h"
 #include "features/port/serdes.h"
 
@@ -52,6 +53,7 @@ int prepare_for_sdk()
         return SWITCH_E_INTERNAL;
     }
     // The receive lock and the receive handler list come next, before the SDK is handed the receive callback.
+    switch_ctc_rx_init();
     return SWITCH_E_NONE;
 }
 
