@@ -8,6 +8,7 @@
 #include <oltswitch/classify.h>
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
+#include <oltswitch/erps.h>
 #include <oltswitch/fdb.h>
 #include <oltswitch/l3.h>
 #include <oltswitch/learning.h>

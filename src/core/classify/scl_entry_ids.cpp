@@ -15,14 +15,14 @@ struct FreeIds {
     uint32_t at(uint32_t position) const { return ids[(first + position) % kSclEntryIdCount]; }
 };
 
-constinit FreeIds s_free{};
+constinit FreeIds g_switch_volt_free_entry_id_tab{};
 
 } // namespace
 
 int switch_volt_free_entry_id_tab_init()
 {
-    s_free.first = 0;
-    s_free.count = 0;
+    g_switch_volt_free_entry_id_tab.first = 0;
+    g_switch_volt_free_entry_id_tab.count = 0;
     for (uint32_t id = kFirstSclEntryId; id < kFirstSclEntryId + kSclEntryIdCount; ++id) {
         switch_volt_free_entry_id_tab_set(id);
     }
@@ -31,29 +31,30 @@ int switch_volt_free_entry_id_tab_init()
 
 int switch_volt_free_entry_id_tab_set(uint32_t id)
 {
-    if (s_free.count == kSclEntryIdCount) {
+    if (g_switch_volt_free_entry_id_tab.count == kSclEntryIdCount) {
         return SWITCH_E_MEMORY;
     }
-    s_free.ids[(s_free.first + s_free.count) % kSclEntryIdCount] = id;
-    ++s_free.count;
+    g_switch_volt_free_entry_id_tab
+        .ids[(g_switch_volt_free_entry_id_tab.first + g_switch_volt_free_entry_id_tab.count) % kSclEntryIdCount] = id;
+    ++g_switch_volt_free_entry_id_tab.count;
     return SWITCH_E_NONE;
 }
 
 int switch_volt_free_entry_id_tab_del(uint32_t* id)
 {
-    if (s_free.count == 0) {
+    if (g_switch_volt_free_entry_id_tab.count == 0) {
         return SWITCH_E_EMPTY;
     }
-    *id = s_free.ids[s_free.first];
-    s_free.first = (s_free.first + 1) % kSclEntryIdCount;
-    --s_free.count;
+    *id = g_switch_volt_free_entry_id_tab.ids[g_switch_volt_free_entry_id_tab.first];
+    g_switch_volt_free_entry_id_tab.first = (g_switch_volt_free_entry_id_tab.first + 1) % kSclEntryIdCount;
+    --g_switch_volt_free_entry_id_tab.count;
     return SWITCH_E_NONE;
 }
 
 int switch_volt_free_entry_id_tab_get(uint32_t id)
 {
-    for (uint32_t position = 0; position < s_free.count; ++position) {
-        if (s_free.at(position) == id) {
+    for (uint32_t position = 0; position < g_switch_volt_free_entry_id_tab.count; ++position) {
+        if (g_switch_volt_free_entry_id_tab.at(position) == id) {
             return SWITCH_E_NONE;
         }
     }

@@ -2,21 +2,23 @@
 // the change of an existing entry's action. No lock: callers hold the driver lock, and the vOLT model its own.
 #pragma once
 
+#include <ctc/port.h>
+
 #include <cstdint>
 
 /// The global SCL group, created at start-up. The library never changes the id.
 extern "C" uint32_t g_scl_group_id;
 
 // Hash key types of a port's ingress SCL lookup.
-constexpr uint8_t kSclHashNone = 0;
-constexpr uint8_t kSclHashPort2Vlan = 1; ///< port + S-VLAN + C-VLAN
-constexpr uint8_t kSclHashPortSvlan = 2; ///< port + S-VLAN
-constexpr uint8_t kSclHashPort = 12;
+constexpr uint8_t kSclHashNone = CTC_PORT_IGS_SCL_HASH_TYPE_DISABLE;
+constexpr uint8_t kSclHashPort2Vlan = CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN; ///< port + S-VLAN + C-VLAN
+constexpr uint8_t kSclHashPortSvlan = CTC_PORT_IGS_SCL_HASH_TYPE_PORT_SVLAN; ///< port + S-VLAN
+constexpr uint8_t kSclHashPort = CTC_PORT_IGS_SCL_HASH_TYPE_PORT;
 /// The hash key type of the egress lookup.
-constexpr uint8_t kSclEgressHashPort = 6;
+constexpr uint8_t kSclEgressHashPort = CTC_PORT_EGS_SCL_HASH_TYPE_PORT;
 
 // TCAM key types of a port's ingress SCL lookup.
-constexpr uint8_t kSclTcamDisable = 0;
+constexpr uint8_t kSclTcamDisable = CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE;
 constexpr uint8_t kSclTcamByClass = 2; ///< looked up with the port's class
 
 /// Start-up: the global group, priority 0. Always 0.

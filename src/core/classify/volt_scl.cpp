@@ -42,19 +42,19 @@ int switch_volt_scl_2vlan_group_id_get(uint32_t* group_id)
 
 int switch_ctc_volt_scl_set(uint32_t group_id, uint32_t entry_id, uint32_t class_id, uint16_t svlan, uint16_t fid)
 {
-    TRACE(volt, "entry_id=%u, class_id=%u, svlan=%u, fid=%u\r\n", entry_id, class_id, svlan, fid);
+    TRACE(volt, "entry_id=%d, class_id=%d, svlan=%d, fid=%d\r\n", entry_id, class_id, svlan, fid);
     return add_entry(group_id, entry_id, class_id, svlan, fid);
 }
 
 int switch_ctc_port_vlan_map_volt_scl_set(uint32_t entry_id, uint32_t class_id, uint16_t svlan, uint16_t fid)
 {
-    TRACE(volt, "entry_id=%u, gport=%u, svlan=%u, fid=%u\r\n", entry_id, class_id, svlan, fid);
+    TRACE(volt, "entry_id=%d, gport=%d, svlan=%d, fid=%d\r\n", entry_id, class_id, svlan, fid);
     return add_entry(kVoltSclGroupId, entry_id, class_id, svlan, fid);
 }
 
 int switch_ctc_volt_scl_update(uint32_t entry_id, uint16_t fid)
 {
-    TRACE(volt, "entry_id=%u, fid=%u\r\n", entry_id, fid);
+    TRACE(volt, "entry_id=%d, fid=%d\r\n", entry_id, fid);
     const ctc_scl_action_t action = set_fid_action(fid);
     const int status = ctc_scl_update_action(entry_id, &action);
     if (status != 0) {
@@ -65,17 +65,17 @@ int switch_ctc_volt_scl_update(uint32_t entry_id, uint16_t fid)
 
 int switch_ctc_scl_entry_install(uint32_t entry_id)
 {
-    TRACE(volt, "entry_id=%u\r\n", entry_id);
+    TRACE(volt, "entry_id=%d\r\n", entry_id);
     const int status = ctc_scl_install_entry(entry_id);
     if (status != 0) {
-        REPORT(error, "Failed! ctc_scl_install_entry rv=%d entry_id=%u\r\n", status, entry_id);
+        REPORT(error, "Failed! ctc_scl_install_entry rv=%d entry_id=%d\r\n", status, entry_id);
     }
     return status;
 }
 
 int switch_ctc_scl_entry_uninstall(uint32_t entry_id)
 {
-    TRACE(volt, "entry_id=%u\r\n", entry_id);
+    TRACE(volt, "entry_id=%d\r\n", entry_id);
     const int status = ctc_scl_uninstall_entry(entry_id);
     if (status != 0) {
         REPORT(volt, "Failed! ctc_scl_uninstall_entry rv=%d\r\n", status);
@@ -85,7 +85,7 @@ int switch_ctc_scl_entry_uninstall(uint32_t entry_id)
 
 int switch_ctc_scl_entry_remove(uint32_t entry_id)
 {
-    TRACE(volt, "entry_id=%u\r\n", entry_id);
+    TRACE(volt, "entry_id=%d\r\n", entry_id);
     const int status = ctc_scl_remove_entry(entry_id);
     if (status != 0) {
         REPORT(volt, "Failed! ctc_scl_remove_entry rv=%d\r\n", status);

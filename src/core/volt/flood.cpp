@@ -35,7 +35,7 @@ int flood_gports(PhysicalTranslation physical, uint32_t volt_id, int32_t log_por
     uint32_t found = 0;
     const int status = switch_volt_port_logical_to_internal(volt_id, log_port_id, lports.data(), &found);
     if (status < 0) {
-        TRACE(volt, "Error! logical_to_internal rv=%d volt_id=%u log_port_id=%d", status, volt_id, log_port_id);
+        TRACE(volt, "Error! logical_to_internal rv=%d volt_id=%d log_port_id=%d", status, volt_id, log_port_id);
         return status;
     }
     const uint32_t used = found == kFourChannels ? kChannelsOfFourFlooded : found;
@@ -80,22 +80,22 @@ int switch_ctc_volt_l2_vlan_default_entry_del(uint16_t fid)
 
 int switch_ctc_volt_l2_vlan_default_entry_port_set(uint16_t fid, uint32_t gport)
 {
-    TRACE(volt, "l2 fdb vlan-default-entry fid %u add port 0x%04x\r\n", fid, gport);
+    TRACE(volt, "l2 fdb vlan-default-entry fid %d add port 0x%04x\r\n", fid, gport);
     const ctc_l2dflt_addr_t member = member_of(fid, gport);
     const int status = ctc_l2_add_port_to_default_entry(&member);
     if (status != 0) {
-        REPORT(error, "ctc_l2_add_port_to_default_entry(fid=%u,port=0x%04x) failed! rv=%d\r\n", fid, gport, status);
+        REPORT(error, "ctc_l2_add_port_to_default_entry(fid=%d,port=0x%04x) failed! rv=%d\r\n", fid, gport, status);
     }
     return status;
 }
 
 int switch_ctc_volt_l2_vlan_default_entry_port_del(uint16_t fid, uint32_t gport)
 {
-    TRACE(volt, "l2 fdb vlan-default-entry fid %u remove port 0x%04x\r\n", fid, gport);
+    TRACE(volt, "l2 fdb vlan-default-entry fid %d remove port 0x%04x\r\n", fid, gport);
     const ctc_l2dflt_addr_t member = member_of(fid, gport);
     const int status = ctc_l2_remove_port_from_default_entry(&member);
     if (status != 0) {
-        REPORT(warning, "ctc_l2_remove_port_from_default_entry(fid=%u,port=0x%04x) failed! rv=%d\r\n", fid, gport,
+        REPORT(warning, "ctc_l2_remove_port_from_default_entry(fid=%d,port=0x%04x) failed! rv=%d\r\n", fid, gport,
                status);
     }
     return status;

@@ -24,8 +24,8 @@ namespace {
 
 constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 
-constinit std::array<uint32_t, kVoltIdCount> s_vlan_range_min{};
-constinit std::array<uint32_t, kVoltIdCount> s_vlan_range_max{};
+constinit std::array<uint32_t, kVoltIdCount> g_switch_volt_vlan_range_min{};
+constinit std::array<uint32_t, kVoltIdCount> g_switch_volt_vlan_range_max{};
 
 int check_volt_port_vlan(uint32_t volt_id, int32_t log_port_id, uint32_t vid)
 {
@@ -55,14 +55,14 @@ bool admitted(uint32_t volt_id, int32_t log_port_id, uint32_t vid, bool* by_map)
         *by_map = true;
         return true;
     }
-    TRACE(volt, "Exit! volt(%u) doesn't have member port(%d)\r\n", volt_id, log_port_id);
+    TRACE(volt, "Exit! volt(%d) doesn't have member port(%d)\r\n", volt_id, log_port_id);
     return false;
 }
 
 bool outside_range(uint32_t volt_id, uint32_t vid)
 {
-    const uint32_t min = s_vlan_range_min[volt_id];
-    const uint32_t max = s_vlan_range_max[volt_id];
+    const uint32_t min = g_switch_volt_vlan_range_min[volt_id];
+    const uint32_t max = g_switch_volt_vlan_range_max[volt_id];
     const bool has_range = max != 0 && min <= max;
     return has_range && (vid < min || vid > max) && vid != VLAN_4088 && vid != VLAN_4089;
 }
@@ -75,11 +75,11 @@ bool created_synchronised(uint32_t volt_id, uint32_t vid)
 /// A new FID for (vOLT, VLAN), with its chip state, announced to the bridge.
 int make_fid(uint32_t volt_id, uint32_t vid, uint16_t* fid)
 {
-    TRACE(volt, "volt(%u) vlan(%u) fid is not found, alloc\r\n", volt_id, vid);
+    TRACE(volt, "volt(%d) vlan(%d) fid is not found, alloc\r\n", volt_id, vid);
     if (switch_fid_alloc(SWITCH_FID_TYPE_VLAN, volt_id, vid, 0, fid) != 0) {
         return SWITCH_E_INTERNAL;
     }
-    TRACE(volt, "alloc new fid(%u)\r\n", *fid);
+    TRACE(volt, "alloc new fid(%d)\r\n", *fid);
     if (switch_ctc_fid_create(volt_id, vid, *fid) != 0) {
         switch_fid_free(*fid);
         return SWITCH_E_INTERNAL;
@@ -95,9 +95,21 @@ int make_fid(uint32_t volt_id, uint32_t vid, uint16_t* fid)
     return SWITCH_E_NONE;
 }
 
+/// Points an entry that an earlier leave could not remove to the FID the uplink joins now.
+int reuse_sharing_entry(uint32_t entry_id, uint16_t fid)
+{
+    TRY(switch_ctc_volt_scl_update(entry_id, fid));
+    return switch_ctc_scl_entry_install(entry_id);
+}
+
 /// The entry through which an uplink lends the VLAN to the vOLT's FID.
 int add_sharing_entry(int32_t log_port_id, uint32_t vid, uint16_t fid)
 {
+    uint32_t left = 0;
+    switch_log_port_tab_vlan_map_volt_scl_entry_id_get(log_port_id, vid, &left);
+    if (left != 0 && switch_fid_tab_is_member_port_existed(fid, log_port_id) == 0) {
+        return reuse_sharing_entry(left, fid);
+    }
     uint32_t entry_id = 0;
     if (const int status = switch_scl_entry_id_alloc(&entry_id); status != 0) {
         REPORT(error, "alloc scl entry id for uplink port %d volt share fail!\n\r", log_port_id);
@@ -114,7 +126,7 @@ int add_sharing_entry(int32_t log_port_id, uint32_t vid, uint16_t fid)
     if (status == CTC_E_ENTRY_EXIST) {
         REPORT(warning, "scl entry for uplink volt share exist\n\r");
     } else if (status != 0) {
-        REPORT(error, "add scl for uplink port %d gport 0x%x vlan %u volt share fail!\n\r", log_port_id,
+        REPORT(error, "add scl for uplink port %d gport 0x%x vlan %d volt share fail!\n\r", log_port_id,
                gports.empty() ? 0 : gports.front(), vid);
     }
     if (status != 0) {
@@ -133,11 +145,11 @@ int release_if_unused(uint32_t volt_id, uint32_t vid, uint16_t fid)
         return SWITCH_E_NONE;
     }
     if (const int status = switch_ctc_fid_destory(volt_id, vid, fid); status != 0) {
-        REPORT(error, "switch_ctc_fid_destory volt %u vlan %u fid %u fail rv %d\n\r", volt_id, vid, fid, status);
+        REPORT(error, "switch_ctc_fid_destory volt %d vlan %d fid %d fail rv %d\n\r", volt_id, vid, fid, status);
         return status;
     }
     switch_fid_free(fid);
-    TRACE(volt, "free fid(%u)\r\n", fid);
+    TRACE(volt, "free fid(%d)\r\n", fid);
     br_delete_volt_vlan_fid_relation_in(SWITCH_FID_TYPE_VLAN, static_cast<uint8_t>(volt_id), static_cast<uint16_t>(vid),
                                         0);
     return SWITCH_E_NONE;
@@ -147,7 +159,7 @@ int release_if_unused(uint32_t volt_id, uint32_t vid, uint16_t fid)
 
 int switch_volt_port_vlan_set_on_volt(uint32_t volt_id, int32_t log_port_id, uint32_t vid)
 {
-    TRACE(volt, "volt_id=%u, log_port_id=%d, vlan=%u\r\n", volt_id, log_port_id, vid);
+    TRACE(volt, "volt_id=%d, log_port_id=%d, vlan=%d\r\n", volt_id, log_port_id, vid);
     TRY(check_volt_port_vlan(volt_id, log_port_id, vid));
     if (outside_range(volt_id, vid)) {
         return SWITCH_E_NONE;
@@ -171,7 +183,7 @@ int switch_volt_port_vlan_set_on_volt(uint32_t volt_id, int32_t log_port_id, uin
 
 int switch_volt_port_vlan_del_on_volt(uint32_t volt_id, int32_t log_port_id, uint32_t vid)
 {
-    TRACE(volt, "volt_id=%u, log_port_id=%d, vlan=%u\r\n", volt_id, log_port_id, vid);
+    TRACE(volt, "volt_id=%d, log_port_id=%d, vlan=%d\r\n", volt_id, log_port_id, vid);
     TRY(check_volt_port_vlan(volt_id, log_port_id, vid));
     bool by_map = false;
     if (!admitted(volt_id, log_port_id, vid, &by_map)) {
@@ -184,14 +196,13 @@ int switch_volt_port_vlan_del_on_volt(uint32_t volt_id, int32_t log_port_id, uin
     }
     switch_fid_tab_remove_member_port(fid, log_port_id);
 
-    FirstFailure failure;
-    failure.note(release_if_unused(volt_id, vid, fid));
-    // The entry goes whenever the uplink lends the VLAN here, also when the uplink has become a member of this
-    // vOLT since the entry was made: it must not outlive the FID it points to.
+    // The lent VLAN's entry goes first, whenever the uplink lends the VLAN here (also when the uplink has become
+    // a member of this vOLT since the entry was made): it must not outlive the FID it points to, so a FID whose
+    // entry stays is kept too.
     if (lends_vlan_to(log_port_id, vid, volt_id)) {
-        failure.note(switch_volt_uplink_share_entry_del(log_port_id, vid));
+        TRY(switch_volt_uplink_share_entry_del(log_port_id, vid));
     }
-    return failure.status();
+    return release_if_unused(volt_id, vid, fid);
 }
 
 int switch_volt_port_vlan_set(int32_t log_port_id, uint32_t vid)
@@ -254,10 +265,10 @@ int switch_volt_uplink_share_entry_del(int32_t log_port_id, uint32_t vid)
         TRACE(volt, "uplink volt share scl entry has been deleted\r");
         return SWITCH_E_NONE;
     }
-    TRACE(volt, "del uplink volt share scl(%u)\r\n", entry_id);
+    TRACE(volt, "del uplink volt share scl(%d)\r\n", entry_id);
     switch_ctc_scl_entry_uninstall(entry_id);
     if (const int status = switch_ctc_scl_entry_remove(entry_id); status != 0) {
-        REPORT(error, "remove scl %u fail!\n\r", entry_id);
+        REPORT(error, "remove scl %d fail!\n\r", entry_id);
         return status;
     }
     switch_scl_entry_id_free(entry_id);
@@ -286,15 +297,15 @@ int switch_volt_port_vlan_tag_flag_get(int32_t log_port_id, int32_t vid)
 int switch_volt_set_vlan_range(uint32_t volt_id, uint32_t min, uint32_t max)
 {
     CHECK_RANGE(volt_id, 0, kLastHostVolt);
-    s_vlan_range_min[volt_id] = min;
-    s_vlan_range_max[volt_id] = max;
+    g_switch_volt_vlan_range_min[volt_id] = min;
+    g_switch_volt_vlan_range_max[volt_id] = max;
     return SWITCH_E_NONE;
 }
 
 int switch_volt_get_vlan_range(uint32_t volt_id, uint32_t* min, uint32_t* max)
 {
     CHECK_RANGE(volt_id, 0, kLastHostVolt);
-    *min = s_vlan_range_min[volt_id];
-    *max = s_vlan_range_max[volt_id];
+    *min = g_switch_volt_vlan_range_min[volt_id];
+    *max = g_switch_volt_vlan_range_max[volt_id];
     return SWITCH_E_NONE;
 }

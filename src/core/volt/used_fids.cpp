@@ -9,13 +9,13 @@
 
 namespace {
 
-constinit UsedFidTable s_used_fids;
+constinit UsedFidTable g_switch_volt_used_fid_tab;
 
 switch_volt_used_fid_entry* record_of(uint16_t fid)
 {
-    switch_volt_used_fid_entry* entry = s_used_fids.find(fid);
+    switch_volt_used_fid_entry* entry = g_switch_volt_used_fid_tab.find(fid);
     if (entry == nullptr) {
-        TRACE(volt, "Error!used fid %u table not found\r\n", fid);
+        TRACE(volt, "Error!used fid %d table not found\r\n", fid);
     }
     return entry;
 }
@@ -23,6 +23,18 @@ switch_volt_used_fid_entry* record_of(uint16_t fid)
 int check_member_port(int32_t log_port_id)
 {
     return check_range("log_port_id", log_port_id, kFirstLogPort, kLastLogPort);
+}
+
+/// Marks the port a member of the FID (1) or not (0).
+int set_member_port(uint16_t fid, int32_t log_port_id, uint8_t member)
+{
+    TRY(check_member_port(log_port_id));
+    switch_volt_used_fid_entry* entry = record_of(fid);
+    if (entry == nullptr) {
+        return SWITCH_E_NOT_FOUND;
+    }
+    entry->member_port[log_port_id] = member;
+    return SWITCH_E_NONE;
 }
 
 /// Records the owner of a FID just taken from the pool, or gives the FID back.
@@ -39,20 +51,20 @@ int record_or_give_back(uint16_t fid, uint32_t type, uint32_t volt_id, uint32_t 
 
 const UsedFidTable& switch_volt_used_fids()
 {
-    return s_used_fids;
+    return g_switch_volt_used_fid_tab;
 }
 
 int switch_volt_used_fid_tab_init()
 {
-    while (!s_used_fids.empty()) {
-        s_used_fids.erase((*s_used_fids.begin()).fid);
+    while (!g_switch_volt_used_fid_tab.empty()) {
+        g_switch_volt_used_fid_tab.erase((*g_switch_volt_used_fid_tab.begin()).fid);
     }
     return SWITCH_E_NONE;
 }
 
 int switch_volt_used_fid_tab_set(uint16_t fid, uint32_t type, uint32_t volt_id, uint32_t vlan, uint32_t vni)
 {
-    switch_volt_used_fid_entry* entry = s_used_fids.find_or_add(fid);
+    switch_volt_used_fid_entry* entry = g_switch_volt_used_fid_tab.find_or_add(fid);
     if (entry == nullptr) {
         return SWITCH_E_MEMORY;
     }
@@ -67,13 +79,13 @@ int switch_volt_used_fid_tab_set(uint16_t fid, uint32_t type, uint32_t volt_id, 
 
 int switch_volt_used_fid_tab_del(uint16_t fid)
 {
-    s_used_fids.erase(fid);
+    g_switch_volt_used_fid_tab.erase(fid);
     return SWITCH_E_NONE;
 }
 
 int switch_volt_used_fid_tab_get(uint16_t fid, switch_volt_used_fid_entry** entry)
 {
-    *entry = s_used_fids.find(fid);
+    *entry = g_switch_volt_used_fid_tab.find(fid);
     return *entry != nullptr ? SWITCH_E_NONE : SWITCH_E_NOT_FOUND;
 }
 
@@ -123,24 +135,12 @@ int switch_fid_free(uint16_t fid)
 
 int switch_fid_tab_add_member_port(uint16_t fid, int32_t log_port_id)
 {
-    TRY(check_member_port(log_port_id));
-    switch_volt_used_fid_entry* entry = record_of(fid);
-    if (entry == nullptr) {
-        return SWITCH_E_NOT_FOUND;
-    }
-    entry->member_port[log_port_id] = 1;
-    return SWITCH_E_NONE;
+    return set_member_port(fid, log_port_id, 1);
 }
 
 int switch_fid_tab_remove_member_port(uint16_t fid, int32_t log_port_id)
 {
-    TRY(check_member_port(log_port_id));
-    switch_volt_used_fid_entry* entry = record_of(fid);
-    if (entry == nullptr) {
-        return SWITCH_E_NOT_FOUND;
-    }
-    entry->member_port[log_port_id] = 0;
-    return SWITCH_E_NONE;
+    return set_member_port(fid, log_port_id, 0);
 }
 
 int switch_fid_tab_has_member_port(uint16_t fid)
@@ -163,9 +163,9 @@ int switch_fid_tab_is_member_port_existed(uint16_t fid, int32_t log_port_id)
         TRACE(volt, "Error: switch_fid_tab_is_member_port_existed() log_port_id=%d\r\n", log_port_id);
         return SWITCH_E_PORT;
     }
-    const switch_volt_used_fid_entry* entry = s_used_fids.find(fid);
+    const switch_volt_used_fid_entry* entry = g_switch_volt_used_fid_tab.find(fid);
     if (entry == nullptr) {
-        TRACE(volt, "Error! used fid %u table not found\r\n", fid);
+        TRACE(volt, "Error! used fid %d table not found\r\n", fid);
         return SWITCH_E_NOT_FOUND;
     }
     return entry->member_port[log_port_id];

@@ -35,9 +35,9 @@ int applicable_fid(uint32_t unit, int32_t vlan, uint32_t* fid, Report level)
         TRACE(param, "get fid fail rv %d, vlan not created, record limit\n\r", status);
         return 0;
     }
-    TRACE(param, "fid %u\n\r", *fid);
+    TRACE(param, "fid %d\n\r", *fid);
     if (*fid >= kFidsWithVlanLearning) {
-        REPORT_AT(Site::here(), level, "vlan %d fid %u over range\n\r", vlan, *fid);
+        REPORT_AT(Site::here(), level, "vlan %d fid %d over range\n\r", vlan, *fid);
         return SWITCH_E_FAIL;
     }
     return 1;
@@ -53,9 +53,9 @@ int switch_vlan_learn_en_init()
 
 int switch_ctc_set_vlan_learn_limit(uint32_t unit, uint32_t vlan, uint32_t limit, uint32_t action)
 {
-    TRACE(param, "unit=%u, vlan=%u, limit=%u action=%u\r\n", unit, vlan, limit, action);
+    TRACE(param, "unit=%d, vlan=%d, limit=%d action=%d\r\n", unit, vlan, limit, action);
     if (action < kFirstLimitAction || action > kLastLimitAction) {
-        REPORT(error, "vlan %u limit %u bad action %u\n\r", vlan, limit, action);
+        REPORT(error, "vlan %d limit %d bad action %d\n\r", vlan, limit, action);
         action = kBadLimitAction;
     }
     ctc_security_learn_limit_t learn_limit{};
@@ -69,7 +69,7 @@ int switch_ctc_set_vlan_learn_limit(uint32_t unit, uint32_t vlan, uint32_t limit
 
 int switch_set_vlan_learn_limit(uint32_t unit, int32_t vlan, uint32_t limit)
 {
-    TRACE(param, "unit=%u, vlan=%d, limit=%u\r\n", unit, vlan, limit);
+    TRACE(param, "unit=%d, vlan=%d, limit=%d\r\n", unit, vlan, limit);
     TRY(check_vlan(vlan));
     s_learn_limit[static_cast<size_t>(vlan)] = limit;
     uint32_t fid = 0;
@@ -82,14 +82,14 @@ int switch_set_vlan_learn_limit(uint32_t unit, int32_t vlan, uint32_t limit)
 
 int switch_get_vlan_learn_limit(uint32_t unit, int32_t vlan)
 {
-    TRACE(param, "unit=%u, vlan=%d\r\n", unit, vlan);
+    TRACE(param, "unit=%d, vlan=%d\r\n", unit, vlan);
     TRY(check_vlan(vlan));
     return static_cast<int>(s_learn_limit[static_cast<size_t>(vlan)]);
 }
 
 int switch_set_vlan_learn_enable(uint32_t unit, int32_t vlan, uint32_t enable)
 {
-    TRACE(param, "unit=%u, vlan=%d, enable=%u\r\n", unit, vlan, enable);
+    TRACE(param, "unit=%d, vlan=%d, enable=%d\r\n", unit, vlan, enable);
     TRY(check_vlan(vlan));
     s_learn_enable[static_cast<size_t>(vlan)] = enable;
     uint32_t fid = 0;
@@ -102,7 +102,7 @@ int switch_set_vlan_learn_enable(uint32_t unit, int32_t vlan, uint32_t enable)
 
 int switch_get_vlan_learn_enable(uint32_t unit, int32_t vlan)
 {
-    TRACE(param, "unit=%u, vlan=%d\r\n", unit, vlan);
+    TRACE(param, "unit=%d, vlan=%d\r\n", unit, vlan);
     TRY(check_vlan(vlan));
     return static_cast<int>(s_learn_enable[static_cast<size_t>(vlan)]);
 }

@@ -4,6 +4,7 @@
 #include "base/gport.h"
 #include "base/report.h"
 #include "core/classify/scl_groups.h"
+#include "core/classify/volt_acl_groups.h"
 #include "core/classify/volt_scl.h"
 #include "core/model/gport_tables.h"
 #include "core/model/log_port_table.h"
@@ -34,6 +35,21 @@ int check_object(int32_t volt_id, int32_t log_port_id, bool* done)
     TRY(check_range("volt_id", volt_id, 0, kLastHostVolt));
     TRY(check_min("log_port_id", log_port_id, kFirstLogPort));
     *done = switch_log_port_is_remote(log_port_id) != 0;
+    return SWITCH_E_NONE;
+}
+
+/// The checks of both objects, then `change(vOLT, whether the port is a member)` under the vOLT lock. 0 or -4.
+template <typename Change>
+int on_object(int32_t volt_id, int32_t log_port_id, Change change)
+{
+    bool done = false;
+    TRY(check_object(volt_id, log_port_id, &done));
+    if (done) {
+        return SWITCH_E_NONE;
+    }
+    const auto volt = static_cast<uint32_t>(volt_id);
+    const Guard lock(g_switch_mutex_volt);
+    change(volt, switch_volt_tab_port_is_member(volt, static_cast<uint32_t>(log_port_id)) != 0);
     return SWITCH_E_NONE;
 }
 
@@ -132,12 +148,22 @@ int switch_volt_port_set(uint32_t volt_id, int32_t log_port_id)
 {
     TRY(set_volt_class(volt_id, log_port_id, true));
     switch_volt_tab_member_set(volt_id, static_cast<uint32_t>(log_port_id));
+    if (switch_log_port_is_slot(log_port_id) != 0) {
+        switch_volt_slot_acl_label_group_set(volt_id, log_port_id);
+    } else if (switch_log_port_is_uplink(log_port_id) != 0) {
+        switch_volt_uplink_acl_label_group_set(log_port_id);
+    }
     return SWITCH_E_NONE;
 }
 
 int switch_volt_port_del(uint32_t volt_id, int32_t log_port_id)
 {
     switch_volt_del_on_port(volt_id, log_port_id);
+    PortGports gports;
+    TRY(switch_port_gports(log_port_id, &gports));
+    if (switch_log_port_is_slot(log_port_id) != 0) {
+        switch_volt_slot_acl_label_group_del(volt_id, log_port_id); // an uplink's groups stay bound
+    }
     TRY(set_volt_class(volt_id, log_port_id, false));
     switch_volt_tab_member_del(volt_id, static_cast<uint32_t>(log_port_id));
     return SWITCH_E_NONE;
@@ -145,52 +171,40 @@ int switch_volt_port_del(uint32_t volt_id, int32_t log_port_id)
 
 int switch_volt_obj_add(int32_t volt_id, int32_t log_port_id)
 {
-    bool done = false;
-    TRY(check_object(volt_id, log_port_id, &done));
-    if (done) {
-        return SWITCH_E_NONE;
-    }
-    const auto volt = static_cast<uint32_t>(volt_id);
-    const Guard lock(g_switch_mutex_volt);
-    if (switch_volt_tab_port_is_member(volt, static_cast<uint32_t>(log_port_id)) != 0) {
-        TRACE(volt, "Exit! volt(%d) already has member port(%d)\r\n", volt_id, log_port_id);
-        return SWITCH_E_NONE;
-    }
-    uint32_t current = 0;
-    if (switch_log_port_is_uplink(log_port_id) != 0 && lowest_volt_of(log_port_id, &current)) {
-        TRACE(volt, "currently, port(%d) is in volt(%u)\r\n", log_port_id, current);
-        if (current != volt) {
-            switch_volt_port_del(current, log_port_id);
+    return on_object(volt_id, log_port_id, [&](uint32_t volt, bool member) {
+        if (member) {
+            TRACE(volt, "Exit! volt(%d) already has member port(%d)\r\n", volt_id, log_port_id);
+            return;
         }
-    }
-    switch_volt_port_set(volt, log_port_id);
-    return SWITCH_E_NONE;
+        uint32_t current = 0;
+        if (switch_log_port_is_uplink(log_port_id) != 0 && lowest_volt_of(log_port_id, &current)) {
+            TRACE(volt, "currently, port(%d) is in volt(%d)\r\n", log_port_id, current);
+            if (current != volt) {
+                switch_volt_port_del(current, log_port_id);
+            }
+        }
+        switch_volt_port_set(volt, log_port_id);
+    });
 }
 
 int switch_volt_obj_del(int32_t volt_id, int32_t log_port_id)
 {
-    bool done = false;
-    TRY(check_object(volt_id, log_port_id, &done));
-    if (done) {
-        return SWITCH_E_NONE;
-    }
-    const auto volt = static_cast<uint32_t>(volt_id);
-    const Guard lock(g_switch_mutex_volt);
-    if (switch_volt_tab_port_is_member(volt, static_cast<uint32_t>(log_port_id)) == 0) {
-        TRACE(volt, "Exit! volt(%d) doesn't has member port(%d)\r\n", volt_id, log_port_id);
-        return SWITCH_E_NONE;
-    }
-    switch_volt_port_del(volt, log_port_id);
-    if (switch_log_port_is_uplink(log_port_id) != 0 && volt != 0) {
-        switch_volt_port_set(0, log_port_id);
-    }
-    return SWITCH_E_NONE;
+    return on_object(volt_id, log_port_id, [&](uint32_t volt, bool member) {
+        if (!member) {
+            TRACE(volt, "Exit! volt(%d) doesn't has member port(%d)\r\n", volt_id, log_port_id);
+            return;
+        }
+        switch_volt_port_del(volt, log_port_id);
+        if (switch_log_port_is_uplink(log_port_id) != 0 && volt != 0) {
+            switch_volt_port_set(0, log_port_id);
+        }
+    });
 }
 
 int switch_volt_port_vlan_map_obj_add(int32_t volt_id, int32_t log_port_id, uint32_t vid)
 {
     TRY(check_range("vid", vid, kFirstVlan, kLastVlan));
-    TRACE(param, "volt %d, port %d, vid %u\n\r", volt_id, log_port_id, vid);
+    TRACE(param, "volt %d, port %d, vid %d\n\r", volt_id, log_port_id, vid);
     bool done = false;
     TRY(check_lending(log_port_id, &done));
     if (done) {

@@ -16,6 +16,7 @@
 #include <host/system.h>
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -62,7 +63,7 @@ std::array<uint8_t, kLogPortCount> members_of(uint16_t fid)
     std::array<uint8_t, kLogPortCount> members{};
     switch_volt_used_fid_entry* entry = nullptr;
     if (const int status = switch_volt_used_fid_tab_get(fid, &entry); status != 0) {
-        REPORT(error, "current fid %u tabled get fail rv=%d\n\r", fid, status);
+        REPORT(error, "current fid %d tabled get fail rv=%d\n\r", fid, status);
         return members;
     }
     std::copy(std::begin(entry->member_port), std::end(entry->member_port), members.begin());
@@ -83,9 +84,13 @@ void carry_over(uint32_t volt_id, uint32_t vid, const std::array<uint8_t, kLogPo
             switch_ctc_volt_l2_vlan_default_entry_log_port_set(to, volt_id, port);
         }
     }
-    for_each_sharing_entry(volt_id, vid, [&](LogPort /*port*/, uint32_t entry_id) {
-        if (from != to) {
-            switch_ctc_volt_scl_update(entry_id, to);
+    for_each_sharing_entry(volt_id, vid, [&](LogPort port, uint32_t entry_id) {
+        if (from != to && switch_ctc_volt_scl_update(entry_id, to) != 0) {
+            // Left as it is, the entry would steer the lent VLAN into the FID that the VLAN has just given up.
+            REPORT(error, "uplink port %d vlan %d volt share entry %d not moved to fid %d, removed\n\r", port, vid,
+                   entry_id, to);
+            switch_volt_uplink_share_entry_del(port, vid);
+            return;
         }
         switch_ctc_scl_entry_install(entry_id);
     });
@@ -115,7 +120,7 @@ int create_vlan_fid(uint32_t volt_id, uint32_t vid, uint16_t fid)
 {
     TRACE(volt, "create the specified volt vlan fid\n\r");
     if (const int status = switch_ctc_fid_create(volt_id, vid, fid); status != 0) {
-        REPORT(error, "switch_ctc_fid_create volt %u vlan %u fid %u fail rv %d\n\r", volt_id, vid, fid, status);
+        REPORT(error, "switch_ctc_fid_create volt %d vlan %d fid %d fail rv %d\n\r", volt_id, vid, fid, status);
         return status;
     }
     return SWITCH_E_NONE;
@@ -134,28 +139,35 @@ int settle_on(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint
     return status;
 }
 
+/// A number that the FID pool refuses and no owner holds.
+int not_a_fid(uint32_t volt_id, uint32_t vid, uint32_t fid, Site site = Site::here())
+{
+    REPORT_AT(site, Report::error, "for volt %d vlan %d, group id %d has been used but not for fid\n\r", volt_id, vid,
+              fid);
+    return SWITCH_E_NOT_FOUND;
+}
+
 /// Renumbers the other owner of `fid` to a new FID, which frees `fid`.
 int displace_owner(uint32_t unit, uint32_t volt_id, uint32_t vid, uint16_t fid)
 {
     switch_volt_used_fid_entry* owner = nullptr;
     if (switch_volt_used_fid_tab_get(fid, &owner) != 0) {
-        REPORT(error, "for volt %u vlan %u, group id %u has been used but not for fid\n\r", volt_id, vid, fid);
-        return SWITCH_E_NOT_FOUND;
+        return not_a_fid(volt_id, vid, fid);
     }
     const switch_volt_used_fid_entry other = *owner;
-    TRACE(volt, "fid %u has been used by type %u volt %u vlan %u vni %u\n\r", fid, other.type, other.volt_id,
+    TRACE(volt, "fid %d has been used by type %d volt %d vlan %d vni %d\n\r", fid, other.type, other.volt_id,
           other.vlan, other.vni);
     uint16_t renumbered = 0;
     if (const int status = switch_fid_alloc(other.type, other.volt_id, other.vlan, other.vni, &renumbered);
         status != 0) {
-        REPORT(error, "allocate new fid for type %u volt %u vlan %u vni %u failed\n\r", other.type, other.volt_id,
+        REPORT(error, "allocate new fid for type %d volt %d vlan %d vni %d failed\n\r", other.type, other.volt_id,
                other.vlan, other.vni);
         return status;
     }
-    TRACE(volt, "allocate new fid %u\n\r", renumbered);
+    TRACE(volt, "allocate new fid %d\n\r", renumbered);
     if (const int status = switch_modify_fid(unit, other.type, other.volt_id, other.vlan, other.vni, renumbered);
         status != 0) {
-        REPORT(error, "switch_modify_fid type %u volt %u vlan %u vni %u failed fid %u\n\r", other.type, other.volt_id,
+        REPORT(error, "switch_modify_fid type %d volt %d vlan %d vni %d failed fid %d\n\r", other.type, other.volt_id,
                other.vlan, other.vni, renumbered);
         switch_fid_free(renumbered);
         return status;
@@ -174,7 +186,7 @@ int force_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint
     }
     TRY(displace_owner(unit, volt_id, vid, fid));
     if (const int status = switch_fid_occupy(type, volt_id, vid, vni, fid); status != 0) {
-        REPORT(error, "switch_fid_occupy type %u volt %u vlan %u vni %u fid %u fail rv %d", type, volt_id, vid, vni,
+        REPORT(error, "switch_fid_occupy type %d volt %d vlan %d vni %d fid %d fail rv %d", type, volt_id, vid, vni,
                fid, status);
         return status;
     }
@@ -183,7 +195,7 @@ int force_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint
     }
     const int status = settle_on(unit, type, volt_id, vid, vni, fid, move);
     if (status != 0 && move) {
-        REPORT(error, "switch_modify_fid volt %u vlan %u fid %u fail rv %d", volt_id, vid, fid, status);
+        REPORT(error, "switch_modify_fid volt %d vlan %d fid %d fail rv %d", volt_id, vid, fid, status);
     }
     return status;
 }
@@ -193,9 +205,12 @@ int force_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint
 int switch_ctc_set_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint32_t vni, uint32_t fid)
 {
     TRY(check_owner(type, volt_id, vid));
-    TRACE(volt, "\n\runit %u type %u volt_id %u vid %u vni %u fid %u", unit, type, volt_id, vid, vni, fid);
+    TRACE(volt, "\n\runit %d type %d volt_id %d vid %d vni %d fid %d", unit, type, volt_id, vid, vni, fid);
     if (type != SWITCH_FID_TYPE_VLAN) {
-        return SWITCH_E_UNAVAIL; // the VNI FIDs belong to the VXLAN overlay, which this card does not run yet
+        return SWITCH_E_UNAVAIL; // VNI FIDs belong to the VXLAN overlay, which the driver does not hold yet
+    }
+    if (fid > UINT16_MAX) {
+        return not_a_fid(volt_id, vid, fid); // it would alias a FID below 65536
     }
     const auto wanted = static_cast<uint16_t>(fid);
     {
@@ -205,7 +220,7 @@ int switch_ctc_set_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t 
         if (!has_fid) {
             TRACE(volt, "the specified volt vlan or vni has not been created yet\n\r");
         } else if (current != wanted) {
-            TRACE(volt, "use fid %u not the specified one\n\r", current);
+            TRACE(volt, "use fid %d not the specified one\n\r", current);
         }
         if (!has_fid || current != wanted) {
             TRY(force_fid(unit, type, volt_id, vid, vni, wanted, has_fid));
@@ -222,7 +237,7 @@ int switch_ctc_set_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t 
 
 int switch_ctc_del_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint32_t vni)
 {
-    TRACE(volt, "unit %u type %u volt_id %u vid %u vni %u", unit, type, volt_id, vid, vni);
+    TRACE(volt, "unit %d type %d volt_id %d vid %d vni %d", unit, type, volt_id, vid, vni);
     TRY(check_owner(type, volt_id, vid));
     if (type != SWITCH_FID_TYPE_VLAN) {
         return SWITCH_E_NONE;
@@ -230,15 +245,19 @@ int switch_ctc_del_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t 
     const Guard lock(g_switch_mutex_volt);
     uint16_t fid = 0;
     TRY(switch_volt_tab_fid_get(volt_id, vid, &fid));
-    // The lent VLANs' entries go first, so that no traffic enters the FID's next owner through them.
-    for_each_sharing_entry(volt_id, vid,
-                           [&](LogPort port, uint32_t /*entry_id*/) { switch_volt_uplink_share_entry_del(port, vid); });
+    // The lent VLANs' entries go first, so that no traffic enters the FID's next owner through them; the FID stays
+    // while one of them does.
+    FirstFailure failure;
+    for_each_sharing_entry(volt_id, vid, [&](LogPort port, uint32_t /*entry_id*/) {
+        failure.note(switch_volt_uplink_share_entry_del(port, vid));
+    });
+    TRY(failure.status());
     if (const int status = switch_ctc_fid_destory(volt_id, vid, fid); status != 0) {
-        REPORT(error, "switch_ctc_fid_destory volt %u vlan %u fid %u fail rv %d\n\r", volt_id, vid, fid, status);
+        REPORT(error, "switch_ctc_fid_destory volt %d vlan %d fid %d fail rv %d\n\r", volt_id, vid, fid, status);
         return status;
     }
     switch_fid_free(fid);
-    TRACE(volt, "free fid(%u)\r\n", fid);
+    TRACE(volt, "free fid(%d)\r\n", fid);
     return SWITCH_E_NONE;
 }
 
@@ -253,13 +272,13 @@ int switch_modify_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t v
 
 int switch_volt_modify_fid(uint32_t unit, uint32_t volt_id, uint32_t vid, uint16_t fid)
 {
-    TRACE(volt, "unit %u volt_id %u vid %u fid %u", unit, volt_id, vid, fid);
+    TRACE(volt, "unit %d volt_id %d vid %d fid %d", unit, volt_id, vid, fid);
     uint16_t current = 0;
     if (switch_volt_tab_fid_get(volt_id, vid, &current) != 0) {
-        REPORT(error, "volt %u vid %u not exist\n\r", volt_id, vid);
+        REPORT(error, "volt %d vid %d not exist\n\r", volt_id, vid);
         return SWITCH_E_EXISTS;
     }
-    TRACE(volt, "current fid %u\n\r", current);
+    TRACE(volt, "current fid %d\n\r", current);
     const std::array<uint8_t, kLogPortCount> members = members_of(current);
     TRY(move_chip_state(volt_id, vid, current, fid, members));
     carry_over(volt_id, vid, members, current, fid);

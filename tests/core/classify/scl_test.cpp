@@ -1,6 +1,7 @@
 #include "base/id_pools.h"
 #include "chip/port.h"
 #include "chip/scl.h"
+#include "core/classify/erps_trap.h"
 #include "core/classify/scl_entry_ids.h"
 #include "core/classify/scl_groups.h"
 #include "core/classify/scl_tcam.h"
@@ -125,6 +126,28 @@ TEST(Scl, AnEntrysActionChangesItsFid)
     EXPECT_EQ(action.flag, CTC_SCL_IGS_ACTION_FLAG_FID | CTC_SCL_IGS_ACTION_FLAG_VLAN_EDIT);
     EXPECT_EQ(action.fid, 3000);
     EXPECT_EQ(action.vlan_edit, 3);
+}
+
+TEST(Scl, TheErpsTrapSendsRingFramesToTheCpu)
+{
+    boot();
+    EXPECT_EQ(hw_driver_set_erps_enable(123), 0);
+    const chip::SclEntry& trap = chip::scl_entries.at(g_erps_entry_id);
+    EXPECT_EQ(trap.group_id, g_scl_group_id);
+    EXPECT_TRUE(trap.installed);
+    const ctc_scl_tcam_mac_key_t& key = trap.entry.key.tcam_mac;
+    EXPECT_EQ(key.flag, 0x201U);
+    EXPECT_EQ(std::vector<uint8_t>(key.mac_da, key.mac_da + 6), (std::vector<uint8_t>{1, 0x19, 0xA7, 0, 0, 1}));
+    EXPECT_EQ(std::vector<uint8_t>(key.mac_da_mask, key.mac_da_mask + 6),
+              (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0, 0, 0}));
+    EXPECT_EQ(key.l2_type * 100 + key.l2_type_mask, 915);
+    EXPECT_EQ(trap.entry.action.flag, CTC_SCL_IGS_ACTION_FLAG_REDIRECT);
+    EXPECT_EQ(trap.entry.action.nh_id, 32009U);
+    EXPECT_EQ(switch_ctc_enable_erps_to_cpu(0, 0), CTC_E_ENTRY_EXIST);
+
+    EXPECT_EQ(hw_driver_set_erps_disable(), 0);
+    EXPECT_FALSE(chip::scl_entries.contains(g_erps_entry_id));
+    EXPECT_EQ(switch_ctc_disable_erps_to_cpu(0), CTC_E_ENTRY_NOT_EXIST);
 }
 
 } // namespace

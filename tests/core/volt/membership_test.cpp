@@ -226,11 +226,13 @@ TEST_F(Membership, AJoinThatCannotMakeItsFidFailsAndLeavesNothing)
     EXPECT_FALSE(chip::cancel_failures());
 }
 
-TEST_F(Membership, AFloodEntryThatIsThereAlreadyServesTheNewFid)
+TEST_F(Membership, AFloodEntryThatIsThereAlreadyIsMadeAgainEmpty)
 {
     ASSERT_EQ(hw_driver_volt_obj_add(0, kSlot1), 0);
-    const ctc_l2dflt_addr_t stale{.fid = kFirstFid, .l2mc_grp_id = kFirstFid};
+    // Left behind by a removal that failed, with a gport of its last owner.
+    const ctc_l2dflt_addr_t stale{.fid = kFirstFid, .l2mc_grp_id = kFirstFid, .member_port = 0x8000};
     ASSERT_EQ(ctc_l2_add_default_entry(&stale), 0);
+    ASSERT_EQ(ctc_l2_add_port_to_default_entry(&stale), 0);
     EXPECT_EQ(switch_volt_port_vlan_set(kSlot1, 40), 0);
     EXPECT_EQ(fid_of(0, 40), kFirstFid);
     EXPECT_EQ(flood_of(kFirstFid), (std::set<uint32_t>{0x30, 0x39}));
@@ -259,6 +261,40 @@ TEST_F(Membership, LeavingAVoltLeavesEveryVlanUpTo4095)
         EXPECT_EQ(fid_of(1, vid), SWITCH_E_NOT_FOUND) << vid;
     }
     EXPECT_TRUE(chip::scl_entries.empty());
+}
+
+/// Every SCL entry steers into a FID that has an owner.
+void expect_no_stale_entry()
+{
+    for (const auto& [id, entry] : chip::scl_entries) {
+        switch_volt_used_fid_entry* owner = nullptr;
+        EXPECT_EQ(switch_volt_used_fid_tab_get(entry.fid(), &owner), 0) << "entry " << id << " fid " << entry.fid();
+    }
+}
+
+TEST_F(Membership, EveryFailureOfALeaveKeepsEntriesOnLiveFids)
+{
+    ASSERT_EQ(hw_driver_volt_obj_add(0, kUplink), 0);
+    ASSERT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, kUplink, 20), 0);
+    ASSERT_EQ(hw_driver_volt_obj_add(4, kSlot1), 0);
+    int nth = 1;
+    for (bool fired = true; fired && nth < 1000; ++nth) {
+        SCOPED_TRACE(nth);
+        ASSERT_EQ(switch_volt_port_vlan_set(kUplink, 20), 0);
+        ASSERT_EQ(switch_volt_port_vlan_set(kSlot1, 20), 0);
+        chip::fail_any(nth);
+        switch_volt_port_vlan_del(kSlot1, 20);
+        switch_volt_port_vlan_del(kUplink, 20);
+        fired = !chip::cancel_failures();
+        expect_no_stale_entry();
+        const int fid = fid_of(4, 20);
+        if (fid > 0) {
+            ASSERT_NE(volt_scl_entry(14, 20), nullptr);
+            EXPECT_EQ(volt_scl_entry(14, 20)->fid(), fid);
+            EXPECT_TRUE(flood_of(static_cast<uint16_t>(fid)).has_value());
+        }
+    }
+    EXPECT_GT(nth, 10);
 }
 
 TEST_F(Membership, TheTagFlagComparesWithTheUntaggedVlan)

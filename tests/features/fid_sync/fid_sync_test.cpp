@@ -9,6 +9,9 @@
 
 #include <ctc/vlan.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // Device type 17, chip 0: slot port 1 floods through internal gports 0x30 + vOLT and 0x39 + vOLT on its two
@@ -106,6 +109,7 @@ TEST_F(FidSync, AFidThatNoOwnerHoldsAndThePoolRefusesIsNotFound)
                   "Error: displace_owner line,N\r\nfor volt 1 vlan 10, group id " + std::to_string(fid) +
                       " has been used but not for fid\n\r");
     }
+    EXPECT_EQ(switch_ctc_set_fid(0, 0, 1, 10, 0, 0x10000 + kFirstFid), SWITCH_E_NOT_FOUND);
     EXPECT_EQ(fid_of(1, 10), SWITCH_E_NOT_FOUND);
 }
 
@@ -153,6 +157,12 @@ TEST_F(FidSync, DeletingAFidTakesTheLentVlansEntriesWithIt)
 TEST_F(FidSync, AFidWhoseEntryCannotBeRemovedIsKept)
 {
     two_vlans();
+    chip::fail("ctc_scl_remove_entry", -31990); // the lent VLAN's entry
+    EXPECT_EQ(hw_driver_del_fid(0, 0, 2, 20, 0), -31990);
+    EXPECT_EQ(fid_of(2, 20), kFirstFid);
+    ASSERT_NE(volt_scl_entry(12, 20), nullptr);
+    EXPECT_EQ(flood_of(kFirstFid)->size(), 3U);
+
     chip::fail("ctc_scl_remove_entry", -31990, 2); // the lent VLAN's entry goes, the FID's own stays
     EXPECT_EQ(hw_driver_del_fid(0, 0, 2, 20, 0), -31990);
     EXPECT_EQ(fid_of(2, 20), kFirstFid);
@@ -192,6 +202,71 @@ TEST_F(FidSync, AFailedMoveLeavesTheVlanOnItsFid)
     EXPECT_THAT(chip::changed_since(before),
                 testing::IsSubsetOf({"flushes", "FID settings", "SCL entries", "SCL hash keys"}));
     EXPECT_EQ(chip::scl_entries.size(), 3U);
+}
+
+/// Whether (vOLT, VLAN) forwards in a FID whose entry, flood entry and owner record all name it.
+void expect_whole(uint32_t volt, uint16_t vid, uint32_t class_id, size_t flood_gports, bool one_may_be_missing)
+{
+    const int fid = fid_of(volt, vid);
+    ASSERT_GT(fid, 0);
+    const chip::SclEntry* entry = volt_scl_entry(class_id, vid);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->fid(), fid);
+    ASSERT_TRUE(flood_of(static_cast<uint16_t>(fid)).has_value());
+    const size_t flooded = flood_of(static_cast<uint16_t>(fid))->size();
+    EXPECT_TRUE(flooded == flood_gports || (one_may_be_missing && flooded + 1 == flood_gports)) << flooded;
+    uint32_t owner_volt = 0;
+    uint32_t owner_vlan = 0;
+    uint32_t vni = 0;
+    uint32_t type = 0;
+    ASSERT_EQ(switch_volt_used_fid_tab_volt_id_and_vlan_get(static_cast<uint16_t>(fid), &owner_volt, &owner_vlan, &vni,
+                                                            &type),
+              0);
+    EXPECT_EQ(owner_volt * 10000 + owner_vlan, volt * 10000 + vid);
+}
+
+TEST_F(FidSync, EveryFailureOfARenumberingLeavesBothVlansWhole)
+{
+    two_vlans();
+    constexpr int kEnoughCalls = 1000;
+    int nth = 1;
+    bool share_lost = false;
+    for (bool fired = true; fired && nth < kEnoughCalls; ++nth) {
+        SCOPED_TRACE(nth);
+        // vOLT 1's VLAN 10 takes the FID of vOLT 2's VLAN 20, which moves to a new one.
+        const int wanted = fid_of(2, 20);
+        chip::start_journal();
+        chip::fail_any(nth);
+        const int status = switch_ctc_set_fid(0, 0, 1, 10, 0, static_cast<uint32_t>(wanted));
+        fired = !chip::cancel_failures();
+        const std::vector<std::string> calls = chip::journal();
+        // A gport that cannot join a flood entry is reported and passed over, as when a port joins a VLAN.
+        const bool gport_lost = fired && calls.at(nth - 1) == "ctc_l2_add_port_to_default_entry";
+        expect_whole(2, 20, 12, 3, gport_lost);
+        expect_whole(1, 10, 11, 2, gport_lost);
+        // The lent VLAN's entry never steers into another FID; it is only lost when it cannot be moved or put
+        // back.
+        const chip::SclEntry* share = volt_scl_entry(kUplink + 200, 20);
+        share_lost =
+            share_lost ||
+            (fired && (calls.at(nth - 1) == "ctc_scl_update_action" || calls.at(nth - 1) == "ctc_scl_install_entry"));
+        if (share != nullptr) {
+            EXPECT_EQ(share->fid(), fid_of(2, 20));
+        } else {
+            EXPECT_TRUE(share_lost) << calls.at(nth - 1);
+        }
+        int owners = 0;
+        for ([[maybe_unused]] const switch_volt_used_fid_entry& owner : switch_volt_used_fids()) {
+            ++owners;
+        }
+        EXPECT_EQ(owners, 2); // no FID stays taken for a failed step
+        EXPECT_EQ(fid_of(1, 10) == wanted, status == 0);
+        if (status == 0) {
+            EXPECT_EQ(switch_fid_tab_sync_flag_get(static_cast<uint16_t>(wanted)), 1);
+        }
+    }
+    EXPECT_GT(nth, 20); // the renumbering made that many chip calls
+    EXPECT_LT(nth, kEnoughCalls);
 }
 
 } // namespace
