@@ -41,8 +41,6 @@ constexpr ctc_port_property_t CTC_PORT_PROP_DEFAULT_VLAN_MODE = 5;
 constexpr ctc_port_property_t CTC_PORT_PROP_ADD_DEFAULT_VLAN_DIS = 30;
 constexpr uint32_t CTC_QOS_TRUST_STAG_COS = 5;
 constexpr uint32_t CTC_QOS_TRUST_PORT = 0;
-/// The priority that a frame entering the port is given when nothing else sets one.
-constexpr ctc_port_property_t CTC_PORT_PROP_DEFAULT_PCP = 9;
 
 /// The direction of a direction property.
 enum ctc_direction : uint8_t {
