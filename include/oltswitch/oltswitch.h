@@ -12,5 +12,6 @@
 #include <oltswitch/port_identity.h>
 #include <oltswitch/robo.h>
 #include <oltswitch/startup.h>
+#include <oltswitch/stp.h>
 #include <oltswitch/status.h>
 #include <oltswitch/types.h>
