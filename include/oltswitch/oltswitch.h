@@ -13,5 +13,6 @@
 #include <oltswitch/robo.h>
 #include <oltswitch/startup.h>
 #include <oltswitch/stp.h>
+#include <oltswitch/trunk.h>
 #include <oltswitch/status.h>
 #include <oltswitch/types.h>
