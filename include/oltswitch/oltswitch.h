@@ -9,6 +9,7 @@
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
 #include <oltswitch/learning.h>
+#include <oltswitch/link.h>
 #include <oltswitch/port_identity.h>
 #include <oltswitch/robo.h>
 #include <oltswitch/startup.h>

@@ -18,6 +18,7 @@
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
 #include "entry/startup/sdk_init.h"
+#include "features/port/led.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
@@ -93,6 +94,7 @@ constexpr Step kSteps[] = {
     build_port_model,                                       // the port and vOLT model
     [] { return switch_ctc_fp_module_init(0); },            // the rule engine
     create_acl_groups,                                      // the global and statistics ACL groups
+    switch_ctc_led_init,                                    // the MACs that drive LEDs
     switch_ctc_cpu_queue_init,                              // the CPU reason queues
     bind_port_map,                                          // the logical-to-chip port map
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
