@@ -19,6 +19,9 @@ constexpr ErrorText kErrorTexts[] = {
     {CTC_E_HASH_CONFLICT, "Hash conflict"},
     {CTC_E_NO_RESOURCE, "No resource"},
     {CTC_E_HW_FAIL, "Hardware failure"},
+    {CTC_E_CHANNEL_EXISTS, "Channel group exists"},
+    {CTC_E_CHANNEL_MEMBER_EXISTS, "Already a channel member"},
+    {CTC_E_CHANNEL_MEMBER_ABSENT, "Not a channel member"},
 };
 
 } // namespace

@@ -1,21 +1,17 @@
 #include "chip/stp.h"
 
 #include "chip/gate.h"
+#include "chip/mac.h"
 
 #include <ctc/stp.h>
 
 namespace {
 
 constexpr uint16_t kLastVlan = 4095;
-constexpr uint32_t kHighestPortGport = 0x3FFFF;
-constexpr uint32_t kChipShift = 8;
-constexpr uint32_t kChipMask = 0x7F;
-
 /// A port of chip 0 or 2 and an instance that the chip has.
 bool is_request(uint32_t gport, uint8_t stpid)
 {
-    const uint32_t chip_id = (gport >> kChipShift) & kChipMask;
-    return gport <= kHighestPortGport && (chip_id == 0 || chip_id == 2) && stpid < CTC_STP_INSTANCE_COUNT;
+    return chip::is_mac_gport(gport) && stpid < CTC_STP_INSTANCE_COUNT;
 }
 
 } // namespace

@@ -4,4 +4,6 @@
 extern "C" {
 /// Sets up the SDK's command line; 1 as the SDK's master.
 int ctc_master_cli(int ctc_shell_mode);
+/// Serves the SDK's command line on the console until the operator leaves it. `mode` 1: the interactive reader.
+int ctc_cli_read(int mode);
 }

@@ -13,6 +13,9 @@ enum ctc_error {
     CTC_E_HASH_CONFLICT = -31986,
     CTC_E_NO_RESOURCE = -30000,
     CTC_E_HW_FAIL = -29000,
+    CTC_E_CHANNEL_EXISTS = -29598,
+    CTC_E_CHANNEL_MEMBER_EXISTS = -29992,
+    CTC_E_CHANNEL_MEMBER_ABSENT = -29792,
 };
 
 /// The text of a result code; never null.

@@ -50,6 +50,15 @@ struct ctc_misc_nh_param_t {
 ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param, 4);
 ASSERT_SIZE(ctc_misc_nh_param_t, 16);
 
+/// An internal-loopback nexthop: what it takes is sent round again through an internal local port.
+struct ctc_loopback_nexthop_param_t {
+    uint32_t reserved[3];
+    uint16_t lpbk_lport;
+    uint16_t reserved2;
+};
+ASSERT_SIZE(ctc_loopback_nexthop_param_t, 16);
+ASSERT_OFFSET(ctc_loopback_nexthop_param_t, lpbk_lport, 12);
+
 extern "C" {
 /// The bridging nexthop of a gport or trunk; the same one each time.
 int ctc_nh_get_l2uc(uint32_t gport, uint8_t sub_type, uint32_t* nhid);
@@ -58,4 +67,6 @@ int ctc_nh_add_mcast(uint32_t nhid, ctc_mcast_nh_param_group_t* member);
 int ctc_nh_remove_mcast(uint32_t nhid);
 int ctc_nh_add_misc(uint32_t nhid, ctc_misc_nh_param_t* nh_param);
 int ctc_nh_remove_misc(uint32_t nhid);
+int ctc_nh_add_iloop(uint32_t nhid, ctc_loopback_nexthop_param_t* iloop);
+int ctc_nh_remove_iloop(uint32_t nhid);
 }

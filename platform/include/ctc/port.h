@@ -28,12 +28,15 @@ using ctc_port_property_t = uint32_t;
 
 /// What a port's QoS trusts in what enters it; one of CTC_QOS_TRUST_*.
 constexpr ctc_port_property_t CTC_PORT_PROP_QOS_POLICY = 8;
+/// 1: frames are not given the port's default VLAN, so that VLAN 0 passes.
+constexpr ctc_port_property_t CTC_PORT_PROP_ADD_DEFAULT_VLAN_DIS = 30;
 constexpr uint32_t CTC_QOS_TRUST_STAG_COS = 5;
 
 /// The direction of a direction property.
 enum ctc_direction : uint8_t {
     CTC_INGRESS = 0,
     CTC_EGRESS = 1,
+    CTC_BOTH_DIRECTION = 2,
 };
 
 extern "C" {
@@ -43,4 +46,6 @@ int ctc_port_set_property(uint32_t gport, ctc_port_property_t property, uint32_t
 int ctc_port_get_property(uint32_t gport, ctc_port_property_t property, uint32_t* value);
 int ctc_port_set_default_vlan(uint32_t gport, uint16_t vid);
 int ctc_port_get_default_vlan(uint32_t gport, uint16_t* vid);
+/// Sends everything that the port receives to the nexthop; 0xFFFFFFFF stops it.
+int ctc_port_set_cross_connect(uint32_t gport, uint32_t nhid);
 }

@@ -17,8 +17,12 @@
 #include "core/model/port_map.h"
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
+#include "entry/startup/chip_ports.h"
 #include "entry/startup/sdk_init.h"
+#include "entry/startup/vendor_cli.h"
 #include "features/port/led.h"
+#include "features/port/max_frame.h"
+#include "features/port/serdes.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
@@ -91,12 +95,16 @@ constexpr Step kSteps[] = {
     switch_ctc_db_init,                                     // id pools and hash tables
     switch_get_olt_hardver,                                 // the board's revision
     [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
+    switch_serdes_init,                                     // every front lane to NONE
     build_port_model,                                       // the port and vOLT model
     [] { return switch_ctc_fp_module_init(0); },            // the rule engine
     create_acl_groups,                                      // the global and statistics ACL groups
+    switch_ctc_max_frame_size_init,                         // the chip's default frame-size profile
+    [] { return switch_ctc_port_init(0); },                 // the chip ports' defaults
     switch_ctc_led_init,                                    // the MACs that drive LEDs
     switch_ctc_cpu_queue_init,                              // the CPU reason queues
     bind_port_map,                                          // the logical-to-chip port map
+    switch_ctc_cli_init,                                    // the SDK's own command line
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
     switch_ctc_pim_tx_fix,                              // the table writes that let PIM out

@@ -75,7 +75,7 @@ TEST_F(AclGroups, ALabelGroupThatFailsGivesItsIdsBackAndOneThatIsMadeCanBeDestro
 
 TEST_F(AclGroups, APortBasedGroupPairIsRecordedWithThePortAndEnablesItsLookups)
 {
-    constexpr Gport kGport = 0x0010;
+    constexpr Gport kGport = 0x0001; // the CPU's chip port: start-up gives only front ports a record
     EXPECT_EQ(switch_ctc_acl_based_port_init(kGport), -29999);
     uint32_t group = 0;
     EXPECT_EQ(switch_ctc_acl_get_gport_groupid(0, kGport, &group), -29999);

@@ -54,8 +54,8 @@ TEST(PortMap, Type17OnChip0BindsEverySlotAndTheMasterUplinks)
     EXPECT_EQ(uplink.scl[1]->class_id_en, 1);
     EXPECT_EQ(uplink.scl[1]->class_id, 0);
     EXPECT_EQ(uplink.scl[1]->hash_type, CTC_PORT_IGS_SCL_HASH_TYPE_PORT_SVLAN);
-    EXPECT_FALSE(chip::ports.contains(35));
-    EXPECT_FALSE(chip::ports.contains(0x0001));
+    EXPECT_FALSE(chip::ports.value_or(35).scl[1].has_value());
+    EXPECT_FALSE(chip::ports.value_or(0x0001).scl_default_discard);
 }
 
 TEST(PortMap, Type18OnChip2BindsWithItsChipAndTheSlaveUplinks)

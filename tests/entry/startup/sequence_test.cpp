@@ -18,6 +18,8 @@ TEST(StartUp, BringsTheSdkUpFromTheCardsProfiles)
     EXPECT_EQ(console_of([] { boot(); }), "init ctc8096\r\n"
                                           "loadbalance mode,slot(9) use ./chip_profile.cfg\r\n"
                                           "Use user-defined profile to initialize FTM \n"
+                                          "========Create CTC CLI========\r\n"
+                                          "========Create CTC CLI End========\r\n"
                                           "switch init done\r\n");
     const chip::SdkConfig& sdk = chip::sdk_config();
     EXPECT_EQ(sdk.started_chips, 0x1U);

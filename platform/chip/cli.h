@@ -1,0 +1,11 @@
+// The stand-in's command line: it serves no command, and keeps how often it was started.
+#pragma once
+
+#include <atomic>
+
+namespace chip {
+
+/// Kept apart from the snapshot: the reader runs on a thread of its own, whenever it gets its turn.
+inline std::atomic<int> cli_sessions{0};
+
+} // namespace chip

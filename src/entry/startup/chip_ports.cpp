@@ -1,0 +1,79 @@
+#include "entry/startup/chip_ports.h"
+
+#include "base/database.h"
+#include "base/gport.h"
+#include "base/status.h"
+#include "core/model/port_conversion.h"
+#include "features/port/attributes.h"
+#include "features/port/channel_agg.h"
+#include "features/port/fpga_port.h"
+#include "features/port/port_status.h"
+#include "features/port/serdes_groups.h"
+
+#include <ctc/mac.h>
+#include <ctc/port.h>
+
+#include <new>
+
+namespace {
+
+/// The chip port that stands for the CPU in the port map.
+constexpr int kCpuChipPortIndex = 1;
+
+// Port properties that every front port takes set to 1.
+constexpr uint32_t kFrontPortProperties[] = {66, 75};
+
+Gport front_gport(int index)
+{
+    return g_switch_gport_id[index] | (g_switch_gchip_id & kGportChipMask) << kGportChipShift;
+}
+
+void default_vlan(Gport gport)
+{
+    ctc_port_set_property(gport, SWITCH_PORT_PROP_CLEARED_AT_START, 0);
+    ctc_port_set_default_vlan(gport, VLAN_4088);
+}
+
+/// A hash record for the port's ACL groups; false when there is no memory for one.
+bool add_port_record(Gport gport)
+{
+    auto* record =
+        new (std::nothrow) switch_db_port_entry{.gport = gport, .igs_acl_group_id = 0, .egs_acl_group_id = 0};
+    if (record == nullptr) {
+        return false;
+    }
+    g_switch_ctc_db.port.add(record);
+    return true;
+}
+
+int set_up_front_port(Gport gport)
+{
+    ctc_port_set_port_en(gport, false);
+    ctc_port_set_mac_en(gport, false);
+    default_vlan(gport);
+    if (!add_port_record(gport)) {
+        return SWITCH_E_MEMORY;
+    }
+    ctc_port_set_vlan_filter_en(gport, CTC_BOTH_DIRECTION, true);
+    for (const uint32_t property : kFrontPortProperties) {
+        ctc_port_set_property(gport, property, 1);
+    }
+    ctc_port_set_direction_property(gport, SWITCH_PORT_DIR_PROP_SET_AT_START, CTC_INGRESS, 1);
+    return SWITCH_E_NONE;
+}
+
+} // namespace
+
+int switch_ctc_port_init(int /*unit*/)
+{
+    switch_ctc_serdes_mode_mark();
+    switch_ctc_port_status_init();
+    default_vlan(front_gport(kCpuChipPortIndex));
+    for (int index = kFirstFrontChipPort; index < kChipPortCount; ++index) {
+        TRY(set_up_front_port(front_gport(index)));
+    }
+    switch_ctc_fpga_port_setup();
+    switch_ctc_channel_agg_init();
+    g_switch_ctc_default_port_conversion = 1;
+    return SWITCH_E_NONE;
+}

@@ -1,0 +1,82 @@
+#include "features/port/first_setup.h"
+
+#include "base/lock.h"
+#include "core/model/internal_ports.h"
+#include "core/model/log_port_table.h"
+#include "core/model/numbering.h"
+#include "core/model/volt_lock.h"
+#include "features/port/attributes.h"
+#include "features/port/channel_agg.h"
+#include "features/port/port_reach.h"
+#include "features/port/work_mode.h"
+
+#include <host/system.h>
+
+#include <array>
+
+namespace {
+
+// Host card codes of line cards whose channels are laid out apart.
+constexpr int kCardOneChannel = 2014;    ///< four gports on one channel
+constexpr int kCardHundredGigFec = 2024; ///< its 100G ports need FEC
+
+constexpr uint32_t kGportsPerChannel = 2;
+constexpr uint32_t kEightGports = 8;
+constexpr uint32_t kGportsPerChannelOfEight = 4;
+/// On the chassis whose eight-gport ports are wired across channels: the channel of each gport.
+constexpr std::array<uint32_t, kEightGports> kCrossedChannels = {0, 0, 2, 2, 1, 1, 3, 3};
+
+bool has_crossed_channels(LogPort port)
+{
+    return (g_device_type == SWITCH_DEVICE_TYPE_17 && port != 1) ||
+           (g_device_type == SWITCH_DEVICE_TYPE_18 && port == 3);
+}
+
+int card_code_of(LogPort port)
+{
+    return get_config_card_type(static_cast<int16_t>(switch_log_port_id_to_slot_id(port)));
+}
+
+void join_channels(LogPort port, int card_code)
+{
+    const PortGports gports = gports_of(port);
+    uint32_t* aggs = nullptr;
+    switch_log_port_tab_channel_agg_get(port, &aggs);
+    uint32_t bases[kChannelCount] = {};
+    switch_log_port_tab_internal_lport_get(port, 0, bases);
+    for (uint32_t i = 0; i < gports.size(); ++i) {
+        const uint32_t channel = switch_port_gport_channel(port, i, static_cast<uint32_t>(gports.size()), card_code);
+        if (channel >= kChannelCount) {
+            continue;
+        }
+        switch_log_port_tab_channel_agg_use_flag_set(port, channel, 1);
+        switch_ctc_channel_agg_add_member(aggs[channel], gports[i]);
+        switch_volt_phy_gport_int_port_set(gports[i], bases[channel], kInternalPortsPerGport);
+    }
+}
+
+} // namespace
+
+uint32_t switch_port_gport_channel(LogPort port, uint32_t index, uint32_t count, int card_code)
+{
+    if (count == kEightGports) {
+        return has_crossed_channels(port) ? kCrossedChannels[index] : index / kGportsPerChannelOfEight;
+    }
+    if ((count == 4 && card_code == kCardOneChannel) || count == 1) {
+        return 0;
+    }
+    return index / kGportsPerChannel;
+}
+
+void switch_port_first_setup(uint32_t unit, LogPort port, uint32_t mode)
+{
+    const bool slot = switch_log_port_is_slot(port) != 0;
+    const int card_code = slot ? card_code_of(port) : 0;
+    if (slot) {
+        const Guard lock(g_switch_mutex_volt);
+        join_channels(port, card_code);
+    }
+    if (slot && card_code == kCardHundredGigFec && mode == SWITCH_WORK_MODE_100GKR4) {
+        switch_ctc_set_port_fec(unit, port, 1);
+    }
+}
