@@ -15,6 +15,11 @@ typedef int (*switch_link_handler_fn)(int unit, int log_port, int link_status);
 
 OLTSWITCH_BEGIN_DECLS
 
+/* Adds a link handler, by descending `priority` (its low 8 bits; equal ones in registration order). Only unit 0
+ * has handlers: another unit gives 0 and registers nothing. -4 for a null handler, -8 for one registered already,
+ * -2 without memory. Takes only the handler list's lock, never the driver lock. */
+int hw_driver_register_link_handler(uint32_t unit, switch_link_handler_fn func, uint32_t priority);
+
 /* The LEDs follow the links: changes nothing and returns 0. */
 int hw_driver_set_port_led_mode(uint32_t unit, uint32_t port, uint32_t mode);
 

@@ -21,6 +21,7 @@
 #include "entry/startup/sdk_init.h"
 #include "entry/startup/vendor_cli.h"
 #include "features/port/led.h"
+#include "features/port/link_poll.h"
 #include "features/port/max_frame.h"
 #include "features/port/serdes.h"
 
@@ -98,10 +99,12 @@ constexpr Step kSteps[] = {
     switch_serdes_init,                                     // every front lane to NONE
     build_port_model,                                       // the port and vOLT model
     [] { return switch_ctc_fp_module_init(0); },            // the rule engine
+    [] { return switch_ctc_led_module_init(0); },           // the link handler registry
     create_acl_groups,                                      // the global and statistics ACL groups
     switch_ctc_max_frame_size_init,                         // the chip's default frame-size profile
     [] { return switch_ctc_port_init(0); },                 // the chip ports' defaults
     switch_ctc_led_init,                                    // the MACs that drive LEDs
+    [] { return switch_ctc_link_start(0); },                // the link-polling and LED-blink tasks
     switch_ctc_cpu_queue_init,                              // the CPU reason queues
     bind_port_map,                                          // the logical-to-chip port map
     switch_ctc_cli_init,                                    // the SDK's own command line

@@ -18,6 +18,8 @@ TEST(StartUp, BringsTheSdkUpFromTheCardsProfiles)
     EXPECT_EQ(console_of([] { boot(); }), "init ctc8096\r\n"
                                           "loadbalance mode,slot(9) use ./chip_profile.cfg\r\n"
                                           "Use user-defined profile to initialize FTM \n"
+                                          "switch_ctc_port_pooling_init ok..."
+                                          "switch_ctc_soft_led_blink_init ok..."
                                           "========Create CTC CLI========\r\n"
                                           "========Create CTC CLI End========\r\n"
                                           "switch init done\r\n");
