@@ -1,4 +1,6 @@
 // Trunks and uplink backup groups.
+#include "features/port/trunk.h"
+
 #include "entry/api/frame.h"
 #include "features/port/upbak.h"
 
@@ -18,6 +20,28 @@ int32_t* signed_words(uint32_t* words)
 }
 
 } // namespace
+
+int hw_driver_destroy_trunk(uint32_t unit, uint32_t tid)
+{
+    return api::locked(Report::error, [&] { return switch_ctc_destroy_trunk(word(unit), word(tid)); });
+}
+
+int hw_driver_delete_trunk_port(uint32_t unit, uint32_t tid, uint32_t port)
+{
+    return api::locked(Report::error, [&] { return switch_ctc_delete_trunk_port(word(unit), word(tid), word(port)); });
+}
+
+int hw_driver_get_trunk_ports(uint32_t unit, uint32_t tid, uint32_t* ports, int32_t* num_ports)
+{
+    return api::locked(Report::error, [&] {
+        return switch_ctc_get_trunk_ports(word(unit), word(tid), ports, reinterpret_cast<uint32_t*>(num_ports));
+    });
+}
+
+int hw_driver_set_trunk_psc(uint32_t unit, uint32_t tid, uint32_t psc)
+{
+    return api::locked(Report::error, [&] { return switch_ctc_set_trunk_psc(word(unit), word(tid), word(psc)); });
+}
 
 int hw_driver_create_upbakGroup(uint32_t unit, uint32_t tid)
 {

@@ -81,15 +81,15 @@ int first_uplink_gport(LogPort port, std::optional<Gport>* gport)
     return SWITCH_E_NONE;
 }
 
-int check_instance(int32_t instance)
+int check_instance(int32_t instance, Site site = Site::here())
 {
-    return check_range("instance", instance, 0, kLastStpInstance);
+    return check_range("instance", instance, 0, kLastStpInstance, site);
 }
 
-int check_vlan_and_instance(int32_t instance, int32_t vid)
+int check_vlan_and_instance(int32_t instance, int32_t vid, Site site = Site::here())
 {
-    TRY(check_range("vid", vid, 0, kLastVlan));
-    return check_instance(instance);
+    TRY(check_range("vid", vid, 0, kLastVlan, site));
+    return check_instance(instance, site);
 }
 
 uint8_t stp_id(int32_t instance)

@@ -27,15 +27,15 @@ const SdkMutex& upbak_mutex()
     return mutex;
 }
 
-int check_group(int32_t group)
+int check_group(int32_t group, Site site = Site::here())
 {
-    return check_range("tid", group, 1, kUpbakGroupCount);
+    return check_range("tid", group, 1, kUpbakGroupCount, site);
 }
 
-int check_unit_and_group(int32_t unit, int32_t group)
+int check_unit_and_group(int32_t unit, int32_t group, Site site = Site::here())
 {
-    CHECK_UNIT(unit);
-    return check_group(group);
+    TRY(check_range("unit", unit, 0, kLastUnit, site));
+    return check_group(group, site);
 }
 
 switch_upbak_group_entry& entry_of(int32_t group)
