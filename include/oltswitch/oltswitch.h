@@ -8,6 +8,7 @@
 #include <oltswitch/classify.h>
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
+#include <oltswitch/l3.h>
 #include <oltswitch/learning.h>
 #include <oltswitch/link.h>
 #include <oltswitch/port.h>

@@ -1,14 +1,58 @@
-// The stand-in's nexthops that the driver makes: multicast members and misc nexthops.
+// The stand-in's nexthops: one table by id, each entry with its kind, so that a call of the wrong kind fails; and
+// the multicast nexthops, which are only ever added to.
 #pragma once
 
 #include "chip/table.h"
 
 #include <ctc/nexthop.h>
 
+#include <cstring>
 #include <set>
-#include <utility>
+#include <tuple>
+#include <vector>
 
 namespace chip {
+
+enum class NexthopKind : uint8_t { ipuc, misc, ip_tunnel, ecmp, mpls, xlate, iloop };
+
+struct Nexthop {
+    NexthopKind kind;
+    std::vector<uint8_t> record;   ///< as the driver last wrote it
+    std::vector<uint32_t> members; ///< of an ECMP group, in the order they joined
+
+    /// The record as the type it was written as.
+    template <typename Record>
+    Record as() const
+    {
+        Record value{};
+        std::memcpy(&value, record.data(), std::min(record.size(), sizeof value));
+        return value;
+    }
+
+    auto fields() const { return std::tie(kind, record, members); }
+};
+
+inline auto& nexthops = table<uint32_t, Nexthop>("nexthops");
+
+/// The kind of nexthop `nhid`, when there is one.
+inline bool is_nexthop(uint32_t nhid, NexthopKind kind)
+{
+    const Nexthop* nexthop = nexthops.find(nhid);
+    return nexthop != nullptr && nexthop->kind == kind;
+}
+
+template <typename Record>
+Nexthop nexthop_of(NexthopKind kind, const Record& record)
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    return {.kind = kind, .record = {bytes, bytes + sizeof record}, .members = {}};
+}
+
+/// The SDK's common calls of one kind: add refuses a taken id and remove one of another kind; update rewrites a
+/// nexthop of any kind but ECMP as the kind of the call.
+int add_nexthop(uint32_t nhid, const Nexthop& nexthop);
+int update_nexthop(uint32_t nhid, const Nexthop& nexthop);
+int remove_nexthop(uint32_t nhid, NexthopKind kind);
 
 struct McastNexthop {
     uint32_t group_id;
@@ -17,7 +61,6 @@ struct McastNexthop {
 };
 
 inline auto& mcast_nexthops = table<uint32_t, McastNexthop>("multicast nexthops");
-inline auto& misc_nexthops = table<uint32_t, ctc_misc_nh_param_t>("misc nexthops");
 
 /// The bridging nexthop that ctc_nh_get_l2uc gives for a gport.
 constexpr uint32_t l2uc_nexthop(uint32_t gport)

@@ -119,10 +119,6 @@ int load_buckets(const Direction& direction, PhyPort port, Site site)
 int program(const Direction& direction, PhyPort port, uint32_t bucket, uint32_t types, uint32_t rate, uint32_t burst,
             Site site)
 {
-    if (port < 0 || port > kLastGigabitPort) {
-        REPORT_AT(site, Report::error, "phy port %d over range", port);
-        return SWITCH_E_INTERNAL;
-    }
     TRY(load_buckets(direction, port, site));
     if (bucket >= std::size(kRateBuckets)) {
         REPORT_AT(site, Report::error, "switch_set_port_ingress_rate_bucket type error\r");
@@ -135,17 +131,17 @@ int program(const Direction& direction, PhyPort port, uint32_t bucket, uint32_t 
     return run(command(direction.write), direction.write_timeout, site);
 }
 
-int limit_ingress(int32_t port, uint32_t bucket, uint32_t types, uint32_t rate, uint32_t burst, Site site)
+/// Programs an ingress bucket of logical `port` through the bucket operation, which reports in its own name.
+int limit_ingress(int32_t port, uint32_t bucket, uint32_t types, uint32_t rate, int32_t burst, Site site)
 {
     PhyPort phy = 0;
     TRY(physical_port(port, &phy, site));
-    return program(kIngress, phy, bucket, types, rate, burst, site);
+    return switch_set_port_ingress_rate_bucket(0, static_cast<uint32_t>(phy), bucket, types, rate, burst);
 }
 
 int limit_by_speed(int32_t port, uint32_t types, int32_t limit_value, Site site)
 {
-    const auto amount = static_cast<uint32_t>(limit_value);
-    return limit_ingress(port, kLimitBucket, types, amount, amount, site);
+    return limit_ingress(port, kLimitBucket, types, static_cast<uint32_t>(limit_value), limit_value, site);
 }
 
 } // namespace
@@ -153,8 +149,12 @@ int limit_by_speed(int32_t port, uint32_t types, int32_t limit_value, Site site)
 int switch_set_port_ingress_rate_bucket(uint32_t /*unit*/, uint32_t phy_port, uint32_t bucket, uint32_t type_mask,
                                         uint32_t rate, int32_t burst)
 {
-    const auto port = static_cast<PhyPort>(phy_port > INT32_MAX ? INT32_MAX : phy_port);
-    return program(kIngress, port, bucket, type_mask, rate, static_cast<uint32_t>(burst), Site::here());
+    if (phy_port > static_cast<uint32_t>(kLastGigabitPort)) {
+        REPORT(error, "phy port %u over range", phy_port);
+        return SWITCH_E_INTERNAL;
+    }
+    return program(kIngress, static_cast<PhyPort>(phy_port), bucket, type_mask, rate, static_cast<uint32_t>(burst),
+                   Site::here());
 }
 
 int switch_set_port_dlf_limit_by_speed(uint32_t /*unit*/, int32_t port, int32_t limit)
@@ -174,7 +174,7 @@ int switch_set_port_mcast_limit_by_speed(uint32_t /*unit*/, int32_t port, int32_
 
 int switch_set_port_ingress_rate(uint32_t /*unit*/, int32_t port, uint32_t rate, int32_t burst)
 {
-    return limit_ingress(port, kRateBucket, SWITCH_ROBO_PACKET_ALL, rate, static_cast<uint32_t>(burst), Site::here());
+    return limit_ingress(port, kRateBucket, SWITCH_ROBO_PACKET_ALL, rate, burst, Site::here());
 }
 
 int switch_set_port_egress_rate(uint32_t /*unit*/, int32_t port, uint32_t rate, uint32_t burst)

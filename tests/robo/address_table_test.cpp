@@ -19,6 +19,11 @@ TEST_F(AddressTable, AStaticEntryIsWrittenAndFoundOnItsLogicalPort)
     EXPECT_EQ(switch_add_static_mac(0, kMac, 100, 1), 0); // physical port 15, table port 39
     EXPECT_EQ(chip.address_bins[0x55][0], entry(kMac, 39, 0xC0));
     EXPECT_EQ(chip.get(0x05, 0x08, 2), 0x1100U); // the second key: the address's first two bytes
+    using spi::RegisterWrite;
+    EXPECT_THAT(chip.writes, ElementsAre(RegisterWrite{0x05, 0x02, {0x00, 0x11, 0x22, 0x33, 0x44, 0x55}},
+                                         RegisterWrite{0x05, 0x08, {0x00, 0x11}}, RegisterWrite{0x05, 0x00, {0x81}},
+                                         RegisterWrite{0x05, 0x10, {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 39, 0xC0}},
+                                         RegisterWrite{0x05, 0x20, {0x00, 0x00}}, RegisterWrite{0x05, 0x00, {0x80}}));
 
     uint32_t port = 0;
     uint32_t second = 9;

@@ -37,8 +37,11 @@ TEST_F(RateLimits, AnIngressLimitProgramsBucketZeroAndKeepsTheOthers)
 
 TEST_F(RateLimits, RefusalsSayWhy)
 {
+    // The port's own limits go through the bucket operation, which reports in its name.
     EXPECT_EQ(console_of([] { EXPECT_EQ(switch_set_port_ingress_rate(0, 1, 20000000, 0), -1); }),
-              "Error: switch_set_port_ingress_rate line,N\r\ningress rate limit over range \r");
+              "Error: switch_set_port_ingress_rate_bucket line,N\r\ningress rate limit over range \r");
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_set_port_bcast_limit_by_speed(0, 1, 8129), -1); }),
+              "Error: switch_set_port_ingress_rate_bucket line,N\r\nburst over range\r");
     EXPECT_EQ(console_of([] { EXPECT_EQ(switch_set_port_egress_rate(0, 1, 1000, 8129), -1); }),
               "Error: switch_set_port_egress_rate line,N\r\nburst over range\r");
     EXPECT_EQ(console_of([] { EXPECT_EQ(switch_set_port_ingress_rate_bucket(0, 15, 3, 0x7F, 1000, 0), -1); }),
@@ -71,8 +74,9 @@ TEST_F(RateLimits, ABucketOfAPortBeyondTheSwitchIsRefusedBeforeAnyAccess)
 {
     testing::internal::CaptureStdout();
     EXPECT_EQ(switch_set_port_ingress_rate_bucket(0, 27, 0, 0x7F, 1000, 0), -1);
-    EXPECT_EQ(switch_set_port_ingress_rate_bucket(0, 0x80000000, 0, 0x7F, 1000, 0), -1);
     testing::internal::GetCapturedStdout();
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_set_port_ingress_rate_bucket(0, 0x80000000, 0, 0x7F, 1000, 0), -1); }),
+              "Error: switch_set_port_ingress_rate_bucket line,N\r\nphy port 2147483648 over range");
     EXPECT_THAT(spi::device().frames, IsEmpty());
     EXPECT_EQ(switch_set_port_ingress_rate_bucket(0, 26, 2, 0x02, 1000, 0), 0);
     EXPECT_EQ(chip.rates[(spi::RateKey{50, false})], (spi::Buckets{0, 0, 0x80800000 | 16}));

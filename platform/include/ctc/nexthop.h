@@ -1,4 +1,5 @@
-// The chip SDK's nexthops: where a frame goes after a lookup or an ACL redirect.
+// The chip SDK's nexthops: where a frame goes after a lookup, an ACL redirect or a route, and what it gets written
+// on it.
 #pragma once
 
 #include <layout.h>
@@ -12,6 +13,7 @@ enum ctc_nh_param_brguc_sub_type : uint8_t {
 enum ctc_misc_nh_type : uint8_t {
     CTC_MISC_NH_TYPE_TO_CPU = 2,
     CTC_MISC_NH_TYPE_OVER_L2_WITH_TS = 3,
+    CTC_MISC_NH_TYPE_FLEX_EDIT_HDR = 3, ///< rewrites the L2 header as the edit flags say
 };
 
 /// A member of a multicast nexthop: one local port of the group.
@@ -22,6 +24,24 @@ struct ctc_mcast_nh_param_group_t {
     uint32_t member;
 };
 ASSERT_SIZE(ctc_mcast_nh_param_group_t, 12);
+
+/// IP unicast: out port, VLAN and next-hop MAC.
+struct ctc_ip_nh_param_t {
+    uint32_t flag;
+    uint8_t reserved0[4];
+    uint32_t gport;
+    uint16_t vid;
+    uint8_t reserved1[6];
+    uint8_t mac[6];
+    uint8_t reserved2[26];
+    uint32_t nhid;
+    uint8_t reserved3[16];
+};
+ASSERT_SIZE(ctc_ip_nh_param_t, 72);
+ASSERT_OFFSET(ctc_ip_nh_param_t, gport, 8);
+ASSERT_OFFSET(ctc_ip_nh_param_t, vid, 12);
+ASSERT_OFFSET(ctc_ip_nh_param_t, mac, 20);
+ASSERT_OFFSET(ctc_ip_nh_param_t, nhid, 52);
 
 struct ctc_misc_nh_cpu_reason_t {
     uint16_t cpu_reason_id;
@@ -39,16 +59,147 @@ struct ctc_misc_nh_over_l2edit_t {
 ASSERT_OFFSET(ctc_misc_nh_over_l2edit_t, flag, 4);
 ASSERT_SIZE(ctc_misc_nh_over_l2edit_t, 12);
 
+/// How a flexible header edit treats a VLAN tag, and where its VLAN id comes from.
+enum ctc_misc_nh_tag_t : uint32_t {
+    CTC_MISC_NH_TAG_ADD = 1,
+    CTC_MISC_NH_VID_FROM_EDIT = 2,
+};
+
+/// A flexible header edit; here, one that writes both VLAN tags and the MACs.
+struct ctc_misc_nh_flex_edit_param_t {
+    uint32_t gport;
+    uint32_t nhid;
+    uint8_t reserved0[4];
+    uint32_t oif_gport;
+    uint16_t oif_vid;
+    uint8_t reserved1[14];
+    uint32_t edit_flag;
+    uint8_t reserved2[2];
+    uint8_t mac_da[6];
+    uint8_t mac_sa[6];
+    uint8_t reserved3[2];
+    uint32_t stag_op;
+    uint32_t svid_sl;
+    uint8_t reserved4[4];
+    uint32_t ctag_op;
+    uint32_t cvid_sl;
+    uint8_t reserved5[6];
+    uint16_t new_svid;
+    uint16_t new_cvid;
+    uint8_t reserved6[67];
+    uint8_t edit_both_tags;
+    uint8_t reserved7[2];
+    uint8_t packet_type;
+    uint8_t reserved8[3];
+};
+ASSERT_SIZE(ctc_misc_nh_flex_edit_param_t, 156);
+
+/// A nexthop of one of the miscellaneous kinds, as its type says.
 struct ctc_misc_nh_param_t {
     uint8_t type; ///< ctc_misc_nh_type
-    uint8_t reserved[3];
+    uint8_t is_oif;
+    uint8_t reserved[2];
     union {
         ctc_misc_nh_cpu_reason_t cpu_reason;
         ctc_misc_nh_over_l2edit_t over_l2edit;
+        ctc_misc_nh_flex_edit_param_t flex_edit;
     } misc_param;
 };
-ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param, 4);
-ASSERT_SIZE(ctc_misc_nh_param_t, 16);
+ASSERT_SIZE(ctc_misc_nh_param_t, 160);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.gport, 4);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.nhid, 8);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.oif_gport, 16);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.oif_vid, 20);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.edit_flag, 36);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.mac_da, 42);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.mac_sa, 48);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.stag_op, 56);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.svid_sl, 60);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.ctag_op, 68);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.cvid_sl, 72);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.new_svid, 82);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.new_cvid, 84);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.edit_both_tags, 153);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.packet_type, 156);
+
+enum ctc_tunnel_type_t : uint8_t {
+    CTC_TUNNEL_TYPE_GRE_IN4 = 5,
+    CTC_TUNNEL_TYPE_VXLAN_IN4 = 14,
+};
+
+enum ctc_ip_tunnel_flag_t : uint32_t {
+    CTC_IP_NH_TUNNEL_FLAG_GRE_WITH_KEY = 0x10,
+};
+
+/// An IP tunnel: the outer IP header, and where the packet then leaves.
+struct ctc_ip_tunnel_nh_param_t {
+    uint8_t reserved0[4];
+    uint32_t dsnh_offset;
+    uint32_t gport;
+    uint16_t vid;
+    uint8_t reserved1[2];
+    uint8_t oif_valid;
+    uint8_t reserved2[3];
+    uint8_t mac[6];
+    uint8_t mac_sa[6];
+    uint8_t tunnel_type;
+    uint8_t ttl;
+    uint8_t reserved3[2];
+    uint32_t flag;
+    uint8_t dscp_select;
+    uint8_t dscp_or_tos;
+    uint8_t reserved4[8];
+    uint16_t l4_dst_port;
+    uint16_t l4_src_port;
+    uint8_t reserved5[30];
+    uint32_t ip_sa[4];
+    uint32_t ip_da[4];
+    uint8_t gre_version;
+    uint8_t reserved6;
+    uint16_t gre_protocol;
+    uint32_t gre_key;
+    uint8_t reserved7[52];
+};
+ASSERT_SIZE(ctc_ip_tunnel_nh_param_t, 176);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, dsnh_offset, 4);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, gport, 8);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, vid, 12);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, oif_valid, 16);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, mac, 20);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, mac_sa, 26);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, tunnel_type, 32);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, ttl, 33);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, flag, 36);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, dscp_select, 40);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, dscp_or_tos, 41);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, l4_dst_port, 50);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, l4_src_port, 52);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, ip_sa, 84);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, ip_da, 100);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, gre_version, 116);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, gre_protocol, 118);
+ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, gre_key, 120);
+
+constexpr int CTC_ECMP_MAX_MEMBERS = 64;
+
+enum ctc_ecmp_update_t : uint8_t {
+    CTC_NH_ECMP_ADD_MEMBER = 0,
+    CTC_NH_ECMP_REMOVE_MEMBER = 1,
+};
+
+/// An ECMP group: a nexthop that stands for its members.
+struct ctc_nh_ecmp_nh_param_t {
+    uint32_t nhid[CTC_ECMP_MAX_MEMBERS];
+    uint8_t nh_num;
+    uint8_t type;
+    uint8_t reserved0[2];
+    uint8_t upd_type;
+    uint8_t reserved1[3];
+};
+ASSERT_SIZE(ctc_nh_ecmp_nh_param_t, 264);
+ASSERT_OFFSET(ctc_nh_ecmp_nh_param_t, nh_num, 256);
+ASSERT_OFFSET(ctc_nh_ecmp_nh_param_t, type, 257);
+ASSERT_OFFSET(ctc_nh_ecmp_nh_param_t, upd_type, 260);
 
 /// An internal-loopback nexthop: what it takes is sent round again through an internal local port.
 struct ctc_loopback_nexthop_param_t {
@@ -65,8 +216,23 @@ int ctc_nh_get_l2uc(uint32_t gport, uint8_t sub_type, uint32_t* nhid);
 /// Adds one member; a nexthop that does not exist is made.
 int ctc_nh_add_mcast(uint32_t nhid, ctc_mcast_nh_param_group_t* member);
 int ctc_nh_remove_mcast(uint32_t nhid);
-int ctc_nh_add_misc(uint32_t nhid, ctc_misc_nh_param_t* nh_param);
+
+int ctc_nh_add_ipuc(uint32_t nhid, const ctc_ip_nh_param_t* param);
+int ctc_nh_update_ipuc(uint32_t nhid, const ctc_ip_nh_param_t* param);
+int ctc_nh_remove_ipuc(uint32_t nhid);
+
+int ctc_nh_add_misc(uint32_t nhid, const ctc_misc_nh_param_t* param);
+int ctc_nh_update_misc(uint32_t nhid, const ctc_misc_nh_param_t* param);
 int ctc_nh_remove_misc(uint32_t nhid);
 int ctc_nh_add_iloop(uint32_t nhid, ctc_loopback_nexthop_param_t* iloop);
 int ctc_nh_remove_iloop(uint32_t nhid);
+
+int ctc_nh_add_ip_tunnel(uint32_t nhid, const ctc_ip_tunnel_nh_param_t* param);
+int ctc_nh_update_ip_tunnel(uint32_t nhid, const ctc_ip_tunnel_nh_param_t* param);
+int ctc_nh_remove_ip_tunnel(uint32_t nhid);
+
+/// Every member must be a nexthop.
+int ctc_nh_add_ecmp(uint32_t nhid, const ctc_nh_ecmp_nh_param_t* param);
+int ctc_nh_update_ecmp(uint32_t nhid, const ctc_nh_ecmp_nh_param_t* param);
+int ctc_nh_remove_ecmp(uint32_t nhid);
 }

@@ -20,6 +20,7 @@
 #include "entry/startup/chip_ports.h"
 #include "entry/startup/sdk_init.h"
 #include "entry/startup/vendor_cli.h"
+#include "features/l3/tables.h"
 #include "features/port/led.h"
 #include "features/port/link_poll.h"
 #include "features/port/max_frame.h"
@@ -106,6 +107,7 @@ constexpr Step kSteps[] = {
     switch_ctc_led_init,                                    // the MACs that drive LEDs
     [] { return switch_ctc_link_start(0); },                // the link-polling and LED-blink tasks
     switch_ctc_cpu_queue_init,                              // the CPU reason queues
+    [] { return switch_ctc_l3_init(0); },                   // the L3 nexthop and ECMP lists and their locks
     bind_port_map,                                          // the logical-to-chip port map
     switch_ctc_cli_init,                                    // the SDK's own command line
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },

@@ -24,7 +24,7 @@ TEST_F(CpuQueues, StartUpGivesEveryReasonRowItsQueueNexthopAndLimit)
         const ctc_qos_queue_cfg_t& map = chip::queue_configs.at({CTC_QOS_QUEUE_CFG_QUEUE_REASON_MAP, reason});
         EXPECT_EQ(map.value.reason_map.queue_id, reason % 8);
         EXPECT_EQ(map.value.reason_map.reason_group, row < 8 ? 12 : 13);
-        const ctc_misc_nh_param_t& nexthop = chip::misc_nexthops.at(32000 + row);
+        const auto nexthop = chip::nexthops.at(32000 + row).as<ctc_misc_nh_param_t>();
         EXPECT_EQ(nexthop.type, CTC_MISC_NH_TYPE_TO_CPU);
         EXPECT_EQ(nexthop.misc_param.cpu_reason.cpu_reason_id, reason);
     }
