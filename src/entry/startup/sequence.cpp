@@ -25,6 +25,7 @@
 #include "features/port/link_poll.h"
 #include "features/port/max_frame.h"
 #include "features/port/serdes.h"
+#include "features/port/stacking.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
@@ -109,6 +110,7 @@ constexpr Step kSteps[] = {
     switch_ctc_cpu_queue_init,                              // the CPU reason queues
     [] { return switch_ctc_l3_init(0); },                   // the L3 nexthop and ECMP lists and their locks
     bind_port_map,                                          // the logical-to-chip port map
+    switch_loadbalance_init,                                // the stacking link and the other card's uplinks
     switch_ctc_cli_init,                                    // the SDK's own command line
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
