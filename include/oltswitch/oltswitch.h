@@ -15,7 +15,7 @@
 #include <oltswitch/port_identity.h>
 #include <oltswitch/robo.h>
 #include <oltswitch/startup.h>
+#include <oltswitch/status.h>
 #include <oltswitch/stp.h>
 #include <oltswitch/trunk.h>
-#include <oltswitch/status.h>
 #include <oltswitch/types.h>

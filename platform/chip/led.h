@@ -17,4 +17,7 @@ inline auto& led_modes = table<std::pair<uint8_t, uint16_t>, ctc_chip_led_mode_t
 /// By slice: the MAC ids in mapping order.
 inline auto& led_mappings = table<uint8_t, std::vector<uint8_t>>("LED mappings");
 
+/// Whether the MAC LED controllers run.
+inline auto& mac_leds_running = setting<bool>("MAC LEDs running");
+
 } // namespace chip

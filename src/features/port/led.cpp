@@ -6,6 +6,7 @@
 #include "features/port/task.h"
 
 #include <ctc/led.h>
+#include <ctc/serdes.h>
 
 #include <algorithm>
 #include <array>
@@ -94,6 +95,8 @@ int set_up(std::span<const LedSlice> slices)
     for (const LedSlice& slice : slices) {
         map_leds(slice);
     }
+    uint32_t running = 1;
+    ctc_chip_set_property(0, CTC_CHIP_PROP_MAC_LED_EN, &running);
     return SWITCH_E_NONE;
 }
 

@@ -29,6 +29,8 @@ TEST(Led, TheSevenSlotChassisMapsBothSlices)
     const std::vector<std::string> journal = chip::journal();
     EXPECT_EQ(calls_of(journal, "ctc_chip_set_mac_led_mode"), 32);
     EXPECT_EQ(calls_of(journal, "ctc_chip_set_mac_led_mapping"), 2);
+    EXPECT_EQ(calls_of(journal, "ctc_chip_set_property"), 1);
+    EXPECT_TRUE(chip::mac_leds_running);
 
     const Leds slice0 = {44, 45, 46, 47, 39, 38, 37, 36, 16, 17, 18, 19, 20, 21, 22, 23};
     const Leds slice1 = {12, 13, 14, 15, 4, 5, 6, 7, 24, 25, 26, 27, 0, 1, 2, 3};
@@ -42,7 +44,10 @@ TEST(Led, OtherChassisMapTheSwitchingCardAndTheUplinkCard)
 {
     chip::start_journal();
     boot({.device_type = 18});
-    EXPECT_EQ(calls_of(chip::journal(), "ctc_chip_set_mac_led_mode"), 20);
+    const std::vector<std::string> journal = chip::journal();
+    EXPECT_EQ(calls_of(journal, "ctc_chip_set_mac_led_mode"), 20);
+    EXPECT_EQ(calls_of(journal, "ctc_chip_set_property"), 2); // each set-up starts the controllers
+    EXPECT_TRUE(chip::mac_leds_running);
     const Leds own = {0, 1, 2, 3};
     const Leds gt3k = {39, 38, 37, 36, 31, 30, 29, 28, 52, 53, 54, 55, 11, 10, 9, 8};
     EXPECT_EQ(chip::led_mappings.at(1), own);

@@ -3,8 +3,10 @@
 #include "chip/mac.h"
 #include "core/model/card_types.h"
 #include "core/model/numbering.h"
+#include "core/model/port_map.h"
 #include "core/model/port_translation.h"
 #include "core/model/two_chip.h"
+#include "core/model/volt_lock.h"
 #include "features/port/trunk.h"
 #include "support/card.h"
 
@@ -184,6 +186,40 @@ TEST_F(Trunk, DestroyingAnAbsentTrunkIsDone)
     EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_destroy_trunk(0, 4), -29000); }),
                 HasSubstr("ctc_linkagg_destroy(tid)=-29000"));
     EXPECT_EQ(hw_driver_destroy_trunk(0, 32), -4);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TrunkOfUplinkCards, AnUplinkCardPortLeavesOnBothChips)
+{
+    boot({.device_type = 17, .chip = 0});
+    const LogPort port = SWITCH_LOG_PORT_UPLINK_A_1;
+    constexpr uint32_t kFreeChipPort = 5; // as an uplink card's insertion would bind it
+    g_switch_card_type[SWITCH_UPLINK_SLOTID_A] = SWITCH_CARD_TYPE_GT3K;
+    {
+        const Guard lock(g_switch_mutex_volt);
+        ASSERT_EQ(switch_port_map_set(port, kFreeChipPort), 0);
+    }
+    ASSERT_EQ(hw_driver_set_port_work_mode(0, port, 0, SWITCH_WORK_MODE_XFI, 1), 0);
+    uint32_t gports[12] = {};
+    uint32_t count = 0;
+    ASSERT_EQ(switch_port_logical_to_physical_in_use(port, gports, &count), 0);
+    ctc_linkagg_group_t group{.tid = 7};
+    ASSERT_EQ(ctc_linkagg_create(&group), 0);
+    const Gport twin = switch_ctc_gport_to_peer(0, gports[0]);
+    for (const Gport gport : {gports[0], twin, Gport{0x0001}}) {
+        ASSERT_EQ(switch_ctc_add_trunk_gport_in_sequence(0, 7, gport), 0);
+    }
+    EXPECT_EQ(hw_driver_delete_trunk_port(0, 7, port), 0);
+    EXPECT_EQ(chip::trunks.at(7), (Gports{0x0001}));
+
+    // The other main card's uplinks are members like this card's own.
+    const LogPort remote = SWITCH_LOG_PORT_SLAVE_MAIN_1;
+    ASSERT_EQ(switch_ctc_add_trunk_gport_in_sequence(0, 7, 0x8200), 0);
+    EXPECT_EQ(hw_driver_delete_trunk_port(0, 7, remote), 0);
+    EXPECT_EQ(chip::trunks.at(7), (Gports{0x0001}));
 }
 
 } // namespace
