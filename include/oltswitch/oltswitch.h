@@ -8,6 +8,7 @@
 #include <oltswitch/classify.h>
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
+#include <oltswitch/erps.h>
 #include <oltswitch/l3.h>
 #include <oltswitch/learning.h>
 #include <oltswitch/link.h>
@@ -20,3 +21,4 @@
 #include <oltswitch/stp.h>
 #include <oltswitch/trunk.h>
 #include <oltswitch/types.h>
+#include <oltswitch/volt.h>
