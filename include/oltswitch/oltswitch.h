@@ -12,12 +12,15 @@
 #include <oltswitch/fdb.h>
 #include <oltswitch/l3.h>
 #include <oltswitch/learning.h>
+#include <oltswitch/link.h>
 #include <oltswitch/packet.h>
 #include <oltswitch/port.h>
 #include <oltswitch/port_identity.h>
 #include <oltswitch/robo.h>
 #include <oltswitch/startup.h>
 #include <oltswitch/status.h>
+#include <oltswitch/stp.h>
+#include <oltswitch/trunk.h>
 #include <oltswitch/types.h>
 #include <oltswitch/vlan.h>
 #include <oltswitch/volt.h>

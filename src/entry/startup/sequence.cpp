@@ -32,8 +32,11 @@
 #include "features/packet/receive.h"
 #include "features/packet/receive_path.h"
 #include "features/packet/transmit.h"
+#include "features/port/led.h"
+#include "features/port/link_poll.h"
 #include "features/port/max_frame.h"
 #include "features/port/serdes.h"
+#include "features/port/stacking.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
@@ -100,6 +103,7 @@ constexpr Step kSteps[] = {
     switch_volt_init,                                             // the port and vOLT model
     switch_ctc_rx_open,                                           // received packets reach the model from now on
     [] { return switch_ctc_fp_module_init(0); },                  // the rule engine
+    [] { return switch_ctc_led_module_init(0); },                 // the link handler registry
     switch_mac_aging_init,                                        // MAC aging every 300 s
     switch_vlan_remove_default,                                   // VLAN 1 goes
     create_acl_groups,                                            // the global and statistics ACL groups
@@ -107,11 +111,14 @@ constexpr Step kSteps[] = {
     switch_vlans_create_all,                                      // VLANs 1 to 4095
     switch_ctc_max_frame_size_init,                               // the chip's default frame-size profile
     [] { return switch_ctc_port_init(0); },                       // the chip ports' defaults
+    switch_ctc_led_init,                                          // the MACs that drive LEDs
+    [] { return switch_ctc_link_start(0); },                      // the link-polling and LED-blink tasks
     switch_ctc_cpu_queue_init,                                    // the CPU reason queues
     [] { return switch_ctc_cpu_init(0); },                        // the CPU packet path
     [] { return switch_ctc_l3_init(0); },                         // the L3 nexthop and ECMP lists and their locks
     switch_vlan_learn_en_init,                                    // learning on in every VLAN
     bind_port_map,                                                // the logical-to-chip port map
+    switch_loadbalance_init,                                      // the stacking link and the other card's uplinks
     switch_l2_handler_init,                                       // the L2 handler list and the learning events
     switch_ctc_cli_init,                                          // the SDK's own command line
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },

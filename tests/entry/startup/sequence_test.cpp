@@ -18,6 +18,8 @@ TEST(StartUp, BringsTheSdkUpFromTheCardsProfiles)
     EXPECT_EQ(console_of([] { boot(); }), "init ctc8096\r\n"
                                           "loadbalance mode,slot(9) use ./chip_profile.cfg\r\n"
                                           "Use user-defined profile to initialize FTM \n"
+                                          "switch_ctc_port_pooling_init ok..."
+                                          "switch_ctc_soft_led_blink_init ok..."
                                           // the first eight of the chip's internal ports, 174 on
                                           "alloc ILOOP port(174) gport(0xae) for ETH TX packet!\r\n"
                                           "alloc ILOOP port(175) gport(0xaf) for ETH TX packet!\r\n"
