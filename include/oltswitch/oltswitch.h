@@ -10,8 +10,10 @@
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
 #include <oltswitch/erps.h>
+#include <oltswitch/fdb.h>
 #include <oltswitch/l3.h>
 #include <oltswitch/learning.h>
+#include <oltswitch/link.h>
 #include <oltswitch/packet.h>
 #include <oltswitch/port.h>
 #include <oltswitch/port_identity.h>
@@ -19,5 +21,8 @@
 #include <oltswitch/security.h>
 #include <oltswitch/startup.h>
 #include <oltswitch/status.h>
+#include <oltswitch/stp.h>
+#include <oltswitch/trunk.h>
 #include <oltswitch/types.h>
+#include <oltswitch/vlan.h>
 #include <oltswitch/volt.h>
