@@ -12,7 +12,9 @@
 #include <oltswitch/learning.h>
 #include <oltswitch/port.h>
 #include <oltswitch/port_identity.h>
+#include <oltswitch/qos.h>
 #include <oltswitch/robo.h>
 #include <oltswitch/startup.h>
+#include <oltswitch/stats.h>
 #include <oltswitch/status.h>
 #include <oltswitch/types.h>

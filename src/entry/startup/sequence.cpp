@@ -21,6 +21,7 @@
 #include "entry/startup/sdk_init.h"
 #include "entry/startup/vendor_cli.h"
 #include "features/l3/tables.h"
+#include "features/qos/scheduling.h"
 #include "features/port/max_frame.h"
 #include "features/port/serdes.h"
 
@@ -85,6 +86,13 @@ int create_acl_groups()
     return SWITCH_E_NONE;
 }
 
+/// Every queue of every port that has a work mode is strict priority.
+int schedule_every_queue_strictly()
+{
+    const uint32_t strict[kQueuesPerPort] = {};
+    return switch_ctc_set_cosq_sched(0, 0, strict);
+}
+
 /// A step that reports its own failure; the start-up goes on after it.
 using Step = int (*)();
 
@@ -93,6 +101,7 @@ constexpr uint32_t kIgnoreEveryLengthError = 0xFFFF;
 /// The rest of the start-up, in an order in which each step finds what it needs already in place.
 constexpr Step kSteps[] = {
     switch_ctc_db_init,                                     // id pools and hash tables
+    [] { return switch_ctc_qos_set_global_config_ipg(0, 1); }, // shapers and policers count the gap
     switch_get_olt_hardver,                                 // the board's revision
     [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
     switch_serdes_init,                                     // every front lane to NONE
@@ -105,6 +114,7 @@ constexpr Step kSteps[] = {
     [] { return switch_ctc_l3_init(0); },                   // the L3 nexthop and ECMP lists and their locks
     bind_port_map,                                          // the logical-to-chip port map
     switch_ctc_cli_init,                                    // the SDK's own command line
+    schedule_every_queue_strictly,                          // queue scheduling
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
     switch_ctc_pim_tx_fix,                              // the table writes that let PIM out
