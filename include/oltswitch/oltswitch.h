@@ -12,6 +12,7 @@
 #include <oltswitch/learning.h>
 #include <oltswitch/port.h>
 #include <oltswitch/port_identity.h>
+#include <oltswitch/pppoe.h>
 #include <oltswitch/qos.h>
 #include <oltswitch/robo.h>
 #include <oltswitch/startup.h>

@@ -63,4 +63,19 @@ int hw_driver_qos_replace_type_set(uint32_t unit, uint32_t port, uint32_t type, 
 /* Maps CoS `cos` (0 to 7) to queue `queue` (0 to 7). */
 int hw_driver_set_cos_queue_map(uint32_t unit, uint32_t cos, uint32_t queue);
 
+/* Makes logical port `log_port` (1 to 41) trust DSCP (`enable_flag` 1) or its CoS (0). A port of the other main
+ * card is left alone. Reports at warning level. */
+int hw_driver_port_dscp_map_enable_set(uint32_t log_port, uint32_t enable_flag);
+
+/* Writes 1 into `*enable_flag` when the port trusts DSCP, else 0; a port of the other main card or without chip
+ * ports leaves it untouched. Reports at warning level. */
+int hw_driver_port_dscp_map_enable_get(uint32_t log_port, uint32_t* enable_flag);
+
+/* Loads the chip-wide map from DSCP (the index, 0 to 63) to internal priority (0 to 7) from 64 words. Every
+ * entry is written; a priority above 7 gives SWITCH_E_PARAM. Reports at warning level. */
+int hw_driver_port_dscp_map_set(const uint32_t* inter_pri);
+
+/* Reads the map back into 64 words. Reports at warning level. */
+int hw_driver_port_dscp_map_get(uint32_t* inter_pri);
+
 OLTSWITCH_END_DECLS

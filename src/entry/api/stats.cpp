@@ -24,9 +24,8 @@ int hw_driver_set_vlan_statis(uint32_t unit, uint32_t vid, uint32_t enable)
 int hw_driver_get_vlan_statis(uint32_t unit, uint32_t vid, uint64_t* upPkts, uint64_t* upBytes, uint64_t* downPkts,
                               uint64_t* downBytes)
 {
-    return api::locked(Report::error, [&] {
-        return switch_get_vlan_statis(unit, low16(vid), upPkts, upBytes, downPkts, downBytes);
-    });
+    return api::locked(Report::error,
+                       [&] { return switch_get_vlan_statis(unit, low16(vid), upPkts, upBytes, downPkts, downBytes); });
 }
 
 int hw_driver_enable_stat_on_mcast_vlan(uint32_t unit, uint32_t ip, uint32_t vid)
@@ -36,8 +35,7 @@ int hw_driver_enable_stat_on_mcast_vlan(uint32_t unit, uint32_t ip, uint32_t vid
 
 int hw_driver_get_stat_on_mcast_vlan(uint32_t unit, uint32_t ip, uint32_t vid, switch_mcast_vlan_stat_t* stat)
 {
-    return api::locked(Report::error,
-                       [&] { return switch_ctc_get_stat_on_mcast_vlan(unit, ip, low16(vid), stat); });
+    return api::locked(Report::error, [&] { return switch_ctc_get_stat_on_mcast_vlan(unit, ip, low16(vid), stat); });
 }
 
 int hw_driver_disable_stat_on_mcast_vlan(uint32_t unit, uint32_t ip, uint32_t vid)

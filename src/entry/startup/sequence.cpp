@@ -21,9 +21,9 @@
 #include "entry/startup/sdk_init.h"
 #include "entry/startup/vendor_cli.h"
 #include "features/l3/tables.h"
-#include "features/qos/scheduling.h"
 #include "features/port/max_frame.h"
 #include "features/port/serdes.h"
+#include "features/qos/scheduling.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
@@ -86,6 +86,11 @@ int create_acl_groups()
     return SWITCH_E_NONE;
 }
 
+int count_the_gap()
+{
+    return switch_ctc_qos_set_global_config_ipg(0, 1);
+}
+
 /// Every queue of every port that has a work mode is strict priority.
 int schedule_every_queue_strictly()
 {
@@ -101,7 +106,7 @@ constexpr uint32_t kIgnoreEveryLengthError = 0xFFFF;
 /// The rest of the start-up, in an order in which each step finds what it needs already in place.
 constexpr Step kSteps[] = {
     switch_ctc_db_init,                                     // id pools and hash tables
-    [] { return switch_ctc_qos_set_global_config_ipg(0, 1); }, // shapers and policers count the gap
+    count_the_gap,                                          // shapers and policers count the inter-packet gap
     switch_get_olt_hardver,                                 // the board's revision
     [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
     switch_serdes_init,                                     // every front lane to NONE

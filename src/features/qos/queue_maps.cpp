@@ -69,10 +69,8 @@ int switch_ctc_set_prio_color_map_to_queue(uint32_t priority, uint32_t color, ui
 {
     ctc_qos_queue_cfg_t que_cfg{};
     que_cfg.type = CTC_QOS_QUEUE_CFG_PRI_MAP;
-    que_cfg.value.pri_map = {.priority = low8(priority),
-                             .color = low8(color),
-                             .queue_select = low8(queue),
-                             .drop_precedence = 0};
+    que_cfg.value.pri_map = {
+        .priority = low8(priority), .color = low8(color), .queue_select = low8(queue), .drop_precedence = 0};
     SDK_NOTE(error, ctc_qos_set_queue(&que_cfg));
     note_cos_queue(priority, color, queue);
     return SWITCH_E_NONE;

@@ -43,17 +43,17 @@ constexpr CounterSource tx(uint64_t switch_port_stat_t::* counter, std::initiali
 // the size bins, errors and pauses.
 using S = switch_port_stat_t;
 constexpr CounterSource kSources[] = {
-    rx(&S::InBytes, {16, 18, 20}),   rx(&S::InPkts, {15, 17, 19}),    rx(&S::InUnicastPkts, {15}),
-    rx(&S::InBroadcastPkts, {19}),   rx(&S::InMulticastPkts, {17}),   tx(&S::OutBytes, {16, 18, 20}),
-    tx(&S::OutPkts, {15, 17, 19}),   tx(&S::OutUnicastPkts, {15}),    tx(&S::OutBroadcastPkts, {19}),
-    tx(&S::OutMulticastPkts, {17}),  rx(&S::In64Pkts, {49}),          rx(&S::In65_127Pkts, {51}),
-    rx(&S::In128_255Pkts, {53}),     rx(&S::In256_511Pkts, {55}),     rx(&S::In512_1023Pkts, {57}),
-    rx(&S::In1024_1518Pkts, {59}),   tx(&S::Out64Pkts, {27}),         tx(&S::Out65_127Pkts, {29}),
-    tx(&S::Out128_255Pkts, {31}),    tx(&S::Out256_511Pkts, {33}),    tx(&S::Out512_1023Pkts, {35}),
-    tx(&S::Out1024_1518Pkts, {37}),  rx(&S::InErrors, {29}),          rx(&S::InUndersize, {37}),
-    rx(&S::InOversize, {41}),        rx(&S::InPause, {23}),           tx(&S::OutErrors, {45}),
-    tx(&S::OutUndersize, {25}),      tx(&S::OutOversize, {39}),       tx(&S::OutPause, {21}),
-    rx(&S::CRCErrors, {29}),         rx(&S::InMulticastBytes, {18}),
+    rx(&S::InBytes, {16, 18, 20}),  rx(&S::InPkts, {15, 17, 19}),   rx(&S::InUnicastPkts, {15}),
+    rx(&S::InBroadcastPkts, {19}),  rx(&S::InMulticastPkts, {17}),  tx(&S::OutBytes, {16, 18, 20}),
+    tx(&S::OutPkts, {15, 17, 19}),  tx(&S::OutUnicastPkts, {15}),   tx(&S::OutBroadcastPkts, {19}),
+    tx(&S::OutMulticastPkts, {17}), rx(&S::In64Pkts, {49}),         rx(&S::In65_127Pkts, {51}),
+    rx(&S::In128_255Pkts, {53}),    rx(&S::In256_511Pkts, {55}),    rx(&S::In512_1023Pkts, {57}),
+    rx(&S::In1024_1518Pkts, {59}),  tx(&S::Out64Pkts, {27}),        tx(&S::Out65_127Pkts, {29}),
+    tx(&S::Out128_255Pkts, {31}),   tx(&S::Out256_511Pkts, {33}),   tx(&S::Out512_1023Pkts, {35}),
+    tx(&S::Out1024_1518Pkts, {37}), rx(&S::InErrors, {29}),         rx(&S::InUndersize, {37}),
+    rx(&S::InOversize, {41}),       rx(&S::InPause, {23}),          tx(&S::OutErrors, {45}),
+    tx(&S::OutUndersize, {25}),     tx(&S::OutOversize, {39}),      tx(&S::OutPause, {21}),
+    rx(&S::CRCErrors, {29}),        rx(&S::InMulticastBytes, {18}),
 };
 
 uint64_t value_of(const CounterSource& source, const ctc_mac_stats_t (&stats)[2])

@@ -4,11 +4,9 @@
 // No lock of their own: callers hold the driver lock.
 #pragma once
 
-#include <oltswitch/stats.h>
-
-#include <layout.h>
-
 #include <ctc/stats.h>
+#include <layout.h>
+#include <oltswitch/stats.h>
 
 #include <cstdint>
 

@@ -16,29 +16,33 @@ struct Shown {
     uint64_t switch_port_stat_t::* counter;
 };
 
-#define SHOWN(counter) Shown{#counter, &switch_port_stat_t::counter}
+#define SHOWN(counter)                                                                                                 \
+    Shown                                                                                                              \
+    {                                                                                                                  \
+        #counter, &switch_port_stat_t::counter                                                                         \
+    }
 
 /// The logical port's listing: the record's order, but multicast before broadcast on the way out.
 constexpr Shown kPortCounters[] = {
-    SHOWN(InBytes),         SHOWN(InPkts),           SHOWN(InUnicastPkts),    SHOWN(InBroadcastPkts),
-    SHOWN(InMulticastPkts), SHOWN(OutBytes),         SHOWN(OutPkts),          SHOWN(OutUnicastPkts),
-    SHOWN(OutMulticastPkts), SHOWN(OutBroadcastPkts), SHOWN(In64Pkts),        SHOWN(In65_127Pkts),
-    SHOWN(In128_255Pkts),   SHOWN(In256_511Pkts),    SHOWN(In512_1023Pkts),   SHOWN(In1024_1518Pkts),
-    SHOWN(Out64Pkts),       SHOWN(Out65_127Pkts),    SHOWN(Out128_255Pkts),   SHOWN(Out256_511Pkts),
-    SHOWN(Out512_1023Pkts), SHOWN(Out1024_1518Pkts), SHOWN(InDiscards),       SHOWN(InErrors),
-    SHOWN(InUndersize),     SHOWN(InOversize),       SHOWN(InPause),          SHOWN(OutDiscards),
-    SHOWN(OutErrors),       SHOWN(OutUndersize),     SHOWN(OutOversize),      SHOWN(OutPause),
-    SHOWN(CRCErrors),       SHOWN(Fragments),        SHOWN(Jabber),           SHOWN(Collision),
+    SHOWN(InBytes),          SHOWN(InPkts),           SHOWN(InUnicastPkts),  SHOWN(InBroadcastPkts),
+    SHOWN(InMulticastPkts),  SHOWN(OutBytes),         SHOWN(OutPkts),        SHOWN(OutUnicastPkts),
+    SHOWN(OutMulticastPkts), SHOWN(OutBroadcastPkts), SHOWN(In64Pkts),       SHOWN(In65_127Pkts),
+    SHOWN(In128_255Pkts),    SHOWN(In256_511Pkts),    SHOWN(In512_1023Pkts), SHOWN(In1024_1518Pkts),
+    SHOWN(Out64Pkts),        SHOWN(Out65_127Pkts),    SHOWN(Out128_255Pkts), SHOWN(Out256_511Pkts),
+    SHOWN(Out512_1023Pkts),  SHOWN(Out1024_1518Pkts), SHOWN(InDiscards),     SHOWN(InErrors),
+    SHOWN(InUndersize),      SHOWN(InOversize),       SHOWN(InPause),        SHOWN(OutDiscards),
+    SHOWN(OutErrors),        SHOWN(OutUndersize),     SHOWN(OutOversize),    SHOWN(OutPause),
+    SHOWN(CRCErrors),        SHOWN(Fragments),        SHOWN(Jabber),         SHOWN(Collision),
 };
 
 /// A chip port's listing: what it receives, then what it sends.
 constexpr Shown kGportCounters[] = {
-    SHOWN(InBytes),          SHOWN(InPkts),          SHOWN(InUnicastPkts),   SHOWN(InBroadcastPkts),
-    SHOWN(InMulticastPkts),  SHOWN(In64Pkts),        SHOWN(In65_127Pkts),    SHOWN(In128_255Pkts),
-    SHOWN(In256_511Pkts),    SHOWN(In512_1023Pkts),  SHOWN(In1024_1518Pkts), SHOWN(InErrors),
-    SHOWN(InUndersize),      SHOWN(InOversize),      SHOWN(InPause),         SHOWN(CRCErrors),
-    SHOWN(OutBytes),         SHOWN(OutPkts),         SHOWN(OutUnicastPkts),  SHOWN(OutMulticastPkts),
-    SHOWN(OutBroadcastPkts), SHOWN(Out64Pkts),       SHOWN(Out65_127Pkts),   SHOWN(Out128_255Pkts),
+    SHOWN(InBytes),          SHOWN(InPkts),          SHOWN(InUnicastPkts),    SHOWN(InBroadcastPkts),
+    SHOWN(InMulticastPkts),  SHOWN(In64Pkts),        SHOWN(In65_127Pkts),     SHOWN(In128_255Pkts),
+    SHOWN(In256_511Pkts),    SHOWN(In512_1023Pkts),  SHOWN(In1024_1518Pkts),  SHOWN(InErrors),
+    SHOWN(InUndersize),      SHOWN(InOversize),      SHOWN(InPause),          SHOWN(CRCErrors),
+    SHOWN(OutBytes),         SHOWN(OutPkts),         SHOWN(OutUnicastPkts),   SHOWN(OutMulticastPkts),
+    SHOWN(OutBroadcastPkts), SHOWN(Out64Pkts),       SHOWN(Out65_127Pkts),    SHOWN(Out128_255Pkts),
     SHOWN(Out256_511Pkts),   SHOWN(Out512_1023Pkts), SHOWN(Out1024_1518Pkts), SHOWN(OutErrors),
     SHOWN(OutUndersize),     SHOWN(OutOversize),     SHOWN(OutPause),
 };

@@ -40,7 +40,8 @@ int enable_vlan(uint32_t unit, fp_rule& up, fp_rule& down)
         return status;
     }
     // From each creation on, the rule engine owns that rule's id; the other is still ours.
-    if (const int status = fatal_if_failed(switch_ctc_create_fp_rule(unit, &up), "switch_ctc_create_fp_rule(unit, &fp_rule1)");
+    if (const int status =
+            fatal_if_failed(switch_ctc_create_fp_rule(unit, &up), "switch_ctc_create_fp_rule(unit, &fp_rule1)");
         status < 0) {
         switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_STATSID, down.stat.stat_id);
         return status;
@@ -81,7 +82,8 @@ fp_rule port_vlan_rule(Direction direction, uint32_t log_port, uint32_t vid)
 
 int check_counted_port(uint32_t log_port, Site site = Site::here())
 {
-    if (log_port < static_cast<uint32_t>(fp_first_scan_port()) || log_port > static_cast<uint32_t>(fp_last_scan_port())) {
+    if (log_port < static_cast<uint32_t>(fp_first_scan_port()) ||
+        log_port > static_cast<uint32_t>(fp_last_scan_port())) {
         REPORT_AT(site, Report::error, "error! logical port id(%d) is invalid.\r\n", static_cast<int>(log_port));
         return SWITCH_E_PORT;
     }

@@ -103,9 +103,7 @@ TEST_F(PortRate, PortsWithoutGportsOfThisCardAreLeftAloneAndPortZeroIsRefused)
 TEST_F(PortRate, ACpuReasonSwitchesBetweenItsLimitedAndUnlimitedProfiles)
 {
     static constexpr uint32_t kReason = 260;
-    const auto cells = [] {
-        return chip::drop_schemes.at({CTC_QUEUE_TYPE_EXCP_CPU, kReason, 0}).drop.max_th[3];
-    };
+    const auto cells = [] { return chip::drop_schemes.at({CTC_QUEUE_TYPE_EXCP_CPU, kReason, 0}).drop.max_th[3]; };
     const auto reason_rate = [] {
         for (const auto& [key, shape] : chip::shapes) {
             if (shape.type == CTC_QOS_SHAPE_QUEUE && shape.shape.queue_shape.queue.cpu_reason == kReason) {

@@ -75,14 +75,10 @@ TEST_F(QueueMaps, OnlyAPriorityThatStandsForACosIsRecordedAndListed)
 TEST_F(QueueMaps, QueueCountersOfACosPrintAsSixtyFourBitsAndClear)
 {
     constexpr uint64_t kBig = 5000000000; // beyond 32 bits
-    chip::queue_counters[{CTC_QUEUE_TYPE_NETWORK_EGRESS, 35, 2}] = {.deq_packets = kBig,
-                                                                     .deq_bytes = 1,
-                                                                     .drop_packets = 7,
-                                                                     .drop_bytes = 1};
-    chip::queue_counters[{CTC_QUEUE_TYPE_NETWORK_EGRESS, 34, 2}] = {.deq_packets = 9,
-                                                                     .deq_bytes = 1,
-                                                                     .drop_packets = 9,
-                                                                     .drop_bytes = 1};
+    chip::queue_counters[{CTC_QUEUE_TYPE_NETWORK_EGRESS, 35, 2}] = {
+        .deq_packets = kBig, .deq_bytes = 1, .drop_packets = 7, .drop_bytes = 1};
+    chip::queue_counters[{CTC_QUEUE_TYPE_NETWORK_EGRESS, 34, 2}] = {
+        .deq_packets = 9, .deq_bytes = 1, .drop_packets = 9, .drop_bytes = 1};
     // CoS 2 sends green and yellow to queue 2, so both columns read the same queue.
     const std::string text =
         terminal_of([](cl_terminal* vty) { EXPECT_EQ(switch_ctc_show_cos_color_queue_stat(2, kSlot, 0, vty), 0); });

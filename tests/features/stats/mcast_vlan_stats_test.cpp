@@ -22,12 +22,17 @@ TEST_F(McastVlanStats, OnlyMulticastGroupsInRealVlansAreCounted)
         int status;
     };
     const Case cases[] = {
-        {0, 0xE0000001, 1, 0},    {0, 0xEFFFFFFF, 4095, 0},          {0, 0xDFFFFFFF, 1, SWITCH_E_PARAM},
-        {0, 0xF0000000, 1, SWITCH_E_PARAM}, {0, kGroup, 0, SWITCH_E_PARAM}, {0, kGroup, 4096, SWITCH_E_PARAM},
+        {0, 0xE0000001, 1, 0},
+        {0, 0xEFFFFFFF, 4095, 0},
+        {0, 0xDFFFFFFF, 1, SWITCH_E_PARAM},
+        {0, 0xF0000000, 1, SWITCH_E_PARAM},
+        {0, kGroup, 0, SWITCH_E_PARAM},
+        {0, kGroup, 4096, SWITCH_E_PARAM},
         {2, kGroup, 1, SWITCH_E_PARAM},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(switch_ctc_enable_stat_on_mcast_vlan(c.unit, c.ip, c.vid), c.status) << std::hex << c.ip << " " << c.vid;
+        EXPECT_EQ(switch_ctc_enable_stat_on_mcast_vlan(c.unit, c.ip, c.vid), c.status)
+            << std::hex << c.ip << " " << c.vid;
     }
     EXPECT_EQ(g_mcast_vlan_statis_cnt, 2U);
     g_switch_debug_flags |= debug_mask(Report::error);

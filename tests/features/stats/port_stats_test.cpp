@@ -58,8 +58,8 @@ TEST_F(PortStats, APortSumsItsGportsCounterByCounter)
     EXPECT_EQ(stat.OutOversize, tx(39));
     EXPECT_EQ(stat.OutPause, tx(21));
     EXPECT_EQ(stat.InMulticastBytes, rx(18));
-    for (const uint64_t uncounted : {stat.InDiscards, stat.OutDiscards, stat.Fragments, stat.Jabber, stat.Collision,
-                                     stat.reserved}) {
+    for (const uint64_t uncounted :
+         {stat.InDiscards, stat.OutDiscards, stat.Fragments, stat.Jabber, stat.Collision, stat.reserved}) {
         EXPECT_EQ(uncounted, 0U);
     }
 }
@@ -129,9 +129,11 @@ TEST_F(PortStats, OneGportIsSetNotAddedButForItsMulticastBytes)
 TEST_F(PortStats, TheListingsShowEachCounterOnItsLine)
 {
     count_on(35, 0);
-    const std::string sums = terminal_of([](cl_terminal* vty) { EXPECT_EQ(switch_ctc_show_port_stat(0, kSlot, vty), 0); });
+    const std::string sums =
+        terminal_of([](cl_terminal* vty) { EXPECT_EQ(switch_ctc_show_port_stat(0, kSlot, vty), 0); });
     EXPECT_THAT(sums, HasSubstr("InUnicastPkts       :                  15\r\n"));
-    EXPECT_THAT(sums, HasSubstr("OutMulticastPkts    :                1017\r\nOutBroadcastPkts    :                1019\r\n"));
+    EXPECT_THAT(
+        sums, HasSubstr("OutMulticastPkts    :                1017\r\nOutBroadcastPkts    :                1019\r\n"));
     EXPECT_THAT(sums, Not(HasSubstr("InMulticastBytes")));
 
     const std::string each = terminal_of([](cl_terminal* vty) { EXPECT_EQ(switch_cl_port_stat_show(kSlot, vty), 0); });
