@@ -10,6 +10,7 @@
 #include <oltswitch/debug.h>
 #include <oltswitch/l3.h>
 #include <oltswitch/learning.h>
+#include <oltswitch/packet.h>
 #include <oltswitch/port.h>
 #include <oltswitch/port_identity.h>
 #include <oltswitch/pppoe.h>
