@@ -4,6 +4,8 @@
 // No lock of their own: callers hold the driver lock.
 #pragma once
 
+#include <layout.h>
+
 #include <cstdint>
 
 constexpr int kCosCount = 8;
@@ -15,6 +17,8 @@ struct switch_cos_color_queue {
     int32_t green_queue;
     int32_t meter_id;
 };
+ASSERT_SIZE(switch_cos_color_queue, 16);
+ASSERT_OFFSET(switch_cos_color_queue, meter_id, 12);
 
 /// Row i starts as {i, i, i, 0}.
 extern switch_cos_color_queue g_cos_color_queue_tab[kCosCount];

@@ -3,6 +3,7 @@
 #include "base/bytes.h"
 #include "base/check.h"
 #include "base/report.h"
+#include "base/types.h"
 #include "core/classify/rule_install.h"
 #include "core/classify/rule_list.h"
 #include "features/stats/counting_rules.h"
@@ -15,8 +16,6 @@ constexpr uint32_t kFirstMcastIp = 0xE0000000; ///< 224.0.0.0
 constexpr uint32_t kLastMcastIp = 0xEFFFFFFF;  ///< 239.255.255.255
 constexpr uint32_t kFullMask = 0xFFFFFFFF;
 constexpr uint16_t kFullVidMask = 0xFFFF;
-constexpr uint32_t kFirstVid = 1;
-constexpr uint32_t kLastVid = 4095;
 
 int check_pair(uint32_t unit, uint32_t ip, uint32_t vid, Site site = Site::here())
 {
@@ -27,7 +26,7 @@ int check_pair(uint32_t unit, uint32_t ip, uint32_t vid, Site site = Site::here(
         REPORT_AT(site, Report::error, "ip isn't mcast ip\r");
         return SWITCH_E_PARAM;
     }
-    return check_range("vid", vid, kFirstVid, kLastVid, site);
+    return check_range("vid", vid, kFirstVlan, kLastVlan, site);
 }
 
 /// The counting rule of a pair, on the uplinks; its statistics id is not part of what finds it.

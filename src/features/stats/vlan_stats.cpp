@@ -4,6 +4,7 @@
 #include "base/check.h"
 #include "base/id_pools.h"
 #include "base/report.h"
+#include "base/types.h"
 #include "core/classify/rule_install.h"
 #include "core/classify/rule_ports.h"
 #include "features/stats/counting_rules.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr uint32_t kUnit = 0;
-constexpr uint32_t kLastVid = 4095;
 
 /// The counting rule of a VLAN where its traffic enters: from the slots (upstream) or the uplinks (downstream).
 fp_rule vlan_rule(uint32_t vid, fp_binding binding)
@@ -28,7 +28,7 @@ fp_rule vlan_rule(uint32_t vid, fp_binding binding)
 int check_vlan_args(uint32_t unit, uint32_t vid, Site site = Site::here())
 {
     TRY(check_range("unit", unit, 0, kLastUnit, site));
-    return check_range("vid", vid, 0, kLastVid, site);
+    return check_range("vid", vid, 0, kLastVlan, site);
 }
 
 int enable_vlan(uint32_t unit, fp_rule& up, fp_rule& down)
