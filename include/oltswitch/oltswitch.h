@@ -8,6 +8,7 @@
 #include <oltswitch/classify.h>
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
+#include <oltswitch/erps.h>
 #include <oltswitch/l3.h>
 #include <oltswitch/learning.h>
 #include <oltswitch/packet.h>
@@ -20,3 +21,4 @@
 #include <oltswitch/stats.h>
 #include <oltswitch/status.h>
 #include <oltswitch/types.h>
+#include <oltswitch/volt.h>

@@ -20,7 +20,12 @@ ASSERT_SIZE(ctc_port_scl_property_t, 14);
 ASSERT_OFFSET(ctc_port_scl_property_t, class_id_en, 5);
 ASSERT_OFFSET(ctc_port_scl_property_t, class_id, 6);
 
+constexpr uint8_t CTC_PORT_IGS_SCL_HASH_TYPE_DISABLE = 0;
+constexpr uint8_t CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN = 1;
 constexpr uint8_t CTC_PORT_IGS_SCL_HASH_TYPE_PORT_SVLAN = 2;
+constexpr uint8_t CTC_PORT_IGS_SCL_HASH_TYPE_PORT = 12;
+constexpr uint8_t CTC_PORT_EGS_SCL_HASH_TYPE_PORT = 6;
+constexpr uint8_t CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE = 0;
 constexpr uint8_t CTC_PORT_SCL_LOOKUPS = 2;
 
 /// The properties are numbered by the SDK; the driver names each one it uses.
