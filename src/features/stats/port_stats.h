@@ -1,5 +1,4 @@
-// The MAC counters of logical ports and of single chip ports, the SDK's statistics ids, and a statistics id
-// that counts a FID.
+// The MAC counters of logical ports and of single chip ports, and the SDK's statistics-id calls passed on.
 //
 // No lock of their own: callers hold the driver lock.
 #pragma once
