@@ -9,6 +9,7 @@
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
 #include <oltswitch/erps.h>
+#include <oltswitch/fdb.h>
 #include <oltswitch/l3.h>
 #include <oltswitch/learning.h>
 #include <oltswitch/packet.h>
@@ -21,4 +22,5 @@
 #include <oltswitch/stats.h>
 #include <oltswitch/status.h>
 #include <oltswitch/types.h>
+#include <oltswitch/vlan.h>
 #include <oltswitch/volt.h>

@@ -33,9 +33,14 @@ using ctc_port_property_t = uint32_t;
 
 /// What a port's QoS trusts in what enters it; one of CTC_QOS_TRUST_*.
 constexpr ctc_port_property_t CTC_PORT_PROP_QOS_POLICY = 8;
+/// The priority of frames that enter without one.
+constexpr ctc_port_property_t CTC_PORT_PROP_DEFAULT_PCP = 9;
+/// Written 0 on each chip port before its default VLAN.
+constexpr ctc_port_property_t CTC_PORT_PROP_DEFAULT_VLAN_MODE = 5;
 /// 1: frames are not given the port's default VLAN, so that VLAN 0 passes.
 constexpr ctc_port_property_t CTC_PORT_PROP_ADD_DEFAULT_VLAN_DIS = 30;
 constexpr uint32_t CTC_QOS_TRUST_STAG_COS = 5;
+constexpr uint32_t CTC_QOS_TRUST_PORT = 0;
 
 /// The direction of a direction property.
 enum ctc_direction : uint8_t {

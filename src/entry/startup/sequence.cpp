@@ -20,12 +20,18 @@
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
 #include "core/volt/vlan_learning.h"
+#include "core/volt/vlans.h"
 #include "entry/startup/chip_ports.h"
 #include "entry/startup/sdk_init.h"
 #include "entry/startup/vendor_cli.h"
 #include "entry/startup/volt_init.h"
+#include "features/fdb/l2_handlers.h"
+#include "features/fdb/learning.h"
 #include "features/l3/tables.h"
+#include "features/packet/cpu_path.h"
 #include "features/packet/receive.h"
+#include "features/packet/receive_path.h"
+#include "features/packet/transmit.h"
 #include "features/port/max_frame.h"
 #include "features/port/serdes.h"
 #include "features/qos/scheduling.h"
@@ -104,16 +110,23 @@ constexpr Step kSteps[] = {
     [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); },       // the own chip id
     switch_ctc_scl_init,                                          // the global SCL group
     switch_serdes_init,                                           // every front lane to NONE
+    switch_mutex_tx_init,                                         // the transmit lock
     switch_volt_init,                                             // the port and vOLT model
+    switch_ctc_rx_open,                                           // received packets reach the model from now on
     [] { return switch_ctc_fp_module_init(0); },                  // the rule engine
+    switch_mac_aging_init,                                        // MAC aging every 300 s
+    switch_vlan_remove_default,                                   // VLAN 1 goes
     create_acl_groups,                                            // the global and statistics ACL groups
     [] { return switch_volt_acl_group_id_set_for_all_ports(0); }, // each port's ACL label groups per vOLT
+    switch_vlans_create_all,                                      // VLANs 1 to 4095
     switch_ctc_max_frame_size_init,                               // the chip's default frame-size profile
     [] { return switch_ctc_port_init(0); },                       // the chip ports' defaults
     switch_ctc_cpu_queue_init,                                    // the CPU reason queues
+    [] { return switch_ctc_cpu_init(0); },                        // the CPU packet path
     [] { return switch_ctc_l3_init(0); },                         // the L3 nexthop and ECMP lists and their locks
     switch_vlan_learn_en_init,                                    // learning on in every VLAN
     bind_port_map,                                                // the logical-to-chip port map
+    switch_l2_handler_init,                                       // the L2 handler list and the learning events
     switch_ctc_cli_init,                                          // the SDK's own command line
     schedule_every_queue_strictly,                                // queue scheduling
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
