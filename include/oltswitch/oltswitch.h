@@ -17,9 +17,12 @@
 #include <oltswitch/packet.h>
 #include <oltswitch/port.h>
 #include <oltswitch/port_identity.h>
+#include <oltswitch/pppoe.h>
+#include <oltswitch/qos.h>
 #include <oltswitch/robo.h>
 #include <oltswitch/security.h>
 #include <oltswitch/startup.h>
+#include <oltswitch/stats.h>
 #include <oltswitch/status.h>
 #include <oltswitch/stp.h>
 #include <oltswitch/trunk.h>

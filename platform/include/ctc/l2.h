@@ -22,6 +22,8 @@ ASSERT_OFFSET(ctc_l2dflt_addr_t, member_port, 16);
 /// FID properties are numbered by the SDK; the driver names each one it uses.
 using ctc_l2_fid_property_t = uint32_t;
 constexpr ctc_l2_fid_property_t CTC_L2_FID_PROP_DROP_UNKNOWN_MCAST = 3;
+constexpr ctc_l2_fid_property_t CTC_L2_FID_PROP_IGS_STATS_EN = 8; ///< the statistics id of ingress traffic
+constexpr ctc_l2_fid_property_t CTC_L2_FID_PROP_EGS_STATS_EN = 9; ///< the statistics id of egress traffic
 
 // Which entries a flush or a query takes.
 constexpr uint8_t CTC_L2_FDB_ENTRY_STATIC = 0;

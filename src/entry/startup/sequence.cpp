@@ -37,6 +37,7 @@
 #include "features/port/max_frame.h"
 #include "features/port/serdes.h"
 #include "features/port/stacking.h"
+#include "features/qos/scheduling.h"
 #include "features/security/isolation.h"
 #include "features/security/storm_control.h"
 
@@ -89,6 +90,18 @@ int create_acl_groups()
     return SWITCH_E_NONE;
 }
 
+int count_the_gap()
+{
+    return switch_ctc_qos_set_global_config_ipg(0, 1);
+}
+
+/// Every queue of every port that has a work mode is strict priority.
+int schedule_every_queue_strictly()
+{
+    const uint32_t strict[kQueuesPerPort] = {};
+    return switch_ctc_set_cosq_sched(0, 0, strict);
+}
+
 /// A step that reports its own failure; the start-up goes on after it.
 using Step = int (*)();
 
@@ -97,6 +110,7 @@ constexpr uint32_t kIgnoreEveryLengthError = 0xFFFF;
 /// The rest of the start-up, in an order in which each step finds what it needs already in place.
 constexpr Step kSteps[] = {
     switch_ctc_db_init,                                           // id pools and hash tables
+    count_the_gap,                                                // shapers and policers count the inter-packet gap
     switch_get_olt_hardver,                                       // the board's revision
     [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); },       // the own chip id
     switch_ctc_scl_init,                                          // the global SCL group
@@ -124,6 +138,7 @@ constexpr Step kSteps[] = {
     switch_loadbalance_init,                                      // the stacking link and the other card's uplinks
     switch_l2_handler_init,                                       // the L2 handler list and the learning events
     switch_ctc_cli_init,                                          // the SDK's own command line
+    schedule_every_queue_strictly,                                // queue scheduling
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
     switch_ctc_pim_tx_fix,                              // the table writes that let PIM out
