@@ -10,6 +10,7 @@
 #include <oltswitch/debug.h>
 #include <oltswitch/l3.h>
 #include <oltswitch/learning.h>
+#include <oltswitch/mpls.h>
 #include <oltswitch/port.h>
 #include <oltswitch/port_identity.h>
 #include <oltswitch/robo.h>

@@ -21,6 +21,7 @@
 #include "entry/startup/sdk_init.h"
 #include "entry/startup/vendor_cli.h"
 #include "features/l3/tables.h"
+#include "features/mpls/module.h"
 #include "features/port/max_frame.h"
 #include "features/port/serdes.h"
 
@@ -107,6 +108,7 @@ constexpr Step kSteps[] = {
     switch_ctc_cli_init,                                    // the SDK's own command line
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
+    switch_ctc_mpls_module_init,                        // the MPLS lists, their locks and the loopback port
     switch_ctc_pim_tx_fix,                              // the table writes that let PIM out
 };
 
