@@ -40,5 +40,7 @@ int string_to_hex_dec(const char* s);
 /* The records that switch_cmd_init installs, in its order. */
 extern cl_cmd_record cl_debug_cmd;
 extern cl_cmd_record cl_debug_show_cmd;
+extern cl_cmd_record cl_show_fp_rule_detail_cmd;
+extern cl_cmd_record cl_set_debug_rx_cmd;
 
 OLTSWITCH_END_DECLS

@@ -18,12 +18,13 @@ class HandlerList {
 public:
     void init() { nodes_.init(); }
 
-    /// Reports and returns SWITCH_E_EXISTS for a handler that is already listed, or SWITCH_E_MEMORY.
-    int add(Handler handler, uint8_t priority = 0, Site site = Site::here())
+    /// Places `handler` after those of equal or higher priority. A handler that is already listed stays where it is;
+    /// that is reported, and the result is `if_listed`. SWITCH_E_MEMORY.
+    int add(Handler handler, uint8_t priority = 0, int if_listed = SWITCH_E_EXISTS, Site site = Site::here())
     {
         if (find(handler) != nullptr) {
             REPORT_AT(site, Report::error, "the handler already exists\n");
-            return SWITCH_E_EXISTS;
+            return if_listed;
         }
         Node* successor = nodes_.find_if([&](const Node& node) { return node.priority < priority; });
         if (nodes_.insert_before(successor, {.priority = priority, .handler = handler}) == nullptr) {

@@ -2,6 +2,7 @@
 
 #include "chip/sal.h"
 #include "host/mutexes.h"
+#include "host/shell.h"
 
 #include <regex>
 
@@ -24,4 +25,15 @@ std::string terminal_of(const std::function<void(cl_terminal*)>& show)
 int locks_held()
 {
     return host::mutexes_held() + chip::mutexes_held();
+}
+
+std::string command(std::string_view line)
+{
+    static const host::CommandSet commands(host::installed_commands);
+    host::Terminal terminal;
+    const std::string error = host::Shell(commands, terminal).run(line);
+    if (!error.empty()) {
+        ADD_FAILURE() << error;
+    }
+    return terminal.text;
 }

@@ -30,5 +30,9 @@ std::string console_of(const std::function<void()>& action);
 /// What `show` prints on the terminal that it is given.
 std::string terminal_of(const std::function<void(cl_terminal*)>& show);
 
+/// What the command `line` prints on an operator's terminal. A line that runs no command, or whose handler does
+/// not return 0, fails the test.
+std::string command(std::string_view line);
+
 /// How many mutexes, the host's and the SDK's, the calling thread holds.
 int locks_held();

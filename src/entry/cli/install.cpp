@@ -8,9 +8,12 @@ namespace {
 
 constexpr int kDiagnosticNode = 10;
 
+/// In the order of installation, which the host's listings keep.
 constexpr cl_cmd_record* kInstalledCommands[] = {
     &cl_debug_cmd,
     &cl_debug_show_cmd,
+    &cl_show_fp_rule_detail_cmd,
+    &cl_set_debug_rx_cmd,
 };
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "entry/startup/vendor_cli.h"
 #include "features/l3/tables.h"
 #include "features/mpls/module.h"
+#include "features/packet/receive.h"
 #include "features/port/max_frame.h"
 #include "features/port/serdes.h"
 
@@ -47,6 +48,7 @@ int prepare_for_sdk()
         return SWITCH_E_INTERNAL;
     }
     // The receive lock and the receive handler list come next, before the SDK is handed the receive callback.
+    switch_ctc_rx_init();
     return SWITCH_E_NONE;
 }
 
