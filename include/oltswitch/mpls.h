@@ -29,9 +29,9 @@ typedef struct switch_mpls_label {
 typedef struct switch_mpls_intf {
     uint32_t port_type; /* 1: `out_port` is a trunk id; 2: a gport */
     uint32_t out_port;
-    uint8_t out_dmac[6]; /* the next hop's MAC */
-    uint16_t out_vid;    /* 0 to 4095 */
-    uint16_t vrf_id;     /* 0 to 63 */
+    uint8_t out_dmac[6];    /* the next hop's MAC */
+    uint16_t out_vid;       /* 0 to 4095 */
+    uint16_t vrf_id;        /* 0 to 63 */
     uint8_t tunnel_ip_type; /* 1 IPv4, 2 IPv6 */
     uint8_t tunnel_mask_len;
     uint8_t tunnel_ip[16]; /* the tunnel's far end */
@@ -80,10 +80,10 @@ typedef struct switch_mpls_ilm_info {
 } switch_mpls_ilm_info;
 
 /* MPLS results. */
-#define SWITCH_MPLS_E_TUNNEL ((int)0xFE000001u)          /* creating the tunnel failed */
-#define SWITCH_MPLS_E_NEXTHOP ((int)0xFE000002u)         /* creating the push or pop nexthop failed */
-#define SWITCH_MPLS_E_ILM ((int)0xFE000004u)             /* installing the chip ILM entry failed */
-#define SWITCH_MPLS_E_ROUTE ((int)0xFE000005u)           /* installing the route into the tunnel failed */
+#define SWITCH_MPLS_E_TUNNEL ((int)0xFE000001u)  /* creating the tunnel failed */
+#define SWITCH_MPLS_E_NEXTHOP ((int)0xFE000002u) /* creating the push or pop nexthop failed */
+#define SWITCH_MPLS_E_ILM ((int)0xFE000004u)     /* installing the chip ILM entry failed */
+#define SWITCH_MPLS_E_ROUTE ((int)0xFE000005u)   /* installing the route into the tunnel failed */
 #define SWITCH_MPLS_E_FTN_EXISTS ((int)0xFE000006u)
 #define SWITCH_MPLS_E_ILM_EXISTS ((int)0xFE000007u)
 #define SWITCH_MPLS_E_AC_EXISTS ((int)0xFE000008u)
@@ -92,20 +92,20 @@ typedef struct switch_mpls_ilm_info {
 #define SWITCH_MPLS_E_NO_ILM ((int)0xFE00000Bu)
 #define SWITCH_MPLS_E_NO_AC ((int)0xFE00000Cu)
 #define SWITCH_MPLS_E_NO_PW ((int)0xFE00000Du)
-#define SWITCH_MPLS_E_NO_LABEL ((int)0xFE00000Eu)        /* neither a tunnel nor a VPN label for a chip ILM entry */
+#define SWITCH_MPLS_E_NO_LABEL ((int)0xFE00000Eu) /* neither a tunnel nor a VPN label for a chip ILM entry */
 #define SWITCH_MPLS_E_AC_MAPPING ((int)0xFE00000Fu)
-#define SWITCH_MPLS_E_NO_NHID ((int)0xFE000011u)         /* no nexthop id */
+#define SWITCH_MPLS_E_NO_NHID ((int)0xFE000011u) /* no nexthop id */
 #define SWITCH_MPLS_E_NO_TUNNEL_ID ((int)0xFE000012u)
 #define SWITCH_MPLS_E_NO_VPLS_FID ((int)0xFE000013u)
 #define SWITCH_MPLS_E_NO_LOGIC_PORT ((int)0xFE000014u)
 #define SWITCH_MPLS_E_VPLS_EXISTS ((int)0xFE000015u)
 #define SWITCH_MPLS_E_NO_VPLS ((int)0xFE000016u)
-#define SWITCH_MPLS_E_NO_TUNNEL_FTN ((int)0xFE000017u)   /* the tunnel that a VPN FTN names does not exist */
+#define SWITCH_MPLS_E_NO_TUNNEL_FTN ((int)0xFE000017u) /* the tunnel that a VPN FTN names does not exist */
 #define SWITCH_MPLS_E_AC_XLATE ((int)0xFE000018u)
 #define SWITCH_MPLS_E_FLOOD ((int)0xFE000019u)
 #define SWITCH_MPLS_E_LOGIC_PORT_BIND ((int)0xFE00001Au)
 #define SWITCH_MPLS_E_PW_TUNNEL ((int)0xFE00001Bu)
-#define SWITCH_MPLS_E_FTN_IN_USE ((int)0xFE00001Cu)      /* VPN FTNs or pseudowires still ride on the tunnel */
+#define SWITCH_MPLS_E_FTN_IN_USE ((int)0xFE00001Cu) /* VPN FTNs or pseudowires still ride on the tunnel */
 #define SWITCH_MPLS_E_NO_APS_ID ((int)0xFE00001Eu)
 #define SWITCH_MPLS_E_APS_GROUP ((int)0xFE00001Fu)
 #define SWITCH_MPLS_E_PW_PROTECT ((int)0xFE000020u)

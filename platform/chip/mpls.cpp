@@ -105,7 +105,8 @@ int ctc_mpls_add_ilm(const ctc_mpls_ilm_t* ilm)
 
 int ctc_mpls_del_ilm(const ctc_mpls_ilm_t* ilm)
 {
-    return chip::call([&]() -> int { return ilm != nullptr ? chip::ilm_entries.remove(ilm->label) : CTC_E_INVALID_PTR; });
+    return chip::call(
+        [&]() -> int { return ilm != nullptr ? chip::ilm_entries.remove(ilm->label) : CTC_E_INVALID_PTR; });
 }
 
 int ctc_mpls_get_ilm(uint32_t* nh_ids, ctc_mpls_ilm_t* ilm)

@@ -128,7 +128,7 @@ struct ctc_mpls_nexthop_t {
     uint16_t aps_group;
     uint16_t logic_port;
     uint8_t reserved3[4];
-    ctc_mpls_nexthop_half_t working;   ///< the working half
+    ctc_mpls_nexthop_half_t working;    ///< the working half
     ctc_mpls_nexthop_half_t protecting; ///< the protecting half, with is_protected
 };
 ASSERT_SIZE(ctc_mpls_nexthop_t, 316);

@@ -94,8 +94,7 @@ void remove_tunnel(uint16_t tunnel_id, const char* format, Site site = Site::her
 }
 
 /// Takes the nexthop id, and for a tunnel FTN the tunnel id and the tunnel; each is undone by `rollback`.
-int take_tunnel(const switch_mpls_ftn_info& record, uint32_t* tunnel_id, switch_mpls_ftn_node& node,
-                Rollback& rollback)
+int take_tunnel(const switch_mpls_ftn_info& record, uint32_t* tunnel_id, switch_mpls_ftn_node& node, Rollback& rollback)
 {
     if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, tunnel_id); status < 0) {
         REPORT(error, "alloc tunnel id error!  tunnel_id=%d, rv=%d \r\n", *tunnel_id, status);
@@ -103,9 +102,8 @@ int take_tunnel(const switch_mpls_ftn_info& record, uint32_t* tunnel_id, switch_
     }
     node.tunnel_id = static_cast<uint16_t>(*tunnel_id);
     const uint16_t id = node.tunnel_id;
-    rollback.add([id] {
-        free_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, id, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n");
-    });
+    rollback.add(
+        [id] { free_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, id, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n"); });
     const int status = switch_ctc_mpls_nexthop_tunnel_add(0, id, &record.intf, &record.tunnel_label);
     if (status < 0) {
         REPORT(error, "ctc_nh_add_mpls_tunnel_label error!  tunnel_id=%d, rv=%d \r\n", id, status);
@@ -129,8 +127,8 @@ int install(const switch_mpls_ftn_info& record, bool is_vpn, uint32_t* nhid, uin
     if (!is_vpn) {
         TRY(take_tunnel(record, tunnel_id, node, rollback));
     }
-    if (const int status = switch_ctc_mpls_nexthop_push_add(0, node.tunnel_id, id, record.op_type,
-                                                            &record.vpn_label, nullptr, 0, 0);
+    if (const int status =
+            switch_ctc_mpls_nexthop_push_add(0, node.tunnel_id, id, record.op_type, &record.vpn_label, nullptr, 0, 0);
         status < 0) {
         REPORT(error, "ctc_nh_add_mpls error!  nhid=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_NEXTHOP;

@@ -1,7 +1,6 @@
 #include "features/mpls/ftn_list.h"
 
 #include "base/list_index.h"
-
 #include "base/status.h"
 
 #include <ctc/error.h>
@@ -76,8 +75,8 @@ int switch_compare_ftn_info(const switch_mpls_ftn_info* key, const switch_mpls_f
     if (tunnel_only == 1) {
         return 1;
     }
-    return a.vpn_ip_type == b.vpn_ip_type && same_address(a.vpn_ip_type, a.vpn_ip, b.vpn_ip) &&
-                   a.vrf_id == b.vrf_id && a.vpn_mask_len == b.vpn_mask_len
+    return a.vpn_ip_type == b.vpn_ip_type && same_address(a.vpn_ip_type, a.vpn_ip, b.vpn_ip) && a.vrf_id == b.vrf_id &&
+                   a.vpn_mask_len == b.vpn_mask_len
                ? 1
                : 0;
 }

@@ -9,9 +9,9 @@
 #include "features/mpls/records.h"
 
 struct switch_mpls_ftn_node {
-    uint32_t nhid;       ///< the push nexthop
-    uint16_t tunnel_id;  ///< its own tunnel, or the tunnel FTN's for a VPN FTN
-    uint16_t tunnel_ref; ///< in the tunnel list: the VPN FTNs and pseudowires that ride on the tunnel
+    uint32_t nhid;             ///< the push nexthop
+    uint16_t tunnel_id;        ///< its own tunnel, or the tunnel FTN's for a VPN FTN
+    uint16_t tunnel_ref;       ///< in the tunnel list: the VPN FTNs and pseudowires that ride on the tunnel
     switch_mpls_ftn_info info; ///< as installed, a trunk's out port as its gport
 };
 

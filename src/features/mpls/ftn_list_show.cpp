@@ -1,10 +1,8 @@
 // Listings of the FTN lists.
+#include "base/types.h"
 #include "features/mpls/ftn_list.h"
 
-#include "base/types.h"
-
 #include <arpa/inet.h>
-
 #include <array>
 #include <cstring>
 

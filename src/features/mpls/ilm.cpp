@@ -52,8 +52,8 @@ int take_id(switch_ctc_db_idx pool, uint32_t* id, const char* format, int code, 
 
 int add_pop(const switch_mpls_ilm_info& record, uint32_t* nhid, switch_mpls_ilm_node& node, Rollback& rollback)
 {
-    TRY(take_id(SWITCH_CTC_DB_IDX_SYN_NHID, nhid, "get nexthop id error!  nhid=%d, rv=%d \r\n",
-                SWITCH_MPLS_E_NO_NHID, "free nexthop id error!  nhid=%d, rv=%d \r\n", rollback));
+    TRY(take_id(SWITCH_CTC_DB_IDX_SYN_NHID, nhid, "get nexthop id error!  nhid=%d, rv=%d \r\n", SWITCH_MPLS_E_NO_NHID,
+                "free nexthop id error!  nhid=%d, rv=%d \r\n", rollback));
     node.nhid = *nhid;
     const uint32_t id = node.nhid;
     if (const int status = switch_ctc_mpls_nexthop_pop_add(0, id, &record.intf, static_cast<uint32_t>(record.mode));
@@ -61,15 +61,16 @@ int add_pop(const switch_mpls_ilm_info& record, uint32_t* nhid, switch_mpls_ilm_
         REPORT(error, "ctc_nh_add_mpls error!  nhid=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_NEXTHOP;
     }
-    rollback.add([id] { report_failure("ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", id, ctc_nh_remove_mpls(id)); });
+    rollback.add(
+        [id] { report_failure("ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", id, ctc_nh_remove_mpls(id)); });
     return switch_ctc_ilm_entry_add(0, id, &record) < 0 ? SWITCH_MPLS_E_ILM : SWITCH_E_NONE;
 }
 
 int add_push(const switch_mpls_ilm_info& record, uint32_t* nhid, uint32_t* tunnel_id, switch_mpls_ilm_node& node,
              Rollback& rollback)
 {
-    TRY(take_id(SWITCH_CTC_DB_IDX_SYN_NHID, nhid, "alloc nexthop id error!  nhid=%d, rv=%d \r\n",
-                SWITCH_MPLS_E_NO_NHID, "free nhid error!  nhid=%d, rv=%d \r\n", rollback));
+    TRY(take_id(SWITCH_CTC_DB_IDX_SYN_NHID, nhid, "alloc nexthop id error!  nhid=%d, rv=%d \r\n", SWITCH_MPLS_E_NO_NHID,
+                "free nhid error!  nhid=%d, rv=%d \r\n", rollback));
     node.nhid = *nhid;
     TRY(take_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, tunnel_id, "alloc nexthop id error!  tunnel_id=%d, rv=%d \r\n",
                 SWITCH_MPLS_E_NO_TUNNEL_ID, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", rollback));
@@ -91,7 +92,8 @@ int add_push(const switch_mpls_ilm_info& record, uint32_t* nhid, uint32_t* tunne
         REPORT(error, "ctc_nh_add_mpls error!  nhid=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_NEXTHOP;
     }
-    rollback.add([id] { report_failure("ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", id, ctc_nh_remove_mpls(id)); });
+    rollback.add(
+        [id] { report_failure("ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", id, ctc_nh_remove_mpls(id)); });
     if (const int status = switch_ctc_ilm_entry_add(0, id, &record); status < 0) {
         REPORT(error, "switch_ctc_ilm_entry_add error!  nhid=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_ILM;

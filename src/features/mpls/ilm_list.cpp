@@ -1,7 +1,6 @@
 #include "features/mpls/ilm_list.h"
 
 #include "base/list_index.h"
-
 #include "base/status.h"
 
 #include <ctc/error.h>

@@ -8,8 +8,8 @@
 #include "features/mpls/records.h"
 
 struct switch_mpls_ilm_node {
-    uint32_t nhid;      ///< the pop or push nexthop; 0 for a pop that looks up again
-    uint16_t tunnel_id; ///< of a push or swap; else 0
+    uint32_t nhid;             ///< the pop or push nexthop; 0 for a pop that looks up again
+    uint16_t tunnel_id;        ///< of a push or swap; else 0
     switch_mpls_ilm_info info; ///< as installed, a trunk's out port as its gport
 };
 

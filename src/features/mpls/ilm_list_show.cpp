@@ -1,14 +1,13 @@
 // Listings of the ILM list.
-#include "features/mpls/ilm_list.h"
-
 #include "base/types.h"
+#include "features/mpls/ilm_list.h"
 
 namespace {
 
 enum IlmFilter : uint32_t { kByNhid = 1, kByTunnelId = 2, kByTunnelLabel = 3, kByVpnLabel = 4 };
 
-bool passes(const switch_mpls_ilm_node& node, uint32_t filter, uint32_t nhid, uint16_t tunnel_id,
-            uint32_t tunnel_label, uint32_t vpn_label)
+bool passes(const switch_mpls_ilm_node& node, uint32_t filter, uint32_t nhid, uint16_t tunnel_id, uint32_t tunnel_label,
+            uint32_t vpn_label)
 {
     switch (filter) {
     case kByNhid:
@@ -77,7 +76,8 @@ int switch_ctc_show_ilm_node(uint32_t /*unit*/, Terminal* vty, const switch_mpls
     print_to(vty, "%-6s  %-9s  %-12s  %-9s  %-6s  %-6s  %-8s  %-10s  %-7s  %-7s  %-7s  %-17s\r\n", "nhid", "tunnel-id",
              "tunnel-label", "vpn-label", "vrf-id", "action", "mode", "label-type", "is-lkup", "out-port", "out-vlan",
              "out-dmac");
-    print_to(vty, "%-6d  %-9d  %-12d  %-9d  %-6d  %-6s  %-8s  %-10d  %-7s  0x%-7x  %-7d  %02x:%02x:%02x:%02x:%02x:%02x\r\n",
+    print_to(vty,
+             "%-6d  %-9d  %-12d  %-9d  %-6d  %-6s  %-8s  %-10d  %-7s  0x%-7x  %-7d  %02x:%02x:%02x:%02x:%02x:%02x\r\n",
              node->nhid, node->tunnel_id, info.tunnel_label.label, info.vpn_label.label, intf.vrf_id,
              action_text(info.action), mode_text(info.mode), info.label_type, yes_no(info.is_lkup != 0), intf.out_port,
              intf.out_vid, MAC_BYTES(intf.out_dmac));

@@ -4,12 +4,15 @@ namespace {
 
 using MplsLists = Card;
 
-const std::string kFtnHeader = "nhid        tunnel-id   tunnel_ref  vrf-id      iptype      ipaddress                       "
-                               "masklen     out-port    out-vlan    out-dmac            \r\n";
-const std::string kTunnelRow = "5           1           1           0           IPV4        10.0.0.1                       "
-                               " 32          0x10          100         00:11:22:33:44:55\r\n";
-const std::string kVpnRow = "6           1           0           7           IPV4        192.168.3.0                    "
-                            " 24          0x10          100         00:11:22:33:44:55\r\n";
+const std::string kFtnHeader =
+    "nhid        tunnel-id   tunnel_ref  vrf-id      iptype      ipaddress                       "
+    "masklen     out-port    out-vlan    out-dmac            \r\n";
+const std::string kTunnelRow =
+    "5           1           1           0           IPV4        10.0.0.1                       "
+    " 32          0x10          100         00:11:22:33:44:55\r\n";
+const std::string kVpnRow =
+    "6           1           0           7           IPV4        192.168.3.0                    "
+    " 24          0x10          100         00:11:22:33:44:55\r\n";
 
 class WithFtns : public MplsLists {
 protected:
@@ -31,7 +34,8 @@ TEST_F(WithFtns, TheListingShowsTunnelFtnsFirstAndBriefLeavesOutTheLabels)
 {
     const auto show = [](uint32_t filter, uint32_t brief, uint32_t nhid = 0, uint16_t tunnel_id = 0,
                          const uint8_t* ip = nullptr) {
-        return terminal_of([&](cl_terminal* vty) { switch_ctc_show_ftn_list(0, vty, nhid, tunnel_id, ip, filter, brief); });
+        return terminal_of(
+            [&](cl_terminal* vty) { switch_ctc_show_ftn_list(0, vty, nhid, tunnel_id, ip, filter, brief); });
     };
     EXPECT_EQ(show(0, 1), "\r\n\r\n" + kFtnHeader + kTunnelRow + "\r\n" + kFtnHeader + kVpnRow + "\r\n");
     EXPECT_EQ(show(1, 1, 6), "\r\n\r\n" + kFtnHeader + kVpnRow + "\r\n");

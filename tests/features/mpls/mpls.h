@@ -3,10 +3,10 @@
 
 #include "base/id_pools.h"
 #include "chip/id_pool.h"
-#include "chip/opf.h"
 #include "chip/ipuc.h"
 #include "chip/mpls.h"
 #include "chip/nexthop.h"
+#include "chip/opf.h"
 #include "features/mpls/ftn_list.h"
 #include "features/mpls/ilm_list.h"
 #include "support/card.h"

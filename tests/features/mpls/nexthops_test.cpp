@@ -15,12 +15,9 @@ TEST_F(MplsNexthops, ATunnelLabelIsWrittenOnlyWhenGivenAndReservedLabelsAreMarke
         uint8_t flags;
         uint8_t not_reserved;
     } cases[] = {
-        {1000, 0, CTC_MPLS_LABEL_VALID, 1},
-        {1000, 1, CTC_MPLS_LABEL_VALID | CTC_MPLS_LABEL_MAP_TTL, 1},
-        {1000, 2, CTC_MPLS_LABEL_VALID, 1},
-        {0, 0, CTC_MPLS_LABEL_VALID, 0},
-        {3, 0, CTC_MPLS_LABEL_VALID, 0},
-        {kNoLabel, 1, 0, 0},
+        {1000, 0, CTC_MPLS_LABEL_VALID, 1}, {1000, 1, CTC_MPLS_LABEL_VALID | CTC_MPLS_LABEL_MAP_TTL, 1},
+        {1000, 2, CTC_MPLS_LABEL_VALID, 1}, {0, 0, CTC_MPLS_LABEL_VALID, 0},
+        {3, 0, CTC_MPLS_LABEL_VALID, 0},    {kNoLabel, 1, 0, 0},
     };
     uint16_t tunnel_id = 1;
     for (const auto& c : cases) {
