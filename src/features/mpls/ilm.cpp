@@ -164,7 +164,7 @@ int switch_ctc_mpls_ilm_add(int32_t unit, const switch_mpls_ilm_info* info, uint
     REPORT(param, "nhid=%d\r\n", node.nhid);
     REPORT(param, "tunnel_id=%d\r\n", node.tunnel_id);
     if (info->intf.port_type == kMplsPortTrunk) {
-        REPORT(param, "info->intf.out_port=%d", record.intf.out_port);
+        REPORT(param, "info->intf.out_port=%d\r\n", record.intf.out_port);
     }
     return SWITCH_E_NONE;
 }

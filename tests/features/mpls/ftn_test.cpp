@@ -77,7 +77,12 @@ TEST_F(Ftn, RefusesWhatExistsOrHasNoTunnelAndTakesNothing)
     relabelled.intf.out_vid = 9;
     uint32_t other_nhid = 0;
     uint32_t other_tunnel = 0;
-    EXPECT_EQ(hw_driver_mpls_ftn_add(0, &relabelled, &other_nhid, &other_tunnel), SWITCH_MPLS_E_FTN_EXISTS);
+    EXPECT_THAT(console_of([&] {
+                    EXPECT_EQ(hw_driver_mpls_ftn_add(0, &relabelled, &other_nhid, &other_tunnel),
+                              SWITCH_MPLS_E_FTN_EXISTS);
+                }),
+                HasSubstr("configed ftn info already existed!  tunnel_id=1, nhid=5 \r\n"
+                          "Error: hw_driver_mpls_ftn_add line,N\r\nrv=-33554426 Unknown error\r\n"));
     const switch_mpls_ftn_info orphan = vpn_ftn(2, 0, 1);
     EXPECT_EQ(hw_driver_mpls_ftn_add(0, &orphan, &other_nhid, &other_tunnel), SWITCH_MPLS_E_NO_TUNNEL_FTN);
     const switch_mpls_ftn_info other = tunnel_ftn(3);
