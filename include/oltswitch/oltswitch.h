@@ -14,6 +14,7 @@
 #include <oltswitch/l3.h>
 #include <oltswitch/learning.h>
 #include <oltswitch/link.h>
+#include <oltswitch/mpls.h>
 #include <oltswitch/packet.h>
 #include <oltswitch/port.h>
 #include <oltswitch/port_identity.h>

@@ -14,11 +14,13 @@ struct ctc_port_scl_property_t {
     uint8_t tcam_type;
     uint8_t class_id_en; ///< the port is named by class_id in the lookup's keys
     uint16_t class_id;
-    uint8_t reserved[6];
+    uint8_t use_logic_port; ///< the lookup keys on the logic port that the traffic carries
+    uint8_t reserved[5];
 };
 ASSERT_SIZE(ctc_port_scl_property_t, 14);
 ASSERT_OFFSET(ctc_port_scl_property_t, class_id_en, 5);
 ASSERT_OFFSET(ctc_port_scl_property_t, class_id, 6);
+ASSERT_OFFSET(ctc_port_scl_property_t, use_logic_port, 8);
 
 constexpr uint8_t CTC_PORT_IGS_SCL_HASH_TYPE_DISABLE = 0;
 constexpr uint8_t CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN = 1;

@@ -28,6 +28,7 @@
 #include "features/fdb/l2_handlers.h"
 #include "features/fdb/learning.h"
 #include "features/l3/tables.h"
+#include "features/mpls/module.h"
 #include "features/packet/cpu_path.h"
 #include "features/packet/receive.h"
 #include "features/packet/receive_path.h"
@@ -141,6 +142,7 @@ constexpr Step kSteps[] = {
     schedule_every_queue_strictly,                                // queue scheduling
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
+    switch_ctc_mpls_module_init,                        // the MPLS lists, their locks and the loopback port
     switch_ctc_pim_tx_fix,                              // the table writes that let PIM out
     switch_ctc_p2p_separate_init,                       // the slot ports of every vOLT kept apart
 };
