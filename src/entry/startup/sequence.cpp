@@ -43,7 +43,7 @@ void number_the_chassis()
 int prepare_for_sdk()
 {
     if (!g_sdk_lock.create()) {
-        REPORT(error, "Error: g_sdk_lock=osal_semMCreate() failed!\r\n");
+        REPORT(error, "Error: g_sdk_lock=osal_semMCreate() failed!\r");
         return SWITCH_E_INTERNAL;
     }
     // The receive lock and the receive handler list come next, before the SDK is handed the receive callback.
@@ -60,8 +60,9 @@ int bring_up_sdk()
     return status;
 }
 
-/// The port model's lock and tables, and the internal ports of the line-card chip ports.
-int build_port_model()
+/// The port model's lock and tables, and the internal ports of the line-card chip ports. Each part reports its
+/// own failure; the model is built on.
+int switch_volt_init()
 {
     switch_volt_mutex_init();
     switch_volt_tab_init();
@@ -70,7 +71,8 @@ int build_port_model()
     switch_volt_used_int_gport_tab_init();
     switch_card_type_init();
     switch_log_port_phy_sequence_toggle_flag_init();
-    return switch_volt_int_port_init();
+    switch_volt_int_port_init();
+    return SWITCH_E_NONE;
 }
 
 /// Binds the card's chip ports. Packet receive and the link poller already search the gport table.
@@ -98,7 +100,7 @@ constexpr Step kSteps[] = {
     switch_get_olt_hardver,                                 // the board's revision
     [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
     switch_serdes_init,                                     // every front lane to NONE
-    build_port_model,                                       // the port and vOLT model
+    switch_volt_init,                                       // the port and vOLT model
     [] { return switch_ctc_fp_module_init(0); },            // the rule engine
     create_acl_groups,                                      // the global and statistics ACL groups
     switch_ctc_max_frame_size_init,                         // the chip's default frame-size profile

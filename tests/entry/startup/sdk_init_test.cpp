@@ -121,7 +121,7 @@ TEST_F(SdkBringUp, EveryLocalChipNeedsItsDatapathProfile)
     EXPECT_THAT(parts_->cfg.gchip, ElementsAre(0, 2));
     EXPECT_EQ(parts_->datapath[0].core_frequency_a, 600);
     EXPECT_EQ(parts_->datapath[1].core_frequency_a, 700);
-    EXPECT_EQ(parts_->datapath[1].serdes[8].mode, 0);
+    EXPECT_EQ(parts_->datapath[1].serdes[8].serdes_mode, 0);
 
     profiles_.remove("datapath_cfg.txt");
     EXPECT_EQ(get_config(CTC_E_ENTRY_NOT_EXIST), "loadbalance mode,slot(9) use ./chip_profile.cfg\r\n"
