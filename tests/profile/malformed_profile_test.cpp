@@ -38,12 +38,11 @@ std::string every_byte()
 std::string overfull_blocks()
 {
     return "#{\n[SERDES_ITEM]\n" + rows("SERDES_ID", 300) + rows("SERDES_MODE", 300) + "#}\n" +
-           "#{\n[EGS_DEFAULT_POOL]\n" + rows("POOL_SIZE", 300, 4096) + rows("CONGEST_THRD", 300) +
-           rows("G_THRD", 300) + rows("Y_THRD", 300) + rows("R_THRD", 300) + rows("C_THRD", 300, 70000) + "#}\n" +
-           "#{\n[FWD]\n" + rows("ENTRY_SIZE", 300) + rows("ENTRY_OFFSET", 300) + rows("TBL_MEM_ID", 300, 25) +
-           "#}\n" + "#{\n[SCL0_160]\n" + rows("ENTRY_SIZE", 300) + rows("ENTRY_OFFSET", 300) +
-           rows("TBL_MEM_ID", 300) + rows("KEY_SIZE", 300) + "#}\n" + "#{\n[UNKNOWN]\n" + rows("ENTRY_SIZE", 300) +
-           "#{\n";
+           "#{\n[EGS_DEFAULT_POOL]\n" + rows("POOL_SIZE", 300, 4096) + rows("CONGEST_THRD", 300) + rows("G_THRD", 300) +
+           rows("Y_THRD", 300) + rows("R_THRD", 300) + rows("C_THRD", 300, 70000) + "#}\n" + "#{\n[FWD]\n" +
+           rows("ENTRY_SIZE", 300) + rows("ENTRY_OFFSET", 300) + rows("TBL_MEM_ID", 300, 25) + "#}\n" +
+           "#{\n[SCL0_160]\n" + rows("ENTRY_SIZE", 300) + rows("ENTRY_OFFSET", 300) + rows("TBL_MEM_ID", 300) +
+           rows("KEY_SIZE", 300) + "#}\n" + "#{\n[UNKNOWN]\n" + rows("ENTRY_SIZE", 300) + "#{\n";
 }
 
 /// Keys and indexes that are cut short, far too long or out of range.

@@ -1,6 +1,6 @@
+#include "base/debug.h"
 #include "chip/init.h"
 #include "chip/opf.h"
-#include "base/debug.h"
 #include "core/classify/acl_groups.h"
 #include "core/model/port_conversion.h"
 #include "host/mutexes.h"
@@ -102,11 +102,10 @@ TEST(StartUp, TracesTheGlobalAclGroupsItCreates)
 {
     g_switch_debug_flags |= debug_mask(Report::param);
     // Nothing before them takes a group id: they are the pool's first two.
-    EXPECT_THAT(console_of([] { boot(); }),
-                HasSubstr("Params: switch_ctc_acl_create_start_up_groups line,N\r\n"
-                          "global_ingress_group_id = 1\n"
-                          "Params: switch_ctc_acl_create_start_up_groups line,N\r\n"
-                          "global_egress_group_id = 2\n"));
+    EXPECT_THAT(console_of([] { boot(); }), HasSubstr("Params: switch_ctc_acl_create_start_up_groups line,N\r\n"
+                                                      "global_ingress_group_id = 1\n"
+                                                      "Params: switch_ctc_acl_create_start_up_groups line,N\r\n"
+                                                      "global_egress_group_id = 2\n"));
     EXPECT_EQ(global_ingress_group_id, 1U);
     EXPECT_EQ(global_egress_group_id, 2U);
 }
