@@ -8,6 +8,8 @@
 #include <oltswitch/classify.h>
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
+#include <oltswitch/erps.h>
+#include <oltswitch/fdb.h>
 #include <oltswitch/l3.h>
 #include <oltswitch/learning.h>
 #include <oltswitch/packet.h>
@@ -17,3 +19,5 @@
 #include <oltswitch/startup.h>
 #include <oltswitch/status.h>
 #include <oltswitch/types.h>
+#include <oltswitch/vlan.h>
+#include <oltswitch/volt.h>

@@ -34,4 +34,23 @@ int hw_driver_register_tx_handler(int unit, switch_tx_handler_fn func, uint32_t 
 /* 1 makes the receive path print a summary line and a dump of every received frame; 0, the start, stops it. */
 extern uint32_t g_rx_pack_print_flags;
 
+/* Injects `data` (`length` bytes) into the forwarding of vOLT 0, through its internal loopback port, as if the
+ * frame had been received there; `vid` and `priority` are only traced. SWITCH_E_PARAM for a unit other than 0 or 1
+ * or a null `data`; -1000 for a negative length, -1001 above 9600 bytes; SWITCH_E_INTERNAL when the chip refuses the
+ * frame or the vOLT has no loopback port. */
+int hw_driver_send_ether_pkt(int unit, uint32_t vid, uint32_t priority, const uint8_t* data, int length);
+
+/* As hw_driver_send_ether_pkt, into the forwarding of `volt_id` (0 to 7, else SWITCH_E_PARAM). */
+int hw_driver_send_ether_pkt_on_volt(int unit, uint32_t vid, uint32_t volt_id, uint32_t priority, const uint8_t* data,
+                                     int length);
+
+/* Writes 128, the number of the CPU's queues, to `qmax`. SWITCH_E_PARAM for a unit other than 0 or 1 or a null
+ * `qmax`. */
+int hw_driver_get_cpu_queue_max(int unit, uint32_t* qmax);
+
+/* Sets in the 32-byte map `buf` the bit (bit n % 8 of byte n / 8) of chip local port n of each gport of logical port
+ * `port`; local ports of 256 and above have none. Bits already set stay. SWITCH_E_PARAM for a null `buf`; the port
+ * translation's status for a port without gports. */
+int hw_driver_pbmp_port_add(uint8_t* buf, uint32_t port);
+
 OLTSWITCH_END_DECLS

@@ -1,6 +1,7 @@
 #include "chip/mac.h"
 
 #include "chip/gate.h"
+#include "chip/internal_port.h"
 #include "chip/port.h"
 
 #include <algorithm>
@@ -48,7 +49,10 @@ namespace chip {
 bool is_mac_gport(uint32_t gport)
 {
     const uint32_t chip_id = (gport >> kChipShift) & kChipMask;
-    return gport <= kHighestPortGport && (chip_id == 0 || chip_id == 2) && (gport & kPortMask) < kPortsPerSlice;
+    const uint32_t port = gport & kPortMask;
+    // The chip's internal ports (loopbacks) take the port settings as front ports do.
+    const bool internal = port >= kFirstInternalPort && port < kFirstInternalPort + kInternalPortCount;
+    return gport <= kHighestPortGport && (chip_id == 0 || chip_id == 2) && (port < kPortsPerSlice || internal);
 }
 
 } // namespace chip

@@ -24,3 +24,8 @@ extern "C" {
 /// Writes the first value word into the field.
 int ctc_dkit_write_table(uint8_t lchip, ctc_dkit_table_info* table_info);
 }
+
+extern "C" {
+/// Reads the field into the first value word; a field never written reads 0.
+int ctc_dkit_read_table(uint8_t lchip, ctc_dkit_table_info* table_info);
+}

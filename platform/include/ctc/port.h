@@ -20,7 +20,12 @@ ASSERT_SIZE(ctc_port_scl_property_t, 14);
 ASSERT_OFFSET(ctc_port_scl_property_t, class_id_en, 5);
 ASSERT_OFFSET(ctc_port_scl_property_t, class_id, 6);
 
+constexpr uint8_t CTC_PORT_IGS_SCL_HASH_TYPE_DISABLE = 0;
+constexpr uint8_t CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN = 1;
 constexpr uint8_t CTC_PORT_IGS_SCL_HASH_TYPE_PORT_SVLAN = 2;
+constexpr uint8_t CTC_PORT_IGS_SCL_HASH_TYPE_PORT = 12;
+constexpr uint8_t CTC_PORT_EGS_SCL_HASH_TYPE_PORT = 6;
+constexpr uint8_t CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE = 0;
 constexpr uint8_t CTC_PORT_SCL_LOOKUPS = 2;
 
 /// The properties are numbered by the SDK; the driver names each one it uses.
@@ -28,9 +33,14 @@ using ctc_port_property_t = uint32_t;
 
 /// What a port's QoS trusts in what enters it; one of CTC_QOS_TRUST_*.
 constexpr ctc_port_property_t CTC_PORT_PROP_QOS_POLICY = 8;
+/// The priority of frames that enter without one.
+constexpr ctc_port_property_t CTC_PORT_PROP_DEFAULT_PCP = 9;
+/// Written 0 on each chip port before its default VLAN.
+constexpr ctc_port_property_t CTC_PORT_PROP_DEFAULT_VLAN_MODE = 5;
 /// 1: frames are not given the port's default VLAN, so that VLAN 0 passes.
 constexpr ctc_port_property_t CTC_PORT_PROP_ADD_DEFAULT_VLAN_DIS = 30;
 constexpr uint32_t CTC_QOS_TRUST_STAG_COS = 5;
+constexpr uint32_t CTC_QOS_TRUST_PORT = 0;
 
 /// The direction of a direction property.
 enum ctc_direction : uint8_t {

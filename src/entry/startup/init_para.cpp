@@ -1,6 +1,7 @@
 #include "entry/startup/init_para.h"
 
 #include "base/status.h"
+#include "features/packet/receive_path.h"
 #include "profile/error.h"
 
 #include <ctc/error.h>
@@ -191,7 +192,7 @@ int _ctc_app_get_init_para(uint8_t /*lchip*/, ctc_init_cfg_t* cfg, const ctc_app
     fill_stats(*cfg->stats_cfg, *profile);
     fill_l2(*cfg->l2_fdb_cfg, *profile);
     TRY(noted_profile_error(_ctc_app_get_dma_cfg(cfg->dma_cfg)));
-    // The receive path installs its callback in the packet part here.
+    cfg->pkt_cfg->rx_cb = switch_ctc_rx_handler;
     fill_chip(*cfg->chip_global_cfg, *profile);
     if (cfg->qos_cfg != nullptr) {
         fill_qos(*cfg->qos_cfg, *profile);

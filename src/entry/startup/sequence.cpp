@@ -6,6 +6,8 @@
 #include "core/classify/acl_groups.h"
 #include "core/classify/cpu_reasons.h"
 #include "core/classify/rule_list.h"
+#include "core/classify/scl_groups.h"
+#include "core/classify/volt_acl_groups.h"
 #include "core/model/board.h"
 #include "core/model/card_types.h"
 #include "core/model/chip_tables.h"
@@ -17,11 +19,19 @@
 #include "core/model/port_map.h"
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
+#include "core/volt/vlan_learning.h"
+#include "core/volt/vlans.h"
 #include "entry/startup/chip_ports.h"
 #include "entry/startup/sdk_init.h"
 #include "entry/startup/vendor_cli.h"
+#include "entry/startup/volt_init.h"
+#include "features/fdb/l2_handlers.h"
+#include "features/fdb/learning.h"
 #include "features/l3/tables.h"
+#include "features/packet/cpu_path.h"
 #include "features/packet/receive.h"
+#include "features/packet/receive_path.h"
+#include "features/packet/transmit.h"
 #include "features/port/max_frame.h"
 #include "features/port/serdes.h"
 
@@ -60,21 +70,6 @@ int bring_up_sdk()
     return status;
 }
 
-/// The port model's lock and tables, and the internal ports of the line-card chip ports. Each part reports its
-/// own failure; the model is built on.
-int switch_volt_init()
-{
-    switch_volt_mutex_init();
-    switch_volt_tab_init();
-    switch_log_port_tab_init();
-    switch_volt_phy_gport_tab_init();
-    switch_volt_used_int_gport_tab_init();
-    switch_card_type_init();
-    switch_log_port_phy_sequence_toggle_flag_init();
-    switch_volt_int_port_init();
-    return SWITCH_E_NONE;
-}
-
 /// Binds the card's chip ports. Packet receive and the link poller already search the gport table.
 int bind_port_map()
 {
@@ -96,19 +91,29 @@ constexpr uint32_t kIgnoreEveryLengthError = 0xFFFF;
 
 /// The rest of the start-up, in an order in which each step finds what it needs already in place.
 constexpr Step kSteps[] = {
-    switch_ctc_db_init,                                     // id pools and hash tables
-    switch_get_olt_hardver,                                 // the board's revision
-    [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
-    switch_serdes_init,                                     // every front lane to NONE
-    switch_volt_init,                                       // the port and vOLT model
-    [] { return switch_ctc_fp_module_init(0); },            // the rule engine
-    create_acl_groups,                                      // the global and statistics ACL groups
-    switch_ctc_max_frame_size_init,                         // the chip's default frame-size profile
-    [] { return switch_ctc_port_init(0); },                 // the chip ports' defaults
-    switch_ctc_cpu_queue_init,                              // the CPU reason queues
-    [] { return switch_ctc_l3_init(0); },                   // the L3 nexthop and ECMP lists and their locks
-    bind_port_map,                                          // the logical-to-chip port map
-    switch_ctc_cli_init,                                    // the SDK's own command line
+    switch_ctc_db_init,                                           // id pools and hash tables
+    switch_get_olt_hardver,                                       // the board's revision
+    [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); },       // the own chip id
+    switch_ctc_scl_init,                                          // the global SCL group
+    switch_serdes_init,                                           // every front lane to NONE
+    switch_mutex_tx_init,                                         // the transmit lock
+    switch_volt_init,                                             // the port and vOLT model
+    switch_ctc_rx_open,                                           // received packets reach the model from now on
+    [] { return switch_ctc_fp_module_init(0); },                  // the rule engine
+    switch_mac_aging_init,                                        // MAC aging every 300 s
+    switch_vlan_remove_default,                                   // VLAN 1 goes
+    create_acl_groups,                                            // the global and statistics ACL groups
+    [] { return switch_volt_acl_group_id_set_for_all_ports(0); }, // each port's ACL label groups per vOLT
+    switch_vlans_create_all,                                      // VLANs 1 to 4095
+    switch_ctc_max_frame_size_init,                               // the chip's default frame-size profile
+    [] { return switch_ctc_port_init(0); },                       // the chip ports' defaults
+    switch_ctc_cpu_queue_init,                                    // the CPU reason queues
+    [] { return switch_ctc_cpu_init(0); },                        // the CPU packet path
+    [] { return switch_ctc_l3_init(0); },                         // the L3 nexthop and ECMP lists and their locks
+    switch_vlan_learn_en_init,                                    // learning on in every VLAN
+    bind_port_map,                                                // the logical-to-chip port map
+    switch_l2_handler_init,                                       // the L2 handler list and the learning events
+    switch_ctc_cli_init,                                          // the SDK's own command line
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
     switch_ctc_pim_tx_fix,                              // the table writes that let PIM out

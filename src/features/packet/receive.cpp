@@ -43,3 +43,8 @@ int switch_ctc_register_rx_handler(int unit, switch_rx_handler_fn func, uint8_t 
     // A second registration is no failure: the handler keeps its first place.
     return g_rx_handler_list.add(func, priority, SWITCH_E_NONE);
 }
+
+const HostMutex& switch_rx_mutex()
+{
+    return s_rx_mutex;
+}

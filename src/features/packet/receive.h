@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/handler_list.h"
+#include "base/lock.h"
 
 #include <oltswitch/packet.h>
 
@@ -16,3 +17,7 @@ int switch_ctc_register_rx_handler(int unit, switch_rx_handler_fn func, uint8_t 
 
 /// The host's receive handlers. Read and changed only under the receive lock.
 extern HandlerList<switch_rx_handler_fn> g_rx_handler_list;
+
+/// The receive lock: it guards the receive buffer and the handler list, and the host's handlers run under it.
+/// Outermost of the driver's locks.
+const HostMutex& switch_rx_mutex();

@@ -20,12 +20,22 @@ TEST(StartUp, BringsTheSdkUpFromTheCardsProfiles)
     EXPECT_EQ(console_of([] { boot(); }), "init ctc8096\r\n"
                                           "loadbalance mode,slot(9) use ./chip_profile.cfg\r\n"
                                           "Use user-defined profile to initialize FTM \n"
+                                          // the first eight of the chip's internal ports, 174 on
+                                          "alloc ILOOP port(174) gport(0xae) for ETH TX packet!\r\n"
+                                          "alloc ILOOP port(175) gport(0xaf) for ETH TX packet!\r\n"
+                                          "alloc ILOOP port(176) gport(0xb0) for ETH TX packet!\r\n"
+                                          "alloc ILOOP port(177) gport(0xb1) for ETH TX packet!\r\n"
+                                          "alloc ILOOP port(178) gport(0xb2) for ETH TX packet!\r\n"
+                                          "alloc ILOOP port(179) gport(0xb3) for ETH TX packet!\r\n"
+                                          "alloc ILOOP port(180) gport(0xb4) for ETH TX packet!\r\n"
+                                          "alloc ILOOP port(181) gport(0xb5) for ETH TX packet!\r\n"
                                           "========Create CTC CLI========\r\n"
                                           "========Create CTC CLI End========\r\n"
                                           "switch init done\r\n");
     const chip::SdkConfig& sdk = chip::sdk_config();
     EXPECT_EQ(sdk.started_chips, 0x1U);
     EXPECT_EQ(sdk.cfg.local_chip_num, 1);
+    EXPECT_NE(sdk.rx_cb, nullptr);
     EXPECT_EQ(sdk.cfg.gchip[0], 0);
     EXPECT_EQ(sdk.cfg.feature_bitmap, 0x27FU); // MPLS to BPE, and OVERLAY
     EXPECT_EQ(sdk.cfg.ftm_info.profile_type, CTC_FTM_PROFILE_USER_DEFINE);

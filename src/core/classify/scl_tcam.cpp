@@ -1,0 +1,150 @@
+#include "core/classify/scl_tcam.h"
+
+#include "base/bytes.h"
+#include "base/check.h"
+#include "base/id_pools.h"
+#include "base/report.h"
+#include "base/rollback.h"
+#include "base/types.h"
+#include "core/classify/scl_entry_ids.h"
+
+#include <ctc/scl.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kLastSvlan = 4095;
+constexpr uint16_t kExactSvlan = 0x0FFF;
+constexpr uint8_t kTcamKeyMode = 1;
+
+bool usable(const uint8_t* mac)
+{
+    return mac != nullptr && std::any_of(mac, mac + kMacSize, [](uint8_t byte) { return byte != 0; });
+}
+
+void print_mac(const char* name, const uint8_t* mac)
+{
+    TRACE(param, "%s", name);
+    if (mac != nullptr) {
+        TRACE(param, "%02x-%02x-%02x-%02x-%02x-%02x", MAC_BYTES(mac));
+    } else {
+        TRACE(param, "null");
+    }
+    TRACE(param, "\r");
+}
+
+/// Copies a MAC and its mask into the key when both are given and neither is all zero.
+void match_mac(uint32_t flag, const uint8_t* mac, const uint8_t* mask, uint8_t* key_mac, uint8_t* key_mask,
+               uint32_t* flags)
+{
+    if (usable(mac) && usable(mask)) {
+        *flags |= flag;
+        std::memcpy(key_mac, mac, kMacSize);
+        std::memcpy(key_mask, mask, kMacSize);
+    }
+}
+
+int create_group(uint32_t group_id, uint16_t gport, uint32_t class_id)
+{
+    ctc_scl_group_info_t ginfo{};
+    if (class_id != 0) {
+        ginfo.type = CTC_SCL_GROUP_TYPE_PORT_CLASS;
+        ginfo.un.class_id = low16(class_id);
+    } else {
+        ginfo.type = CTC_SCL_GROUP_TYPE_PORT;
+        ginfo.un.gport = gport;
+    }
+    SDK_TRY_AS("ctc_scl_create_group(scl_group_id, &ginfo)", ctc_scl_create_group(group_id, &ginfo));
+    return SWITCH_E_NONE;
+}
+
+struct TcamMatch {
+    const uint8_t* smac;
+    const uint8_t* smac_mask;
+    const uint8_t* dmac;
+    const uint8_t* dmac_mask;
+    uint32_t svlan;
+    uint32_t svlan_mask;
+    uint16_t nexthop_id;
+    uint16_t vlan_ptr;
+};
+
+ctc_scl_entry_t tcam_entry(uint32_t entry_id, const TcamMatch& match)
+{
+    ctc_scl_entry_t entry{};
+    entry.key_type = CTC_SCL_KEY_TCAM_MAC;
+    entry.entry_id = entry_id;
+    ctc_scl_tcam_mac_key_t& key = entry.key.tcam_mac;
+    key.key_mode = kTcamKeyMode;
+    print_mac("smac:", match.smac);
+    print_mac("smac_mask:", match.smac_mask);
+    match_mac(CTC_SCL_TCAM_MAC_KEY_FLAG_MAC_SA, match.smac, match.smac_mask, key.mac_sa, key.mac_sa_mask, &key.flag);
+    print_mac("dmac:", match.dmac);
+    print_mac("dmac_mask:", match.dmac_mask);
+    match_mac(CTC_SCL_TCAM_MAC_KEY_FLAG_MAC_DA, match.dmac, match.dmac_mask, key.mac_da, key.mac_da_mask, &key.flag);
+    if (match.svlan > 0) {
+        key.flag |= CTC_SCL_TCAM_MAC_KEY_FLAG_SVLAN;
+        key.svlan = low16(match.svlan);
+        const bool exact = match.svlan_mask == 0 || match.svlan_mask == kLastSvlan;
+        key.svlan_mask = exact ? kExactSvlan : low16(match.svlan_mask);
+    }
+    if (match.nexthop_id != 0) {
+        entry.action.flag |= CTC_SCL_IGS_ACTION_FLAG_REDIRECT;
+        entry.action.nh_id = match.nexthop_id;
+    }
+    if (match.vlan_ptr != 0) {
+        entry.action.flag |= CTC_SCL_IGS_ACTION_FLAG_VLAN_PTR;
+        entry.action.vlan_ptr = match.vlan_ptr;
+    }
+    return entry;
+}
+
+} // namespace
+
+int switch_ctc_add_mac_svlan_tcam_ingress_scl(uint32_t unit, uint16_t gport, const uint8_t* smac,
+                                              const uint8_t* smac_mask, const uint8_t* dmac, const uint8_t* dmac_mask,
+                                              uint32_t svlan, uint32_t svlan_mask, uint16_t nexthop_id,
+                                              uint32_t class_id, uint16_t vlan_ptr, uint32_t* entry_id,
+                                              uint32_t* group_id)
+{
+    CHECK_UNIT(unit);
+    CHECK_RANGE(svlan, 0, kLastSvlan);
+    CHECK_NOT_NULL(entry_id);
+    CHECK_NOT_NULL(group_id);
+    TRACE(param, "unit=%d, gport=0x%x, svlan=%d, svlan_mask=%d, class=%d, vlan_ptr=%d\r\n", unit, gport, svlan,
+          svlan_mask, class_id, vlan_ptr);
+
+    Rollback rollback;
+    uint32_t group = 0;
+    if (const int status = switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_SCL_GROUPID, &group); status != 0) {
+        REPORT(error, "allocate group id for tcam scl fail, rv %d\n\r", status);
+        return status;
+    }
+    free_on_rollback(rollback, SWITCH_CTC_DB_IDX_SCL_GROUPID, group);
+    TRACE(param, "allocate group %d for tcam scl\n\r", group);
+    TRY(create_group(group, gport, class_id));
+    rollback.add([group] { ctc_scl_destroy_group(group); });
+
+    uint32_t id = 0;
+    TRY(switch_scl_entry_id_alloc(&id));
+    rollback.add([id] { switch_scl_entry_id_free(id); });
+    TRACE(param, "allocate scl_entry_id %d\n\r", id);
+
+    const TcamMatch match{smac, smac_mask, dmac, dmac_mask, svlan, svlan_mask, nexthop_id, vlan_ptr};
+    const ctc_scl_entry_t entry = tcam_entry(id, match);
+    if (const int status = ctc_scl_add_entry(group, &entry); status != 0) {
+        REPORT(error, "add tcam scl entry fail rv %d\n\r", status);
+        return status;
+    }
+    rollback.add([id] { ctc_scl_remove_entry(id); });
+    if (const int status = ctc_scl_install_entry(id); status != 0) {
+        REPORT(error, "ctc_scl_install_entry fail rv %d\n\r", status);
+        return status;
+    }
+    rollback.commit();
+    *entry_id = id;
+    *group_id = group;
+    return SWITCH_E_NONE;
+}

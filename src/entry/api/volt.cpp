@@ -1,0 +1,70 @@
+// The vOLT objects and the FIDs of vOLT VLANs, for the host.
+#include "base/bytes.h"
+#include "base/gport.h"
+#include "core/model/internal_ports.h"
+#include "core/model/port_conversion.h"
+#include "core/model/volt_lock.h"
+#include "core/volt/fid_get.h"
+#include "core/volt/volt_objects.h"
+#include "entry/api/frame.h"
+#include "features/fid_sync/fid_sync.h"
+
+#include <oltswitch/volt.h>
+
+namespace {
+
+int32_t as_signed(uint32_t word)
+{
+    return static_cast<int32_t>(word);
+}
+
+} // namespace
+
+int hw_driver_volt_obj_add(uint32_t volt_id, uint32_t log_port_id)
+{
+    return api::locked(Report::error, [&] { return switch_volt_obj_add(as_signed(volt_id), as_signed(log_port_id)); });
+}
+
+int hw_driver_volt_obj_del(uint32_t volt_id, uint32_t log_port_id)
+{
+    return api::locked(Report::error, [&] { return switch_volt_obj_del(as_signed(volt_id), as_signed(log_port_id)); });
+}
+
+int hw_driver_volt_port_vlan_map_obj_add(uint32_t volt_id, uint32_t log_port_id, uint32_t vid)
+{
+    return api::locked(Report::error, [&] {
+        return switch_volt_port_vlan_map_obj_add(as_signed(volt_id), as_signed(log_port_id), low16(vid));
+    });
+}
+
+int hw_driver_volt_port_vlan_map_obj_del(uint32_t volt_id, uint32_t log_port_id, uint32_t vid)
+{
+    return api::locked(Report::error, [&] {
+        return switch_volt_port_vlan_map_obj_del(as_signed(volt_id), as_signed(log_port_id), low16(vid));
+    });
+}
+
+int hw_driver_volt_vid_get(uint32_t volt_id)
+{
+    // The entry names no port: it asks as for the CPU port, which lies in no line-card slot.
+    return api::locked(Report::error, [&] {
+        const Guard lock(g_switch_mutex_volt);
+        return switch_volt_vid_get(volt_id, kCpuGportBase | static_cast<uint32_t>(g_switch_gchip_id)
+                                                                << kGportChipShift);
+    });
+}
+
+int hw_driver_get_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vlan, uint32_t vni, uint32_t* fid)
+{
+    return api::locked(Report::error, [&] { return switch_ctc_get_fid(unit, type, volt_id, vlan, vni, fid); });
+}
+
+int hw_driver_set_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vlan, uint32_t vni, uint32_t fid)
+{
+    return api::locked(Report::error, [&] { return switch_ctc_set_fid(unit, type, volt_id, vlan, vni, fid); });
+}
+
+int hw_driver_del_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vlan, uint32_t vni)
+{
+    return api::locked(Report::error, [&] { return switch_ctc_del_fid(unit, type, volt_id, vlan, vni); });
+}

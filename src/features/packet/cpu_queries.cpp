@@ -1,0 +1,33 @@
+#include "features/packet/cpu_queries.h"
+
+#include "base/check.h"
+#include "base/gport.h"
+#include "core/model/port_translation.h"
+
+namespace {
+
+constexpr uint32_t kCpuQueueCount = 128;
+constexpr Lport kPortsInMap = 256; ///< the host's map has 32 bytes
+
+} // namespace
+
+int switch_get_cpu_queue_max(uint32_t unit, uint32_t* qmax)
+{
+    CHECK_UNIT(unit);
+    CHECK_NOT_NULL(qmax);
+    *qmax = kCpuQueueCount;
+    return SWITCH_E_NONE;
+}
+
+int switch_ctc_pbmp_port_add(uint8_t* buf, int32_t log_port)
+{
+    CHECK_NOT_NULL(buf);
+    PortGports gports;
+    TRY(switch_port_gports(log_port, &gports));
+    for (const Gport gport : gports) {
+        if (const Lport lport = lport_of(gport); lport < kPortsInMap) {
+            buf[lport / 8] = static_cast<uint8_t>(buf[lport / 8] | 1U << (lport % 8));
+        }
+    }
+    return SWITCH_E_NONE;
+}

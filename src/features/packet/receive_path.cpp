@@ -1,0 +1,279 @@
+#include "features/packet/receive_path.h"
+
+#include "base/gport.h"
+#include "base/lock.h"
+#include "base/report.h"
+#include "core/model/gport_tables.h"
+#include "core/model/log_port_table.h"
+#include "core/model/port_class.h"
+#include "core/model/port_conversion.h"
+#include "core/model/volt_lock.h"
+#include "features/packet/cpu_counters.h"
+#include "features/packet/debug_filter.h"
+#include "features/packet/dump.h"
+#include "features/packet/frame_view.h"
+#include "features/packet/mac_depth.h"
+#include "features/packet/receive.h"
+
+#include <ctc/dkit.h>
+#include <ctc/error.h>
+#include <oltswitch/packet.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+
+constinit uint8_t g_switch_rx_buf[kRxBufferSize] = {};
+
+namespace {
+
+constinit std::atomic<bool> s_open{false};
+
+// CPU reasons that the callback treats apart.
+constexpr uint32_t kQueueTwoReason = 76;
+constexpr uint32_t kOamReasons[] = {98, 114, 120, 123};
+constexpr uint32_t kTrunkChip = 31;
+constexpr uint32_t kGlobalPortBits = 9;
+constexpr uint32_t kGlobalPortMask = (1U << kGlobalPortBits) - 1;
+constexpr uint32_t kGlobalChipMask = 0x1F;
+constexpr int kQueueTwo = 2;
+/// The shortest packet handed on: the CPU header and a frame up to the end of an outer tag.
+constexpr uint32_t kShortestPacket = CTC_PKT_HDR_LEN + 16;
+/// The OAM block is laid out as the record from its information block on; n of the block is n + 20 of the record.
+constexpr uint32_t kOamInfoCosOffset = 25;
+constexpr uint32_t kOamInfoTypeOffset = 28;
+
+/// Where a frame came from, as the host's handlers are told.
+struct Source {
+    uint32_t volt_id = 0;
+    int port_type = 0; ///< 0 a port, 1 a trunk
+    switch_rx_port_info_t info{};
+};
+
+bool is_oam_reason(uint32_t reason)
+{
+    return std::find(std::begin(kOamReasons), std::end(kOamReasons), reason) != std::end(kOamReasons);
+}
+
+/// The OAM fields of the record, where an OAM frame's handler expects them.
+void fill_oam_info(const ctc_pkt_info_t& info, uint8_t* block)
+{
+    std::memset(block, 0, kOamInfoSize);
+    block[kOamInfoCosOffset] = info.src_cos;
+    constexpr size_t kOamPart = offsetof(ctc_pkt_info_t, ptp_seconds) - offsetof(ctc_pkt_info_t, oam_type);
+    std::memcpy(block + kOamInfoTypeOffset, &info.oam_type, kOamPart);
+}
+
+Gport source_gport(const ctc_pkt_info_t& info)
+{
+    if ((info.oam_flags & CTC_PKT_OAM_FLAG_LPORT_VALID) == 0) {
+        return info.src_port;
+    }
+    uint32_t chip = 0;
+    uint32_t port = 0;
+    if (switch_ctc_get_global_dest_port(info.lport, &chip, &port) == SWITCH_E_NONE && chip == kTrunkChip) {
+        return trunk_gport(port);
+    }
+    return gport_of(g_switch_gchip_id, info.lport);
+}
+
+/// The vOLT of a physical gport: the one its port lends the frame's VLAN to, else the lowest it belongs to.
+int physical_source(const switch_volt_phy_gport_entry& entry, uint16_t svid, Source* source)
+{
+    const auto log_port = static_cast<int32_t>(entry.log_port_id);
+    uint32_t volt = 0;
+    uint32_t mapped = 0;
+    switch_log_port_tab_vlan_map_volt_get(log_port, svid & kVidMask, &volt, &mapped);
+    if (mapped == 1) {
+        REPORT(rx, "port vlan %d map to volt %u\n\r", svid & kVidMask, volt);
+    } else {
+        uint32_t volts[kVoltIdCount];
+        uint32_t count = 0;
+        switch_volt_phy_gport_tab_volt_id_get(&entry, volts, &count);
+        if (count == 0) {
+            REPORT(rx, "switch_volt_phy_gport_tab_volt_id_get volt_id_cnt=0\n\r");
+            return SWITCH_E_INTERNAL;
+        }
+        volt = volts[0];
+    }
+    source->volt_id = volt;
+    source->info.log_port = entry.log_port_id;
+    REPORT(rx, "rx1 src_port=0x%04x volt_id=%u log_port=%u phy_gport_id=0x%04x\r\n", source->info.phy_gport, volt,
+           entry.log_port_id, source->info.phy_gport);
+    return SWITCH_E_NONE;
+}
+
+int resolve(Gport gport, uint16_t svid, Source* source)
+{
+    source->info.phy_gport = gport;
+    if ((gport & ~kPortInSliceMask) == kTrunkGportBase) {
+        source->port_type = SWITCH_PORT_TYPE_TRUNK;
+        source->info.log_port = gport & kPortInSliceMask;
+        return SWITCH_E_NONE;
+    }
+    const Guard lock(g_switch_mutex_volt);
+    switch_volt_phy_gport_entry* entry = nullptr;
+    if (switch_volt_phy_gport_tab_get(static_cast<int32_t>(gport), &entry) == SWITCH_E_NONE) {
+        return physical_source(*entry, svid, source);
+    }
+    switch_volt_used_int_gport_entry* internal = nullptr;
+    if (switch_volt_used_int_gport_tab_get(static_cast<int32_t>(gport), &internal) != SWITCH_E_NONE) {
+        REPORT(rx, "switch_volt_used_int_gport_tab_get failed!\n\r");
+        return SWITCH_E_INTERNAL;
+    }
+    source->volt_id = internal->volt_id;
+    source->info.log_port = internal->log_port_id;
+    REPORT(rx, "rx2 src_port=0x%04x volt_id=%u log_port=%u phy_gport_id(internal)=0x%04x\r\n", gport, internal->volt_id,
+           internal->log_port_id, gport);
+    return SWITCH_E_NONE;
+}
+
+/// Copies the buffers into the receive buffer; the total, or 0 when they do not fit. Caller holds the receive lock.
+uint32_t assemble(const ctc_pkt_rx_t& packet)
+{
+    uint32_t total = 0;
+    for (uint32_t i = 0; i < packet.buf_count; ++i) {
+        const ctc_pkt_buf_t& buffer = packet.pkt_buf[i];
+        if (buffer.len > kRxBufferSize - 1 - total || (buffer.len != 0 && buffer.data == nullptr)) {
+            return 0;
+        }
+        std::memcpy(g_switch_rx_buf + total, buffer.data, buffer.len);
+        total += buffer.len;
+    }
+    return total;
+}
+
+} // namespace
+
+namespace {
+
+/// What the handlers are given of the assembled frame.
+struct Frame {
+    uint8_t* bytes;
+    int length;
+    int cosq;
+    int src_vlan;
+    int vid;
+};
+
+/// A slot port's frame loses its outer tag; its length stays as received.
+void strip_slot_tag(const Source& source, Frame& frame)
+{
+    constexpr uint32_t kTagEnd = kEthTypeOffset + kVlanTagSize;
+    if (source.port_type == SWITCH_PORT_TYPE_LOGIC &&
+        switch_log_port_is_slot(static_cast<LogPort>(source.info.log_port)) == 1) {
+        std::memmove(frame.bytes + kEthTypeOffset, frame.bytes + kTagEnd,
+                     static_cast<uint32_t>(frame.length) - kTagEnd);
+    }
+}
+
+void count_and_print(const Source& source, const Frame& frame, const ctc_pkt_info_t& info)
+{
+    const FrameView view(frame.bytes, static_cast<uint32_t>(frame.length));
+    const auto log_port = static_cast<int32_t>(source.info.log_port);
+    count_frame({rx_pkts, rx_bytes}, frame.length);
+    if (switch_rx_stat_debug.mode != SWITCH_PKT_DEBUG_OFF &&
+        switch_is_debug_rx(view, log_port, &switch_rx_stat_debug) == 1) {
+        count_frame({rx_pkts_debug, rx_bytes_debug}, frame.length);
+    }
+    print_if_wanted(true, view, log_port, [&] {
+        std::printf("\r\n[RX] length=%d vid=%d src_vlan=%d port=%d gport=0x%x cosq=%d reason=%u\r\n", frame.length,
+                    frame.vid, frame.src_vlan, log_port, source.info.phy_gport, frame.cosq, info.reason);
+    });
+    if (g_rx_pack_print_flags == 1) {
+        std::printf("packet received with length=%d vid=%d src_svid=%d tag_flag=%d phy_gport_id=0x%04x             "
+                    "logical_port=%d port_type=%d volt=%u cosq=%d reason=%u fid=%d\r\n",
+                    frame.length, frame.vid, frame.src_vlan, frame.vid != 0 ? 1 : 0, source.info.phy_gport, log_port,
+                    source.port_type, source.volt_id, frame.cosq, info.reason, info.fid);
+        switch_ctc_packet_dump(frame.bytes, static_cast<uint32_t>(frame.length));
+    }
+}
+
+/// The MAC-depth test ends at its limit under the driver lock, as its commands do; the receive lock is let go
+/// first, since the driver lock lies inside it.
+void end_mac_depth_test()
+{
+    const Guard lock(g_sdk_lock);
+    if (g_switch_test_mac_depth_en.load() == 1) {
+        switch_test_mac_depth_disable();
+    }
+}
+
+/// Under the receive lock: assembly, the frame's values, the counters and the handlers. True when the MAC-depth
+/// test has reached its limit.
+bool deliver(const ctc_pkt_rx_t& packet, Source& source)
+{
+    const Guard lock(switch_rx_mutex());
+    const uint32_t total = assemble(packet);
+    REPORT(rx, "frame_size %u len %d\n\r", total, packet.pkt_len);
+    // The record's length is not trusted: what was assembled bounds it.
+    const uint32_t packet_length = std::min<uint32_t>(packet.pkt_len, total);
+    if (packet_length < kShortestPacket) {
+        return false;
+    }
+    const ctc_pkt_info_t& info = packet.rx_info;
+    Frame frame{.bytes = g_switch_rx_buf + CTC_PKT_HDR_LEN,
+                .length = static_cast<int>(packet_length - CTC_PKT_HDR_LEN),
+                .cosq = info.reason == kQueueTwoReason ? kQueueTwo : info.src_cos,
+                .src_vlan = info.src_svid,
+                .vid = 0};
+    strip_slot_tag(source, frame);
+    frame.vid = outer_vid(FrameView(frame.bytes, static_cast<uint32_t>(frame.length)));
+    count_and_print(source, frame, info);
+
+    bool limit_reached = false;
+    if (source.port_type == SWITCH_PORT_TYPE_LOGIC &&
+        mac_depth_swallows(static_cast<int32_t>(source.info.log_port), &limit_reached)) {
+        return limit_reached;
+    }
+    g_rx_handler_list.notify(source.volt_id, 0U, &source.info, frame.bytes, frame.length, frame.cosq,
+                             frame.vid != 0 ? 1 : 0, frame.src_vlan, source.port_type);
+    return false;
+}
+
+} // namespace
+
+int switch_ctc_rx_open()
+{
+    s_open.store(true, std::memory_order_release);
+    return SWITCH_E_NONE;
+}
+
+int switch_ctc_rx_handler(ctc_pkt_rx_t* packet)
+{
+    if (packet == nullptr || !s_open.load(std::memory_order_acquire)) {
+        return SWITCH_E_INTERNAL;
+    }
+    const ctc_pkt_info_t& info = packet->rx_info;
+    REPORT(rx, "rx packet: src_port=0x%04x, src_chip=0x%x, lport=%d, svid=%d, reason=%u\r\n", info.src_port,
+           info.src_chip, info.lport, info.src_svid, info.reason);
+    Source source;
+    uint8_t oam_info[kOamInfoSize];
+    if (is_oam_reason(info.reason)) {
+        fill_oam_info(info, oam_info);
+        source.info.oam_info = oam_info;
+        source.info.oam_info_len = kOamInfoSize;
+    }
+    TRY(resolve(source_gport(info), info.src_svid, &source));
+    if (deliver(*packet, source)) {
+        end_mac_depth_test();
+    }
+    return 1;
+}
+
+int switch_ctc_get_global_dest_port(uint16_t lport, uint32_t* glb_chip_id, uint32_t* glb_port_id)
+{
+    char table[] = "DsDestPort";
+    char field[] = "globalDestPort";
+    ctc_dkit_table_info table_info{.table_name = table, .field_name = field, .index = lport, .value = {}};
+    const int status = ctc_dkit_read_table(0, &table_info);
+    if (status < 0) {
+        REPORT(error, "error to read table DsDestPort! ret = %s\n\r", ctc_get_error_desc(status));
+        return status;
+    }
+    *glb_chip_id = (table_info.value[0] >> kGlobalPortBits) & kGlobalChipMask;
+    *glb_port_id = table_info.value[0] & kGlobalPortMask;
+    REPORT(param, "lport = %d, glb_chip_id = %u, glb_port_id = %u", lport, *glb_chip_id, *glb_port_id);
+    return SWITCH_E_NONE;
+}

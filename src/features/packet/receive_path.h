@@ -1,0 +1,26 @@
+// The SDK's receive callback: resolves a frame's source into vOLT, logical port and port kind, assembles it into
+// the one receive buffer, keeps the CPU counters and diagnostics, and hands it to the host's receive handlers.
+#pragma once
+
+#include <ctc/packet.h>
+
+#include <cstdint>
+
+/// The assembled packet: the CPU header first, the frame from byte 40. Guarded by the receive lock.
+constexpr uint32_t kRxBufferSize = 9640;
+extern uint8_t g_switch_rx_buf[kRxBufferSize];
+
+/// The OAM information handed with an OAM frame.
+constexpr uint32_t kOamInfoSize = 116;
+
+/// Start-up, once the vOLT lock and the port tables exist: until then every packet is dropped with -1.
+int switch_ctc_rx_open();
+
+/// The receive callback, on an SDK thread, outside the driver lock. -1 for a source that the port model does not
+/// know (or before start-up has built it), else 1, also for a dropped frame. Takes the vOLT lock around the port
+/// lookups, then the receive lock; the host's handlers run under the receive lock.
+int switch_ctc_rx_handler(ctc_pkt_rx_t* packet);
+
+/// The chip's destination-port entry of a local port: bits 9 to 13 give the global chip (31: a trunk member, with
+/// the trunk id as port), bits 0 to 8 the port. The SDK's code, outputs untouched, when the read fails.
+int switch_ctc_get_global_dest_port(uint16_t lport, uint32_t* glb_chip_id, uint32_t* glb_port_id);

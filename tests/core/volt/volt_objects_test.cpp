@@ -1,0 +1,155 @@
+#include "base/debug.h"
+#include "chip/port.h"
+#include "core/model/gport_tables.h"
+#include "core/model/internal_ports.h"
+#include "core/model/log_port_table.h"
+#include "core/model/volt_table.h"
+#include "core/volt/membership.h"
+#include "core/volt/volt_objects.h"
+#include "host/bridge_log.h"
+#include "support/card.h"
+#include "support/volt.h"
+
+#include <ctc/scl.h>
+
+namespace {
+
+// Device type 17, chip 0: slot port 1 uses chip ports 35 and 27 in a work mode of two; uplink 8 uses 0x8000.
+constexpr int32_t kSlot = 1;
+constexpr int32_t kUplink = 8;
+constexpr int32_t kRemote = 12;
+constexpr uint32_t kUplinkGport = 0x8000;
+
+class VoltObjects : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        boot({.device_type = 17, .chip = 0});
+        give_work_mode(kSlot, 2);
+        give_work_mode(kUplink, 1);
+        // As the work mode does: the slot port's chip ports get their internal ports.
+        switch_volt_phy_gport_int_port_set(35, 0x30, 9);
+        switch_volt_phy_gport_int_port_set(27, 0x39, 9);
+    }
+};
+
+std::vector<uint32_t> volts_of(int32_t port)
+{
+    uint32_t volts[8] = {};
+    uint32_t count = 0;
+    switch_volt_log_port_volt_get(static_cast<uint32_t>(port), volts, &count);
+    return {volts, volts + count};
+}
+
+/// The vOLT class that a gport carries in SCL lookup 1.
+int volt_class_of(uint32_t gport)
+{
+    const auto& lookup = chip::ports.at(gport).scl[1];
+    return lookup && lookup->class_id_en != 0 ? lookup->class_id : -1;
+}
+
+/// The vOLT's internal gport on one of the slot port's chip ports, as the fixture laid them out.
+uint32_t internal_gport(uint32_t phy_gport, uint32_t volt)
+{
+    return (phy_gport == 35 ? 0x30 : 0x39) + volt;
+}
+
+TEST_F(VoltObjects, AnUplinkIsInOneVoltAtATime)
+{
+    ASSERT_EQ(hw_driver_volt_obj_add(3, kUplink), 0);
+    ASSERT_EQ(switch_volt_port_vlan_set(kUplink, 10), 0);
+    EXPECT_EQ(volt_class_of(kUplinkGport), 13);
+    const auto& lookup0 = chip::ports.at(kUplinkGport).scl[0];
+    ASSERT_TRUE(lookup0.has_value());
+    EXPECT_EQ(lookup0->class_id, kUplink + 200);
+    EXPECT_EQ(lookup0->hash_type * 10 + lookup0->tcam_type, 22);
+
+    EXPECT_EQ(hw_driver_volt_obj_add(5, kUplink), 0);
+    EXPECT_THAT(volts_of(kUplink), ElementsAre(5));
+    EXPECT_EQ(fid_of(3, 10), SWITCH_E_NOT_FOUND); // its VLAN there went with it
+    EXPECT_EQ(volt_class_of(kUplinkGport), 15);
+
+    g_switch_debug_flags |= debug_mask(Report::volt);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_volt_obj_add(5, kUplink), 0); }),
+                HasSubstr("Exit! volt(5) already has member port(8)\r\n"));
+    g_switch_debug_flags &= ~debug_mask(Report::volt);
+
+    EXPECT_EQ(hw_driver_volt_obj_del(5, kUplink), 0);
+    EXPECT_THAT(volts_of(kUplink), ElementsAre(0));
+    EXPECT_EQ(volt_class_of(kUplinkGport), 10);
+    EXPECT_EQ(hw_driver_volt_obj_del(0, kUplink), 0);
+    EXPECT_THAT(volts_of(kUplink), IsEmpty());
+    EXPECT_EQ(chip::ports.at(kUplinkGport).scl[1]->class_id, 0);
+    EXPECT_EQ(locks_held(), 0);
+}
+
+TEST_F(VoltObjects, ASlotPortIsInSeveralVoltsThroughItsInternalPorts)
+{
+    ASSERT_EQ(hw_driver_volt_obj_add(0, kSlot), 0);
+    ASSERT_EQ(hw_driver_volt_obj_add(2, kSlot), 0);
+    EXPECT_THAT(volts_of(kSlot), ElementsAre(0, 2));
+    for (const uint32_t phy : {35U, 27U}) {
+        EXPECT_EQ(volt_class_of(internal_gport(phy, 0)), 10) << phy;
+        EXPECT_EQ(volt_class_of(internal_gport(phy, 2)), 12) << phy;
+        switch_volt_phy_gport_entry* entry = nullptr;
+        ASSERT_EQ(switch_volt_phy_gport_tab_get(static_cast<int32_t>(phy), &entry), 0);
+        EXPECT_EQ(entry->volt_id[2], 1U);
+    }
+
+    EXPECT_EQ(hw_driver_volt_obj_del(2, kSlot), 0);
+    EXPECT_THAT(volts_of(kSlot), ElementsAre(0));
+    for (const uint32_t phy : {35U, 27U}) {
+        EXPECT_EQ(volt_class_of(internal_gport(phy, 0)), 10) << phy;
+        EXPECT_EQ(volt_class_of(internal_gport(phy, 2)), 0) << phy;
+    }
+}
+
+TEST_F(VoltObjects, ThePortIsTestedBeforeTheVolt)
+{
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(hw_driver_volt_obj_add(9, 50), 0);
+    EXPECT_EQ(hw_driver_volt_obj_add(0, kRemote), 0);
+    EXPECT_EQ(hw_driver_volt_obj_del(9, 50), 0);
+    EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_volt_obj_add(9, 5), SWITCH_E_PARAM); }),
+              "Error: check_object line,N\r\nvolt_id(9)>7(7)\r\n"
+              "Error: hw_driver_volt_obj_add line,N\r\nrv=-4 Invalid parameter\r\n");
+    EXPECT_EQ(hw_driver_volt_obj_add(0, 0), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_volt_obj_del(0x80000000U, 5), SWITCH_E_PARAM);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    EXPECT_THAT(volts_of(kRemote), IsEmpty());
+}
+
+TEST_F(VoltObjects, AnUplinkLendsItsVlansOneVoltAtATime)
+{
+    ASSERT_EQ(hw_driver_volt_obj_add(0, kUplink), 0);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, kUplink, 4095), 0);
+    EXPECT_EQ(switch_log_port_tab_is_vlan_map_volt(kUplink, 4095, 4), 1);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, kUplink, 4096), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, kUplink, 0x10000), SWITCH_E_PARAM); // the low 16 bits: 0
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, kSlot, 20), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, kRemote, 20), 0);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(9, 50, 20), 0);
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_volt_port_vlan_map_obj_add(8, kUplink, 20), SWITCH_E_PARAM); }),
+              "Error: switch_volt_port_vlan_map_obj_add line,N\r\nvolt_id(8)>7(7)\r\n");
+
+    // Lending a joined VLAN to another vOLT takes it out of the first one.
+    ASSERT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, kUplink, 20), 0);
+    ASSERT_EQ(switch_volt_port_vlan_set(kUplink, 20), 0);
+    ASSERT_EQ(fid_of(4, 20), kFirstFid);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(6, kUplink, 20), 0);
+    EXPECT_EQ(fid_of(4, 20), SWITCH_E_NOT_FOUND);
+    EXPECT_TRUE(chip::scl_entries.empty());
+    EXPECT_EQ(switch_volt_port_vlan_set(kUplink, 20), 0);
+    EXPECT_EQ(fid_of(6, 20), kFirstFid);
+
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_del(4, kUplink, 20), SWITCH_E_NOT_FOUND);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_del(6, kSlot, 20), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_del(6, kRemote, 20), 0);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_del(6, kUplink, 20), 0);
+    EXPECT_EQ(switch_log_port_tab_is_vlan_map_volt(kUplink, 20, 6), 0);
+    EXPECT_EQ(fid_of(6, 20), SWITCH_E_NOT_FOUND);
+    EXPECT_TRUE(chip::scl_entries.empty());
+    EXPECT_EQ(locks_held(), 0);
+}
+
+} // namespace

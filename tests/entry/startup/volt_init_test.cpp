@@ -1,0 +1,64 @@
+#include "core/model/volt_table.h"
+#include "support/card.h"
+#include "support/volt.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<uint32_t> uplink_gports(uint32_t volt)
+{
+    uint32_t gports[42] = {};
+    uint32_t count = 99;
+    EXPECT_EQ(switch_volt_gport_get_uplink_all(volt, gports, &count), 0);
+    return {gports, gports + count};
+}
+
+TEST(VoltInit, TheDefaultVoltTakesThisCardsPortsThatHaveAWorkMode)
+{
+    boot({.device_type = 15, .chip = 0});            // ports 38 to 41 are the other main card's
+    for (const int32_t port : {3, 18, 37, 38, 41}) { // 37 is on an uplink card that is not there
+        give_work_mode(port, 1);
+    }
+    EXPECT_EQ(switch_volt_default_volt_set(), 0);
+    uint32_t members[42] = {};
+    uint32_t count = 0;
+    ASSERT_EQ(switch_volt_tab_member_get(0, members, &count), 0);
+    EXPECT_THAT(std::vector<uint32_t>(members, members + count), ElementsAre(3, 18));
+    EXPECT_EQ(switch_volt_tab_port_is_member(0, 38), 0);
+    EXPECT_EQ(locks_held(), 0);
+}
+
+TEST(VoltInit, TheListingsGiveAVoltsUplinkAndChipGports)
+{
+    boot({.device_type = 17, .chip = 0});
+    give_work_mode(1, 2);
+    ASSERT_EQ(hw_driver_volt_obj_add(3, 1), 0);
+    EXPECT_THAT(uplink_gports(3), IsEmpty());
+
+    give_work_mode(8, 1);
+    ASSERT_EQ(hw_driver_volt_obj_add(3, 8), 0);
+    EXPECT_THAT(uplink_gports(3), ElementsAre(0x8000));
+
+    uint32_t gports[96] = {};
+    uint32_t count = 0;
+    EXPECT_EQ(switch_volt_phy_gport_get_all(3, gports, &count), 0);
+    EXPECT_THAT(std::vector<uint32_t>(gports, gports + count), ElementsAre(35, 27, 0x8000));
+    EXPECT_EQ(switch_volt_phy_gport_get_all(9, gports, &count), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_volt_gport_get_uplink_all(9, gports, &count), SWITCH_E_PARAM);
+}
+
+TEST(VoltInit, TheStartUpLeavesTheModelEmpty)
+{
+    boot();
+    EXPECT_TRUE(chip::scl_entries.empty());
+    EXPECT_TRUE(chip::flood_entries.empty());
+    EXPECT_EQ(fid_of(0, 4088), SWITCH_E_NOT_FOUND);
+    ASSERT_TRUE(chip::scl_groups.contains(0)); // the global group
+    EXPECT_EQ(chip::scl_groups.at(0).type, CTC_SCL_GROUP_TYPE_GLOBAL);
+    EXPECT_EQ(hw_driver_volt_vid_get(3), 3);
+    EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_volt_vid_get(8), SWITCH_E_INTERNAL); }),
+              "Error: hw_driver_volt_vid_get line,N\r\nrv=-1 Internal error\r\n");
+}
+
+} // namespace

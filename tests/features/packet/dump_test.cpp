@@ -1,0 +1,37 @@
+#include "features/packet/dump.h"
+#include "support/card.h"
+
+#include <vector>
+
+namespace {
+
+TEST(PacketDump, RefusesAPacketShorterThanItsHeaderAndDumpsAtMost256FrameBytes)
+{
+    std::vector<uint8_t> bytes(1000, 0xAB);
+    ctc_pkt_buf_t buffer{bytes.data(), 1000};
+    ctc_pkt_rx_t record{.pkt_len = 39, .buf_count = 1, .pkt_buf = &buffer, .rx_info = {}};
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_ctc_packet_rx_dump(&record), -29997); }),
+              "Packet length is too small!!!Pkt len: 39\n");
+
+    record.pkt_len = 1000;
+    const std::string dump = console_of([&] { EXPECT_EQ(switch_ctc_packet_rx_dump(&record), 0); });
+    EXPECT_THAT(dump, HasSubstr("Packet Info(Length : 960):\n"));
+    EXPECT_THAT(dump, HasSubstr("Packet Info(Length : 256):\n"));
+    EXPECT_THAT(dump, HasSubstr("Packet Info(Length : 40):\n")); // the CPU header
+    size_t bytes_shown = 0;
+    for (size_t at = dump.find("AB "); at != std::string::npos; at = dump.find("AB ", at + 1)) {
+        ++bytes_shown;
+    }
+    EXPECT_EQ(bytes_shown, 40U + 256U);
+}
+
+TEST(PacketDump, ReadsNoMoreThanTheFirstBufferHolds)
+{
+    std::vector<uint8_t> bytes(50, 0xAB);
+    ctc_pkt_buf_t buffer{bytes.data(), 50};
+    ctc_pkt_rx_t record{.pkt_len = 1000, .buf_count = 1, .pkt_buf = &buffer, .rx_info = {}};
+    const std::string dump = console_of([&] { EXPECT_EQ(switch_ctc_packet_rx_dump(&record), 0); });
+    EXPECT_THAT(dump, HasSubstr("Packet Info(Length : 10):\n"));
+}
+
+} // namespace
