@@ -60,7 +60,7 @@ void number_the_chassis()
 int prepare_for_sdk()
 {
     if (!g_sdk_lock.create()) {
-        REPORT(error, "Error: g_sdk_lock=osal_semMCreate() failed!\r\n");
+        REPORT(error, "Error: g_sdk_lock=osal_semMCreate() failed!\r");
         return SWITCH_E_INTERNAL;
     }
     // The receive lock and the receive handler list come next, before the SDK is handed the receive callback.
