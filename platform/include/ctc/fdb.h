@@ -69,7 +69,7 @@ ASSERT_OFFSET_32(ctc_l2_fdb_query_rst_t, next_query_index, 8);
 ASSERT_OFFSET_32(ctc_l2_fdb_query_rst_t, is_end, 12);
 ASSERT_OFFSET_32(ctc_l2_fdb_query_rst_t, buffer_len, 16);
 
-/// The memory profile's specifications are numbered by the SDK; this one is the size of the MAC table.
+/// The memory profile's sizes are numbered by the SDK; this one is the size of the MAC table.
 constexpr uint32_t CTC_FTM_SPEC_MAC = 1;
 
 // Aging properties of the MAC table (table type 0).
