@@ -5,17 +5,28 @@
  * the console. `unit` is always 0. Of a VLAN id only the low 16 bits count. */
 #pragma once
 
+#include <oltswitch/acl.h>
 #include <oltswitch/classify.h>
 #include <oltswitch/commands.h>
 #include <oltswitch/debug.h>
 #include <oltswitch/erps.h>
+#include <oltswitch/fdb.h>
 #include <oltswitch/l3.h>
 #include <oltswitch/learning.h>
+#include <oltswitch/link.h>
+#include <oltswitch/mpls.h>
 #include <oltswitch/packet.h>
 #include <oltswitch/port.h>
 #include <oltswitch/port_identity.h>
+#include <oltswitch/pppoe.h>
+#include <oltswitch/qos.h>
 #include <oltswitch/robo.h>
+#include <oltswitch/security.h>
 #include <oltswitch/startup.h>
+#include <oltswitch/stats.h>
 #include <oltswitch/status.h>
+#include <oltswitch/stp.h>
+#include <oltswitch/trunk.h>
 #include <oltswitch/types.h>
+#include <oltswitch/vlan.h>
 #include <oltswitch/volt.h>

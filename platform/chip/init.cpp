@@ -125,8 +125,9 @@ int ctc_wb_init(uint8_t lchip, ctc_wb_api_t* wb_api)
 int ctc_sdk_init(ctc_init_cfg_t* cfg)
 {
     return chip::call([&] {
-        const uint32_t every_chip = cfg != nullptr ? (1U << cfg->local_chip_num) - 1 : 0;
-        return start(cfg, every_chip);
+        // A count beyond the room for chips is refused by start() before any shift by it.
+        const bool countable = cfg != nullptr && cfg->local_chip_num <= CTC_MAX_LOCAL_CHIPS;
+        return start(cfg, countable ? (1U << cfg->local_chip_num) - 1 : 1U);
     });
 }
 

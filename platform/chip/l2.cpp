@@ -1,5 +1,6 @@
 #include "chip/l2.h"
 
+#include "chip/fdb.h"
 #include "chip/gate.h"
 
 #include <ctc/l2.h>
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr uint16_t kFidLimit = 16384;
-constexpr uint8_t kLastFlushFlag = CTC_L2_FDB_ENTRY_ALL;
 
 /// The body of a call on one FID's flood entry.
 template <typename Action>
@@ -64,8 +64,9 @@ int ctc_l2_set_fid_property(uint16_t fid, ctc_l2_fid_property_t property, uint32
 int ctc_l2_flush_fdb(const ctc_l2_flush_fdb_t* flush)
 {
     return chip::call([&]() -> int {
-        if (flush->flush_flag > kLastFlushFlag) {
-            return CTC_E_INVALID_PARAM;
+        if (const int status = chip::fdb.flush(flush->flush_type, flush->fid, flush->gport, flush->flush_flag);
+            status != CTC_E_NONE) {
+            return status;
         }
         ++chip::flushes[{flush->flush_type, flush->fid, flush->gport, flush->flush_flag}];
         return CTC_E_NONE;

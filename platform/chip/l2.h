@@ -1,5 +1,5 @@
 // The stand-in's layer-2 settings per FID: the flood entry with its gports, the FID properties, the learning
-// switch and limit, and the flushes asked for. It keeps no addresses, so a flush only counts.
+// switch and limit, and the flushes asked for. A flush removes its addresses from the FDB (chip/fdb.h) too.
 #pragma once
 
 #include "chip/table.h"

@@ -8,12 +8,15 @@
 
 namespace {
 
-/// Gports with a chip field of 0 to 127 and a local port of 0 to 511; trunks and the CPU are no ports here.
+/// Gports with a chip field of 0 to 127 and a local port of 0 to 511, and trunks 0 to 31; the CPU is no port here.
 bool is_port(uint32_t gport)
 {
     constexpr uint32_t kPortGportLimit = 0x40000;
     constexpr uint32_t kTrunkChip = 0x1F;
-    return gport < kPortGportLimit && ((gport >> 8) & 0x7F) != kTrunkChip;
+    constexpr uint32_t kTrunkGportBase = 0x1F00;
+    constexpr uint32_t kTrunkCount = 32;
+    const bool trunk = gport >= kTrunkGportBase && gport < kTrunkGportBase + kTrunkCount;
+    return trunk || (gport < kPortGportLimit && ((gport >> 8) & 0x7F) != kTrunkChip);
 }
 
 /// The body of a call on one port, in the name of the SDK function that calls it.

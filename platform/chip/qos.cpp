@@ -2,6 +2,47 @@
 
 #include "chip/gate.h"
 
+namespace {
+
+constexpr uint8_t kLastPriority = 63;
+constexpr uint8_t kLastDscp = 63;
+constexpr uint8_t kLastEcn = 3;
+constexpr uint8_t kLastCos = 7;
+constexpr uint8_t kQueuesPerPort = 8;
+
+chip::DomainMapKey domain_map_key(const ctc_qos_domain_map_t& map)
+{
+    if (map.type == CTC_QOS_DOMAIN_MAP_IGS_COS_TO_PRI_COLOR) {
+        return {map.domain_id, map.type, map.hdr_pri.dot1p.cos, map.hdr_pri.dot1p.dei};
+    }
+    return {map.domain_id, map.type, map.hdr_pri.tos.dscp, map.hdr_pri.tos.ecn};
+}
+
+bool domain_map_is_valid(const ctc_qos_domain_map_t& map)
+{
+    switch (map.type) {
+    case CTC_QOS_DOMAIN_MAP_IGS_COS_TO_PRI_COLOR:
+        return map.hdr_pri.dot1p.cos <= kLastCos && map.hdr_pri.dot1p.dei <= 1;
+    case CTC_QOS_DOMAIN_MAP_IGS_DSCP_TO_PRI_COLOR:
+        return map.hdr_pri.tos.dscp <= kLastDscp && map.hdr_pri.tos.ecn <= kLastEcn;
+    default:
+        return false;
+    }
+}
+
+chip::QueueKey queue_key(const ctc_qos_queue_id_t& queue)
+{
+    const uint32_t target = queue.queue_type == CTC_QUEUE_TYPE_EXCP_CPU ? queue.cpu_reason : queue.gport;
+    return {queue.queue_type, target, queue.queue_id};
+}
+
+constexpr uint32_t pri_map_key(uint8_t priority, uint8_t color)
+{
+    return static_cast<uint32_t>(priority) << 8 | color;
+}
+
+} // namespace
+
 int ctc_qos_set_policer(ctc_qos_policer_t* policer)
 {
     return chip::call([&]() -> int {
@@ -37,6 +78,12 @@ int ctc_qos_set_queue(ctc_qos_queue_cfg_t* que_cfg)
             return chip::queue_configs.set({que_cfg->type, que_cfg->value.reason_dest.cpu_reason}, *que_cfg);
         case CTC_QOS_QUEUE_CFG_QUEUE_REASON_MAP:
             return chip::queue_configs.set({que_cfg->type, que_cfg->value.reason_map.cpu_reason}, *que_cfg);
+        case CTC_QOS_QUEUE_CFG_PRI_MAP: {
+            const auto& map = que_cfg->value.pri_map;
+            return chip::queue_configs.set({que_cfg->type, pri_map_key(map.priority, map.color)}, *que_cfg);
+        }
+        case CTC_QOS_QUEUE_CFG_QUEUE_STATS_EN:
+            return chip::queue_configs.set({que_cfg->type, que_cfg->value.stats.queue.gport}, *que_cfg);
         default:
             return CTC_E_INVALID_PARAM;
         }
@@ -46,4 +93,82 @@ int ctc_qos_set_queue(ctc_qos_queue_cfg_t* que_cfg)
 int ctc_qos_set_global_config(ctc_qos_glb_cfg_t* glb_cfg)
 {
     return chip::call([&] { return chip::qos_globals.set(glb_cfg->cfg_type, glb_cfg->value); });
+}
+
+int ctc_qos_set_sched(ctc_qos_sched_t* sched)
+{
+    return chip::call([&]() -> int {
+        const auto& queue = sched->sched.queue;
+        if (sched->type != CTC_QOS_SCHED_QUEUE || queue.queue_id >= kQueuesPerPort ||
+            sched->sched.cfg_type > CTC_QOS_SCHED_CFG_EXCEED_CLASS) {
+            return CTC_E_INVALID_PARAM;
+        }
+        return chip::schedules.set({queue.gport, queue.queue_id, sched->sched.cfg_type}, *sched);
+    });
+}
+
+int ctc_qos_set_domain_map(ctc_qos_domain_map_t* domain_map)
+{
+    return chip::call([&]() -> int {
+        if (!domain_map_is_valid(*domain_map) || domain_map->priority > kLastPriority ||
+            domain_map->color > CTC_QOS_COLOR_GREEN) {
+            return CTC_E_INVALID_PARAM;
+        }
+        return chip::domain_maps.set(domain_map_key(*domain_map), {domain_map->priority, domain_map->color});
+    });
+}
+
+int ctc_qos_get_domain_map(ctc_qos_domain_map_t* domain_map)
+{
+    return chip::call([&]() -> int {
+        if (!domain_map_is_valid(*domain_map)) {
+            return CTC_E_INVALID_PARAM;
+        }
+        return chip::domain_maps.with(domain_map_key(*domain_map), [&](const std::pair<uint8_t, uint8_t>& entry) {
+            domain_map->priority = entry.first;
+            domain_map->color = entry.second;
+            return CTC_E_NONE;
+        });
+    });
+}
+
+int ctc_qos_set_drop_scheme(ctc_qos_drop_t* drop)
+{
+    return chip::call([&] { return chip::drop_schemes.set(queue_key(drop->queue), *drop); });
+}
+
+int ctc_qos_query_queue_stats(ctc_qos_queue_stats_t* queue_stats)
+{
+    return chip::call([&] {
+        queue_stats->stats = chip::queue_counters.value_or(queue_key(queue_stats->queue));
+        return CTC_E_NONE;
+    });
+}
+
+int ctc_qos_clear_queue_stats(ctc_qos_queue_stats_t* queue_stats)
+{
+    return chip::call([&] {
+        chip::queue_counters.remove(queue_key(queue_stats->queue));
+        return CTC_E_NONE;
+    });
+}
+
+int ctc_qos_query_policer_stats(ctc_qos_policer_stats_t* policer_stats)
+{
+    return chip::call([&]() -> int {
+        const chip::PolicerKey key{policer_stats->type, policer_stats->id};
+        if (!chip::policers.contains(key)) {
+            return CTC_E_ENTRY_NOT_EXIST;
+        }
+        policer_stats->stats = chip::policer_counters.value_or(key);
+        return CTC_E_NONE;
+    });
+}
+
+int ctc_qos_clear_policer_stats(ctc_qos_policer_stats_t* policer_stats)
+{
+    return chip::call([&] {
+        chip::policer_counters.remove({policer_stats->type, policer_stats->id});
+        return CTC_E_NONE;
+    });
 }

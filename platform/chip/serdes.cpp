@@ -1,6 +1,7 @@
 #include "chip/serdes.h"
 
 #include "chip/gate.h"
+#include "chip/led.h"
 
 #include <ctc/serdes.h>
 
@@ -40,9 +41,17 @@ int ctc_chip_set_serdes_mode(uint8_t lchip, ctc_chip_serdes_info_t* serdes_info)
 int ctc_chip_set_property(uint8_t lchip, ctc_chip_property_t property, void* value)
 {
     return chip::call([&]() -> int {
-        if (lchip != 0 || value == nullptr || property != CTC_CHIP_PROP_SERDES_FFE) {
+        if (lchip != 0 || value == nullptr) {
             return CTC_E_INVALID_PARAM;
         }
-        return set_ffe(*static_cast<const ctc_chip_serdes_ffe_t*>(value));
+        switch (property) {
+        case CTC_CHIP_PROP_SERDES_FFE:
+            return set_ffe(*static_cast<const ctc_chip_serdes_ffe_t*>(value));
+        case CTC_CHIP_PROP_MAC_LED_EN:
+            chip::mac_leds_running = *static_cast<const uint32_t*>(value) != 0;
+            return CTC_E_NONE;
+        default:
+            return CTC_E_INVALID_PARAM;
+        }
     });
 }

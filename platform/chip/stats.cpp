@@ -2,6 +2,8 @@
 
 #include "chip/gate.h"
 
+#include <algorithm>
+
 int ctc_stats_create_statsid(ctc_stats_statsid_t* statsid)
 {
     return chip::call([&] { return chip::stats_ids.add(statsid->stats_id, {*statsid, {}}); });
@@ -29,5 +31,40 @@ int ctc_stats_clear_stats(uint32_t stats_id)
             id.counters = {};
             return CTC_E_NONE;
         });
+    });
+}
+
+namespace {
+
+constexpr uint32_t kPortGportLimit = 0x40000;
+constexpr uint32_t kTrunkChip = 0x1F;
+
+bool is_mac_port(uint32_t gport, uint8_t dir)
+{
+    return gport < kPortGportLimit && ((gport >> 8) & 0x7F) != kTrunkChip && dir <= CTC_STATS_MAC_STATS_TX;
+}
+
+} // namespace
+
+int ctc_stats_get_mac_stats(uint32_t gport, uint8_t dir, ctc_mac_stats_t* stats)
+{
+    return chip::call([&]() -> int {
+        if (!is_mac_port(gport, dir) || stats->stats_mode != CTC_STATS_MODE_DETAIL) {
+            return CTC_E_INVALID_PARAM;
+        }
+        const chip::MacCounters counters = chip::mac_counters.value_or({gport, dir});
+        std::copy(counters.begin(), counters.end(), stats->counters);
+        return CTC_E_NONE;
+    });
+}
+
+int ctc_stats_clear_mac_stats(uint32_t gport, uint8_t dir)
+{
+    return chip::call([&]() -> int {
+        if (!is_mac_port(gport, dir)) {
+            return CTC_E_INVALID_PARAM;
+        }
+        chip::mac_counters.remove({gport, dir});
+        return CTC_E_NONE;
     });
 }

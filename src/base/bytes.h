@@ -38,3 +38,9 @@ constexpr void store_be16(uint8_t* bytes, uint16_t value)
     bytes[0] = low8(value >> 8);
     bytes[1] = low8(value);
 }
+
+constexpr void store_be32(uint8_t* bytes, uint32_t value)
+{
+    store_be16(bytes, low16(value >> 16));
+    store_be16(bytes + 2, low16(value));
+}

@@ -58,3 +58,17 @@ constexpr Gport trunk_gport(uint32_t trunk)
 {
     return kTrunkGportBase | trunk;
 }
+
+/// A trunk's gport carries this number in its chip field.
+constexpr uint32_t kTrunkChip = kTrunkGportBase >> kGportChipShift;
+
+constexpr bool is_trunk_gport(Gport gport)
+{
+    return chip_of(gport) == kTrunkChip;
+}
+
+/// A gport with its chip field cleared, as the host numbers chip ports.
+constexpr Gport without_chip(Gport gport)
+{
+    return gport & ~kGportChipField;
+}

@@ -54,11 +54,11 @@ int ctc_app_read_datapath_profile_serdes_info(ProfileFile& file, D* datapath)
     }
     for (int lane = 0; lane < CTC_DATAPATH_SERDES_NUM; ++lane) {
         const auto row = [&](SerdesColumn column) { return static_cast<uint8_t>(columns[column][lane]); };
-        datapath->serdes[lane] = {.mode = row(kMode),
+        datapath->serdes[lane] = {.serdes_mode = row(kMode),
                                   .is_dynamic = row(kDynamic),
                                   .rx_polarity = row(kRxPolarity),
                                   .tx_polarity = row(kTxPolarity),
-                                  .group = row(kGroup),
+                                  .serdes_group = row(kGroup),
                                   .is_xpipe = row(kXpipe)};
     }
     return status;

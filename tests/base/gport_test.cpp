@@ -16,4 +16,13 @@ TEST(Gport, LocalPortsOfBothSlicesRoundTrip)
     EXPECT_EQ(with_chip(0x8203, 0), 0x8003U);
 }
 
+TEST(Gport, TrunksAreKnownByTheirChipFieldAlone)
+{
+    EXPECT_TRUE(is_trunk_gport(trunk_gport(5)));
+    EXPECT_TRUE(is_trunk_gport(0x9F05)); // the slice bits do not matter
+    EXPECT_FALSE(is_trunk_gport(gport_of(2, 31)));
+    EXPECT_FALSE(is_trunk_gport(0x1E05));
+    EXPECT_EQ(without_chip(0x8205), 0x8005U);
+}
+
 } // namespace

@@ -41,24 +41,24 @@ TEST_F(DatapathProfile, LanesAreTakenByPositionAndCappedByTheLaneIds)
     EXPECT_EQ(datapath_.wlan_enable, 1);
     EXPECT_EQ(datapath_.dot1ae_enable, 0);
     const ctc_datapath_serdes_prop_t& last = datapath_.serdes[47];
-    EXPECT_EQ(last.mode, 48);
+    EXPECT_EQ(last.serdes_mode, 48);
     EXPECT_EQ(last.rx_polarity, 48);
     EXPECT_EQ(last.is_xpipe, 48);
     for (int lane = 48; lane < CTC_DATAPATH_SERDES_NUM; ++lane) {
-        EXPECT_EQ(datapath_.serdes[lane].mode, 0) << lane;
-        EXPECT_EQ(datapath_.serdes[lane].group, 0) << lane;
+        EXPECT_EQ(datapath_.serdes[lane].serdes_mode, 0) << lane;
+        EXPECT_EQ(datapath_.serdes[lane].serdes_group, 0) << lane;
     }
 }
 
 TEST_F(DatapathProfile, ValuesKeepTheirLowByteAndAFileWithoutLanesLeavesThemZero)
 {
     ASSERT_EQ(read("#{\n[SERDES_ITEM]\n[SERDES_ID] = 0\n[SERDES_MODE] = 300\n[SERDES_SWITCH] = 1\n#}\n"), 0);
-    EXPECT_EQ(datapath_.serdes[0].mode, 44);
+    EXPECT_EQ(datapath_.serdes[0].serdes_mode, 44);
     EXPECT_EQ(datapath_.serdes[0].is_dynamic, 0); // the polarity columns before it have no row, nor may it
 
     // A second file shows nothing of the first.
     ASSERT_EQ(read("[CORE_PLLB] = 500\n"), 0);
-    EXPECT_EQ(datapath_.serdes[0].mode, 0);
+    EXPECT_EQ(datapath_.serdes[0].serdes_mode, 0);
     EXPECT_EQ(datapath_.core_frequency_b, 500);
 }
 

@@ -41,11 +41,11 @@ ASSERT_OFFSET(ctc_chip_global_cfg_t, normal_affinity_mask, 64);
 
 /// One SERDES lane. Each byte is the low byte of the profile's value.
 struct ctc_datapath_serdes_prop_t {
-    uint8_t mode;
+    uint8_t serdes_mode;
     uint8_t is_dynamic;
     uint8_t rx_polarity;
     uint8_t tx_polarity;
-    uint8_t group;
+    uint8_t serdes_group;
     uint8_t is_xpipe;
 };
 ASSERT_SIZE(ctc_datapath_serdes_prop_t, 6);

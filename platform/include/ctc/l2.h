@@ -22,11 +22,13 @@ ASSERT_OFFSET(ctc_l2dflt_addr_t, member_port, 16);
 /// FID properties are numbered by the SDK; the driver names each one it uses.
 using ctc_l2_fid_property_t = uint32_t;
 constexpr ctc_l2_fid_property_t CTC_L2_FID_PROP_DROP_UNKNOWN_MCAST = 3;
+constexpr ctc_l2_fid_property_t CTC_L2_FID_PROP_IGS_STATS_EN = 8; ///< the statistics id of ingress traffic
+constexpr ctc_l2_fid_property_t CTC_L2_FID_PROP_EGS_STATS_EN = 9; ///< the statistics id of egress traffic
 
-// Which entries a flush takes.
+// Which entries a flush or a query takes.
 constexpr uint8_t CTC_L2_FDB_ENTRY_STATIC = 0;
 constexpr uint8_t CTC_L2_FDB_ENTRY_DYNAMIC = 1;
-constexpr uint8_t CTC_L2_FDB_ENTRY_ALL = 2;
+constexpr uint8_t CTC_L2_FDB_ENTRY_ALL = 3;
 
 // How a flush selects.
 constexpr uint8_t CTC_L2_FDB_FLUSH_BY_FID = 0;

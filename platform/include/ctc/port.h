@@ -14,11 +14,13 @@ struct ctc_port_scl_property_t {
     uint8_t tcam_type;
     uint8_t class_id_en; ///< the port is named by class_id in the lookup's keys
     uint16_t class_id;
-    uint8_t reserved[6];
+    uint8_t use_logic_port; ///< the lookup keys on the logic port that the traffic carries
+    uint8_t reserved[5];
 };
 ASSERT_SIZE(ctc_port_scl_property_t, 14);
 ASSERT_OFFSET(ctc_port_scl_property_t, class_id_en, 5);
 ASSERT_OFFSET(ctc_port_scl_property_t, class_id, 6);
+ASSERT_OFFSET(ctc_port_scl_property_t, use_logic_port, 8);
 
 constexpr uint8_t CTC_PORT_IGS_SCL_HASH_TYPE_DISABLE = 0;
 constexpr uint8_t CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN = 1;
@@ -33,12 +35,14 @@ using ctc_port_property_t = uint32_t;
 
 /// What a port's QoS trusts in what enters it; one of CTC_QOS_TRUST_*.
 constexpr ctc_port_property_t CTC_PORT_PROP_QOS_POLICY = 8;
+/// The priority of frames that enter without one.
+constexpr ctc_port_property_t CTC_PORT_PROP_DEFAULT_PCP = 9;
+/// Written 0 on each chip port before its default VLAN.
+constexpr ctc_port_property_t CTC_PORT_PROP_DEFAULT_VLAN_MODE = 5;
 /// 1: frames are not given the port's default VLAN, so that VLAN 0 passes.
 constexpr ctc_port_property_t CTC_PORT_PROP_ADD_DEFAULT_VLAN_DIS = 30;
 constexpr uint32_t CTC_QOS_TRUST_STAG_COS = 5;
 constexpr uint32_t CTC_QOS_TRUST_PORT = 0;
-/// The priority that a frame entering the port is given when nothing else sets one.
-constexpr ctc_port_property_t CTC_PORT_PROP_DEFAULT_PCP = 9;
 
 /// The direction of a direction property.
 enum ctc_direction : uint8_t {

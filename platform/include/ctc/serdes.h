@@ -47,7 +47,8 @@ ASSERT_OFFSET(ctc_chip_serdes_ffe_t, coefficient, 8);
 
 /// The chip-wide properties that the driver sets; the value's record depends on the property.
 enum ctc_chip_property_t : uint32_t {
-    CTC_CHIP_PROP_SERDES_FFE = 0, ///< a ctc_chip_serdes_ffe_t
+    CTC_CHIP_PROP_SERDES_FFE = 0,  ///< a ctc_chip_serdes_ffe_t
+    CTC_CHIP_PROP_MAC_LED_EN = 14, ///< a uint32_t: 1 runs the MAC LED controllers
 };
 
 extern "C" {

@@ -190,7 +190,9 @@ int switch_ctc_acl_based_label_init(Gport gport)
 void switch_ctc_acl_create_start_up_groups()
 {
     switch_ctc_acl_create_global_groupid(ACL_DIR_INGRESS, &global_ingress_group_id);
+    REPORT(param, "global_ingress_group_id = %d\n", global_ingress_group_id);
     switch_ctc_acl_create_global_groupid(ACL_DIR_EGRESS, &global_egress_group_id);
+    REPORT(param, "global_egress_group_id = %d\n", global_egress_group_id);
     switch_ctc_acl_create_label_groupid(ACL_DIR_INGRESS, &stat_uplink_ingress_group_id, &stat_uplink_ingress_class_id,
                                         kStatGroupPriority);
     switch_ctc_acl_create_label_groupid(ACL_DIR_INGRESS, &stat_slot_ingress_group_id, &stat_slot_ingress_class_id,

@@ -52,7 +52,8 @@ int switch_ctc_acl_based_port_init(Gport gport);
 /// nothing calls it.
 int switch_ctc_acl_based_label_init(Gport gport);
 
-/// The start-up step: the global ingress and egress groups, then the uplink and slot statistics label groups.
+/// The start-up step: the global ingress and egress groups, each id traced, then the uplink and slot statistics
+/// label groups.
 void switch_ctc_acl_create_start_up_groups();
 
 /// Prints every group id above on the console. Always 0.

@@ -7,10 +7,10 @@
 
 int switch_ctc_delete_mac_by_fid(uint32_t unit, uint16_t fid, uint32_t flags)
 {
-    TRACE(param, "unit=%d, fid=%d, flags=%d", unit, fid, flags);
-    CHECK_RANGE(flags, kFlushStatic, kFlushAll);
+    TRACE(param, "unit=%u, fid=%u, flags=%u", unit, fid, flags);
+    CHECK_RANGE(flags, SWITCH_FLUSH_DYNAMIC, SWITCH_FLUSH_ALL);
     const ctc_l2_flush_fdb_t flush_fdb{
-        .fid = fid, .flush_flag = static_cast<uint8_t>(flags), .flush_type = CTC_L2_FDB_FLUSH_BY_FID};
+        .fid = fid, .flush_flag = flush_entry_flag(flags), .flush_type = CTC_L2_FDB_FLUSH_BY_FID};
     SDK_TRY(ctc_l2_flush_fdb(&flush_fdb));
     return SWITCH_E_NONE;
 }

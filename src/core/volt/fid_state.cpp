@@ -82,6 +82,6 @@ int switch_ctc_fid_destory(uint32_t volt_id, uint32_t vid, uint16_t fid)
     TRACE(volt, "free entry(%d)\r\n", entry_id);
 
     switch_ctc_volt_l2_vlan_default_entry_del(fid);
-    switch_ctc_delete_mac_by_fid(0, fid, kFlushAll);
+    switch_ctc_delete_mac_by_fid(0, fid, SWITCH_FLUSH_ALL);
     return SWITCH_E_NONE;
 }

@@ -18,7 +18,7 @@ int switch_vlan_learn_en_init();
 int switch_ctc_set_vlan_learn_limit(uint32_t unit, uint32_t vlan, uint32_t limit, uint32_t action);
 
 /// Records the limit and applies it to vOLT 0's FID of the VLAN when there is one. -4 for a VLAN outside 0 to
-/// 4095; -11 for a FID of 4096 or more (the limit stays recorded).
+/// 4095; -11 for a FID of 4096 or more, or the chip's code (the limit stays recorded).
 int switch_set_vlan_learn_limit(uint32_t unit, int32_t vlan, uint32_t limit);
 /// The recorded limit, or -4.
 int switch_get_vlan_learn_limit(uint32_t unit, int32_t vlan);

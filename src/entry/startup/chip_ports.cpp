@@ -30,7 +30,7 @@ Gport front_gport(int index)
 
 void default_vlan(Gport gport)
 {
-    ctc_port_set_property(gport, SWITCH_PORT_PROP_CLEARED_AT_START, 0);
+    ctc_port_set_property(gport, CTC_PORT_PROP_DEFAULT_VLAN_MODE, 0);
     ctc_port_set_default_vlan(gport, VLAN_4088);
 }
 

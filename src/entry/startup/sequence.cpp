@@ -20,17 +20,27 @@
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
 #include "core/volt/vlan_learning.h"
+#include "core/volt/vlans.h"
 #include "entry/startup/chip_ports.h"
 #include "entry/startup/sdk_init.h"
 #include "entry/startup/vendor_cli.h"
 #include "entry/startup/volt_init.h"
+#include "features/fdb/l2_handlers.h"
+#include "features/fdb/learning.h"
 #include "features/l3/tables.h"
+#include "features/mpls/module.h"
 #include "features/packet/cpu_path.h"
 #include "features/packet/receive.h"
 #include "features/packet/receive_path.h"
 #include "features/packet/transmit.h"
+#include "features/port/led.h"
+#include "features/port/link_poll.h"
 #include "features/port/max_frame.h"
 #include "features/port/serdes.h"
+#include "features/port/stacking.h"
+#include "features/qos/scheduling.h"
+#include "features/security/isolation.h"
+#include "features/security/storm_control.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
@@ -50,7 +60,7 @@ void number_the_chassis()
 int prepare_for_sdk()
 {
     if (!g_sdk_lock.create()) {
-        REPORT(error, "Error: g_sdk_lock=osal_semMCreate() failed!\r\n");
+        REPORT(error, "Error: g_sdk_lock=osal_semMCreate() failed!\r");
         return SWITCH_E_INTERNAL;
     }
     // The receive lock and the receive handler list come next, before the SDK is handed the receive callback.
@@ -81,6 +91,18 @@ int create_acl_groups()
     return SWITCH_E_NONE;
 }
 
+int count_the_gap()
+{
+    return switch_ctc_qos_set_global_config_ipg(0, 1);
+}
+
+/// Every queue of every port that has a work mode is strict priority.
+int schedule_every_queue_strictly()
+{
+    const uint32_t strict[kQueuesPerPort] = {};
+    return switch_ctc_set_cosq_sched(0, 0, strict);
+}
+
 /// A step that reports its own failure; the start-up goes on after it.
 using Step = int (*)();
 
@@ -89,6 +111,7 @@ constexpr uint32_t kIgnoreEveryLengthError = 0xFFFF;
 /// The rest of the start-up, in an order in which each step finds what it needs already in place.
 constexpr Step kSteps[] = {
     switch_ctc_db_init,                                           // id pools and hash tables
+    count_the_gap,                                                // shapers and policers count the inter-packet gap
     switch_get_olt_hardver,                                       // the board's revision
     [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); },       // the own chip id
     switch_ctc_scl_init,                                          // the global SCL group
@@ -97,19 +120,31 @@ constexpr Step kSteps[] = {
     switch_volt_init,                                             // the port and vOLT model
     switch_ctc_rx_open,                                           // received packets reach the model from now on
     [] { return switch_ctc_fp_module_init(0); },                  // the rule engine
+    [] { return switch_ctc_led_module_init(0); },                 // the link handler registry
+    switch_mac_aging_init,                                        // MAC aging every 300 s
+    switch_ctc_security_storm_ctl_set_global_cfg_init,            // the storm engine's globals
+    switch_vlan_remove_default,                                   // VLAN 1 goes
     create_acl_groups,                                            // the global and statistics ACL groups
     [] { return switch_volt_acl_group_id_set_for_all_ports(0); }, // each port's ACL label groups per vOLT
+    switch_vlans_create_all,                                      // VLANs 1 to 4095
     switch_ctc_max_frame_size_init,                               // the chip's default frame-size profile
     [] { return switch_ctc_port_init(0); },                       // the chip ports' defaults
+    switch_ctc_led_init,                                          // the MACs that drive LEDs
+    [] { return switch_ctc_link_start(0); },                      // the link-polling and LED-blink tasks
     switch_ctc_cpu_queue_init,                                    // the CPU reason queues
     [] { return switch_ctc_cpu_init(0); },                        // the CPU packet path
     [] { return switch_ctc_l3_init(0); },                         // the L3 nexthop and ECMP lists and their locks
     switch_vlan_learn_en_init,                                    // learning on in every VLAN
     bind_port_map,                                                // the logical-to-chip port map
+    switch_loadbalance_init,                                      // the stacking link and the other card's uplinks
+    switch_l2_handler_init,                                       // the L2 handler list and the learning events
     switch_ctc_cli_init,                                          // the SDK's own command line
+    schedule_every_queue_strictly,                                // queue scheduling
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
+    switch_ctc_mpls_module_init,                        // the MPLS lists, their locks and the loopback port
     switch_ctc_pim_tx_fix,                              // the table writes that let PIM out
+    switch_ctc_p2p_separate_init,                       // the slot ports of every vOLT kept apart
 };
 
 } // namespace

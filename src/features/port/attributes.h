@@ -13,7 +13,6 @@
 
 /// SDK port properties that the attributes and the work modes use.
 enum switch_port_property : uint32_t {
-    SWITCH_PORT_PROP_CLEARED_AT_START = 5,  ///< 0 on every front port and the FPGA port from start-up
     SWITCH_PORT_PROP_SPEED = 19,            ///< the speed code
     SWITCH_PORT_PROP_AUTONEG = 62,          ///< non-zero while auto-negotiating
     SWITCH_PORT_PROP_SERDES_INTERFACE = 63, ///< 0 SERDES, 2 SGMII

@@ -57,7 +57,7 @@ void switch_ctc_fpga_port_setup()
     }
     give_label_group(PORT_FPGA_PHY);
     ctc_port_set_direction_property(PORT_FPGA_PHY, SWITCH_PORT_DIR_PROP_SET_AT_START, CTC_INGRESS, 1);
-    ctc_port_set_property(PORT_FPGA_PHY, SWITCH_PORT_PROP_CLEARED_AT_START, 0);
+    ctc_port_set_property(PORT_FPGA_PHY, CTC_PORT_PROP_DEFAULT_VLAN_MODE, 0);
     ctc_port_set_default_vlan(PORT_FPGA_PHY, VLAN_4088);
     switch_ctc_fpga_port_init();
 }

@@ -94,7 +94,9 @@ TEST(HostLookups, GportsOfEitherChipTellTheirPortAndVolt)
     EXPECT_EQ(volt, 2U);
 
     // The peer's main uplinks are looked up as they are: stacking records them under the peer's chip.
-    EXPECT_EQ(hw_driver_volt_port_internal_to_logical(0, 0x8001, &volt, &port), SWITCH_E_NOT_FOUND);
+    EXPECT_EQ(hw_driver_volt_port_internal_to_logical(0, 0x8001, &volt, &port), 0);
+    EXPECT_EQ(port, 9U);
+    EXPECT_EQ(volt, 0U);
     EXPECT_EQ(hw_driver_volt_port_internal_to_logical(0, 0x8201, &volt, &port), 0);
     EXPECT_EQ(port, 13U);
 

@@ -37,7 +37,7 @@ TEST(PortMap, Type17OnChip0BindsEverySlotAndTheMasterUplinks)
     EXPECT_THAT(bound(6), ElementsAre(0x800C, 0x800D, 0x800E, 0x800F, 44, 45, 46, 47));
     EXPECT_THAT(bound(8), ElementsAre(0x8000));
     EXPECT_THAT(bound(11), ElementsAre(0x8003));
-    EXPECT_THAT(bound(12), IsEmpty());
+    EXPECT_THAT(bound(12), ElementsAre(0x8200)); // the other main card's, on its chip
     EXPECT_THAT(bound(16), IsEmpty());
     EXPECT_EQ(owner(0x802F), 4);
     EXPECT_EQ(owner(0x8003), 11);
@@ -68,7 +68,7 @@ TEST(PortMap, Type18OnChip2BindsWithItsChipAndTheSlaveUplinks)
     EXPECT_THAT(bound(13), ElementsAre(0x022B, 0x022A, 0x0229, 0x0228));
     EXPECT_THAT(bound(14), IsEmpty()); // uplink slots 16 and 17 wait for their card type
     EXPECT_THAT(bound(15), IsEmpty());
-    EXPECT_THAT(bound(16), IsEmpty());
+    EXPECT_THAT(bound(16), ElementsAre(0x8000)); // the other main card's, on its chip
     EXPECT_THAT(bound(20), ElementsAre(0x8200));
     EXPECT_THAT(bound(23), ElementsAre(0x8203));
     EXPECT_THAT(bound(0), ElementsAre(0x0201));
@@ -87,7 +87,7 @@ TEST(PortMap, Type15FollowsTheBoardRevision)
     EXPECT_THAT(bound(15), ElementsAre(43, 42, 41, 40, 23, 22, 21, 20));
     EXPECT_THAT(bound(16), IsEmpty());
     EXPECT_THAT(bound(18), ElementsAre(0x8000));
-    EXPECT_THAT(bound(38), IsEmpty());
+    EXPECT_THAT(bound(38), ElementsAre(0x8200)); // the other main card's, on its chip
 }
 
 TEST(PortMap, Type15Revision2GivesTheFirstSlotsEightLanes)
@@ -98,7 +98,7 @@ TEST(PortMap, Type15Revision2GivesTheFirstSlotsEightLanes)
     EXPECT_THAT(bound(14), ElementsAre(0x8220, 0x8221, 0x8222, 0x8223));
     EXPECT_THAT(bound(15), ElementsAre(0x022B, 0x022A, 0x0229, 0x0228));
     EXPECT_THAT(bound(38), ElementsAre(0x8200));
-    EXPECT_THAT(bound(18), IsEmpty());
+    EXPECT_THAT(bound(18), ElementsAre(0x8000)); // the other main card's, on its chip
 }
 
 TEST(PortMap, UnbindingKeepsRecordsAndRoles)

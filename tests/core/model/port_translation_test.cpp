@@ -112,7 +112,8 @@ TEST(PortTranslation, PhysicalGportsOfEitherChipFindTheirPort)
     boot({.device_type = 17, .chip = 0});
     EXPECT_EQ(switch_port_physical_to_logical(0x0023), 1);
     EXPECT_EQ(switch_port_physical_to_logical(0x0223), 1);
-    EXPECT_EQ(switch_port_physical_to_logical(0x8203), 11);
+    EXPECT_EQ(switch_port_physical_to_logical(0x8003), 11);
+    EXPECT_EQ(switch_port_physical_to_logical(0x8203), 15); // the other main card's, bound to its chip
     EXPECT_EQ(switch_port_physical_to_logical(0x0005), SWITCH_E_NOT_FOUND);
     EXPECT_EQ(switch_port_physical_to_logical(0x0123), SWITCH_E_NOT_FOUND);
     EXPECT_EQ(switch_gport_to_vlan_gport(0x8FFF), 0x803FU);

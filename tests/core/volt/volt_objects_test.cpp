@@ -107,8 +107,9 @@ TEST_F(VoltObjects, ASlotPortIsInSeveralVoltsThroughItsInternalPorts)
 TEST_F(VoltObjects, ThePortIsTestedBeforeTheVolt)
 {
     const chip::Snapshot before = chip::snapshot();
+    const auto remote_volts = volts_of(kRemote); // vOLT 0, from the start-up's remote uplink map
     EXPECT_EQ(hw_driver_volt_obj_add(9, 50), 0);
-    EXPECT_EQ(hw_driver_volt_obj_add(0, kRemote), 0);
+    EXPECT_EQ(hw_driver_volt_obj_add(1, kRemote), 0);
     EXPECT_EQ(hw_driver_volt_obj_del(9, 50), 0);
     EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_volt_obj_add(9, 5), SWITCH_E_PARAM); }),
               "Error: check_object line,N\r\nvolt_id(9)>7(7)\r\n"
@@ -116,7 +117,7 @@ TEST_F(VoltObjects, ThePortIsTestedBeforeTheVolt)
     EXPECT_EQ(hw_driver_volt_obj_add(0, 0), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_volt_obj_del(0x80000000U, 5), SWITCH_E_PARAM);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
-    EXPECT_THAT(volts_of(kRemote), IsEmpty());
+    EXPECT_EQ(volts_of(kRemote), remote_volts);
 }
 
 TEST_F(VoltObjects, AnUplinkLendsItsVlansOneVoltAtATime)

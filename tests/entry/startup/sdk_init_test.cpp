@@ -93,6 +93,19 @@ TEST_F(SdkBringUp, ZeroSizesInTheChipProfileTakeTheDriversDefaults)
     EXPECT_EQ(cfg.intr_cfg->intr_mode, 1);
 }
 
+TEST_F(SdkBringUp, ABadChipProfileStopsTheChoiceWithItsCode)
+{
+    for (const bool mef3 : {false, true}) {
+        host::chassis = {.mef3 = mef3};
+        const std::string name = mef3 ? "chip_profile_mef3.cfg" : "chip_profile.cfg";
+        profiles_.write(name, "[Local chip_num] = 3\n");
+        // The mef3 cards report it at error level.
+        EXPECT_EQ(get_config(CTC_E_INVALID_PARAM), "loadbalance mode,slot(9) use ./" + name + "\r\n" +
+                                                       (mef3 ? "Error: read_chip_profile line,N\r\n" : "") +
+                                                       "Failed to get chip cfg \r\n");
+    }
+}
+
 TEST_F(SdkBringUp, MissingMemoryAndResourceProfilesFallBackToTheSdksOwn)
 {
     get_config();
@@ -121,7 +134,7 @@ TEST_F(SdkBringUp, EveryLocalChipNeedsItsDatapathProfile)
     EXPECT_THAT(parts_->cfg.gchip, ElementsAre(0, 2));
     EXPECT_EQ(parts_->datapath[0].core_frequency_a, 600);
     EXPECT_EQ(parts_->datapath[1].core_frequency_a, 700);
-    EXPECT_EQ(parts_->datapath[1].serdes[8].mode, 0);
+    EXPECT_EQ(parts_->datapath[1].serdes[8].serdes_mode, 0);
 
     profiles_.remove("datapath_cfg.txt");
     EXPECT_EQ(get_config(CTC_E_ENTRY_NOT_EXIST), "loadbalance mode,slot(9) use ./chip_profile.cfg\r\n"

@@ -1,5 +1,7 @@
+#include "base/debug.h"
 #include "chip/init.h"
 #include "chip/opf.h"
+#include "core/classify/acl_groups.h"
 #include "core/model/port_conversion.h"
 #include "host/mutexes.h"
 #include "support/card.h"
@@ -18,6 +20,8 @@ TEST(StartUp, BringsTheSdkUpFromTheCardsProfiles)
     EXPECT_EQ(console_of([] { boot(); }), "init ctc8096\r\n"
                                           "loadbalance mode,slot(9) use ./chip_profile.cfg\r\n"
                                           "Use user-defined profile to initialize FTM \n"
+                                          "switch_ctc_port_pooling_init ok..."
+                                          "switch_ctc_soft_led_blink_init ok..."
                                           // the first eight of the chip's internal ports, 174 on
                                           "alloc ILOOP port(174) gport(0xae) for ETH TX packet!\r\n"
                                           "alloc ILOOP port(175) gport(0xaf) for ETH TX packet!\r\n"
@@ -47,8 +51,8 @@ TEST(StartUp, BringsTheSdkUpFromTheCardsProfiles)
     EXPECT_EQ(sdk.ipuc.use_ipv6_tcam_prefix8, 1);
     EXPECT_EQ(sdk.chip.alpm_affinity_mask, 0x2U);
     ASSERT_EQ(sdk.datapath.size(), 1U);
-    EXPECT_EQ(sdk.datapath[0].serdes[8].mode, 2);
-    EXPECT_EQ(sdk.datapath[0].serdes[95].group, 23);
+    EXPECT_EQ(sdk.datapath[0].serdes[8].serdes_mode, 2);
+    EXPECT_EQ(sdk.datapath[0].serdes[95].serdes_group, 23);
     EXPECT_EQ(sdk.datapath[0].serdes[95].tx_polarity, 1);
     EXPECT_EQ(sdk.qos.resrc_pool.egs_pool_size[2], 2048U);
     EXPECT_EQ(sdk.qos.resrc_pool.drop_profile[0].congest_level_num, 2);
@@ -77,7 +81,7 @@ TEST(StartUp, StopsWithoutTheSdkWhenTheHostGivesNoDriverLock)
     EXPECT_EQ(console_of([] { EXPECT_EQ(switch_init(), SWITCH_E_INTERNAL); }),
               "init ctc8096\r\n"
               "Error: prepare_for_sdk line,N\r\n"
-              "Error: g_sdk_lock=osal_semMCreate() failed!\r\n"
+              "Error: g_sdk_lock=osal_semMCreate() failed!\r" // the host's console line ends with the banner's
               "switch init done\r\n");
     EXPECT_THAT(chip::journal(), IsEmpty());
 }
@@ -104,6 +108,18 @@ TEST(StartUp, AMissingDatapathProfileFailsTheBringUp)
                                   "switch_ctc_app_sdk_init failed, error code is -31993 \n"
                                   "switch init done\r\n"));
     EXPECT_EQ(chip::sdk_config().started_chips, 0U);
+}
+
+TEST(StartUp, TracesTheGlobalAclGroupsItCreates)
+{
+    g_switch_debug_flags |= debug_mask(Report::param);
+    // Nothing before them takes a group id: they are the pool's first two.
+    EXPECT_THAT(console_of([] { boot(); }), HasSubstr("Params: switch_ctc_acl_create_start_up_groups line,N\r\n"
+                                                      "global_ingress_group_id = 1\n"
+                                                      "Params: switch_ctc_acl_create_start_up_groups line,N\r\n"
+                                                      "global_egress_group_id = 2\n"));
+    EXPECT_EQ(global_ingress_group_id, 1U);
+    EXPECT_EQ(global_egress_group_id, 2U);
 }
 
 TEST(StartUp, TheVersionIsPrintedAsTheHostFilledIt)

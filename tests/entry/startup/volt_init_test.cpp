@@ -20,6 +20,7 @@ TEST(VoltInit, TheDefaultVoltTakesThisCardsPortsThatHaveAWorkMode)
     for (const int32_t port : {3, 18, 37, 38, 41}) { // 37 is on an uplink card that is not there
         give_work_mode(port, 1);
     }
+    switch_volt_tab_member_del(0, 38); // the start-up's remote uplink map made it a member
     EXPECT_EQ(switch_volt_default_volt_set(), 0);
     uint32_t members[42] = {};
     uint32_t count = 0;

@@ -27,7 +27,7 @@ TEST_F(Ecmp, AGroupStandsForItsMembersUntilRemoved)
     const chip::Snapshot before = chip::snapshot();
     uint32_t ecmp_nhid = 0;
     ASSERT_EQ(hw_driver_add_ecmp_nexthop(0, &ecmp_nhid, 2, 2, members_), 0);
-    EXPECT_EQ(ecmp_nhid, 6U);
+    EXPECT_EQ(ecmp_nhid, 8U);
     EXPECT_EQ(chip::nexthops.at(ecmp_nhid).kind, chip::NexthopKind::ecmp);
     EXPECT_EQ(chip::nexthops.at(ecmp_nhid).as<ctc_nh_ecmp_nh_param_t>().type, 2);
     EXPECT_THAT(members_of(ecmp_nhid), ElementsAre(members_[0], members_[1]));

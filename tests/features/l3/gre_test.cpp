@@ -161,7 +161,7 @@ TEST_F(Gre, TheListingShowsTheRecordsOfAVlanOrAll)
     const std::string dashes = "--------------------------------------\r\n";
     const std::string record = "  VLAN = 100\r\n  IVLAN = 0\r\n  MAC: 00:11:22:33:44:55\r\n  GPORT = 0x00000010\r\n"
                                "  SIP = 0x0a000001\r\n  DIP = 0x0a000002\r\n  GRE_KEY = 0x00000003\r\n"
-                               "  NH_ID = 3\r\n  COUNT = 1\r\n";
+                               "  NH_ID = 5\r\n  COUNT = 1\r\n";
     EXPECT_EQ(console_of([] { switch_ctc_show_gre_nh_profile(-1); }), " \r\n" + dashes + record + dashes);
     EXPECT_EQ(console_of([] { switch_ctc_show_gre_nh_profile(kVlan); }), " \r\n" + dashes + record + dashes);
     EXPECT_EQ(console_of([] { switch_ctc_show_gre_nh_profile(kVlan + 1); }), " \r\n" + dashes);

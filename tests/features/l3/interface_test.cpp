@@ -14,9 +14,9 @@ TEST_F(L3Interface, RoutesBothFamiliesInVrfZeroWithItsRouterMacUntilDeleted)
     const chip::Snapshot before = chip::snapshot();
     uint32_t ifid = 0;
     ASSERT_EQ(hw_driver_add_l3_intf(0, kRouterMac.data(), 4095, &ifid), 0);
-    EXPECT_EQ(ifid, 1U);
+    EXPECT_EQ(ifid, 3U);
 
-    const chip::L3Interface& interface = chip::l3_interfaces.at(1);
+    const chip::L3Interface& interface = chip::l3_interfaces.at(static_cast<uint16_t>(ifid));
     EXPECT_EQ(interface.l3if.l3if_type, CTC_L3IF_TYPE_VLAN_IF);
     EXPECT_EQ(interface.l3if.vlan_id, 4095);
     EXPECT_THAT(interface.properties,

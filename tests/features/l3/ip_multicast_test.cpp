@@ -137,7 +137,7 @@ TEST_F(IpMulticastMember, APortOrSubportWithoutAChipPortIsRefusedNotSentToTheFpg
     const chip::Snapshot before = chip::snapshot();
     g_switch_debug_flags = kShowingAll & ~debug_mask(Report::param);
     EXPECT_THAT(console_of([&] { EXPECT_EQ(set(0, kSlotPort, 2), -18); }), Not(HasSubstr("hw_driver_ipmc_member_set")));
-    EXPECT_EQ(set(0, 40, 0), -18);
+    EXPECT_EQ(set(0, 22, 0), -18); // an uplink-card port without its card
     EXPECT_EQ(set(0, kSlotPort, 12), -18);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
     EXPECT_EQ(set(0, 40, 0, 0), CTC_E_MEMBER_NOT_EXIST) << "a removal goes to the chip as it is";

@@ -20,7 +20,7 @@ TEST_F(IpNexthop, UsersOfTheSameParametersShareOneNexthopUntilTheLastLetsGo)
     uint32_t second = 0;
     ASSERT_EQ(add(&first), 0);
     ASSERT_EQ(add(&second), 0);
-    EXPECT_EQ(first, 3U);
+    EXPECT_EQ(first, 5U);
     EXPECT_EQ(second, first);
 
     const auto param = chip::nexthops.at(first).as<ctc_ip_nh_param_t>();
@@ -186,10 +186,10 @@ TEST_F(IpNexthop, TheListingShowsEveryRecordInCreationOrder)
     EXPECT_EQ(console_of([] { switch_ctc_show_nh_profile_by_vlan(kVlan); }),
               " \r\n" + dashes +
                   "  VLAN = 100\r\n  IVLAN = 8\r\n  MAC: 00:11:22:33:44:55\r\n  GPORT= 0x00001f02\r\n"
-                  "  NH_ID= 3\r\n  COUNT= 1\r\n" +
+                  "  NH_ID= 5\r\n  COUNT= 1\r\n" +
                   dashes +
                   "  VLAN = 100\r\n  IVLAN = 0\r\n  MAC: 00:11:22:33:44:55\r\n  GPORT= 0x00000010\r\n"
-                  "  NH_ID= 4\r\n  COUNT= 1\r\n" +
+                  "  NH_ID= 6\r\n  COUNT= 1\r\n" +
                   dashes);
     EXPECT_EQ(console_of([] { switch_ctc_show_nh_profile_by_vlan(kVlan + 1); }), " \r\n" + dashes);
 }
@@ -208,10 +208,10 @@ TEST_F(IpNexthop, TheParameterTraceFollowsTheSteps)
               "mac=00-11-22-33-44-55\r\n"
               "switch_get_nh_ipuc rv 0\n\r"
               "not exist! create new one\n\r"
-              "nhid 3\n\r"
-              "****************l3if_id:1*******************************\r\n");
+              "nhid 5\n\r"
+              "****************l3if_id:3*******************************\r\n");
     EXPECT_THAT(console_of([&] { EXPECT_EQ(add(&nhid), 0); }),
-                HasSubstr("switch_get_nh_ipuc rv 3\n\rexist! nhid=3\n\r"));
+                HasSubstr("switch_get_nh_ipuc rv 5\n\rexist! nhid=5\n\r"));
 }
 
 } // namespace

@@ -1,0 +1,63 @@
+// The host's stream QoS rules as classification rules: the three packed buffers that describe a stream (its match
+// items, its actions, the logical ports it is bound to) and their translation into a rule.
+#pragma once
+
+#include "core/classify/rule.h"
+
+#include <layout.h>
+
+#include <cstdint>
+
+/// One match item of a stream buffer, which is a u16 count followed by the items, packed.
+struct switch_stream_rule_item_t {
+    uint16_t rule_field; ///< a stream_field
+    uint16_t rule_opt;   ///< 1: the rule's L4 ports are ranges
+    uint16_t rule_val1len;
+    uint16_t rule_val2len;
+    uint8_t rule_val1[32]; ///< the value, from its first byte
+    uint8_t rule_val2[32]; ///< the mask, in the value's encoding
+    uint8_t reserved[16];
+};
+ASSERT_SIZE(switch_stream_rule_item_t, 88);
+ASSERT_OFFSET(switch_stream_rule_item_t, rule_val1, 8);
+ASSERT_OFFSET(switch_stream_rule_item_t, rule_val2, 40);
+
+/// One value slot of an action: an action is a u16 code, a u16 count of slots, then the slots, packed.
+struct switch_stream_action_value_t {
+    uint16_t act_vallen;
+    uint8_t act_val[16];
+};
+ASSERT_SIZE(switch_stream_action_value_t, 18);
+ASSERT_OFFSET(switch_stream_action_value_t, act_val, 2);
+
+constexpr size_t kStreamCountBytes = 2;
+constexpr size_t kStreamActionHeadBytes = 4;
+constexpr size_t kStreamBindHeadBytes = 4;
+
+/// A host buffer and its length in bytes; a length of 0 is not checked.
+struct StreamBuffer {
+    const uint8_t* bytes;
+    uint32_t length;
+};
+
+/// The three buffers of a stream.
+struct Stream {
+    StreamBuffer match;
+    StreamBuffer actions;
+    StreamBuffer bind;
+};
+
+/// What the translated rule is for: a builder takes a statistics id for the stat action, a search key does not.
+enum class StreamUse { install, search };
+
+/// Translates `stream` into `rule`, prepared by switch_ctc_init_fp_rule. Of the stream's DSCP alternatives only
+/// number `*query_index` is applied; `*query_index` becomes the next one's number, or 0 after the last. 0; -1 for
+/// a field or IP version refused, buffers shorter than their counts, an action short of its values or no
+/// statistics id; -4 for a mirror or redirect port that is not an uplink or does not translate. A statistics id
+/// taken is given back on a refusal.
+int translate_stream(const Stream& stream, StreamUse use, fp_rule& rule, uint32_t& query_index);
+
+/// translate_stream for a builder.
+int switch_ctc_stream_to_fp_rule(uint32_t unit, const void* buf_stream, uint32_t buf_stream_len, const void* buf_act,
+                                 uint32_t buf_act_len, const void* buf_bind, uint32_t buf_bind_len, fp_rule* rule,
+                                 uint32_t* query_index);

@@ -1,0 +1,111 @@
+#include "features/fdb/batch.h"
+
+#include "base/check.h"
+#include "base/gport.h"
+#include "base/lock.h"
+#include "base/report.h"
+#include "core/model/gport_tables.h"
+#include "core/model/port_conversion.h"
+#include "core/model/two_chip.h"
+#include "core/model/volt_lock.h"
+#include "core/volt/used_fids.h"
+#include "features/fdb/query.h"
+
+#include <cstring>
+
+namespace {
+
+// What the port of a batch record names.
+constexpr uint8_t kBatchLogicalPort = 0;
+constexpr uint8_t kBatchTrunk = 1;
+constexpr uint8_t kBatchGport = 2;
+constexpr uint8_t kBatchUnknownGport = 3;
+
+uint32_t is_chip2(uint32_t chip)
+{
+    return chip == kChip2 ? 1 : 0;
+}
+
+/// The logical port, or the gport without its chip, of a port gport; type 3 for a gport no table knows.
+void port_into(uint32_t unit, Gport gport, uint32_t port_type, switch_fdb_batch_entry* record)
+{
+    record->modid = is_chip2(chip_of(gport));
+    const Guard lock(g_switch_mutex_volt);
+    if (switch_ctc_is_gport_local_include_maincard_uplink_port(unit, gport) == 0) {
+        switch_ctc_gport_remote_to_local(unit, gport, &gport);
+    }
+    uint32_t log_port = 0;
+    switch_volt_phy_gport_entry* physical = nullptr;
+    switch_volt_used_int_gport_entry* internal = nullptr;
+    if (switch_volt_phy_gport_tab_get(static_cast<int32_t>(gport), &physical) == SWITCH_E_NONE) {
+        log_port = physical->log_port_id;
+    } else if (switch_volt_used_int_gport_tab_get(static_cast<int32_t>(gport), &internal) == SWITCH_E_NONE) {
+        log_port = internal->log_port_id;
+    } else {
+        record->port = gport;
+        record->type = kBatchUnknownGport;
+        return;
+    }
+    const bool by_gport = port_type == SWITCH_PORT_TYPE_GPORT;
+    record->port = by_gport ? without_chip(gport) : log_port;
+    record->type = by_gport ? kBatchGport : kBatchLogicalPort;
+}
+
+/// One entry into its batch record. A VXLAN FID's entry would take the overlay's translation, which the driver
+/// does not have yet: it is read as one the overlay cannot translate.
+void entry_into(uint32_t unit, const ctc_l2_addr_t& entry, uint32_t port_type, switch_fdb_batch_entry* record)
+{
+    std::memcpy(record->mac, entry.mac, sizeof record->mac);
+    uint32_t volt_id = 0;
+    uint32_t vlan = 0;
+    uint32_t vni = 0;
+    uint32_t type = 0;
+    if (switch_volt_used_fid_tab_volt_id_and_vlan_get(entry.fid, &volt_id, &vlan, &vni, &type) == SWITCH_E_NONE) {
+        record->vid = static_cast<uint16_t>(vlan);
+        record->volt = static_cast<int16_t>(volt_id);
+        record->vni = vni;
+    } else {
+        record->vid = entry.fid;
+        record->volt = 0;
+    }
+    record->static_flag = (entry.flag & CTC_L2_FLAG_IS_STATIC) != 0 ? 1 : 0;
+    if (is_trunk_gport(entry.gport)) {
+        record->port = entry.gport & kPortInSliceMask;
+        record->type = kBatchTrunk;
+        record->modid = is_chip2(g_switch_gchip_id);
+        return;
+    }
+    port_into(unit, entry.gport, port_type, record);
+}
+
+} // namespace
+
+int switch_ctc_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb_batch_entry* entries, int32_t capacity,
+                                   uint32_t* count)
+{
+    TRACE(param, "unit=%u, count=%p\r\n", unit, static_cast<void*>(count));
+    CHECK_UNIT(unit);
+    TRY(check_not_null("pEntry", entries));
+    CHECK_NOT_NULL(count);
+    CHECK_RANGE(port_type, SWITCH_PORT_TYPE_LOGIC, SWITCH_PORT_TYPE_GPORT);
+    TRY(check_min("max", capacity, 0));
+
+    const SdkRecords page(kQueryPageRecords);
+    if (!page) {
+        return SWITCH_E_MEMORY;
+    }
+    ctc_l2_fdb_query_t query = fdb_query(CTC_L2_FDB_ENTRY_OP_ALL, CTC_L2_FDB_ENTRY_ALL);
+    const auto room = static_cast<uint32_t>(capacity);
+    uint32_t written = 0;
+    const int status = run_fdb_query(query, page, [&](const ctc_l2_addr_t* records, uint32_t found) {
+        for (uint32_t i = 0; i < found && written < room; ++i) {
+            entry_into(unit, records[i], port_type, &entries[written++]);
+        }
+        return written < room;
+    });
+    if (status < 0) {
+        return status;
+    }
+    *count = written;
+    return SWITCH_E_NONE;
+}

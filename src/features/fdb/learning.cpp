@@ -1,0 +1,60 @@
+#include "features/fdb/learning.h"
+
+#include "base/check.h"
+#include "base/report.h"
+#include "core/model/numbering.h"
+#include "core/model/port_class.h"
+#include "core/model/port_gports.h"
+
+#include <ctc/fdb.h>
+#include <ctc/security.h>
+
+namespace {
+
+/// What the chip does with a source address beyond the limit: the SDK's action number.
+constexpr uint32_t kLimitActionDiscard = 2;
+constexpr uint32_t kLimitActionNone = 0;
+
+} // namespace
+
+int switch_ctc_set_age_time(uint32_t unit, int32_t time)
+{
+    TRACE(param, "unit=%u, time=%d\r\n", unit, time);
+    if (time > 0) {
+        SDK_TRY_AS("ctc_aging_set_property(tbl_type, type, time)",
+                   ctc_aging_set_property(CTC_AGING_TBL_MAC, CTC_AGING_PROP_INTERVAL, static_cast<uint32_t>(time)));
+    }
+    SDK_TRY_AS("ctc_aging_set_property(tbl_type, type, value)",
+               ctc_aging_set_property(CTC_AGING_TBL_MAC, CTC_AGING_PROP_AGING_SCAN_EN, time != 0 ? 1 : 0));
+    return SWITCH_E_NONE;
+}
+
+int switch_mac_aging_init()
+{
+    return switch_ctc_set_age_time(0, kStartUpAgeTime);
+}
+
+int switch_ctc_set_port_learn_limit(uint32_t unit, int32_t port, int32_t limit)
+{
+    TRACE(param, "unit=%u, port=%d, limit=%d\r\n", unit, port, limit);
+    if (port > kLastLogPort || switch_log_port_is_remote(port) == 1) {
+        return SWITCH_E_NONE;
+    }
+    CHECK_MIN(port, 1);
+    if (switch_log_port_is_slot(port) == 1) {
+        return SWITCH_E_UNAVAIL;
+    }
+    const uint32_t gport = switch_ctc_logic_to_gport_map(static_cast<uint32_t>(port));
+    TRACE(port, "unit=%u,port=%d => phy_port=0x%x\r\n", unit, port, gport);
+    if (gport == 0) {
+        return SWITCH_E_NOT_FOUND;
+    }
+    const ctc_security_learn_limit_t learn_limit{
+        .limit_type = CTC_SECURITY_LEARN_LIMIT_TYPE_PORT,
+        .gport = gport,
+        .limit_num = static_cast<uint32_t>(limit),
+        .limit_action = limit > 0 ? kLimitActionDiscard : kLimitActionNone,
+    };
+    SDK_TRY(ctc_mac_security_set_learn_limit(&learn_limit));
+    return SWITCH_E_NONE;
+}

@@ -1,0 +1,105 @@
+#include "features/mpls/nexthops.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kImplicitNullLabel = 3;
+constexpr uint32_t kIpv4ExplicitNullLabel = 0;
+constexpr uint16_t kNoVlan = 65535;
+constexpr uint8_t kMapTtl = 1;
+
+ctc_mpls_label_t label_entry(const switch_mpls_label& label)
+{
+    ctc_mpls_label_t entry{};
+    entry.flags = CTC_MPLS_LABEL_VALID;
+    if (label.ttl_mode == kMapTtl) {
+        entry.flags |= CTC_MPLS_LABEL_MAP_TTL;
+    }
+    entry.ttl = label.ttl;
+    entry.exp_type = label.exp_type;
+    entry.exp = label.exp;
+    entry.label = label.label;
+    return entry;
+}
+
+ctc_egress_vlan_edit_t egress_vlan_edit(const switch_l2vpn_vlan_edit& edit)
+{
+    ctc_egress_vlan_edit_t vlan{};
+    vlan.cvlan_edit_type = edit.cvlan_edit_type;
+    vlan.svlan_edit_type = edit.svlan_edit_type;
+    vlan.out_cvid = edit.out_cvid;
+    vlan.out_svid = edit.out_svid;
+    if (edit.out_svid != kNoVlan) {
+        vlan.valid |= CTC_EGRESS_VLAN_EDIT_SVID_VALID;
+    }
+    if (edit.out_cvid != kNoVlan) {
+        vlan.valid |= CTC_EGRESS_VLAN_EDIT_CVID_VALID;
+    }
+    return vlan;
+}
+
+} // namespace
+
+ctc_mpls_push_t push_half(uint16_t tunnel_id, uint32_t op_type, const switch_mpls_label* label,
+                          const switch_l2vpn_vlan_edit* vlan_edit, uint8_t cw)
+{
+    ctc_mpls_push_t push{};
+    push.tunnel_id = tunnel_id;
+    push.payload = op_type;
+    if (op_type == SWITCH_MPLS_OP_L2VPN && vlan_edit != nullptr) {
+        push.vlan_edit = egress_vlan_edit(*vlan_edit);
+    }
+    if (has_label(*label)) {
+        push.label = label_entry(*label);
+        push.has_label = 1;
+    }
+    if (cw != 0) {
+        push.control_word = 1;
+    }
+    return push;
+}
+
+int switch_ctc_mpls_nexthop_tunnel_add(uint32_t /*unit*/, uint16_t tunnel_id, const switch_mpls_intf* intf,
+                                       const switch_mpls_label* label)
+{
+    ctc_mpls_tunnel_t tunnel{};
+    tunnel.out_gport = intf->out_port;
+    tunnel.out_vid = intf->out_vid;
+    std::memcpy(tunnel.mac, intf->out_dmac, sizeof tunnel.mac);
+    if (has_label(*label)) {
+        tunnel.label = label_entry(*label);
+        const bool reserved = label->label == kIpv4ExplicitNullLabel || label->label == kImplicitNullLabel;
+        tunnel.label_not_reserved = reserved ? 0 : 1;
+    }
+    return ctc_nh_add_mpls_tunnel_label(tunnel_id, &tunnel);
+}
+
+int switch_ctc_mpls_nexthop_push_add(uint32_t /*unit*/, uint16_t tunnel_id, uint32_t nhid, uint32_t op_type,
+                                     const switch_mpls_label* label, const switch_l2vpn_vlan_edit* vlan_edit,
+                                     uint16_t logic_port, uint8_t cw)
+{
+    ctc_mpls_nexthop_t nexthop{};
+    nexthop.kind = CTC_MPLS_NEXTHOP_PUSH;
+    nexthop.nhid = nhid;
+    if (op_type == SWITCH_MPLS_OP_L2VPN && logic_port != 0) {
+        nexthop.has_logic_port = 1;
+        nexthop.logic_port = logic_port;
+    }
+    nexthop.working.push = push_half(tunnel_id, op_type, label, vlan_edit, cw);
+    return ctc_nh_add_mpls(nhid, &nexthop);
+}
+
+int switch_ctc_mpls_nexthop_pop_add(uint32_t /*unit*/, uint32_t nhid, const switch_mpls_intf* intf, uint32_t mode)
+{
+    ctc_mpls_nexthop_t nexthop{};
+    nexthop.kind = CTC_MPLS_NEXTHOP_POP;
+    nexthop.nhid = nhid;
+    ctc_mpls_pop_t& pop = nexthop.working.pop;
+    pop.operation = CTC_MPLS_POP_OPERATION;
+    pop.out_gport = intf->out_port;
+    pop.out_vid = intf->out_vid;
+    std::memcpy(pop.mac, intf->out_dmac, sizeof pop.mac);
+    pop.ttl_mode = static_cast<uint8_t>(mode);
+    return ctc_nh_add_mpls(nhid, &nexthop);
+}

@@ -1,0 +1,42 @@
+#include "features/mpls/records.h"
+
+#include "base/check.h"
+#include "base/gport.h"
+
+#include <algorithm>
+#include <string>
+
+bool has_vpn_prefix(const switch_mpls_intf& intf)
+{
+    return std::ranges::any_of(intf.vpn_ip, [](uint8_t byte) { return byte != 0; });
+}
+
+int check_label(const char* name, const switch_mpls_label& label)
+{
+    const std::string prefix(name);
+    if (has_label(label)) {
+        TRY(check_max((prefix + ".label").c_str(), label.label, {kLastMplsLabel, "0xfffff"}));
+    }
+    TRY(check_max((prefix + ".exp").c_str(), label.exp, kLastExp));
+    return check_max((prefix + ".exp_type").c_str(), label.exp_type, kLastExpType);
+}
+
+int resolve_out_port(switch_mpls_intf& intf)
+{
+    switch (intf.port_type) {
+    case kMplsPortTrunk:
+        intf.out_port = trunk_gport(intf.out_port);
+        return SWITCH_E_NONE;
+    case kMplsPortGport:
+        return SWITCH_E_NONE;
+    default:
+        REPORT(error, "error: invalid port type!\r\n");
+        return SWITCH_E_PORT;
+    }
+}
+
+void trace_label(const char* title, const switch_mpls_label& label)
+{
+    TRACE(param, "%s: label=%d, exp=%d, ttl=%d, exp_type=%d, ttl_mode=%d \r\n", title, label.label, label.exp,
+          label.ttl, label.exp_type, label.ttl_mode);
+}

@@ -1,0 +1,57 @@
+// The host's MPLS records, pinned to the layout that the host compiles against, and what the driver reads in them.
+#pragma once
+
+#include <layout.h>
+#include <oltswitch/mpls.h>
+
+#include <cstdint>
+
+ASSERT_SIZE(switch_mpls_label, 12);
+ASSERT_SIZE(switch_mpls_intf, 60);
+ASSERT_OFFSET(switch_mpls_intf, out_vid, 14);
+ASSERT_OFFSET(switch_mpls_intf, vrf_id, 16);
+ASSERT_OFFSET(switch_mpls_intf, tunnel_ip_type, 18);
+ASSERT_OFFSET(switch_mpls_intf, tunnel_ip, 20);
+ASSERT_OFFSET(switch_mpls_intf, vpn_ip_type, 36);
+ASSERT_OFFSET(switch_mpls_intf, vpn_ip, 40);
+ASSERT_SIZE(switch_mpls_ftn_info, 88);
+ASSERT_OFFSET(switch_mpls_ftn_info, intf, 4);
+ASSERT_OFFSET(switch_mpls_ftn_info, tunnel_label, 64);
+ASSERT_OFFSET(switch_mpls_ftn_info, vpn_label, 76);
+ASSERT_SIZE(switch_mpls_ilm_info, 124);
+ASSERT_OFFSET(switch_mpls_ilm_info, label_type, 4);
+ASSERT_OFFSET(switch_mpls_ilm_info, action, 8);
+ASSERT_OFFSET(switch_mpls_ilm_info, mode, 12);
+ASSERT_OFFSET(switch_mpls_ilm_info, intf, 16);
+ASSERT_OFFSET(switch_mpls_ilm_info, tunnel_label, 76);
+ASSERT_OFFSET(switch_mpls_ilm_info, out_tunnel_label, 88);
+ASSERT_OFFSET(switch_mpls_ilm_info, vpn_label, 100);
+ASSERT_OFFSET(switch_mpls_ilm_info, out_vpn_label, 112);
+
+constexpr uint32_t kLastMplsLabel = 0xFFFFF;
+constexpr uint8_t kLastExp = 7;
+constexpr uint8_t kLastExpType = 2;
+constexpr uint8_t kLastMaskLength = 128;
+constexpr uint16_t kLastMplsVrf = 63;
+constexpr int kMplsVrfCount = kLastMplsVrf + 1;
+constexpr uint32_t kMplsPortTrunk = 1;
+constexpr uint32_t kMplsPortGport = 2;
+constexpr uint32_t kMplsIpv4 = 1;
+constexpr uint32_t kMplsIpv6 = 2;
+
+inline bool has_label(const switch_mpls_label& label)
+{
+    return label.label != SWITCH_MPLS_NO_LABEL;
+}
+
+/// A VPN prefix is given when its address is not all zero.
+bool has_vpn_prefix(const switch_mpls_intf& intf);
+
+/// The checks of one label that every add makes: -4 with `name` and the field in the argument line.
+int check_label(const char* name, const switch_mpls_label& label);
+
+/// The out port of `intf` as the chip takes it: a trunk id becomes the trunk's gport. -18 for another port type.
+int resolve_out_port(switch_mpls_intf& intf);
+
+/// The parameter trace of one label, under its title.
+void trace_label(const char* title, const switch_mpls_label& label);

@@ -1,0 +1,219 @@
+#include "features/security/storm_control.h"
+
+#include "base/check.h"
+#include "base/gport.h"
+#include "base/report.h"
+#include "core/model/numbering.h"
+#include "core/model/port_class.h"
+#include "core/model/port_conversion.h"
+#include "core/model/port_translation.h"
+
+#include <ctc/security.h>
+
+#include <array>
+
+namespace {
+
+constexpr uint32_t kLastHostVolt = 7;
+constexpr uint32_t kLastVlanNumber = 4095;
+constexpr uint32_t kBitsPerByte = 8;
+
+enum StormPlane : size_t { kSclEntryPlane = 0, kVlanPtrPlane = 1, kEnabledPlane = 2, kPlaneCount = 3 };
+
+/// `g_port_vlan_storm_ctrl_tab_index_by_port`: by logical port, plane and VLAN.
+using PortVlanTable = std::array<std::array<std::array<uint32_t, kVlanCount>, kPlaneCount>, kLogPortCount>;
+constinit PortVlanTable g_port_vlan_storm_ctrl_tab_index_by_port{};
+
+/// What a rate means to the engine: its mode and the threshold that it gives.
+struct Rate {
+    uint32_t mode;
+    uint32_t threshold;
+};
+
+Rate by_number(uint32_t pps)
+{
+    return {CTC_SECURITY_STORM_CTL_MODE_PPS, pps};
+}
+
+/// The engine counts kilobytes; a kilobit rate is truncated to whole kilobytes.
+Rate by_speed(uint32_t kbits_sec)
+{
+    return {CTC_SECURITY_STORM_CTL_MODE_KBPS, kbits_sec / kBitsPerByte};
+}
+
+/// Reports a failure in the name of `site`, the port operation.
+int set_gport_limit(uint32_t storm_type, Rate rate, bool enable, Gport gport, Site site)
+{
+    ctc_security_stmctl_cfg_t stmctl_cfg{};
+    stmctl_cfg.type = storm_type;
+    stmctl_cfg.mode = rate.mode;
+    stmctl_cfg.gport = gport;
+    stmctl_cfg.storm_en = enable ? 1 : 0;
+    stmctl_cfg.threshold = rate.threshold;
+    stmctl_cfg.op = CTC_SECURITY_STORM_CTL_OP_PORT;
+    TRY(fatal_if_failed(ctc_storm_ctl_set_cfg(&stmctl_cfg), "ctc_storm_ctl_set_cfg(&stmctl_cfg)", site));
+    return SWITCH_E_NONE;
+}
+
+/// The internal ports of vOLTs 0 to 7 on a slot port; a vOLT that does not translate is passed over.
+int set_slot_port_limit(uint32_t storm_type, Rate rate, bool enable, int32_t port, Site site)
+{
+    for (uint32_t volt = 0; volt <= kLastHostVolt; ++volt) {
+        uint32_t lports[kChannelCount] = {};
+        uint32_t count = 0;
+        if (switch_volt_port_logical_to_internal(volt, port, lports, &count) < 0) {
+            continue;
+        }
+        for (uint32_t i = 0; i < count; ++i) {
+            TRY(set_gport_limit(storm_type, rate, enable, gport_of(g_switch_gchip_id, lports[i]), site));
+        }
+    }
+    return SWITCH_E_NONE;
+}
+
+int set_uplink_limit(uint32_t storm_type, Rate rate, bool enable, int32_t port, Site site)
+{
+    PortGports gports;
+    if (switch_port_gports(port, &gports) < 0) {
+        return SWITCH_E_NONE;
+    }
+    for (const Gport gport : gports) {
+        TRY(set_gport_limit(storm_type, rate, enable, gport, site));
+    }
+    return SWITCH_E_NONE;
+}
+
+/// The body of the six port operations. A host rate of 0 switches the type off.
+int set_port_limit(uint32_t storm_type, Rate rate, uint32_t host_rate, int32_t port, Site site = Site::here())
+{
+    if (port > kLastLogPort || switch_log_port_is_remote(port) != 0) {
+        return SWITCH_E_NONE;
+    }
+    const bool enable = host_rate != 0;
+    if (switch_log_port_is_slot(port) != 0) {
+        return set_slot_port_limit(storm_type, rate, enable, port, site);
+    }
+    if (switch_log_port_is_uplink(port) != 0) {
+        return set_uplink_limit(storm_type, rate, enable, port, site);
+    }
+    return SWITCH_E_PARAM;
+}
+
+/// The SDK's storm type of a host type 0 to 3.
+constexpr uint32_t kSdkStormTypes[] = {CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST, CTC_SECURITY_STORM_CTL_BCAST,
+                                       CTC_SECURITY_STORM_CTL_UNKNOWN_MCAST, CTC_SECURITY_STORM_CTL_ALL_MCAST};
+
+int set_vlan_limit(uint32_t type, uint32_t vlan, uint32_t enable, Rate rate)
+{
+    if (type > SWITCH_STORM_ALL_MCAST) {
+        return SWITCH_E_PARAM;
+    }
+    ctc_security_stmctl_cfg_t stmctl_cfg{};
+    stmctl_cfg.type = kSdkStormTypes[type];
+    stmctl_cfg.mode = rate.mode;
+    stmctl_cfg.storm_en = enable != 0 ? 1 : 0;
+    stmctl_cfg.threshold = rate.threshold;
+    stmctl_cfg.op = CTC_SECURITY_STORM_CTL_OP_VLAN;
+    stmctl_cfg.vlan_id = static_cast<uint16_t>(vlan);
+    return SDK_NOTE_AS(warning, "ctc_storm_ctl_set_cfg(&stmctl_cfg)", ctc_storm_ctl_set_cfg(&stmctl_cfg));
+}
+
+uint32_t stored_vlan(uint32_t vlan)
+{
+    return vlan == 0 ? VLAN_4088 : vlan;
+}
+
+uint32_t& plane(int32_t port, uint32_t vlan, StormPlane which)
+{
+    return g_port_vlan_storm_ctrl_tab_index_by_port[static_cast<size_t>(port)][which][vlan];
+}
+
+} // namespace
+
+int switch_ctc_set_port_dlf_limit_by_num(uint32_t unit, int32_t port, uint32_t pps)
+{
+    REPORT(param, "unit=%u, port=%d, pps=%u\r\n", unit, port, pps);
+    return set_port_limit(CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST, by_number(pps), pps, port);
+}
+
+int switch_ctc_set_port_dlf_limit_by_speed(uint32_t unit, int32_t port, uint32_t kbits_sec)
+{
+    REPORT(param, "unit=%u, port=%d, kbits_sec=%u\r\n", unit, port, kbits_sec);
+    return set_port_limit(CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST, by_speed(kbits_sec), kbits_sec, port);
+}
+
+int switch_ctc_set_port_bcast_limit_by_num(uint32_t unit, int32_t port, uint32_t pps)
+{
+    REPORT(param, "unit=%u, port=%d, pps=%u\r\n", unit, port, pps);
+    return set_port_limit(CTC_SECURITY_STORM_CTL_BCAST, by_number(pps), pps, port);
+}
+
+int switch_ctc_set_port_bcast_limit_by_speed(uint32_t unit, int32_t port, uint32_t kbits_sec)
+{
+    REPORT(param, "unit=%u, port=%d, kbits_sec=%u\r\n", unit, port, kbits_sec);
+    return set_port_limit(CTC_SECURITY_STORM_CTL_BCAST, by_speed(kbits_sec), kbits_sec, port);
+}
+
+int switch_ctc_set_port_mcast_limit_by_num(uint32_t unit, int32_t port, uint32_t pps)
+{
+    REPORT(param, "unit=%u, port=%d, pps=%u\r\n", unit, port, pps);
+    return set_port_limit(CTC_SECURITY_STORM_CTL_UNKNOWN_MCAST, by_number(pps), pps, port);
+}
+
+int switch_ctc_set_port_mcast_limit_by_speed(uint32_t unit, int32_t port, uint32_t kbits_sec)
+{
+    REPORT(param, "unit=%u, port=%d, kbits_sec=%u\r\n", unit, port, kbits_sec);
+    return set_port_limit(CTC_SECURITY_STORM_CTL_UNKNOWN_MCAST, by_speed(kbits_sec), kbits_sec, port);
+}
+
+int switch_ctc_set_vlan_storm_control_by_num(uint32_t unit, uint32_t type, uint32_t vlan, uint32_t enable, uint32_t pps)
+{
+    TRACE(param, "unit=%u, type=%u, vlan=%u, enable=%u, pps=%u\r\n", unit, type, vlan, enable, pps);
+    return set_vlan_limit(type, vlan, enable, by_number(pps));
+}
+
+int switch_ctc_set_vlan_storm_control_by_speed(uint32_t unit, uint32_t type, uint32_t vlan, uint32_t enable,
+                                               uint32_t kbits_sec)
+{
+    TRACE(param, "unit=%u, type=%u, vlan=%u, enable=%u, kbits_sec=%u\r\n", unit, type, vlan, enable, kbits_sec);
+    return set_vlan_limit(type, vlan, enable, by_speed(kbits_sec));
+}
+
+int switch_ctc_pre_set_port_vlan_storm_control_vlan_ptr(uint32_t /*unit*/, uint32_t volt, int32_t port, uint32_t vlan,
+                                                        uint32_t vlan_ptr)
+{
+    CHECK_RANGE(volt, 0, kLastHostVolt);
+    CHECK_RANGE(vlan_ptr, 0, kLastVlanNumber);
+    CHECK_RANGE(vlan, 0, kLastVlanNumber);
+    CHECK_RANGE(port, 1, kLastLogPort);
+    if (plane(port, vlan, kEnabledPlane) != 0) {
+        return SWITCH_E_INTERNAL;
+    }
+    plane(port, vlan, kVlanPtrPlane) = vlan_ptr;
+    return SWITCH_E_NONE;
+}
+
+int switch_ctc_security_storm_ctl_set_global_cfg_init()
+{
+    const ctc_security_stmctl_glb_cfg_t stmctl_glb_cfg{
+        .ipg_en = 0, .ustorm_ctl_mode = 1, .mstorm_ctl_mode = 1, .reserved = 0, .granularity = 0};
+    SDK_TRY(ctc_storm_ctl_set_global_cfg(&stmctl_glb_cfg));
+    g_port_vlan_storm_ctrl_tab_index_by_port = {};
+    return SWITCH_E_NONE;
+}
+
+int switch_ctc_security_storm_ctl_set_global_granularity_mode(uint16_t granularity)
+{
+    ctc_security_stmctl_glb_cfg_t stmctl_glb_cfg{};
+    SDK_TRY(ctc_storm_ctl_get_global_cfg(&stmctl_glb_cfg));
+    stmctl_glb_cfg.granularity = granularity;
+    SDK_TRY(ctc_storm_ctl_set_global_cfg(&stmctl_glb_cfg));
+    return SWITCH_E_NONE;
+}
+
+PortVlanStorm port_vlan_storm_of(int32_t port, uint32_t vlan)
+{
+    const uint32_t stored = stored_vlan(vlan);
+    return {plane(port, stored, kSclEntryPlane), plane(port, stored, kVlanPtrPlane),
+            plane(port, stored, kEnabledPlane)};
+}

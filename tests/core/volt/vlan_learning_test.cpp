@@ -1,0 +1,39 @@
+#include "chip/gate.h"
+#include "core/volt/membership.h"
+#include "core/volt/vlan_learning.h"
+#include "support/card.h"
+#include "support/volt.h"
+
+#include <ctc/security.h>
+
+namespace {
+
+constexpr int32_t kSlot1 = 1;
+
+class VlanLearning : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        boot({.device_type = 17, .chip = 0});
+        give_work_mode(kSlot1, 2);
+        ASSERT_EQ(hw_driver_volt_obj_add(0, kSlot1), 0);
+        ASSERT_EQ(switch_volt_port_vlan_set(kSlot1, 100), 0);
+    }
+};
+
+TEST_F(VlanLearning, ALimitReachesTheVoltZeroFidOfItsVlanAndZeroIsNone)
+{
+    ASSERT_EQ(hw_driver_set_vlan_learn_limit(0, 100, 0), 0);
+    EXPECT_EQ(chip::fid_settings.at(kFirstFid).learn_limit->limit_num, CTC_SECURITY_LEARN_LIMIT_NONE);
+    ASSERT_EQ(hw_driver_set_vlan_learn_limit(0, 200, 9), 0); // no FID yet: recorded only
+    EXPECT_EQ(switch_get_vlan_learn_limit(0, 200), 9);
+}
+
+TEST_F(VlanLearning, AChipThatRefusesTheLimitFailsTheRequestAndTheLimitStaysRecorded)
+{
+    chip::fail("ctc_mac_security_set_learn_limit", CTC_E_HW_FAIL);
+    EXPECT_EQ(hw_driver_set_vlan_learn_limit(0, 100, 7), CTC_E_HW_FAIL);
+    EXPECT_EQ(switch_get_vlan_learn_limit(0, 100), 7);
+}
+
+} // namespace

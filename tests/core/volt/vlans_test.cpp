@@ -1,0 +1,143 @@
+#include "base/debug.h"
+#include "base/gport.h"
+#include "chip/l2.h"
+#include "chip/mac.h"
+#include "chip/port.h"
+#include "chip/vlan.h"
+#include "core/model/log_port_table.h"
+#include "core/model/port_translation.h"
+#include "core/volt/membership.h"
+#include "support/card.h"
+#include "support/fdb.h"
+#include "support/volt.h"
+
+#include <ctc/l2.h>
+
+namespace {
+
+using Vlans = FdbCard;
+
+bool member(uint16_t vid, uint32_t gport)
+{
+    const chip::Lock lock;
+    const chip::Vlan* vlan = chip::vlans.find(vid);
+    return vlan != nullptr && chip::has_port(vlan->members, lport_of(gport));
+}
+
+bool tagged(uint16_t vid, uint32_t gport)
+{
+    const chip::Lock lock;
+    return chip::has_port(chip::vlans.at(vid).tagged, lport_of(gport));
+}
+
+constexpr uint16_t kVid = 300;
+
+TEST_F(Vlans, AnUplinkUntaggedInAVlanLeavesVlan4088UntilItLeavesThatVlan)
+{
+    ASSERT_EQ(hw_driver_add_port_vlan(0, kUplink, 0, kVid, 0), 0);
+    EXPECT_TRUE(member(kVid, uplink_gport));
+    EXPECT_FALSE(tagged(kVid, uplink_gport));
+    EXPECT_FALSE(member(VLAN_4088, uplink_gport));
+    EXPECT_EQ(switch_log_port_tab_untagged_vid_get(kUplink), kVid);
+    EXPECT_EQ(switch_volt_port_vlan_tag_flag_get(kUplink, kVid), 0);
+    EXPECT_EQ(switch_volt_is_port_in_vlan(0, VLAN_4088, kUplink), SWITCH_E_NOT_FOUND);
+    uint32_t tag = 9;
+    EXPECT_EQ(hw_driver_get_vlan_port_flag(0, kVid, kUplink, &tag), 0);
+    EXPECT_EQ(tag, 0U);
+
+    ASSERT_EQ(hw_driver_delete_port_vlan(0, kUplink, 0, kVid), 0);
+    EXPECT_FALSE(member(kVid, uplink_gport));
+    EXPECT_TRUE(member(VLAN_4088, uplink_gport));
+    EXPECT_FALSE(tagged(VLAN_4088, uplink_gport));
+    EXPECT_EQ(switch_log_port_tab_untagged_vid_get(kUplink), 0U);
+    EXPECT_EQ(switch_volt_is_port_in_vlan(0, VLAN_4088, kUplink), 1);
+    EXPECT_EQ(hw_driver_get_vlan_port_flag(0, kVid, kUplink, &tag), SWITCH_E_INTERNAL);
+    EXPECT_EQ(locks_held(), 0);
+}
+
+TEST_F(Vlans, JoiningTheUntaggedVlanAgainTaggedReturnsThePortToVlan4088)
+{
+    ASSERT_EQ(hw_driver_add_port_vlan(0, kUplink, 0, kVid, 0), 0);
+    ASSERT_EQ(hw_driver_add_port_vlan(0, kUplink, 0, kVid, 1), 0);
+    EXPECT_TRUE(tagged(kVid, uplink_gport));
+    EXPECT_EQ(switch_log_port_tab_untagged_vid_get(kUplink), 0U);
+    EXPECT_EQ(switch_volt_port_vlan_tag_flag_get(kUplink, kVid), 1);
+    EXPECT_TRUE(member(VLAN_4088, uplink_gport));
+    EXPECT_EQ(switch_volt_is_port_in_vlan(0, VLAN_4088, kUplink), 1);
+}
+
+TEST_F(Vlans, ASlotPortJoinsThroughTheVoltModelAlone)
+{
+    PortGports gports;
+    ASSERT_EQ(switch_port_gports(kSlot, &gports), 0);
+    ASSERT_EQ(hw_driver_add_port_vlan(0, kSlot, 2, kVid, 0), 0);
+    EXPECT_FALSE(member(kVid, gports.front()));
+    EXPECT_FALSE(member(VLAN_4088, gports.front()));
+    EXPECT_GT(fid_of(kSlotVolt, kVid), 0);
+    EXPECT_EQ(switch_log_port_tab_untagged_vid_get(kSlot), kVid);
+}
+
+TEST_F(Vlans, OutOfRangeAndUnpreparedPortsChangeNothing)
+{
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(hw_driver_add_port_vlan(0, 42, 0, kVid, 0), 0);
+    EXPECT_EQ(hw_driver_add_port_vlan(0, 0, 0, kVid, 0), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_add_port_vlan(0, kUplink, 0, 4096, 0), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_add_port_vlan(0, kUplink, 3, kVid, 0), SWITCH_E_UNAVAIL);
+    EXPECT_EQ(hw_driver_delete_port_vlan(0, kUplink, 0, 4096), SWITCH_E_PARAM);
+    g_switch_debug_flags |= debug_mask(Report::warning);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_add_port_vlan(0, 9, 0, kVid, 0), 0); }),
+                HasSubstr("Error: port(9) work mode isn't set.\r\n"));
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    EXPECT_EQ(fid_of(0, kVid), SWITCH_E_NOT_FOUND);
+}
+
+TEST_F(Vlans, EveryVlanExistsAndCreatingOrDestroyingTwiceIsNoFailure)
+{
+    EXPECT_EQ(hw_driver_is_vlan_exist(0, 1), 1);
+    EXPECT_EQ(hw_driver_is_vlan_exist(0, 4095), 1);
+    EXPECT_EQ(hw_driver_create_vlan(0, 4095), 0);
+    EXPECT_EQ(hw_driver_destroy_vlan(0, 4095), 0);
+    EXPECT_EQ(hw_driver_destroy_vlan(0, 4095), 0);
+    EXPECT_EQ(hw_driver_is_vlan_exist(0, 4095), 0);
+    chip::fail("ctc_vlan_get_fid");
+    EXPECT_EQ(hw_driver_is_vlan_exist(0, 4095), SWITCH_E_INTERNAL);
+    chip::fail("ctc_vlan_create_vlan");
+    EXPECT_EQ(hw_driver_create_vlan(0, 4095), CTC_E_HW_FAIL);
+}
+
+TEST_F(Vlans, FloodModeNeedsAVoltVlanWithAFidBelow4085)
+{
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_set_vlan_mcast_floodmode(0, 0, 4085, 2), SWITCH_E_PARAM); }),
+                HasSubstr("Error: switch_ctc_set_vlan_mcast_floodmode() vid=4085\r\n"));
+    EXPECT_EQ(hw_driver_set_vlan_mcast_floodmode(0, 8, kVlan, 2), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_set_vlan_mcast_floodmode(0, 0, kVlan, 3), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_set_vlan_mcast_floodmode(0, 0, 101, 2), SWITCH_E_INTERNAL);
+    ASSERT_EQ(hw_driver_set_vlan_mcast_floodmode(0, 0, kVlan, 2), 0);
+    EXPECT_EQ(chip::fid_settings.at(fid).properties.at(CTC_L2_FID_PROP_DROP_UNKNOWN_MCAST), 1U);
+    ASSERT_EQ(hw_driver_set_vlan_mcast_floodmode(0, 0, kVlan, 1), 0);
+    EXPECT_EQ(chip::fid_settings.at(fid).properties.at(CTC_L2_FID_PROP_DROP_UNKNOWN_MCAST), 0U);
+}
+
+TEST_F(Vlans, PortAttributesReachEveryChipPort)
+{
+    ASSERT_EQ(hw_driver_set_port_pvlan(0, kUplink, 0, 77), 0);
+    EXPECT_EQ(chip::ports.at(uplink_gport).default_vlan, 77);
+    EXPECT_EQ(hw_driver_set_port_pvlan(0, kUplink, 0, 0), SWITCH_E_PARAM);
+    chip::fail("ctc_port_set_default_vlan");
+    EXPECT_EQ(hw_driver_set_port_pvlan(0, kUplink, 0, 78), CTC_E_HW_FAIL); // no longer reported as done
+
+    ASSERT_EQ(hw_driver_set_port_priority(0, kUplink, 9, 5), 0);
+    EXPECT_EQ(chip::ports.at(uplink_gport).properties.at(CTC_PORT_PROP_DEFAULT_PCP), 5U);
+    EXPECT_EQ(chip::ports.at(uplink_gport).properties.at(CTC_PORT_PROP_QOS_POLICY), CTC_QOS_TRUST_STAG_COS);
+
+    ASSERT_EQ(hw_driver_set_port_vlan_filter_en(0, kUplink, 0, 1, 0), 0); // egress off
+    ASSERT_EQ(hw_driver_set_port_vlan_filter_en(0, kUplink, 0, 3, 0), 0); // read as ingress
+    EXPECT_FALSE(chip::macs.at(uplink_gport).filter_in);
+    EXPECT_FALSE(chip::macs.at(uplink_gport).filter_out);
+    ASSERT_EQ(hw_driver_set_port_vlan_filter_en(0, kUplink, 0, 3, 1), 0);
+    EXPECT_TRUE(chip::macs.at(uplink_gport).filter_in);
+    EXPECT_FALSE(chip::macs.at(uplink_gport).filter_out);
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include "chip/gate.h"
+#include "core/model/log_port_table.h"
+#include "features/acl/host_acl.h"
+#include "support/card.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+using HostAcl = Card;
+
+std::unique_ptr<switch_host_acl_entry_t> blank_entry()
+{
+    return std::make_unique<switch_host_acl_entry_t>();
+}
+
+int translate(const switch_host_acl_entry_t& entry, fp_rule& rule)
+{
+    switch_ctc_init_fp_rule(&rule);
+    return switch_acl_entry_to_fp_rule(0, &entry, &rule);
+}
+
+TEST_F(HostAcl, IdsAreHandedOutInRegistrationOrderAndListed)
+{
+    EXPECT_EQ(hw_driver_register_acl_id("dhcp", 4), 0);
+    EXPECT_EQ(hw_driver_register_acl_id("dhcp", 2), 1);
+    EXPECT_EQ(hw_driver_register_acl_id(nullptr, 2), -4);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_register_acl_id("igmp", -1), -4); }),
+                HasSubstr("param error, acl_num=-1\r\n"));
+    EXPECT_EQ(hw_driver_register_acl_id("igmp", 0), 2);
+    const std::string listing = terminal_of([](cl_terminal* vty) { switch_list_acl_id(vty); });
+    EXPECT_THAT(listing, HasSubstr("acl_id=0, module_name=dhcp, acl_num=4, acl_entry="));
+    EXPECT_THAT(listing, HasSubstr("acl_id=2, module_name=igmp, acl_num=0, acl_entry="));
+}
+
+TEST_F(HostAcl, ACountWhoseSlotsWouldWrapTheSizeIsOutOfMemory)
+{
+    if (sizeof(size_t) > sizeof(uint32_t)) {
+        GTEST_SKIP() << "the slot array's size cannot wrap on a 64-bit build";
+    }
+    EXPECT_EQ(hw_driver_register_acl_id("big", 0x40000001), -2);
+    EXPECT_EQ(hw_driver_register_acl_id("small", 1), 0); // no id was used up
+}
+
+TEST_F(HostAcl, EntriesAreRefusedBeforeTranslationForBadIdsSlotsAndArguments)
+{
+    ASSERT_EQ(hw_driver_register_acl_id("none", 0), 0);
+    ASSERT_EQ(hw_driver_register_acl_id("two", 2), 1);
+    const auto entry = blank_entry();
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_add_acl_entry(0, 5, 0, entry.get()), -7); }),
+                HasSubstr("aid=5 is not found\r\n"));
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_add_acl_entry(0, 0, 0, entry.get()), -4); }),
+                HasSubstr("eid=0 invalid, acl_num=0\r\n"));
+    EXPECT_EQ(hw_driver_add_acl_entry(0, 1, 2, entry.get()), -4);
+    EXPECT_EQ(hw_driver_add_acl_entry(0, 1, -1, entry.get()), -4);
+    EXPECT_EQ(hw_driver_add_acl_entry(0, 1, 0, nullptr), -4);
+    EXPECT_EQ(hw_driver_add_acl_entry(2, 1, 0, entry.get()), -4);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_delete_acl_entry(0, 1, 1), -7); }),
+                HasSubstr("eid=1 is not found\r\n"));
+    EXPECT_EQ(hw_driver_delete_acl_entry(0, 2, 1), -7);
+}
+
+TEST_F(HostAcl, TheEntryBecomesAnIngressRuleOnItsFlaggedPorts)
+{
+    auto entry = blank_entry();
+    entry->acl_pri = 7;
+    entry->acl_port[3] = 1;
+    entry->acl_port[5] = 1;
+    entry->acl_port[40] = 1; // the other main card's port: not in the scan of chip 0
+    entry->field_bitmap = SWITCH_ACL_FIELD_DSTMAC | SWITCH_ACL_FIELD_L4DSTPORT | SWITCH_ACL_FIELD_LABEL1;
+    entry->value.dstmac[5] = 0x55;
+    entry->mask.dstmac[5] = 0xFF;
+    entry->value.l4dstport = 67;
+    entry->mask.l4dstport = 0xFFFF;
+    entry->value.label1 = 0x12345;
+    entry->action_bitmap = SWITCH_ACL_ACTION_DROP | SWITCH_ACL_ACTION_METER | SWITCH_ACL_ACTION_MIRROR;
+    entry->flow_meter_commit = 64;
+    entry->flow_meter_burst = 32;
+    fp_rule rule;
+    ASSERT_EQ(translate(*entry, rule), 0);
+    EXPECT_EQ(rule.priority, 7U);
+    EXPECT_EQ(rule.qulify.bitmap, FP_QUALIFY_DSTMAC | FP_QUALIFY_L4DSTPORT | FP_QUALIFY_LABEL1);
+    EXPECT_EQ(rule.qulify.dstmac[5], 0x55);
+    EXPECT_EQ(rule.mask.dstmac[0], 0);
+    EXPECT_EQ(rule.qulify.l4dstport, 67);
+    EXPECT_EQ(rule.qulify.label1, 0x12345U);
+    EXPECT_EQ(rule.action.flags, FP_ACTION_DROP | FP_ACTION_METER); // the mirror gives no action
+    EXPECT_EQ(rule.action.flow_meter_burst, 32U);
+    EXPECT_EQ(rule.entry_list.flag, PORT_RANDOM);
+    EXPECT_EQ(rule.qulify.port_bitmap[3], 1);
+    EXPECT_EQ(rule.qulify.port_bitmap[40], 0);
+    EXPECT_EQ(rule.qulify.in_port, 5U);
+    EXPECT_EQ(rule.stage, FP_STAGE_INGRESS);
+}
+
+TEST_F(HostAcl, ARedirectGoesToTheOneFlaggedUplink)
+{
+    switch_log_port_tab_used_phy_ports_cnt_set(18, 1);
+    auto entry = blank_entry();
+    entry->action_bitmap = SWITCH_ACL_ACTION_REDIRECT;
+    entry->redirect_port[18] = 1;
+    fp_rule rule;
+    ASSERT_EQ(translate(*entry, rule), 0);
+    EXPECT_EQ(rule.action.flags, FP_ACTION_REDIRECT);
+    EXPECT_EQ(rule.action.redirect_port, 0x8000U);
+}
+
+TEST_F(HostAcl, EntriesTheChipCannotHoldAreRefused)
+{
+    using Change = void (*)(switch_host_acl_entry_t&);
+    const struct {
+        const char* what;
+        Change change;
+        int status;
+    } cases[] = {
+        {"redirect to two ports",
+         [](switch_host_acl_entry_t& e) {
+             e.action_bitmap = SWITCH_ACL_ACTION_REDIRECT;
+             e.redirect_port[18] = e.redirect_port[19] = 1;
+         },
+         -1},
+        {"redirect to a port bitmap",
+         [](switch_host_acl_entry_t& e) { e.action_bitmap = SWITCH_ACL_ACTION_REDIRECT_PBMP; }, -1},
+        {"redirect with no port flagged",
+         [](switch_host_acl_entry_t& e) { e.action_bitmap = SWITCH_ACL_ACTION_REDIRECT; }, -4},
+        {"redirect to a line-card port",
+         [](switch_host_acl_entry_t& e) {
+             e.action_bitmap = SWITCH_ACL_ACTION_REDIRECT;
+             e.redirect_port[2] = 1;
+         },
+         -4},
+        {"a new VLAN beside copy to the CPU",
+         [](switch_host_acl_entry_t& e) {
+             e.action_bitmap = SWITCH_ACL_ACTION_NEW_OUTER_VLAN | SWITCH_ACL_ACTION_COPY_TO_CPU;
+         },
+         -4},
+        {"a new and an added VLAN",
+         [](switch_host_acl_entry_t& e) {
+             e.action_bitmap = SWITCH_ACL_ACTION_NEW_OUTER_VLAN | SWITCH_ACL_ACTION_ADD_OUTER_VLAN;
+         },
+         -4},
+        {"an IPv6 source address", [](switch_host_acl_entry_t& e) { e.field_bitmap = SWITCH_ACL_FIELD_SRCIP6; }, -4},
+        {"an IPv6 destination address", [](switch_host_acl_entry_t& e) { e.field_bitmap = SWITCH_ACL_FIELD_DSTIP6; },
+         -4},
+    };
+    ASSERT_EQ(hw_driver_register_acl_id("test", 1), 0);
+    const chip::Snapshot before = chip::snapshot();
+    for (const auto& c : cases) {
+        auto entry = blank_entry();
+        entry->acl_port[1] = 1;
+        c.change(*entry);
+        EXPECT_EQ(hw_driver_add_acl_entry(0, 0, 0, entry.get()), c.status) << c.what;
+    }
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+
+    auto alone = blank_entry();
+    alone->action_bitmap = SWITCH_ACL_ACTION_NEW_OUTER_VLAN;
+    alone->new_vlan = 300;
+    fp_rule rule;
+    ASSERT_EQ(translate(*alone, rule), 0);
+    EXPECT_EQ(rule.action.new_ovid, 300);
+}
+
+} // namespace

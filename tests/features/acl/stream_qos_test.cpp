@@ -1,0 +1,393 @@
+#include "base/id_pools.h"
+#include "chip/acl.h"
+#include "chip/gate.h"
+#include "chip/qos.h"
+#include "core/classify/rule_install.h"
+#include "core/classify/rule_list.h"
+#include "core/model/log_port_table.h"
+#include "features/acl/stream_rule.h"
+#include "support/card.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+template <typename T>
+void put(Bytes& bytes, T value)
+{
+    const size_t at = bytes.size();
+    bytes.resize(at + sizeof value);
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+/// A stream buffer: the count, then 88-byte items.
+class MatchBuilder {
+public:
+    MatchBuilder& item(uint16_t field, Bytes value, Bytes mask = {}, uint16_t opt = 0)
+    {
+        switch_stream_rule_item_t item{};
+        item.rule_field = field;
+        item.rule_opt = opt;
+        item.rule_val1len = static_cast<uint16_t>(value.size());
+        item.rule_val2len = static_cast<uint16_t>(mask.size());
+        std::copy(value.begin(), value.end(), item.rule_val1);
+        std::copy(mask.begin(), mask.end(), item.rule_val2);
+        items_.push_back(item);
+        return *this;
+    }
+
+    Bytes bytes() const
+    {
+        Bytes bytes;
+        put(bytes, static_cast<uint16_t>(items_.size()));
+        for (const auto& item : items_) {
+            put(bytes, item);
+        }
+        return bytes;
+    }
+
+private:
+    std::vector<switch_stream_rule_item_t> items_;
+};
+
+/// An action buffer: the count, then each action with its slots.
+class ActionBuilder {
+public:
+    ActionBuilder& action(uint16_t code, std::vector<Bytes> values = {})
+    {
+        ++count_;
+        put(body_, code);
+        put(body_, static_cast<uint16_t>(values.size()));
+        for (const Bytes& value : values) {
+            switch_stream_action_value_t slot{};
+            slot.act_vallen = static_cast<uint16_t>(value.size());
+            std::copy(value.begin(), value.end(), slot.act_val);
+            put(body_, slot);
+        }
+        return *this;
+    }
+
+    Bytes bytes() const
+    {
+        Bytes bytes;
+        put(bytes, count_);
+        bytes.insert(bytes.end(), body_.begin(), body_.end());
+        return bytes;
+    }
+
+private:
+    uint16_t count_ = 0;
+    Bytes body_;
+};
+
+template <typename T>
+Bytes word(T value)
+{
+    Bytes bytes;
+    put(bytes, value);
+    return bytes;
+}
+
+Bytes bind_to(const std::vector<uint16_t>& ports)
+{
+    Bytes bytes;
+    put(bytes, uint16_t{0});
+    put(bytes, static_cast<uint16_t>(ports.size()));
+    for (const uint16_t port : ports) {
+        put(bytes, port);
+    }
+    return bytes;
+}
+
+/// Logical ports 1 to 37: every port of this card on device type 15, chip 0.
+Bytes bind_to_all()
+{
+    std::vector<uint16_t> ports;
+    for (uint16_t port = 1; port <= 37; ++port) {
+        ports.push_back(port);
+    }
+    return bind_to(ports);
+}
+
+/// The buffer without its last byte, which its count still needs.
+Bytes shortened(Bytes bytes)
+{
+    bytes.pop_back();
+    return bytes;
+}
+
+struct StreamBuffers {
+    Bytes match;
+    Bytes actions;
+    Bytes bind;
+};
+
+int set(const StreamBuffers& s, uint32_t volt_id = 0, uint32_t option = 5)
+{
+    return hw_driver_set_stream_qos_item(volt_id, 0, s.match.data(), static_cast<uint32_t>(s.match.size()),
+                                         s.actions.data(), static_cast<uint32_t>(s.actions.size()), s.bind.data(),
+                                         static_cast<uint32_t>(s.bind.size()), option);
+}
+
+int remove(const StreamBuffers& s)
+{
+    return hw_driver_delete_qos_item_by_stream(0, 0, s.match.data(), static_cast<uint32_t>(s.match.size()),
+                                               s.actions.data(), static_cast<uint32_t>(s.actions.size()), s.bind.data(),
+                                               static_cast<uint32_t>(s.bind.size()), 0);
+}
+
+int lookup(const StreamBuffers& s, uint32_t* entry)
+{
+    return hw_driver_lookup_entry_by_stream(0, 0, s.match.data(), static_cast<uint32_t>(s.match.size()),
+                                            s.actions.data(), static_cast<uint32_t>(s.actions.size()), s.bind.data(),
+                                            static_cast<uint32_t>(s.bind.size()), entry);
+}
+
+int lookup_stat(const StreamBuffers& s, uint32_t* stat_id)
+{
+    return hw_driver_lookup_stat_id_by_stream(0, 0, s.match.data(), static_cast<uint32_t>(s.match.size()),
+                                              s.actions.data(), static_cast<uint32_t>(s.actions.size()), s.bind.data(),
+                                              static_cast<uint32_t>(s.bind.size()), stat_id);
+}
+
+/// The translation alone, as a builder makes it.
+int translate(const StreamBuffers& s, fp_rule& rule, uint32_t& query_index)
+{
+    switch_ctc_init_fp_rule(&rule);
+    return switch_ctc_stream_to_fp_rule(0, s.match.data(), static_cast<uint32_t>(s.match.size()), s.actions.data(),
+                                        static_cast<uint32_t>(s.actions.size()), s.bind.data(),
+                                        static_cast<uint32_t>(s.bind.size()), &rule, &query_index);
+}
+
+StreamBuffers dropped_vlan_100()
+{
+    return {MatchBuilder().item(4, word<uint16_t>(100), word<uint16_t>(0xFFF)).bytes(),
+            ActionBuilder().action(100).bytes(), bind_to_all()};
+}
+
+uint32_t stat_ids_in_use()
+{
+    uint32_t in_use = 0;
+    for (uint32_t id = 0; id < 2048; ++id) {
+        if (switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_STATSID, id) == 0) {
+            switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_STATSID, id);
+        } else {
+            ++in_use;
+        }
+    }
+    return in_use;
+}
+
+using StreamTranslation = Card;
+
+TEST_F(StreamTranslation, EachFieldCodeSetsItsQualifierInTheRulesByteOrder)
+{
+    const StreamBuffers s{MatchBuilder()
+                              .item(2, {192, 168, 1, 2}, {255, 255, 255, 0})
+                              .item(3, Bytes(16, 0x20), Bytes(16, 0xFF))
+                              .item(5, word<uint16_t>(0x8100), word<uint16_t>(0xFFFF))
+                              .item(15, word<uint16_t>(0))
+                              .item(17, word<uint32_t>(0x12345), word<uint32_t>(0xFFFFF))
+                              .item(10, word<uint16_t>(80), word<uint16_t>(90), 1)
+                              .item(13, {})
+                              .bytes(),
+                          ActionBuilder().bytes(), bind_to({1, 2})};
+    fp_rule rule;
+    uint32_t query_index = 0;
+    ASSERT_EQ(translate(s, rule, query_index), 0);
+    EXPECT_EQ(rule.qulify.bitmap, FP_QUALIFY_SRCIP | FP_QUALIFY_DSTIP6 | FP_QUALIFY_IPV6 | FP_QUALIFY_ETHERTYPE |
+                                      FP_QUALIFY_IPV6_FLOWLABEL | FP_QUALIFY_L4DSTPORT | FP_QUALIFY_L4_RANGE);
+    EXPECT_EQ(rule.qulify.srcip, 0xC0A80102U);
+    EXPECT_EQ(rule.mask.srcip, 0xFFFFFF00U);
+    uint32_t dstip6[4];
+    std::memcpy(dstip6, rule.qulify.dstip6, sizeof dstip6);
+    EXPECT_EQ(dstip6[0], 0x20202020U);
+    EXPECT_EQ(rule.qulify.ethertype, 0x0800); // the IP version came later
+    EXPECT_EQ(rule.mask.ethertype, 0xFFFF);
+    EXPECT_EQ(rule.qulify.ipv6_flowlabel, 0x12345U);
+    EXPECT_EQ(rule.qulify.l4dstport, 80);
+    EXPECT_EQ(rule.mask.l4dstport, 90);
+    EXPECT_EQ(rule.entry_list.flag, PORT_RANDOM);
+    EXPECT_EQ(rule.qulify.port_bitmap[1], 1);
+    EXPECT_EQ(rule.qulify.in_port, 2U);
+    EXPECT_EQ(rule.rule_flags, FP_RULE_FLAG_QOS | FP_RULE_FLAG_COMBINE);
+}
+
+TEST_F(StreamTranslation, Ethertype86ddMakesAnIpv6RuleAndAMeterIsNotCombinable)
+{
+    const StreamBuffers s{MatchBuilder().item(5, word<uint16_t>(0x86DD), word<uint16_t>(0xFFFF)).bytes(),
+                          ActionBuilder().action(102, {word<uint32_t>(1000), word<uint32_t>(10)}).bytes(),
+                          bind_to({0, 42})};
+    fp_rule rule;
+    uint32_t query_index = 0;
+    ASSERT_EQ(translate(s, rule, query_index), 0);
+    EXPECT_EQ(rule.qulify.bitmap, FP_QUALIFY_IPV6);
+    EXPECT_EQ(rule.action.flow_meter_commit, 1000U);
+    EXPECT_EQ(rule.action.flow_meter_burst, 1000U); // raised to the committed rate
+    EXPECT_EQ(rule.rule_flags, FP_RULE_FLAG_QOS);
+    EXPECT_EQ(rule.qulify.in_port, kNoPort); // ports 0 and 42 are not bound
+}
+
+TEST_F(StreamTranslation, RefusedStreamsGiveTheirStatisticsIdBack)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const Bytes count_it = ActionBuilder().action(121).bytes();
+    const Bytes one_item = MatchBuilder().item(4, word<uint16_t>(10)).bytes();
+    const struct {
+        const char* what;
+        StreamBuffers stream;
+        int status;
+    } cases[] = {
+        {"field 20", {MatchBuilder().item(20, {}).bytes(), count_it, bind_to({1})}, -1},
+        {"IP version 2", {MatchBuilder().item(15, word<uint16_t>(2)).bytes(), count_it, bind_to({1})}, -1},
+        {"a mirror to a line-card port",
+         {one_item, ActionBuilder().action(121).action(104, {word<uint16_t>(3)}).bytes(), bind_to({1})},
+         -4},
+        {"a mirror to an uplink with no port in use",
+         {one_item, ActionBuilder().action(121).action(104, {word<uint16_t>(18)}).bytes(), bind_to({1})},
+         -4},
+        {"a meter with one value",
+         {one_item, ActionBuilder().action(121).action(102, {word<uint32_t>(1)}).bytes(), bind_to({1})},
+         -1},
+        {"a stream shorter than its count", {shortened(one_item), count_it, bind_to({1})}, -1},
+        {"actions shorter than their count", {one_item, shortened(count_it), bind_to({1})}, -1},
+        {"a bind shorter than its count", {one_item, count_it, shortened(bind_to({1, 2}))}, -1},
+    };
+    for (const auto& c : cases) {
+        fp_rule rule;
+        uint32_t query_index = 0;
+        EXPECT_EQ(translate(c.stream, rule, query_index), c.status) << c.what;
+    }
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(StreamTranslation, ALengthOfZeroIsNotChecked)
+{
+    const Bytes match = MatchBuilder().item(4, word<uint16_t>(10)).bytes();
+    const Bytes actions = ActionBuilder().action(100).bytes();
+    const Bytes bind = bind_to({1});
+    fp_rule rule;
+    switch_ctc_init_fp_rule(&rule);
+    uint32_t query_index = 0;
+    EXPECT_EQ(switch_ctc_stream_to_fp_rule(0, match.data(), 0, actions.data(), 0, bind.data(), 0, &rule, &query_index),
+              0);
+    EXPECT_EQ(rule.qulify.vid, 10);
+}
+
+using StreamQos = Card;
+
+TEST_F(StreamQos, EachDscpAlternativeIsARuleOfItsOwnWithItsOwnPolicer)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const StreamBuffers s{MatchBuilder()
+                              .item(25, {10}, {0x3F})
+                              .item(4, word<uint16_t>(100), word<uint16_t>(0xFFF))
+                              .item(25, {20}, {0x3F})
+                              .item(25, {30}, {0x3F})
+                              .bytes(),
+                          ActionBuilder().action(102, {word<uint32_t>(2000), word<uint32_t>(4000)}).bytes(),
+                          bind_to_all()};
+    ASSERT_EQ(set(s), 0);
+    ASSERT_EQ(g_switch_ctc_fp_rule_list.size(), 3);
+    const uint8_t dscps[] = {10, 20, 30};
+    int i = 0;
+    uint32_t first_entry = 0;
+    for (const fp_rule& rule : g_switch_ctc_fp_rule_list) {
+        EXPECT_EQ(rule.qulify.dscp, dscps[i]);
+        EXPECT_EQ(rule.entry_list.flag, PORT_GLOBAL);
+        EXPECT_EQ(rule.priority, 5U);
+        first_entry = i == 0 ? rule.entry : first_entry;
+        ++i;
+    }
+    EXPECT_EQ(chip::policers.size(), 3U);
+
+    uint32_t entry = 0;
+    ASSERT_EQ(lookup(s, &entry), 0);
+    EXPECT_EQ(entry, first_entry);
+
+    ASSERT_EQ(remove(s), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    EXPECT_EQ(remove(s), -7);
+}
+
+TEST_F(StreamQos, AStreamThatCountsIsFoundAndRemovedWithoutTakingAStatisticsId)
+{
+    StreamBuffers s = dropped_vlan_100();
+    s.actions = ActionBuilder().action(100).action(121).action(121).bytes();
+    const uint32_t before = stat_ids_in_use();
+    ASSERT_EQ(set(s), 0);
+    EXPECT_EQ(stat_ids_in_use(), before + 1); // the second stat action takes no second id
+    ASSERT_EQ(set(s), 0);                     // an equal rule: its id goes back
+    EXPECT_EQ(stat_ids_in_use(), before + 1);
+
+    uint32_t taken = 0;
+    std::vector<uint32_t> rest;
+    while (switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_STATSID, &taken) == 0) {
+        rest.push_back(taken);
+    }
+    uint32_t stat_id = 0;
+    EXPECT_EQ(lookup_stat(s, &stat_id), 0);
+    EXPECT_GT(stat_id, 0U);
+    EXPECT_EQ(hw_driver_get_stat_id_by_entry(0, g_switch_ctc_fp_rule_list.begin().operator*().entry),
+              static_cast<int>(stat_id));
+    EXPECT_EQ(remove(s), 0);
+    for (const uint32_t id : rest) {
+        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_STATSID, id);
+    }
+    EXPECT_EQ(stat_ids_in_use(), before);
+}
+
+TEST_F(StreamQos, BadArgumentsAndRefusedStreamsInstallNothing)
+{
+    const StreamBuffers s = dropped_vlan_100();
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(set(s, 8), -1);
+    EXPECT_EQ(hw_driver_set_stream_qos_item(0, 2, s.match.data(), 0, s.actions.data(), 0, s.bind.data(), 0, 0), -4);
+    EXPECT_EQ(hw_driver_set_stream_qos_item(0, 0, s.match.data(), 0, nullptr, 0, s.bind.data(), 0, 0), -4);
+    uint32_t entry = 0;
+    EXPECT_EQ(hw_driver_lookup_entry_by_stream(0, 0, s.match.data(), 0, s.actions.data(), 0, s.bind.data(), 0, nullptr),
+              -4);
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(lookup(s, &entry), -7); }), ""); // warning level is off
+    StreamBuffers mirrored = s;
+    mirrored.actions = ActionBuilder().action(104, {word<uint16_t>(2)}).bytes();
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(set(mirrored), -1); }),
+                HasSubstr("Error! flow mirror dest port(2) must be uplink port\r\n"));
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(StreamQos, RemovalByEntryRemovesOnlyStreamRules)
+{
+    ASSERT_EQ(set(dropped_vlan_100()), 0);
+    const uint32_t stream_entry = (*g_switch_ctc_fp_rule_list.begin()).entry;
+
+    fp_rule other;
+    switch_ctc_init_fp_rule(&other);
+    other.entry_list.flag = PORT_GLOBAL;
+    other.qulify.bitmap = FP_QUALIFY_VID;
+    other.qulify.vid = 200;
+    other.action.flags = FP_ACTION_DROP;
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &other), 0);
+
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_delete_qos_item_by_entry(0, other.entry), -7); }),
+                HasSubstr("entry is not qos item\r\n"));
+    EXPECT_EQ(hw_driver_get_stat_id_by_entry(0, other.entry), -4);
+    EXPECT_EQ(hw_driver_delete_qos_item_by_entry_port(0, stream_entry, 3), 0);
+    EXPECT_EQ(hw_driver_delete_qos_item_by_entry(0, stream_entry), -7);
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 1);
+    EXPECT_TRUE(chip::acl_entries.contains(other.entry));
+}
+
+TEST_F(StreamQos, AMirrorToAnUplinkGoesToItsFirstGport)
+{
+    switch_log_port_tab_used_phy_ports_cnt_set(18, 1);
+    StreamBuffers s = dropped_vlan_100();
+    s.actions = ActionBuilder().action(104, {word<uint16_t>(18)}).bytes();
+    ASSERT_EQ(set(s), 0);
+    EXPECT_EQ((*g_switch_ctc_fp_rule_list.begin()).action.mirror_port, 0x8000U);
+}
+
+} // namespace

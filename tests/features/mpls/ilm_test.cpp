@@ -1,0 +1,164 @@
+#include "features/mpls/loop_port.h"
+#include "mpls.h"
+
+#include <functional>
+
+namespace {
+
+using Ilm = Card;
+
+TEST_F(Ilm, APopForwardsToItsPopNexthopUntilDeleted)
+{
+    const chip::Snapshot before = chip::snapshot();
+    switch_mpls_ilm_info info = ilm_of(SWITCH_MPLS_ACTION_POP, 100, kNoLabel);
+    info.mode = 2;
+    info.label_type = 0;
+    uint32_t nhid = 0;
+    ASSERT_EQ(hw_driver_mpls_ilm_add(0, &info, &nhid, nullptr), 0) << "a pop needs no tunnel id cell";
+
+    const ctc_mpls_nexthop_t pop = mpls_nexthop(nhid);
+    EXPECT_EQ(pop.kind, CTC_MPLS_NEXTHOP_POP);
+    EXPECT_EQ(pop.working.pop.operation, 3U);
+    EXPECT_EQ(pop.working.pop.out_gport, kOutGport);
+    EXPECT_EQ(pop.working.pop.out_vid, 100);
+    EXPECT_EQ(pop.working.pop.ttl_mode, 2);
+    const ctc_mpls_ilm_t& entry = chip::ilm_entries.at(100);
+    EXPECT_EQ(entry.nh_id, nhid);
+    EXPECT_EQ(entry.ttl_mode, 2);
+    EXPECT_EQ(entry.lookup, 0);
+
+    EXPECT_EQ(hw_driver_mpls_ilm_add(0, &info, &nhid, nullptr), SWITCH_MPLS_E_ILM_EXISTS);
+    EXPECT_EQ(hw_driver_mpls_ilm_del(0, &info), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    EXPECT_EQ(hw_driver_mpls_ilm_del(0, &info), SWITCH_MPLS_E_NO_ILM);
+}
+
+TEST_F(Ilm, ASwapPushesTheOutTunnelLabelAndTheOutVpnLabelUnderIt)
+{
+    const chip::Snapshot before = chip::snapshot();
+    switch_mpls_ilm_info info = ilm_of(SWITCH_MPLS_ACTION_SWAP, 100, kNoLabel);
+    info.out_tunnel_label = label_of(300);
+    info.out_vpn_label = label_of(400);
+    uint32_t nhid = 0;
+    uint32_t tunnel_id = 0;
+    ASSERT_EQ(hw_driver_mpls_ilm_add(0, &info, &nhid, &tunnel_id), 0);
+    EXPECT_EQ(chip::mpls_tunnels.at(static_cast<uint16_t>(tunnel_id)).label.label, 300U);
+    const ctc_mpls_nexthop_t push = mpls_nexthop(nhid);
+    EXPECT_EQ(push.working.push.tunnel_id, tunnel_id);
+    EXPECT_EQ(push.working.push.label.label, 400U);
+    EXPECT_EQ(push.working.push.payload, SWITCH_MPLS_OP_NONE);
+    EXPECT_EQ(chip::ilm_entries.at(100).nh_id, nhid);
+    EXPECT_EQ(hw_driver_mpls_ilm_del(0, &info), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+
+    info.out_vpn_label = label_of(kNoLabel);
+    ASSERT_EQ(hw_driver_mpls_ilm_add(0, &info, &nhid, &tunnel_id), 0);
+    EXPECT_EQ(mpls_nexthop(nhid).working.push.has_label, 0);
+}
+
+TEST_F(Ilm, AVpnLabelThatIsLookedUpAgainGoesRoundTheLoopWithItsVrfsLogicPort)
+{
+    const chip::Snapshot before = chip::snapshot();
+    switch_mpls_ilm_info info = ilm_of(SWITCH_MPLS_ACTION_POP, kNoLabel, 200);
+    info.is_lkup = 1;
+    info.label_type = 4;
+    info.intf.vrf_id = 5;
+    ASSERT_EQ(hw_driver_mpls_ilm_add(0, &info, nullptr, nullptr), 0) << "it takes no id";
+    const ctc_mpls_ilm_t& entry = chip::ilm_entries.at(200);
+    EXPECT_EQ(entry.nh_id, g_mpls_loop_nhid);
+    EXPECT_EQ(entry.logic_port, g_vrf_logic_port[5]);
+    EXPECT_EQ(entry.vrf_id, 0) << "the logic port carries the VRF";
+    EXPECT_EQ(entry.label_type, 4);
+    EXPECT_EQ(hw_driver_mpls_ilm_del(0, &info), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+
+    info.intf.vrf_id = 64;
+    EXPECT_EQ(hw_driver_mpls_ilm_add(0, &info, nullptr, nullptr), SWITCH_MPLS_E_ILM);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(Ilm, AnEntryWithNeitherLabelIsRefusedByTheChipStepAndLeavesNothing)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const switch_mpls_ilm_info info = ilm_of(SWITCH_MPLS_ACTION_POP, kNoLabel, kNoLabel);
+    uint32_t nhid = 0;
+    EXPECT_EQ(hw_driver_mpls_ilm_add(0, &info, &nhid, nullptr), SWITCH_MPLS_E_ILM);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(Ilm, ADeleteRemovesOnlyTheLabelItsAddInstalled)
+{
+    const switch_mpls_ilm_info by_vpn = ilm_of(SWITCH_MPLS_ACTION_POP, kNoLabel, 200);
+    const switch_mpls_ilm_info both = ilm_of(SWITCH_MPLS_ACTION_POP, 100, 200);
+    uint32_t nhid = 0;
+    ASSERT_EQ(hw_driver_mpls_ilm_add(0, &by_vpn, &nhid, nullptr), 0);
+    nhid = 0;
+    ASSERT_EQ(hw_driver_mpls_ilm_add(0, &both, &nhid, nullptr), 0);
+    EXPECT_TRUE(chip::ilm_entries.contains(100));
+
+    EXPECT_EQ(hw_driver_mpls_ilm_del(0, &both), 0);
+    EXPECT_FALSE(chip::ilm_entries.contains(100));
+    EXPECT_TRUE(chip::ilm_entries.contains(200)) << "the entry of the other record stays";
+}
+
+TEST_F(Ilm, RefusesBadRecordsBeforeAnythingIsTaken)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const struct {
+        const char* what;
+        std::function<void(switch_mpls_ilm_info&)> spoil;
+        int status;
+    } cases[] = {
+        {"port_type 3", [](auto& info) { info.intf.port_type = 3; }, -18},
+        {"out_vid 4096", [](auto& info) { info.intf.out_vid = 4096; }, -4},
+        {"tunnel label 0x100000", [](auto& info) { info.tunnel_label.label = 0x100000; }, -4},
+        {"vpn exp_type 3", [](auto& info) { info.vpn_label.exp_type = 3; }, -4},
+        {"out tunnel exp 8", [](auto& info) { info.out_tunnel_label.exp = 8; }, -4},
+        {"out vpn label 0x100000", [](auto& info) { info.out_vpn_label.label = 0x100000; }, -4},
+    };
+    for (const auto& c : cases) {
+        switch_mpls_ilm_info info = ilm_of(SWITCH_MPLS_ACTION_SWAP, 100, kNoLabel);
+        c.spoil(info);
+        uint32_t nhid = 0;
+        uint32_t tunnel_id = 0;
+        EXPECT_EQ(hw_driver_mpls_ilm_add(0, &info, &nhid, &tunnel_id), c.status) << c.what;
+    }
+    const switch_mpls_ilm_info swap = ilm_of(SWITCH_MPLS_ACTION_SWAP, 100, kNoLabel);
+    uint32_t cell = 0;
+    EXPECT_EQ(hw_driver_mpls_ilm_add(0, &swap, &cell, nullptr), -4) << "a swap needs its tunnel id cell";
+    EXPECT_EQ(hw_driver_mpls_ilm_add(0, &swap, nullptr, &cell), -4);
+    EXPECT_EQ(hw_driver_mpls_ilm_add(0, nullptr, &cell, &cell), -4);
+    EXPECT_EQ(hw_driver_mpls_ilm_del(0, nullptr), -4);
+
+    switch_mpls_ilm_info bad_out = swap;
+    bad_out.out_vpn_label.exp = 8;
+    EXPECT_EQ(hw_driver_mpls_ilm_del(0, &bad_out), SWITCH_MPLS_E_NO_ILM) << "the delete does not read the out labels";
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(Ilm, EveryFailedStepOfAnAddIsUndone)
+{
+    switch_mpls_ilm_info swap = ilm_of(SWITCH_MPLS_ACTION_SWAP, 100, kNoLabel);
+    swap.out_tunnel_label = label_of(300);
+    swap.out_vpn_label = label_of(400);
+    switch_mpls_ilm_info pop = ilm_of(SWITCH_MPLS_ACTION_POP, 101, kNoLabel);
+    switch_mpls_ilm_info lookup = ilm_of(SWITCH_MPLS_ACTION_POP, kNoLabel, 102);
+    lookup.is_lkup = 1;
+    for (const switch_mpls_ilm_info* info : {&swap, &pop, &lookup}) {
+        for (int nth = 1;; ++nth) {
+            const chip::Snapshot before = chip::snapshot();
+            chip::fail_any(nth);
+            uint32_t nhid = 0;
+            uint32_t tunnel_id = 0;
+            const int status = hw_driver_mpls_ilm_add(0, info, &nhid, &tunnel_id);
+            if (chip::cancel_failures()) {
+                ASSERT_EQ(status, 0) << "with no failure";
+                break;
+            }
+            EXPECT_LT(status, 0) << "call " << nth;
+            EXPECT_THAT(chip::changed_since(before), IsEmpty()) << "call " << nth;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "base/debug.h"
+#include "features/port/upbak.h"
+#include "support/card.h"
+
+namespace {
+
+/// Chip 0 of a device type 17: logical ports 16 to 31 are the uplink cards', 12 to 15 the other main card's.
+class UplinkBackup : public testing::Test {
+protected:
+    void SetUp() override { boot({.device_type = 17, .chip = 0}); }
+
+    static std::pair<int32_t, int32_t> info(uint32_t group)
+    {
+        uint32_t active = 99;
+        uint32_t backup = 99;
+        EXPECT_EQ(hw_driver_get_upbak_info(0, group, &active, &backup), 0);
+        return {static_cast<int32_t>(active), static_cast<int32_t>(backup)};
+    }
+
+    static std::vector<int32_t> ports(int32_t group)
+    {
+        int32_t listed[2] = {99, 99};
+        uint32_t count = 99;
+        EXPECT_EQ(switch_ctc_get_upbakgroup_ports(0, group, listed, &count), 0);
+        return {listed, listed + count};
+    }
+};
+
+TEST_F(UplinkBackup, TheFirstPortIsActiveAndTheSecondTheBackup)
+{
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(hw_driver_create_upbakGroup(0, 1), 0);
+    EXPECT_EQ(info(1), std::make_pair(-1, -1));
+    EXPECT_THAT(ports(1), IsEmpty());
+
+    EXPECT_EQ(hw_driver_add_upbakGroup_port(0, 1, 16), 0);
+    EXPECT_EQ(hw_driver_add_upbakGroup_port(0, 1, 12), 0); // the other main card's uplink
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_ctc_add_upbakgroup_port(0, 1, 18), -6); }),
+              "Error: switch_ctc_add_upbakgroup_port line,N\r\ngroup=1 already has ports\r\n");
+    EXPECT_EQ(info(1), std::make_pair(16, 12));
+    EXPECT_THAT(ports(1), ElementsAre(16, 12));
+
+    EXPECT_EQ(hw_driver_create_upbakGroup(0, 128), 0);
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_ctc_add_upbakgroup_port(0, 128, 12), -8); }),
+              "Error: switch_ctc_add_upbakgroup_port line,N\r\nport=12 already added to group=1\r\n");
+    EXPECT_EQ(hw_driver_set_upbakGroup_mode(0, 1, 1), 0);
+    EXPECT_EQ(g_switch_upbak_group[0].mode, 1U);
+
+    // Destroying hands the backup port the state that sets nothing; a new group starts empty again.
+    EXPECT_EQ(hw_driver_destroy_upbakGroup(0, 1), 0);
+    EXPECT_EQ(hw_driver_create_upbakGroup(0, 1), 0);
+    EXPECT_EQ(info(1), std::make_pair(-1, -1));
+    EXPECT_EQ(g_switch_upbak_group[0].mode, 0U);
+    EXPECT_EQ(hw_driver_add_upbakGroup_port(0, 128, 12), 0);
+    EXPECT_EQ(chip::snapshot(), before);
+    EXPECT_EQ(locks_held(), 0);
+}
+
+TEST_F(UplinkBackup, RefusalsChangeNothing)
+{
+    EXPECT_EQ(hw_driver_create_upbakGroup(0, 5), 0);
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_ctc_create_upbakgroup(0, 5), -8); }),
+              "Error: switch_ctc_create_upbakgroup line,N\r\ngroup=5 exists\r\n");
+    for (const int32_t group : {0, 129}) {
+        EXPECT_EQ(switch_ctc_create_upbakgroup(0, group), -4);
+        EXPECT_EQ(switch_ctc_destroy_upbakgroup(0, group), -4);
+        EXPECT_EQ(switch_ctc_add_upbakgroup_port(0, group, 16), -4);
+        EXPECT_EQ(switch_ctc_set_upbakgroup_mode(0, group, 0), -4);
+    }
+    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_create_upbakgroup(2, 6), -4); }), HasSubstr("unit(2)>1(1)"));
+    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_set_upbakgroup_mode(0, 5, 2), -4); }), HasSubstr("mode(2)>1(1)"));
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_ctc_add_upbakgroup_port(0, 5, 3), -4); }), ""); // a slot port
+
+    for (const auto& operation : std::vector<std::function<int()>>{
+             [] { return switch_ctc_destroy_upbakgroup(0, 6); },
+             [] { return switch_ctc_add_upbakgroup_port(0, 6, 16); },
+             [] { return switch_ctc_set_upbakgroup_mode(0, 6, 1); },
+         }) {
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(operation(), -7); }), HasSubstr("group=6 not found\r\n"));
+    }
+    uint32_t active = 99;
+    EXPECT_EQ(hw_driver_get_upbak_info(0, 6, &active, &active), -7);
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_get_upbak_info(0, 5, &active, nullptr), -4); }),
+                HasSubstr("backup_port(0)==NULL(0)"));
+    uint32_t count = 99;
+    EXPECT_EQ(switch_ctc_get_upbakgroup_ports(0, 5, nullptr, &count), -4);
+    EXPECT_EQ(active, 99U);
+    EXPECT_EQ(count, 99U);
+    EXPECT_EQ(info(5), std::make_pair(-1, -1));
+    EXPECT_EQ(locks_held(), 0);
+}
+
+} // namespace

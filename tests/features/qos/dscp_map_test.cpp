@@ -1,0 +1,71 @@
+#include "chip/port.h"
+#include "chip/qos.h"
+#include "support/ported_card.h"
+
+#include <array>
+
+namespace {
+
+using DscpMap = PortedCard;
+
+uint32_t policy_of(uint32_t gport)
+{
+    const chip::Port port = chip::ports.value_or(gport);
+    const auto found = port.properties.find(CTC_PORT_PROP_QOS_POLICY);
+    return found != port.properties.end() ? found->second : 99;
+}
+
+TEST_F(DscpMap, APortTrustsDscpOrItsCos)
+{
+    const uint32_t gport = gports_of(kUplink)[0];
+    uint32_t enabled = 99;
+    ASSERT_EQ(hw_driver_port_dscp_map_enable_set(kUplink, 1), 0);
+    EXPECT_EQ(policy_of(gport), 3U);
+    ASSERT_EQ(hw_driver_port_dscp_map_enable_get(kUplink, &enabled), 0);
+    EXPECT_EQ(enabled, 1U);
+    ASSERT_EQ(hw_driver_port_dscp_map_enable_set(kUplink, 0), 0);
+    EXPECT_EQ(policy_of(gport), 2U);
+    ASSERT_EQ(hw_driver_port_dscp_map_enable_get(kUplink, &enabled), 0);
+    EXPECT_EQ(enabled, 0U);
+
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(hw_driver_port_dscp_map_enable_set(0, 1), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_port_dscp_map_enable_set(42, 1), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_port_dscp_map_enable_set(kIdle, 2), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_port_dscp_map_enable_set(kRemote, 1), 0);
+    EXPECT_EQ(hw_driver_port_dscp_map_enable_get(kUplink, nullptr), SWITCH_E_PARAM);
+    EXPECT_EQ(chip::snapshot(), before);
+}
+
+TEST(DscpMapOfType18, APortOfNoClassLeavesTheAnswerUntouched)
+{
+    boot({.device_type = 18});
+    uint32_t enabled = 99;
+    EXPECT_EQ(hw_driver_port_dscp_map_enable_get(40, &enabled), 0);
+    EXPECT_EQ(enabled, 99U);
+}
+
+TEST_F(DscpMap, EveryEntryIsWrittenAndTheFirstBadPriorityIsReported)
+{
+    std::array<uint32_t, 64> map{};
+    for (uint32_t dscp = 0; dscp < 64; ++dscp) {
+        map[dscp] = dscp % 8;
+    }
+    map[10] = 9;
+    EXPECT_EQ(hw_driver_port_dscp_map_set(map.data()), SWITCH_E_PARAM);
+    for (uint8_t ecn = 0; ecn < 4; ++ecn) {
+        EXPECT_FALSE(chip::domain_maps.contains({0, CTC_QOS_DOMAIN_MAP_IGS_DSCP_TO_PRI_COLOR, 10, ecn}));
+        EXPECT_EQ(chip::domain_maps.at({0, CTC_QOS_DOMAIN_MAP_IGS_DSCP_TO_PRI_COLOR, 63, ecn}).first, 14);
+        EXPECT_EQ(chip::domain_maps.at({0, CTC_QOS_DOMAIN_MAP_IGS_DSCP_TO_PRI_COLOR, 11, ecn}).first, 6);
+    }
+
+    std::array<uint32_t, 64> read{};
+    read.fill(99);
+    ASSERT_EQ(hw_driver_port_dscp_map_get(read.data()), 0);
+    map[10] = 0; // never written: the read reports it as 0
+    EXPECT_EQ(read, map);
+    EXPECT_EQ(hw_driver_port_dscp_map_set(nullptr), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_port_dscp_map_get(nullptr), SWITCH_E_PARAM);
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#include "chip/port.h"
+#include "chip/qos.h"
+#include "core/model/port_translation.h"
+#include "features/qos/queue_maps.h"
+#include "features/qos/queue_show.h"
+#include "support/ported_card.h"
+
+#include <ctc/error.h>
+
+namespace {
+
+using QueueMaps = PortedCard;
+
+std::pair<uint8_t, uint8_t> domain_map(uint8_t type, uint8_t value, uint8_t extra)
+{
+    return chip::domain_maps.value_or({0, type, value, extra}, {0xFF, 0xFF});
+}
+
+uint32_t property(uint32_t gport, ctc_port_property_t number)
+{
+    const chip::Port port = chip::ports.value_or(gport);
+    const auto found = port.properties.find(number);
+    return found != port.properties.end() ? found->second : 99;
+}
+
+TEST_F(QueueMaps, ACosMapsToTwiceItsQueueWithEitherCfi)
+{
+    const std::pair<uint8_t, uint8_t> kPriority10Green{10, CTC_QOS_COLOR_GREEN};
+    ASSERT_EQ(hw_driver_set_cos_queue_map(0, 3, 5), 0);
+    EXPECT_EQ(domain_map(CTC_QOS_DOMAIN_MAP_IGS_COS_TO_PRI_COLOR, 3, 0), kPriority10Green);
+    EXPECT_EQ(domain_map(CTC_QOS_DOMAIN_MAP_IGS_COS_TO_PRI_COLOR, 3, 1), kPriority10Green);
+
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(hw_driver_set_cos_queue_map(0, 8, 0), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_set_cos_queue_map(0, 0, 8), SWITCH_E_PARAM);
+    EXPECT_EQ(chip::snapshot(), before);
+}
+
+TEST_F(QueueMaps, ADscpMapReadsBackItsQueue)
+{
+    ASSERT_EQ(switch_ctc_set_dscp_queue_map(10, 0, 5), 0);
+    uint32_t queue = 99;
+    ASSERT_EQ(switch_ctc_get_dscp_queue_map(10, 0, &queue), 0);
+    EXPECT_EQ(queue, 5U);
+    EXPECT_EQ(switch_ctc_get_dscp_queue_map(10, 1, &queue), 0) << "a failed read is only reported";
+    EXPECT_EQ(queue, 0U);
+
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(switch_ctc_set_dscp_queue_map(64, 0, 0), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_ctc_set_dscp_queue_map(0, 4, 0), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_ctc_set_dscp_queue_map(0, 0, 8), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_ctc_get_dscp_queue_map(64, 0, &queue), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_ctc_get_dscp_queue_map(0, 0, nullptr), SWITCH_E_PARAM);
+    EXPECT_EQ(chip::snapshot(), before);
+}
+
+TEST_F(QueueMaps, OnlyAPriorityThatStandsForACosIsRecordedAndListed)
+{
+    ASSERT_EQ(switch_ctc_set_prio_color_map_to_queue(12, CTC_QOS_COLOR_RED, 40), 0);
+    EXPECT_TRUE(chip::queue_configs.contains({CTC_QOS_QUEUE_CFG_PRI_MAP, 12U << 8 | CTC_QOS_COLOR_RED}));
+    ASSERT_EQ(switch_ctc_set_prio_color_map_to_queue(16, CTC_QOS_COLOR_YELLOW, 24), 0);
+    ASSERT_EQ(switch_ctc_set_prio_color_map_to_queue(8, 4, 56), 0);
+    EXPECT_EQ(terminal_of([](cl_terminal* vty) { switch_ctc_show_cos_color_queue_map(vty); }),
+              "\n\r"
+              "cos 0 green_queue 0 yellow_queue 0 red_queue 0 meter_id 0\n\r"
+              "cos 1 green_queue 1 yellow_queue 1 red_queue 1 meter_id 0\n\r"
+              "cos 2 green_queue 2 yellow_queue 3 red_queue 2 meter_id 0\n\r"
+              "cos 3 green_queue 3 yellow_queue 3 red_queue 3 meter_id 0\n\r"
+              "cos 4 green_queue 4 yellow_queue 4 red_queue 4 meter_id 0\n\r"
+              "cos 5 green_queue 5 yellow_queue 5 red_queue 5 meter_id 0\n\r"
+              "cos 6 green_queue 6 yellow_queue 6 red_queue 6 meter_id 0\n\r"
+              "cos 7 green_queue 7 yellow_queue 7 red_queue 7 meter_id 0\n\r");
+}
+
+TEST_F(QueueMaps, QueueCountersOfACosPrintAsSixtyFourBitsAndClear)
+{
+    constexpr uint64_t kBig = 5000000000; // beyond 32 bits
+    chip::queue_counters[{CTC_QUEUE_TYPE_NETWORK_EGRESS, 35, 2}] = {
+        .deq_packets = kBig, .deq_bytes = 1, .drop_packets = 7, .drop_bytes = 1};
+    chip::queue_counters[{CTC_QUEUE_TYPE_NETWORK_EGRESS, 34, 2}] = {
+        .deq_packets = 9, .deq_bytes = 1, .drop_packets = 9, .drop_bytes = 1};
+    // CoS 2 sends green and yellow to queue 2, so both columns read the same queue.
+    const std::string text =
+        terminal_of([](cl_terminal* vty) { EXPECT_EQ(switch_ctc_show_cos_color_queue_stat(2, kSlot, 0, vty), 0); });
+    EXPECT_EQ(text, "\n\r"
+                    "Cos      Green Deq       Green Drop      Yellow Deq      Yellow Drop     Red Drop          "
+                    "(unit:Pkts)\n\r"
+                    "--------------------------------------------------------------------------------\n\r"
+                    "2        5000000000      7               5000000000      7               ");
+    EXPECT_EQ(chip::queue_configs.at({CTC_QOS_QUEUE_CFG_QUEUE_STATS_EN, 35}).value.stats.stats_en, 1);
+    EXPECT_TRUE(chip::queue_counters.contains({CTC_QUEUE_TYPE_NETWORK_EGRESS, 35, 2}));
+
+    EXPECT_THAT(terminal_of([](cl_terminal* vty) { switch_ctc_show_cos_color_queue_stat(2, kSlot, 1, vty); }),
+                testing::EndsWith("2        5000000000      7               0               0               "))
+        << "the green clear comes before the yellow read";
+    EXPECT_FALSE(chip::queue_counters.contains({CTC_QUEUE_TYPE_NETWORK_EGRESS, 35, 2}));
+    EXPECT_TRUE(chip::queue_counters.contains({CTC_QUEUE_TYPE_NETWORK_EGRESS, 34, 2})) << "the first gport only";
+
+    EXPECT_EQ(switch_ctc_show_cos_color_queue_stat(8, kSlot, 0, nullptr), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_ctc_show_cos_color_queue_stat(0, 0, 0, nullptr), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_ctc_show_cos_color_queue_stat(0, 38, 0, nullptr), SWITCH_E_PARAM);
+}
+
+TEST_F(QueueMaps, TrustGoesToTheGportsOfVoltZero)
+{
+    uint32_t gports[12] = {};
+    uint32_t count = 0;
+    ASSERT_EQ(switch_volt_port_logical_to_gport(0, kSlot, gports, &count), 0);
+    ASSERT_GT(count, 0U);
+    ASSERT_EQ(hw_driver_qos_trust_set(0, kSlot, 3), 0);
+    for (uint32_t i = 0; i < count; ++i) {
+        EXPECT_EQ(property(gports[i], CTC_PORT_PROP_QOS_POLICY), 3U) << gports[i];
+    }
+    ASSERT_EQ(hw_driver_qos_trust_set(0, kUplink, 5), 0);
+    EXPECT_EQ(property(gports_of(kUplink)[0], CTC_PORT_PROP_QOS_POLICY), 5U);
+
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(hw_driver_qos_trust_set(0, kRemote, 1), 0);
+    EXPECT_EQ(hw_driver_qos_trust_set(0, 0, 1), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_qos_trust_set(0, 42, 1), SWITCH_E_PARAM);
+    EXPECT_EQ(chip::snapshot(), before);
+}
+
+TEST_F(QueueMaps, EachRewriteTypeHasItsPortProperty)
+{
+    struct Case {
+        uint32_t type;
+        ctc_port_property_t property;
+    };
+    for (const Case c : {Case{0, 51}, Case{1, 53}, Case{2, 54}}) {
+        ASSERT_EQ(hw_driver_qos_replace_type_set(0, kSlot, c.type, 0x101), 0);
+        for (const uint32_t gport : kSlotGports) {
+            EXPECT_EQ(property(gport, c.property), 1U) << c.type << " " << gport;
+        }
+    }
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(hw_driver_qos_replace_type_set(0, kSlot, 3, 1), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_qos_replace_type_set(0, 0, 0, 1), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_qos_replace_type_set(0, 42, 0, 1), 0);
+    EXPECT_EQ(hw_driver_qos_replace_type_set(0, kRemote, 0, 1), 0);
+    EXPECT_EQ(hw_driver_qos_replace_type_set(0, kIdle, 0, 1), 0);
+    EXPECT_EQ(chip::snapshot(), before);
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+#include "chip/gate.h"
+#include "chip/security.h"
+#include "core/model/log_port_table.h"
+#include "features/security/storm_control.h"
+#include "support/card.h"
+
+namespace {
+
+using StormControl = Card;
+
+constexpr LogPort kUplink = 18; // device type 15, chip 0
+constexpr uint32_t kUplinkGport = 0x8000;
+
+const ctc_security_stmctl_cfg_t& port_limit(uint32_t gport, uint32_t type)
+{
+    return chip::storm_limits.at({CTC_SECURITY_STORM_CTL_OP_PORT, gport, type});
+}
+
+const ctc_security_stmctl_cfg_t& vlan_limit(uint32_t vlan, uint32_t type)
+{
+    return chip::storm_limits.at({CTC_SECURITY_STORM_CTL_OP_VLAN, vlan, type});
+}
+
+TEST_F(StormControl, ASlotPortIsLimitedOnTheInternalPortsOfTheHostsVolts)
+{
+    ASSERT_EQ(hw_driver_set_port_bcast_limit_by_speed(0, 1, 0, 1000), 0);
+    // Slot 1's vOLT v internal ports are 48 + v and 57 + v; vOLT 8's (56, 65) are left alone.
+    EXPECT_EQ(chip::storm_limits.size(), 16U);
+    for (uint32_t volt = 0; volt <= 7; ++volt) {
+        for (const uint32_t gport : {48 + volt, 57 + volt}) {
+            const ctc_security_stmctl_cfg_t& limit = port_limit(gport, CTC_SECURITY_STORM_CTL_BCAST);
+            EXPECT_EQ(limit.mode, CTC_SECURITY_STORM_CTL_MODE_KBPS);
+            EXPECT_EQ(limit.threshold, 125U);
+            EXPECT_EQ(limit.storm_en, 1);
+            EXPECT_EQ(limit.op, CTC_SECURITY_STORM_CTL_OP_PORT);
+        }
+    }
+}
+
+TEST_F(StormControl, AnUplinkIsLimitedOnItsGportsByNumberOrSpeed)
+{
+    switch_log_port_tab_used_phy_ports_cnt_set(kUplink, 1);
+    const struct {
+        int (*entry)(uint32_t, int32_t, uint32_t, uint32_t);
+        uint32_t rate;
+        uint32_t type;
+        uint32_t mode;
+        uint32_t threshold;
+        uint8_t enabled;
+    } cases[] = {
+        {hw_driver_set_port_dlf_limit_by_num, 3000, CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST, 0, 3000, 1},
+        {hw_driver_set_port_mcast_limit_by_num, 0, CTC_SECURITY_STORM_CTL_UNKNOWN_MCAST, 0, 0, 0},
+        {hw_driver_set_port_dlf_limit_by_speed, 7, CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST, 3, 0, 1},
+        {hw_driver_set_port_mcast_limit_by_speed, 8001, CTC_SECURITY_STORM_CTL_UNKNOWN_MCAST, 3, 1000, 1},
+        {hw_driver_set_port_bcast_limit_by_num, 10, CTC_SECURITY_STORM_CTL_BCAST, 0, 10, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        ASSERT_EQ(c.entry(0, kUplink, 1, c.rate), 0);
+        const ctc_security_stmctl_cfg_t& limit = port_limit(kUplinkGport, c.type);
+        EXPECT_EQ(limit.mode, c.mode);
+        EXPECT_EQ(limit.threshold, c.threshold);
+        EXPECT_EQ(limit.storm_en, c.enabled);
+    }
+}
+
+TEST_F(StormControl, TheOperatorCanSwitchTheHostsPortLimitsOff)
+{
+    switch_log_port_tab_used_phy_ports_cnt_set(kUplink, 1);
+    g_set_pkt_limit_enable = 0;
+    ASSERT_EQ(hw_driver_set_port_bcast_limit_by_num(0, kUplink, 0, 1000), 0);
+    EXPECT_EQ(port_limit(kUplinkGport, CTC_SECURITY_STORM_CTL_BCAST).storm_en, 0);
+    ASSERT_EQ(hw_driver_set_vlan_storm_control_by_num(0, 1, 100, 1, 1000), 0); // VLAN limits are not concerned
+    EXPECT_EQ(vlan_limit(100, CTC_SECURITY_STORM_CTL_BCAST).threshold, 1000U);
+
+    g_set_pkt_limit_enable = 1;
+    ASSERT_EQ(hw_driver_set_port_bcast_limit_by_num(0, kUplink, 0, 1000), 0);
+    EXPECT_EQ(port_limit(kUplinkGport, CTC_SECURITY_STORM_CTL_BCAST).threshold, 1000U);
+}
+
+TEST_F(StormControl, PortsThatAreNotLimitedHereAreRefusedOrPassedOver)
+{
+    chip::start_journal();
+    EXPECT_EQ(hw_driver_set_port_dlf_limit_by_num(0, 42, 0, 10), 0);
+    EXPECT_EQ(hw_driver_set_port_dlf_limit_by_num(0, 38, 0, 10), 0);      // the other main card's uplink
+    EXPECT_EQ(hw_driver_set_port_dlf_limit_by_num(0, kUplink, 0, 10), 0); // no work mode: nothing to limit
+    EXPECT_EQ(hw_driver_set_port_dlf_limit_by_num(0, 0, 0, 10), -4);
+    EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_set_port_dlf_limit_by_num(0, 1, 3, 10), -16); }),
+              "Error: hw_driver_set_port_dlf_limit_by_num line,N\r\nrv=-16 Feature unavailable\r\n");
+    EXPECT_THAT(chip::journal(), IsEmpty());
+}
+
+TEST_F(StormControl, TheFirstGportThatFailsEndsAPortLimit)
+{
+    chip::fail("ctc_storm_ctl_set_cfg", CTC_E_HW_FAIL, 3);
+    EXPECT_EQ(
+        console_of([] { EXPECT_EQ(hw_driver_set_port_dlf_limit_by_num(0, 1, 0, 10), CTC_E_HW_FAIL); }),
+        "Error: switch_ctc_set_port_dlf_limit_by_num line,N\r\n"
+        "[switch_ctc_set_port_dlf_limit_by_num:N]ctc_storm_ctl_set_cfg(&stmctl_cfg) ret=-29000 Hardware failure\r\n"
+        "Error: hw_driver_set_port_dlf_limit_by_num line,N\r\nrv=-29000 Unknown error\r\n");
+    EXPECT_EQ(chip::storm_limits.size(), 2U);
+}
+
+TEST_F(StormControl, AVlanLimitMapsTheHostsTypeAndRefusesAnUnknownOne)
+{
+    const uint32_t sdk_types[] = {5, 0, 2, 3};
+    for (uint32_t type = 0; type <= 3; ++type) {
+        ASSERT_EQ(hw_driver_set_vlan_storm_control_by_speed(0, type, 200, 1, 800), 0);
+        const ctc_security_stmctl_cfg_t& limit = vlan_limit(200, sdk_types[type]);
+        EXPECT_EQ(limit.threshold, 100U);
+        EXPECT_EQ(limit.mode, CTC_SECURITY_STORM_CTL_MODE_KBPS);
+        EXPECT_EQ(limit.gport, 0U);
+    }
+    chip::start_journal();
+    EXPECT_EQ(hw_driver_set_vlan_storm_control_by_num(0, 4, 200, 1, 800), -4);
+    EXPECT_THAT(chip::journal(), IsEmpty());
+
+    chip::fail("ctc_storm_ctl_set_cfg", CTC_E_INVALID_PARAM);
+    EXPECT_EQ(hw_driver_set_vlan_storm_control_by_num(0, 1, 200, 0, 0), CTC_E_INVALID_PARAM);
+    EXPECT_EQ(vlan_limit(200, CTC_SECURITY_STORM_CTL_BCAST).storm_en, 1);
+}
+
+TEST_F(StormControl, StartUpSetsTheGlobalRecordAndTheGranularityCanBeRewritten)
+{
+    ASSERT_TRUE(chip::storm_global.has_value());
+    EXPECT_EQ(chip::storm_global->ipg_en, 0);
+    EXPECT_EQ(chip::storm_global->ustorm_ctl_mode, 1);
+    EXPECT_EQ(chip::storm_global->mstorm_ctl_mode, 1);
+    ASSERT_EQ(switch_ctc_security_storm_ctl_set_global_granularity_mode(3), 0);
+    EXPECT_EQ(chip::storm_global->granularity, 3);
+    EXPECT_EQ(chip::storm_global->ustorm_ctl_mode, 1);
+}
+
+TEST_F(StormControl, APointerCanBeNamedBeforeAPortVlanLimitIsEnabled)
+{
+    ASSERT_EQ(switch_ctc_pre_set_port_vlan_storm_control_vlan_ptr(0, 7, 41, 4095, 4095), 0);
+    EXPECT_EQ(port_vlan_storm_of(41, 4095).vlan_ptr, 4095U);
+    EXPECT_EQ(switch_ctc_pre_set_port_vlan_storm_control_vlan_ptr(0, 8, 1, 10, 5), -4);
+    EXPECT_EQ(switch_ctc_pre_set_port_vlan_storm_control_vlan_ptr(0, 0, 0, 10, 5), -4);
+    EXPECT_EQ(switch_ctc_pre_set_port_vlan_storm_control_vlan_ptr(0, 0, 1, 4096, 5), -4);
+    EXPECT_EQ(switch_ctc_pre_set_port_vlan_storm_control_vlan_ptr(0, 0, 1, 10, 4096), -4);
+}
+
+} // namespace
