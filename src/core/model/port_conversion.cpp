@@ -6,6 +6,7 @@
 #include <host/system.h>
 #include <host/wiring.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -216,14 +217,17 @@ int switch_set_lport_type(uint32_t lport, uint32_t type)
     if (port >= kLportCount) {
         return SWITCH_E_PARAM;
     }
-    g_switch_lport_type[port] = type;
+    // The link poller reads the roles without a lock.
+    std::atomic_ref(g_switch_lport_type[port]).store(type, std::memory_order_relaxed);
     return SWITCH_E_NONE;
 }
 
 int switch_get_lport_type(uint32_t lport)
 {
     const uint32_t port = lport & kLportWordMask;
-    return port < kLportCount ? static_cast<int>(g_switch_lport_type[port]) : SWITCH_E_PARAM;
+    return port < kLportCount
+               ? static_cast<int>(std::atomic_ref(g_switch_lport_type[port]).load(std::memory_order_relaxed))
+               : SWITCH_E_PARAM;
 }
 
 namespace {
