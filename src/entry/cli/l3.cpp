@@ -40,6 +40,22 @@ int32_t gre_key(const cli::Words& words, int index)
     return words.is(index, "-1") ? kNoGreKey : static_cast<int32_t>(words.number(index));
 }
 
+/// Where the IP and GRE nexthop commands have their words; the GRE nexthop's go on past the MAC.
+enum NexthopWord : int {
+    kNexthopOperation,
+    kNexthopPortType,
+    kNexthopPort,
+    kNexthopOuterVlan,
+    kNexthopInnerVlan,
+    kNexthopMac,
+    kIpNexthopId,
+    kGreSource = kIpNexthopId,
+    kGreDestination,
+    kGreKey,
+    kGreChecksum,
+    kGreNexthopId,
+};
+
 /// The words that the IP and GRE nexthop commands share, from "add" or "update" to the MAC.
 struct NexthopWords {
     bool adding;
@@ -52,16 +68,16 @@ struct NexthopWords {
 
 std::optional<NexthopWords> nexthop_words(Terminal* vty, const cli::Words& words)
 {
-    const std::optional<Mac> mac = words.mac(5);
+    const std::optional<Mac> mac = words.mac(kNexthopMac);
     if (!mac) {
         cli::refuse_mac(vty);
         return std::nullopt;
     }
-    return NexthopWords{.adding = words.is(0, "add"),
-                        .port_type = static_cast<int32_t>(words.number(1)),
-                        .port = words.number(2),
-                        .vid = words.number(3),
-                        .ivid = words.number(4),
+    return NexthopWords{.adding = words.is(kNexthopOperation, "add"),
+                        .port_type = static_cast<int32_t>(words.number(kNexthopPortType)),
+                        .port = words.number(kNexthopPort),
+                        .vid = words.number(kNexthopOuterVlan),
+                        .ivid = words.number(kNexthopInnerVlan),
                         .mac = *mac};
 }
 
@@ -90,14 +106,15 @@ COMMAND(cl_switch_vlanif_config_cmd, cl_switch_vlanif_config_func, "vlanif [add 
         "please input vlan value<1-4095>.\nplease input vlanif mac<AABBCCDDEEFF>.\n\r"
         "please input ifid<0-1023>.\n")
 {
-    const std::optional<Mac> mac = words.mac(2);
+    enum InterfaceWord : int { kOperation, kVlan, kMac, kId };
+    const std::optional<Mac> mac = words.mac(kMac);
     if (!mac) {
         return cli::refuse_mac_loudly(vty);
     }
-    const uint32_t vid = words.number(1);
-    uint32_t ifid = words.number(3);
-    const int status = words.is(0, "add") ? hw_driver_add_l3_intf(cli::kUnit, mac->data(), vid, &ifid)
-                                          : hw_driver_delete_l3_intf(cli::kUnit, mac->data(), vid);
+    const uint32_t vid = words.number(kVlan);
+    uint32_t ifid = words.number(kId);
+    const int status = words.is(kOperation, "add") ? hw_driver_add_l3_intf(cli::kUnit, mac->data(), vid, &ifid)
+                                                   : hw_driver_delete_l3_intf(cli::kUnit, mac->data(), vid);
     return cli::report_failure(vty, "hw_driver_add_l3_intf", status);
 }
 
@@ -132,7 +149,7 @@ COMMAND(cl_switch_config_ip_nexthop_cmd, cl_switch_config_ip_nexthop_func,
     if (!nexthop) {
         return cli::kDone;
     }
-    uint32_t nhid = words.number(6);
+    uint32_t nhid = words.number(kIpNexthopId);
     const auto& [adding, port_type, port, vid, ivid, mac] = *nexthop;
     if (adding) {
         return cli::report_failure(vty, "hw_driver_add_ip_nexthop",
@@ -158,26 +175,27 @@ COMMAND(cl_switch_config_ip_entry_cmd, cl_switch_config_ip_entry_func,
         "ip address mask length.\n\rplease input ip address mask length.\n\r"
         "nexthop of the IPUC.\n\rplease input nhid, 0 mean  alloc by switch.\n")
 {
+    enum RouteWord : int { kOperation, kVrf, kFamily, kAddress, kMaskLength, kNexthop };
     cli::Ipv6Address address{};
-    const bool ipv4 = words.is(2, "ipv4");
+    const bool ipv4 = words.is(kFamily, "ipv4");
     if (ipv4) {
-        const std::optional<Ipv4Bytes> bytes = ipv4_bytes(words, 3);
+        const std::optional<Ipv4Bytes> bytes = ipv4_bytes(words, kAddress);
         if (!bytes) {
             return cli::refuse_address(vty);
         }
         std::copy(bytes->begin(), bytes->end(), address.begin());
     } else {
-        const std::optional<cli::Ipv6Address> bytes = words.ipv6(3);
+        const std::optional<cli::Ipv6Address> bytes = words.ipv6(kAddress);
         if (!bytes) {
             return cli::refuse_address(vty);
         }
         address = *bytes;
     }
     const uint32_t ip_type = ipv4 ? kIpTypeV4 : kIpTypeV6;
-    const uint32_t vrf = words.number(1);
-    const uint32_t mask_len = words.number(4);
-    const uint32_t nhid = words.number(5);
-    if (words.is(0, "add")) {
+    const uint32_t vrf = words.number(kVrf);
+    const uint32_t mask_len = words.number(kMaskLength);
+    const uint32_t nhid = words.number(kNexthop);
+    if (words.is(kOperation, "add")) {
         return cli::report_failure(vty, "hw_driver_add_ip_entry",
                                    hw_driver_add_ip_entry(cli::kUnit, vrf, ip_type, address.data(), mask_len, nhid));
     }
@@ -239,14 +257,14 @@ COMMAND(cl_switch_config_gre_nexthop_cmd, cl_switch_config_gre_nexthop_func,
     if (!nexthop) {
         return cli::kDone;
     }
-    const std::optional<Ipv4Bytes> sip = ipv4_bytes(words, 6);
-    const std::optional<Ipv4Bytes> dip = ipv4_bytes(words, 7);
+    const std::optional<Ipv4Bytes> sip = ipv4_bytes(words, kGreSource);
+    const std::optional<Ipv4Bytes> dip = ipv4_bytes(words, kGreDestination);
     if (!sip || !dip) {
         return cli::refuse_address(vty);
     }
-    const int32_t key = gre_key(words, 8);
-    const uint32_t checksum = words.number(9);
-    uint32_t nhid = words.number(10);
+    const int32_t key = gre_key(words, kGreKey);
+    const uint32_t checksum = words.number(kGreChecksum);
+    uint32_t nhid = words.number(kGreNexthopId);
     const auto& [adding, port_type, port, vid, ivid, mac] = *nexthop;
     if (adding) {
         return cli::report_failure(vty, "hw_driver_add_gre_nexthop",
@@ -274,16 +292,17 @@ COMMAND(cl_switch_config_gre_tunnel_cmd, cl_switch_config_gre_tunnel_func,
         "remote ip of gre header.\n\rplease input  ipv4 address value <A.B.C.D>.\n\rgre key.\n"
         ">=0:with gre key -1:without gre key.\nenable gre checksum.\n1:enable 0:disable.\n")
 {
-    const std::optional<Ipv4Bytes> sip = ipv4_bytes(words, 2);
-    const std::optional<Ipv4Bytes> dip = ipv4_bytes(words, 3);
+    enum TunnelWord : int { kOperation, kVrf, kSource, kDestination, kKey, kChecksum };
+    const std::optional<Ipv4Bytes> sip = ipv4_bytes(words, kSource);
+    const std::optional<Ipv4Bytes> dip = ipv4_bytes(words, kDestination);
     if (!sip || !dip) {
         return cli::refuse_address(vty);
     }
-    const int32_t key = gre_key(words, 4);
-    if (words.is(0, "add")) {
-        return cli::report_failure(
-            vty, "hw_driver_add_gre_tunnel",
-            hw_driver_add_gre_tunnel(cli::kUnit, words.number(1), sip->data(), dip->data(), key, words.number(5)));
+    const int32_t key = gre_key(words, kKey);
+    if (words.is(kOperation, "add")) {
+        return cli::report_failure(vty, "hw_driver_add_gre_tunnel",
+                                   hw_driver_add_gre_tunnel(cli::kUnit, words.number(kVrf), sip->data(), dip->data(),
+                                                            key, words.number(kChecksum)));
     }
     return cli::report_failure(vty, "hw_driver_del_gre_tunnel",
                                hw_driver_del_gre_tunnel(cli::kUnit, sip->data(), dip->data(), key));

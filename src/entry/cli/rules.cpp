@@ -19,6 +19,10 @@ namespace {
 /// What an option gives when it has told the operator why the command ends: the handler then returns 0.
 constexpr int kRefused = 1;
 
+/// The vOLT comes first; the keywords with their values follow.
+constexpr int kVoltWord = 0;
+constexpr int kFirstKeyword = 1;
+
 /// The rule under construction, and what its words have said so far.
 struct RuleWords {
     fp_rule rule;
@@ -27,6 +31,10 @@ struct RuleWords {
     bool removing = false;
     Terminal* vty = nullptr;
 };
+
+/// Traces a word in the texts of the twin that runs: `added` for the addition, `removed` for the removal.
+#define TRACE_RULE(target, added, removed, ...)                                                                        \
+    ((target).removing ? TRACE(fp, removed, __VA_ARGS__) : TRACE(fp, added, __VA_ARGS__))
 
 void trace_mac(const char* label, const uint8_t* mac)
 {
@@ -66,11 +74,7 @@ int log_port(RuleWords& target, const cli::Words& words, int at)
     target.rule.qulify.in_port = words.number(at);
     target.rule.qulify.bitmap |= FP_QUALIFY_INPORT;
     target.rule.entry_list.flag = PORT_ONE;
-    if (target.removing) {
-        TRACE(fp, "in_port = %d\r\n", target.rule.qulify.in_port);
-    } else {
-        TRACE(fp, "1 in_port=%d\r\n", target.rule.qulify.in_port);
-    }
+    TRACE_RULE(target, "1 in_port=%d\r\n", "in_port = %d\r\n", target.rule.qulify.in_port);
     return cli::kGoOn;
 }
 
@@ -99,11 +103,7 @@ int svlan(RuleWords& target, const cli::Words& words, int at)
 {
     target.rule.qulify.vid = low16(words.number(at));
     target.rule.qulify.bitmap |= FP_QUALIFY_VID;
-    if (target.removing) {
-        TRACE(fp, "svid = %d \r\n", target.rule.qulify.vid);
-    } else {
-        TRACE(fp, "qualify:svid = %d \r\n", target.rule.qulify.vid);
-    }
+    TRACE_RULE(target, "qualify:svid = %d \r\n", "svid = %d \r\n", target.rule.qulify.vid);
     return cli::kGoOn;
 }
 
@@ -111,11 +111,7 @@ int pri(RuleWords& target, const cli::Words& words, int at)
 {
     target.rule.qulify.vlan_pri = low8(words.number(at));
     target.rule.qulify.bitmap |= FP_QUALIFY_VLAN_PRI;
-    if (target.removing) {
-        TRACE(fp, "pri = %d \r\n", target.rule.qulify.vlan_pri);
-    } else {
-        TRACE(fp, "qualify:pri = %d \r\n", target.rule.qulify.vlan_pri);
-    }
+    TRACE_RULE(target, "qualify:pri = %d \r\n", "pri = %d \r\n", target.rule.qulify.vlan_pri);
     return cli::kGoOn;
 }
 
@@ -123,11 +119,7 @@ int cvlan(RuleWords& target, const cli::Words& words, int at)
 {
     target.rule.qulify.ivid = low16(words.number(at));
     target.rule.qulify.bitmap |= FP_QUALIFY_IVID;
-    if (target.removing) {
-        TRACE(fp, "cvid = %d \r\n", target.rule.qulify.ivid);
-    } else {
-        TRACE(fp, "qualify:cvid = %d \r\n", target.rule.qulify.ivid);
-    }
+    TRACE_RULE(target, "qualify:cvid = %d \r\n", "cvid = %d \r\n", target.rule.qulify.ivid);
     return cli::kGoOn;
 }
 
@@ -135,11 +127,7 @@ int tos(RuleWords& target, const cli::Words& words, int at)
 {
     target.rule.qulify.dscp = low8(words.number(at));
     target.rule.qulify.bitmap |= FP_QUALIFY_DSCP;
-    if (target.removing) {
-        TRACE(fp, "tos = %d \r\n", target.rule.qulify.dscp);
-    } else {
-        TRACE(fp, "qualify:tos = %d \r\n", target.rule.qulify.dscp);
-    }
+    TRACE_RULE(target, "qualify:tos = %d \r\n", "tos = %d \r\n", target.rule.qulify.dscp);
     return cli::kGoOn;
 }
 
@@ -149,11 +137,7 @@ int ethtype(RuleWords& target, const cli::Words& words, int at)
     target.rule.qulify.ethertype = low16(words.number(at));
     target.rule.qulify.bitmap |=
         target.rule.qulify.ethertype == kIpv6EtherType ? FP_QUALIFY_IPV6 : uint32_t{FP_QUALIFY_ETHERTYPE};
-    if (target.removing) {
-        TRACE(fp, "ethertype = 0x%04x \r\n", target.rule.qulify.ethertype);
-    } else {
-        TRACE(fp, "qualify:ethertype = 0x%04x \r\n", target.rule.qulify.ethertype);
-    }
+    TRACE_RULE(target, "qualify:ethertype = 0x%04x \r\n", "ethertype = 0x%04x \r\n", target.rule.qulify.ethertype);
     return cli::kGoOn;
 }
 
@@ -161,11 +145,7 @@ int ipprotype(RuleWords& target, const cli::Words& words, int at)
 {
     target.rule.qulify.protocol = low8(words.number(at));
     target.rule.qulify.bitmap |= FP_QUALIFY_PROTOCOL;
-    if (target.removing) {
-        TRACE(fp, "protocol = %d \r\n", target.rule.qulify.protocol);
-    } else {
-        TRACE(fp, "qualify:protocol = %d \r\n", target.rule.qulify.protocol);
-    }
+    TRACE_RULE(target, "qualify:protocol = %d \r\n", "protocol = %d \r\n", target.rule.qulify.protocol);
     return cli::kGoOn;
 }
 
@@ -175,11 +155,7 @@ int sip(RuleWords& target, const cli::Words& words, int at)
         status != cli::kGoOn) {
         return status;
     }
-    if (target.removing) {
-        TRACE(fp, "qualify:srcip=0x%08x", target.rule.qulify.srcip);
-    } else {
-        TRACE(fp, "qualify:srcip=0x%08x\r\n", target.rule.qulify.srcip);
-    }
+    TRACE_RULE(target, "qualify:srcip=0x%08x\r\n", "qualify:srcip=0x%08x", target.rule.qulify.srcip);
     return cli::kGoOn;
 }
 
@@ -189,11 +165,7 @@ int dip(RuleWords& target, const cli::Words& words, int at)
         status != cli::kGoOn) {
         return status;
     }
-    if (target.removing) {
-        TRACE(fp, "qualify:dstip=0x%08x", target.rule.qulify.dstip);
-    } else {
-        TRACE(fp, "qualify:dstip=0x%08x\r\n", target.rule.qulify.dstip);
-    }
+    TRACE_RULE(target, "qualify:dstip=0x%08x\r\n", "qualify:dstip=0x%08x", target.rule.qulify.dstip);
     return cli::kGoOn;
 }
 
@@ -201,11 +173,7 @@ int l4srcport(RuleWords& target, const cli::Words& words, int at)
 {
     target.rule.qulify.l4srcport = low16(words.number(at));
     target.rule.qulify.bitmap |= FP_QUALIFY_L4SRCPORT;
-    if (target.removing) {
-        TRACE(fp, "l4srcport = %d \r\n", target.rule.qulify.l4srcport);
-    } else {
-        TRACE(fp, "qualify:l4srcport = %d \r\n", target.rule.qulify.l4srcport);
-    }
+    TRACE_RULE(target, "qualify:l4srcport = %d \r\n", "l4srcport = %d \r\n", target.rule.qulify.l4srcport);
     return cli::kGoOn;
 }
 
@@ -213,11 +181,7 @@ int l4dstport(RuleWords& target, const cli::Words& words, int at)
 {
     target.rule.qulify.l4dstport = low16(words.number(at));
     target.rule.qulify.bitmap |= FP_QUALIFY_L4DSTPORT;
-    if (target.removing) {
-        TRACE(fp, "l4dstport = %d \r\n", target.rule.qulify.l4dstport);
-    } else {
-        TRACE(fp, "qualify:l4dstport = %d \r\n", target.rule.qulify.l4dstport);
-    }
+    TRACE_RULE(target, "qualify:l4dstport = %d \r\n", "l4dstport = %d \r\n", target.rule.qulify.l4dstport);
     return cli::kGoOn;
 }
 
@@ -363,8 +327,8 @@ int build(RuleWords& target, const cli::Words& words)
 {
     switch_ctc_init_fp_rule(&target.rule);
     target.rule.stage = FP_STAGE_INGRESS;
-    target.volt_id = words.number(0);
-    return cli::walk(words, 1, kRuleWords, target, cli::Unknown::skip_pair);
+    target.volt_id = words.number(kVoltWord);
+    return cli::walk(words, kFirstKeyword, kRuleWords, target, cli::Unknown::skip_pair);
 }
 
 /// Takes the statistics id that the rule names, which the rule engine gives back when the rule ends. None is

@@ -103,6 +103,8 @@ TEST_F(CommandSweep, OddWordsNeitherCrashAHandlerNorLeaveALockHeld)
         std::vector<std::string>(16, "x"),
         std::vector<std::string>(16, "-1"),
         std::vector<std::string>(16, "0x"),
+        std::vector<std::string>(16, "4294967295"),
+        std::vector<std::string>(16, "65536"),
         std::vector<std::string>(16, "02:c4:d1:ff:83:21"),
     };
     for (const host::InstalledCommand& installed : host::installed_commands) {
