@@ -16,8 +16,7 @@ namespace {
 /// Port 0 is the CPU's, which has no link.
 constexpr int32_t kFirstListedPort = 1;
 
-/// The last logical port that the status table shows: chip 0 of a device type 15 has no slave main card's
-/// uplinks.
+/// The last logical port that the status table shows; on chip 0 of a device type 15 it stops four ports short.
 int32_t last_listed_port()
 {
     constexpr int32_t kUplinksOfChip0 = 20;

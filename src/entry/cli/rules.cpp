@@ -36,6 +36,13 @@ struct RuleWords {
 #define TRACE_RULE(target, added, removed, ...)                                                                        \
     ((target).removing ? TRACE(fp, removed, __VA_ARGS__) : TRACE(fp, added, __VA_ARGS__))
 
+/// Marks the qualifier that a word has filled in.
+int qualified(RuleWords& target, uint32_t bit)
+{
+    target.rule.qulify.bitmap |= bit;
+    return cli::kGoOn;
+}
+
 void trace_mac(const char* label, const uint8_t* mac)
 {
     TRACE(fp, "%s%02x-%02x-%02x-%02x-%02x-%02x", label, MAC_BYTES(mac));
@@ -102,33 +109,29 @@ int srcmac(RuleWords& target, const cli::Words& words, int at)
 int svlan(RuleWords& target, const cli::Words& words, int at)
 {
     target.rule.qulify.vid = low16(words.number(at));
-    target.rule.qulify.bitmap |= FP_QUALIFY_VID;
     TRACE_RULE(target, "qualify:svid = %d \r\n", "svid = %d \r\n", target.rule.qulify.vid);
-    return cli::kGoOn;
+    return qualified(target, FP_QUALIFY_VID);
 }
 
 int pri(RuleWords& target, const cli::Words& words, int at)
 {
     target.rule.qulify.vlan_pri = low8(words.number(at));
-    target.rule.qulify.bitmap |= FP_QUALIFY_VLAN_PRI;
     TRACE_RULE(target, "qualify:pri = %d \r\n", "pri = %d \r\n", target.rule.qulify.vlan_pri);
-    return cli::kGoOn;
+    return qualified(target, FP_QUALIFY_VLAN_PRI);
 }
 
 int cvlan(RuleWords& target, const cli::Words& words, int at)
 {
     target.rule.qulify.ivid = low16(words.number(at));
-    target.rule.qulify.bitmap |= FP_QUALIFY_IVID;
     TRACE_RULE(target, "qualify:cvid = %d \r\n", "cvid = %d \r\n", target.rule.qulify.ivid);
-    return cli::kGoOn;
+    return qualified(target, FP_QUALIFY_IVID);
 }
 
 int tos(RuleWords& target, const cli::Words& words, int at)
 {
     target.rule.qulify.dscp = low8(words.number(at));
-    target.rule.qulify.bitmap |= FP_QUALIFY_DSCP;
     TRACE_RULE(target, "qualify:tos = %d \r\n", "tos = %d \r\n", target.rule.qulify.dscp);
-    return cli::kGoOn;
+    return qualified(target, FP_QUALIFY_DSCP);
 }
 
 int ethtype(RuleWords& target, const cli::Words& words, int at)
@@ -144,9 +147,8 @@ int ethtype(RuleWords& target, const cli::Words& words, int at)
 int ipprotype(RuleWords& target, const cli::Words& words, int at)
 {
     target.rule.qulify.protocol = low8(words.number(at));
-    target.rule.qulify.bitmap |= FP_QUALIFY_PROTOCOL;
     TRACE_RULE(target, "qualify:protocol = %d \r\n", "protocol = %d \r\n", target.rule.qulify.protocol);
-    return cli::kGoOn;
+    return qualified(target, FP_QUALIFY_PROTOCOL);
 }
 
 int sip(RuleWords& target, const cli::Words& words, int at)
@@ -172,17 +174,15 @@ int dip(RuleWords& target, const cli::Words& words, int at)
 int l4srcport(RuleWords& target, const cli::Words& words, int at)
 {
     target.rule.qulify.l4srcport = low16(words.number(at));
-    target.rule.qulify.bitmap |= FP_QUALIFY_L4SRCPORT;
     TRACE_RULE(target, "qualify:l4srcport = %d \r\n", "l4srcport = %d \r\n", target.rule.qulify.l4srcport);
-    return cli::kGoOn;
+    return qualified(target, FP_QUALIFY_L4SRCPORT);
 }
 
 int l4dstport(RuleWords& target, const cli::Words& words, int at)
 {
     target.rule.qulify.l4dstport = low16(words.number(at));
-    target.rule.qulify.bitmap |= FP_QUALIFY_L4DSTPORT;
     TRACE_RULE(target, "qualify:l4dstport = %d \r\n", "l4dstport = %d \r\n", target.rule.qulify.l4dstport);
-    return cli::kGoOn;
+    return qualified(target, FP_QUALIFY_L4DSTPORT);
 }
 
 int label0(RuleWords& target, const cli::Words& words, int at)
