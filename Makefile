@@ -6,6 +6,7 @@ ARGS ?=
 PACKAGES := g++ cmake ninja-build googletest libbenchmark-dev pkg-config
 PACKAGES_arm := g++-arm-linux-gnueabihf qemu-user
 PACKAGES_lint := clang-format-19 clang-tidy-19
+PACKAGES_fuzz := clang-19 libclang-rt-19-dev
 
 SOURCES = $(shell find $(wildcard include src platform tests bench examples fuzz) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
@@ -14,7 +15,7 @@ build = cmake --build build/$(1) --parallel $(JOBS) --target $(2)
 # $(call run_tests,PRESET)
 run_tests = $(call build,$(1),all) && ctest --test-dir build/$(1) --parallel $(JOBS) --output-on-failure --no-tests=error $(ARGS)
 
-.PHONY: all run test test-arm test-asan test-tsan lint format bench clean
+.PHONY: all run test test-arm test-asan test-tsan lint format bench fuzz clean
 
 all: configure-native
 	$(call build,native,all)
@@ -43,6 +44,13 @@ format:
 bench: configure-native
 	$(call build,native,oltswitch-bench)
 	build/native/bin/oltswitch-bench $(ARGS)
+
+# Each fuzzer runs for FUZZ_SECONDS, JOBS at a time; the short default is the brief run of CI.
+FUZZ_SECONDS ?= 5
+FUZZERS := receive command profile stream_rule
+fuzz: configure-fuzz
+	$(call build,fuzz,fuzzers)
+	tools/run-fuzzers $(FUZZ_SECONDS) $(JOBS) $(FUZZERS)
 
 clean:
 	rm -rf build

@@ -2,6 +2,7 @@
 
 option(OLTSWITCH_TESTS "Build the tests" OFF)
 option(OLTSWITCH_BENCHMARKS "Offer the benchmarks" OFF)
+option(OLTSWITCH_FUZZERS "Build the fuzzers; the compiler must be clang" OFF)
 set(OLTSWITCH_SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -fsanitize=")
 
 set(CMAKE_C_STANDARD 11)

@@ -71,6 +71,19 @@ constexpr uint16_t kEthertypeIpv6 = 0x86DD;
 constexpr uint16_t kIpVersion4 = 0;
 constexpr uint16_t kIpVersion6 = 1;
 
+/// Whether the buffer holds its first `bytes` bytes; a buffer of length 0 is taken at its word.
+bool holds(const StreamBuffer& buffer, size_t bytes)
+{
+    return buffer.length == 0 || bytes <= buffer.length;
+}
+
+/// A buffer too short for its own head; nothing of it is read.
+int refuse_short(const char* what, const StreamBuffer& buffer)
+{
+    REPORT(error, "%s: %s buffer of %u bytes is too short for its count\r\n", kTranslation, what, buffer.length);
+    return SWITCH_E_INTERNAL;
+}
+
 /// A field that is copied as it stands, value and mask.
 struct PlainField {
     uint16_t code;
@@ -193,8 +206,11 @@ int apply_item(fp_rule& rule, const switch_stream_rule_item_t& item)
 /// The items, counted against the buffer's length; of the DSCP alternatives only number `query_index`.
 int apply_items(const StreamBuffer& buffer, fp_rule& rule, uint32_t& query_index)
 {
+    if (!holds(buffer, kStreamCountBytes)) {
+        return refuse_short("stream", buffer);
+    }
     const auto count = load<uint16_t>(buffer.bytes);
-    if (buffer.length != 0 && kStreamCountBytes + size_t{count} * sizeof(switch_stream_rule_item_t) > buffer.length) {
+    if (!holds(buffer, kStreamCountBytes + size_t{count} * sizeof(switch_stream_rule_item_t))) {
         REPORT(error, "%s: stream of %u items is longer than its %u bytes\r\n", kTranslation, count, buffer.length);
         return SWITCH_E_INTERNAL;
     }
@@ -401,17 +417,20 @@ int apply_action(fp_rule& rule, const StreamAction& action, StreamUse use)
 /// The actions, each within the buffer's length and with the slots that it reads.
 int apply_actions(const StreamBuffer& buffer, fp_rule& rule, StreamUse use)
 {
+    if (!holds(buffer, kStreamCountBytes)) {
+        return refuse_short("action", buffer);
+    }
     const auto count = load<uint16_t>(buffer.bytes);
     size_t at = kStreamCountBytes;
     for (uint16_t i = 0; i < count; ++i) {
-        if (buffer.length != 0 && at + kStreamActionHeadBytes > buffer.length) {
+        if (!holds(buffer, at + kStreamActionHeadBytes)) {
             REPORT(error, "%s: action %u lies beyond the %u bytes\r\n", kTranslation, i, buffer.length);
             return SWITCH_E_INTERNAL;
         }
         const StreamAction action{load<uint16_t>(buffer.bytes + at), load<uint16_t>(buffer.bytes + at + 2),
                                   buffer.bytes + at + kStreamActionHeadBytes};
         at += kStreamActionHeadBytes + size_t{action.slots} * sizeof(switch_stream_action_value_t);
-        if (buffer.length != 0 && at > buffer.length) {
+        if (!holds(buffer, at)) {
             REPORT(error, "%s: action %u lies beyond the %u bytes\r\n", kTranslation, i, buffer.length);
             return SWITCH_E_INTERNAL;
         }
@@ -427,8 +446,11 @@ int apply_actions(const StreamBuffer& buffer, fp_rule& rule, StreamUse use)
 /// The ports of the scan range, by their bitmap; the last one bound names the rule's port.
 int bind_ports(const StreamBuffer& buffer, fp_rule& rule)
 {
+    if (!holds(buffer, kStreamBindHeadBytes)) {
+        return refuse_short("bind", buffer);
+    }
     const auto count = load<uint16_t>(buffer.bytes + 2);
-    if (buffer.length != 0 && kStreamBindHeadBytes + size_t{count} * sizeof(uint16_t) > buffer.length) {
+    if (!holds(buffer, kStreamBindHeadBytes + size_t{count} * sizeof(uint16_t))) {
         REPORT(error, "%s: bind of %u ports is longer than its %u bytes\r\n", kTranslation, count, buffer.length);
         return SWITCH_E_INTERNAL;
     }

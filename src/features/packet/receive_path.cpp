@@ -135,7 +135,10 @@ uint32_t assemble(const ctc_pkt_rx_t& packet)
     uint32_t total = 0;
     for (uint32_t i = 0; i < packet.buf_count; ++i) {
         const ctc_pkt_buf_t& buffer = packet.pkt_buf[i];
-        if (buffer.len > kRxBufferSize - 1 - total || (buffer.len != 0 && buffer.data == nullptr)) {
+        if (buffer.len == 0) {
+            continue; // an empty piece may come without bytes, and memcpy takes no null pointer
+        }
+        if (buffer.len > kRxBufferSize - 1 - total || buffer.data == nullptr) {
             return 0;
         }
         std::memcpy(g_switch_rx_buf + total, buffer.data, buffer.len);

@@ -256,6 +256,9 @@ TEST_F(StreamTranslation, RefusedStreamsGiveTheirStatisticsIdBack)
         {"a stream shorter than its count", {shortened(one_item), count_it, bind_to({1})}, -1},
         {"actions shorter than their count", {one_item, shortened(count_it), bind_to({1})}, -1},
         {"a bind shorter than its count", {one_item, count_it, shortened(bind_to({1, 2}))}, -1},
+        {"a stream too short for its count", {Bytes{1}, count_it, bind_to({1})}, -1},
+        {"actions too short for their count", {one_item, Bytes{1}, bind_to({1})}, -1},
+        {"a bind too short for its count", {one_item, count_it, Bytes{0, 0, 1}}, -1},
     };
     for (const auto& c : cases) {
         fp_rule rule;

@@ -105,6 +105,7 @@ TEST_F(ReceivePath, TrustsNoLengthOfTheRecord)
     const std::vector<uint8_t> rest(frame.begin() + 30, frame.end());
     const Case cases[] = {
         {"in three buffers", 140, {header, first, rest}, 100},
+        {"with an empty piece that has no bytes", 140, {header, {}, frame}, 100},
         {"a length above what came", 1000, {header, frame}, 100},
         {"a length below the header", 20, {header, frame}, -1},
         {"a frame shorter than its outer tag", 55, {header, frame}, -1},
@@ -123,8 +124,8 @@ TEST_F(ReceivePath, TrustsNoLengthOfTheRecord)
         ASSERT_EQ(deliveries().size(), 1U) << c.what;
         EXPECT_EQ(deliveries()[0].frame, std::vector<uint8_t>(frame.begin(), frame.begin() + c.delivered)) << c.what;
     }
-    EXPECT_EQ(counter(rx_pkts), 3U);
-    EXPECT_EQ(counter(rx_bytes), 216U);
+    EXPECT_EQ(counter(rx_pkts), 4U);
+    EXPECT_EQ(counter(rx_bytes), 316U);
 }
 
 TEST_F(ReceivePath, ASlotPortsFrameLosesItsOuterTagAndShowsTheNextOne)
