@@ -50,6 +50,12 @@ bool is_valid_nexthop(uint32_t nhid, const ctc_mpls_nexthop_t& nexthop)
     return known_kind && nexthop.nhid == nhid && (nexthop.is_protected == 0 || nexthop.kind == CTC_MPLS_NEXTHOP_PUSH);
 }
 
+/// An entry names a nexthop unless it looks up again or bridges into a VPLS FID.
+bool nexthop_exists(const ctc_mpls_ilm_t& ilm)
+{
+    return ilm.lookup != 0 || ilm.label_type == CTC_MPLS_LABEL_TYPE_VPLS || chip::nexthops.contains(ilm.nh_id);
+}
+
 } // namespace
 
 int ctc_nh_add_mpls_tunnel_label(uint16_t tunnel_id, const ctc_mpls_tunnel_t* param)
@@ -102,7 +108,7 @@ int ctc_mpls_add_ilm(const ctc_mpls_ilm_t* ilm)
         if (ilm->label > kLastLabel) {
             return CTC_E_INVALID_PARAM;
         }
-        if (ilm->lookup == 0 && !chip::nexthops.contains(ilm->nh_id)) {
+        if (!nexthop_exists(*ilm)) {
             return CTC_E_ENTRY_NOT_EXIST;
         }
         return chip::ilm_entries.add(ilm->label, *ilm);
@@ -115,7 +121,7 @@ int ctc_mpls_update_ilm(const ctc_mpls_ilm_t* ilm)
         if (ilm == nullptr) {
             return CTC_E_INVALID_PTR;
         }
-        if (ilm->lookup == 0 && !chip::nexthops.contains(ilm->nh_id)) {
+        if (!nexthop_exists(*ilm)) {
             return CTC_E_ENTRY_NOT_EXIST;
         }
         return chip::ilm_entries.update(ilm->label, *ilm);

@@ -4,6 +4,7 @@
 #include "chip/aps.h"
 #include "chip/fdb.h"
 #include "chip/l2.h"
+#include "chip/port.h"
 #include "chip/vlan_mapping.h"
 #include "features/mpls/l2vpn_records.h"
 #include "mpls.h"
