@@ -36,11 +36,12 @@ inline switch_l2vpn_pw_info pseudowire(uint32_t pwid, uint32_t in_label, uint32_
     return pw;
 }
 
-/// Adds the tunnel FTN of `host`, leaving through `gport`.
-inline uint32_t add_tunnel(uint8_t host, uint32_t gport = kOutGport)
+/// Adds the tunnel FTN of `host`, leaving through `out_port` of `port_type` (2 a gport, 1 a trunk id).
+inline uint32_t add_tunnel(uint8_t host, uint32_t out_port = kOutGport, uint32_t port_type = 2)
 {
     switch_mpls_ftn_info tunnel = tunnel_ftn(host);
-    tunnel.intf.out_port = gport;
+    tunnel.intf.port_type = port_type;
+    tunnel.intf.out_port = out_port;
     uint32_t nhid = 0;
     uint32_t tunnel_id = 0;
     EXPECT_EQ(hw_driver_mpls_ftn_add(0, &tunnel, &nhid, &tunnel_id), 0);
