@@ -151,4 +151,8 @@ int hw_driver_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb_
 /* The capacity of the FDB: 262144. Takes no lock. */
 uint32_t hw_driver_mac_count_max_get(void);
 
+/* One record for each MAC address of a VPLS instance, in the order of a new snapshot, and their number. `pentry`
+ * holds hw_driver_mac_count_max_get() records. Reported at the warning level. */
+int hw_driver_get_vpls_fdb_entry(uint32_t unit, uint32_t* p_vpls_cnt, switch_vpls_fdb_entry* pentry);
+
 OLTSWITCH_END_DECLS

@@ -1,6 +1,7 @@
 // The L2VPN entries: VPLS instances, circuits and pseudowires, VPWS services and their APS bridges.
 #include "base/bytes.h"
 #include "entry/api/frame.h"
+#include "features/fdb/vpls_entries.h"
 #include "features/mpls/attachment.h"
 #include "features/mpls/pseudowire.h"
 #include "features/mpls/vpls.h"
@@ -85,4 +86,9 @@ int hw_driver_vpws_entry_update(uint32_t unit, const switch_l2vpn_ac_info* ac_in
 int hw_driver_pw_group_switch(uint32_t unit, uint32_t pwid, uint32_t protect_en)
 {
     return api::locked(Report::error, [&] { return switch_ctc_pw_group_switch(unit, pwid, protect_en); });
+}
+
+int hw_driver_get_vpls_fdb_entry(uint32_t unit, uint32_t* p_vpls_cnt, switch_vpls_fdb_entry* pentry)
+{
+    return api::locked(Report::warning, [&] { return switch_ctc_get_vpls_entry(unit, p_vpls_cnt, pentry); });
 }
