@@ -117,9 +117,9 @@ typedef struct switch_l2vpn_pw_info {
     uint8_t cw;      /* non-zero: a control word */
     uint8_t reserved1;
     switch_mpls_intf intf;
-    switch_mpls_label in_vpn_label;  /* the incoming VC label */
-    switch_mpls_label out_vpn_label; /* the VC label pushed; SWITCH_MPLS_NO_LABEL for none */
-    switch_l2vpn_vlan_edit vlan_edit;  /* into the pseudowire */
+    switch_mpls_label in_vpn_label;   /* the incoming VC label */
+    switch_mpls_label out_vpn_label;  /* the VC label pushed; SWITCH_MPLS_NO_LABEL for none */
+    switch_l2vpn_vlan_edit vlan_edit; /* into the pseudowire */
     uint8_t reserved2[4];
 } switch_l2vpn_pw_info;
 
@@ -157,16 +157,16 @@ typedef struct switch_l2vpn_pw_info {
 
 /* A delete that found its entry and failed in some removal steps: this, with one bit for each such step. */
 #define SWITCH_MPLS_DELETE_FAILED ((int)0xFF000000u)
-#define SWITCH_MPLS_DELETE_TUNNEL 0x01u  /* removing the tunnel */
-#define SWITCH_MPLS_DELETE_NEXTHOP 0x02u /* removing the push or pop nexthop */
-#define SWITCH_MPLS_DELETE_ILM 0x08u     /* removing the chip ILM entry */
-#define SWITCH_MPLS_DELETE_ROUTE 0x10u   /* removing the route */
-#define SWITCH_MPLS_DELETE_AC_MAPPING 0x20u   /* removing the circuit's ingress VLAN mapping */
+#define SWITCH_MPLS_DELETE_TUNNEL 0x01u          /* removing the tunnel */
+#define SWITCH_MPLS_DELETE_NEXTHOP 0x02u         /* removing the push or pop nexthop */
+#define SWITCH_MPLS_DELETE_ILM 0x08u             /* removing the chip ILM entry */
+#define SWITCH_MPLS_DELETE_ROUTE 0x10u           /* removing the route */
+#define SWITCH_MPLS_DELETE_AC_MAPPING 0x20u      /* removing the circuit's ingress VLAN mapping */
 #define SWITCH_MPLS_DELETE_LOGIC_PORT_BIND 0x80u /* unbinding the logic port from its nexthop */
-#define SWITCH_MPLS_DELETE_FLOOD 0x100u       /* leaving the FID's flood entry */
-#define SWITCH_MPLS_DELETE_AC_XLATE 0x200u    /* removing the circuit's VLAN-edit nexthop */
-#define SWITCH_MPLS_DELETE_NHID 0x400u        /* giving a nexthop id back */
-#define SWITCH_MPLS_DELETE_LOGIC_PORT 0x2000u /* giving the logic port back */
+#define SWITCH_MPLS_DELETE_FLOOD 0x100u          /* leaving the FID's flood entry */
+#define SWITCH_MPLS_DELETE_AC_XLATE 0x200u       /* removing the circuit's VLAN-edit nexthop */
+#define SWITCH_MPLS_DELETE_NHID 0x400u           /* giving a nexthop id back */
+#define SWITCH_MPLS_DELETE_LOGIC_PORT 0x2000u    /* giving the logic port back */
 
 /* Adds an FTN. `*nhid` is always an id cell; `*tunnel_id` (1 to 1024) only for a tunnel FTN, and may be NULL for a
  * VPN FTN. The caller's record is not changed. */
@@ -208,7 +208,8 @@ int hw_driver_vpws_entry_add(uint32_t unit, const switch_l2vpn_ac_info* ac_info,
                              switch_l2vpn_pw_info* protect_pw_info, uint32_t* ac_nhid, uint32_t* pw_nhid,
                              uint32_t* aps_id);
 /* Deletes the service of the circuit's key, whose pseudowire must answer to `ma_pw_info->pwid`. */
-int hw_driver_vpws_entry_del(uint32_t unit, const switch_l2vpn_ac_info* ac_info, const switch_l2vpn_pw_info* ma_pw_info);
+int hw_driver_vpws_entry_del(uint32_t unit, const switch_l2vpn_ac_info* ac_info,
+                             const switch_l2vpn_pw_info* ma_pw_info);
 /* Replaces the pseudowires of the service of the circuit's key; the old ones are released once the circuit leads
  * to the new. */
 int hw_driver_vpws_entry_update(uint32_t unit, const switch_l2vpn_ac_info* ac_info, switch_l2vpn_pw_info* ma_pw_info,

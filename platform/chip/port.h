@@ -22,7 +22,10 @@ struct Port {
     std::optional<ctc_port_extender_t> extender; ///< while it is on
     std::map<ctc_port_property_t, uint32_t> properties;
 
-    auto fields() const { return std::tie(scl, scl_default_discard, scl_default_vlan_ptr, default_vlan, extender, properties); }
+    auto fields() const
+    {
+        return std::tie(scl, scl_default_discard, scl_default_vlan_ptr, default_vlan, extender, properties);
+    }
 };
 
 /// By gport. A port that was never written has no entry.

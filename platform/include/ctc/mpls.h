@@ -19,8 +19,8 @@ struct ctc_mpls_ilm_t {
     uint16_t vrf_id;
     uint8_t flags; ///< ctc_mpls_ilm_flag_t
     uint8_t reserved2;
-    uint8_t label_type; ///< the label's type, as the host gives it, or CTC_MPLS_LABEL_TYPE_VP*
-    uint8_t ttl_mode;   ///< the tunnel mode: 0 uniform, 1 short pipe, 2 pipe
+    uint8_t label_type;   ///< the label's type, as the host gives it, or CTC_MPLS_LABEL_TYPE_VP*
+    uint8_t ttl_mode;     ///< the tunnel mode: 0 uniform, 1 short pipe, 2 pipe
     uint8_t control_word; ///< 1: a pseudowire's payload carries a control word
     uint8_t loop_tunnel;  ///< 1: a tunnel label whose payload goes round the loop to be looked up again
     uint8_t lookup;       ///< 1: the payload is looked up again; the entry has no nexthop

@@ -39,7 +39,6 @@ ASSERT_OFFSET(ctc_mpls_tunnel_t, out_gport, 156);
 ASSERT_OFFSET(ctc_mpls_tunnel_t, out_vid, 160);
 ASSERT_OFFSET(ctc_mpls_tunnel_t, label_not_reserved, 173);
 
-
 /// What a push nexthop does to the packet: its payload, tags, label and control word, and the tunnel it takes.
 struct ctc_mpls_push_t {
     uint8_t reserved0[4];

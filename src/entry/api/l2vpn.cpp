@@ -65,8 +65,7 @@ int hw_driver_vpws_entry_add(uint32_t unit, const switch_l2vpn_ac_info* ac_info,
                              uint32_t* aps_id)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_vpws_entry_add(unit_of(unit), ac_info, ma_pw_info, protect_pw_info, ac_nhid, pw_nhid,
-                                         aps_id);
+        return switch_ctc_vpws_entry_add(unit_of(unit), ac_info, ma_pw_info, protect_pw_info, ac_nhid, pw_nhid, aps_id);
     });
 }
 

@@ -52,8 +52,8 @@ int ac_gport(const l2Info& key, bool refuse_port_0, Gport* gport, Site site)
         REPORT_AT(site, Report::port, "unit=%d,port=%d subport=%d=> phy_port=0x%x\r\n", 0, key.port, key.subport,
                   *gport);
         if (static_cast<int32_t>(*gport) < 0) {
-            REPORT_AT(site, Report::warning, "unit=%d,port=%d subport=%d=> phy_port=0x%x\r\n", 0, key.port,
-                      key.subport, *gport);
+            REPORT_AT(site, Report::warning, "unit=%d,port=%d subport=%d=> phy_port=0x%x\r\n", 0, key.port, key.subport,
+                      *gport);
         }
         return refuse_port_0 && lport_of(*gport) == 0 ? SWITCH_E_PORT : SWITCH_E_NONE;
     case kAcPortTrunk:
@@ -141,8 +141,8 @@ int switch_l2vpn_vlan_mapping_get_nhid(uint32_t unit, const l2Info* key, uint32_
 int switch_ctc_nh_xlate_add(uint32_t unit, uint32_t nhid, const l2Info* key, uint16_t logic_port,
                             const switch_l2vpn_vlan_edit* edit)
 {
-    REPORT(param, "unit=%d, port_type=%d, port=%d, subport=%d, svid=%d, logic_port=%d", unit, key->port_type,
-           key->port, key->subport, key->svid, logic_port);
+    REPORT(param, "unit=%d, port_type=%d, port=%d, subport=%d, svid=%d, logic_port=%d", unit, key->port_type, key->port,
+           key->subport, key->svid, logic_port);
     if (edit != nullptr) {
         REPORT(param, "vlan edit info: svlan_edit_type=%d, cvlan_edit_type=%d, out_svid=%d, out_cvid=%d",
                edit->svlan_edit_type, edit->cvlan_edit_type, edit->out_svid, edit->out_cvid);

@@ -25,8 +25,8 @@ ctc_vlan_mapping_t mapping_key(const l2Info& key);
 int switch_l2vpn_vlan_mapping_add(uint32_t unit, uint32_t nhid, const l2Info* key, uint16_t logic_port, uint16_t fid,
                                   uint32_t is_vpls);
 /// As the add, replacing the mapping of the key.
-int switch_l2vpn_vlan_mapping_update(uint32_t unit, uint32_t nhid, const l2Info* key, uint16_t logic_port,
-                                     uint16_t fid, uint32_t is_vpls);
+int switch_l2vpn_vlan_mapping_update(uint32_t unit, uint32_t nhid, const l2Info* key, uint16_t logic_port, uint16_t fid,
+                                     uint32_t is_vpls);
 int switch_l2vpn_vlan_mapping_del(uint32_t unit, const l2Info* key);
 /// The nexthop that the key's mapping gives into `*nhid` (left alone when it gives none); -1 when the chip has no
 /// such mapping, -18 for a bad key.

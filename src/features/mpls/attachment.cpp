@@ -31,9 +31,8 @@ int take_ids(switch_l2vpn_ac_node& node, uint32_t* nhid, uint32_t* logic_port, R
     }
     node.nhid = *nhid;
     REPORT(param, "nhid=%d\r\n", node.nhid);
-    rollback.add([id = node.nhid] {
-        free_l2vpn_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n");
-    });
+    rollback.add(
+        [id = node.nhid] { free_l2vpn_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n"); });
     const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_LOGPORT, logic_port);
     REPORT(param, "logic_port=%d rv=%d \r\n", *logic_port, status);
     if (status < 0) {
@@ -60,8 +59,7 @@ int join_instance(const switch_l2vpn_ac_info& info, const switch_l2vpn_ac_node& 
             REPORT(error, "switch_l2vpn_vlan_mapping_del error! rv=%d \r\n", status);
         }
     });
-    if (const int status = switch_ctc_nh_xlate_add(0, node.nhid, &key, node.logic_port, &info.vlan_edit);
-        status < 0) {
+    if (const int status = switch_ctc_nh_xlate_add(0, node.nhid, &key, node.logic_port, &info.vlan_edit); status < 0) {
         REPORT(error, "switch_ctc_nh_xlate_add error!  rv=%d \r\n", status);
         return SWITCH_MPLS_E_AC_XLATE;
     }

@@ -106,8 +106,8 @@ int switch_ctc_aps_mpls_nexthop_push_add(uint32_t /*unit*/, const switch_l2vpn_p
         nexthop.has_logic_port = 1;
         nexthop.logic_port = pw_node->logic_port;
     }
-    nexthop.working.push = push_half(pw_node->w_tunnel_id, op_type, &ma_pw_info->out_vpn_label,
-                                     &ma_pw_info->vlan_edit, ma_pw_info->cw);
+    nexthop.working.push =
+        push_half(pw_node->w_tunnel_id, op_type, &ma_pw_info->out_vpn_label, &ma_pw_info->vlan_edit, ma_pw_info->cw);
     nexthop.protecting.push = push_half(pw_node->p_tunnel_id, op_type, &protect_pw_info->out_vpn_label,
                                         &protect_pw_info->vlan_edit, protect_pw_info->cw);
     return ctc_nh_add_mpls(pw_node->nhid, &nexthop);

@@ -55,9 +55,8 @@ int take_ids(switch_l2vpn_pw_node& node, uint32_t* nhid, uint32_t* logic_port, R
     }
     node.nhid = *nhid;
     REPORT(param, "nhid=%d\r\n", node.nhid);
-    rollback.add([id = node.nhid] {
-        free_l2vpn_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n");
-    });
+    rollback.add(
+        [id = node.nhid] { free_l2vpn_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n"); });
     if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_LOGPORT, logic_port); status < 0) {
         REPORT(error, "get logic_port logic_port!  nhid=%d, rv=%d \r\n", node.nhid, status);
         return SWITCH_MPLS_E_NO_LOGIC_PORT;
@@ -73,9 +72,9 @@ int take_ids(switch_l2vpn_pw_node& node, uint32_t* nhid, uint32_t* logic_port, R
 /// The push nexthop, the ILM entry, the flood membership and the binding, each undone by `rollback`.
 int join_instance(const switch_l2vpn_pw_info& info, const switch_l2vpn_pw_node& node, Rollback& rollback)
 {
-    if (const int status = switch_ctc_mpls_nexthop_push_add(0, node.w_tunnel_id, node.nhid, SWITCH_MPLS_OP_L2VPN,
-                                                            &info.out_vpn_label, &info.vlan_edit, node.logic_port,
-                                                            info.cw);
+    if (const int status =
+            switch_ctc_mpls_nexthop_push_add(0, node.w_tunnel_id, node.nhid, SWITCH_MPLS_OP_L2VPN, &info.out_vpn_label,
+                                             &info.vlan_edit, node.logic_port, info.cw);
         status < 0) {
         REPORT(error, "switch_ctc_mpls_nexthop_push_add error!  nhid=%d, rv=%d \r\n", node.nhid, status);
         return SWITCH_MPLS_E_NEXTHOP;

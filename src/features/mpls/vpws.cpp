@@ -63,8 +63,8 @@ void release_chip_entries(const switch_l2vpn_ac_node* ac, const switch_l2vpn_pw_
     }
     if ((mask & kVpwsAcMapping) != 0) {
         const int status = switch_l2vpn_vlan_mapping_del(0, &ac->ac_info.l2Info);
-        released(status, "switch_l2vpn_vlan_mapping_del ok! rv=%d \r\n", "switch_l2vpn_vlan_mapping_del error! rv=%d \r\n",
-                 static_cast<uint32_t>(status));
+        released(status, "switch_l2vpn_vlan_mapping_del ok! rv=%d \r\n",
+                 "switch_l2vpn_vlan_mapping_del error! rv=%d \r\n", static_cast<uint32_t>(status));
     }
     if ((mask & kVpwsApsGroup) != 0 &&
         !released(ctc_aps_destroy_aps_bridge_group(pw->aps_bridge_id),
@@ -82,12 +82,12 @@ void release_ids(const switch_l2vpn_ac_node* ac, const switch_l2vpn_pw_node* pw,
                  "free aps_bridge_id error!  aps_bridge_id=%d, rv=%d \r\n", pw->aps_bridge_id);
     }
     if ((mask & kVpwsAcNhid) != 0) {
-        released(switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, ac->nhid), "free ac nhid ok!  nhid=%d, rv=%d \r\n",
-                 "free ac nhid error!  nhid=%d, rv=%d \r\n", ac->nhid);
+        released(switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, ac->nhid),
+                 "free ac nhid ok!  nhid=%d, rv=%d \r\n", "free ac nhid error!  nhid=%d, rv=%d \r\n", ac->nhid);
     }
     if ((mask & kVpwsPwNhid) != 0) {
-        released(switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, pw->nhid), "free pw nhid ok!  nhid=%d, rv=%d \r\n",
-                 "free pw nhid error!  nhid=%d, rv=%d \r\n", pw->nhid);
+        released(switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, pw->nhid),
+                 "free pw nhid ok!  nhid=%d, rv=%d \r\n", "free pw nhid error!  nhid=%d, rv=%d \r\n", pw->nhid);
     }
     if ((mask & kVpwsAcNode) != 0) {
         REPORT(param, "free ac node ok!  rv=%d \r\n", 0);
@@ -115,10 +115,9 @@ void print_records(const switch_l2vpn_ac_info* ac_info, const switch_l2vpn_pw_in
     }
 }
 
-
 /// The circuit's VLAN-edit nexthop and its mapping to the pseudowire's nexthop.
-int join_circuit(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& pw, const VlanList* list,
-                 uint32_t& mask, Rollback& rollback)
+int join_circuit(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& pw, const VlanList* list, uint32_t& mask,
+                 Rollback& rollback)
 {
     const l2Info& key = ac.ac_info.l2Info;
     if (const int status = switch_ctc_nh_xlate_add(0, ac.nhid, &key, 0, &ac.ac_info.vlan_edit); status < 0) {
@@ -147,8 +146,8 @@ int join_circuit(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& pw,
 int label_to_circuit(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& pw, uint32_t& mask)
 {
     const switch_l2vpn_pw_info& working = pw.ma_pw_info;
-    if (const int status = switch_ctc_l2vpn_ilm_entry_add(0, ac.nhid, 0, 0, &working.in_vpn_label, 0,
-                                                          working.pw_mode, working.cw);
+    if (const int status =
+            switch_ctc_l2vpn_ilm_entry_add(0, ac.nhid, 0, 0, &working.in_vpn_label, 0, working.pw_mode, working.cw);
         status < 0) {
         REPORT(error, "work: switch_ctc_l2vpn_ilm_entry_add error!  nhid=%d, rv=%d \r\n", ac.nhid, status);
         return SWITCH_MPLS_E_ILM;
@@ -271,8 +270,8 @@ void trace_service_cells(int32_t unit, const uint32_t* ac_nhid, const uint32_t* 
                          const VlanList* list)
 {
     if (list == nullptr) {
-        REPORT(param, "unit=%d, ac_nhid=%d, pw_nhid=%d, aps_id=%d\n", unit, traced_cell(ac_nhid),
-               traced_cell(pw_nhid), traced_cell(aps_id));
+        REPORT(param, "unit=%d, ac_nhid=%d, pw_nhid=%d, aps_id=%d\n", unit, traced_cell(ac_nhid), traced_cell(pw_nhid),
+               traced_cell(aps_id));
         return;
     }
     REPORT(param, "unit=%d, ac_nhid=%d, pw_nhid=%d, aps_id=%d, vlan_num=%d\n", unit, traced_cell(ac_nhid),
@@ -316,9 +315,9 @@ int build_pseudowire(switch_l2vpn_pw_node& pw, switch_l2vpn_pw_info* ma_pw_info,
     pw.nhid = *pw_nhid;
     REPORT(param, "pw nhid=%d\r\n", pw.nhid);
     if (protect_pw_info == nullptr) {
-        if (const int status = switch_ctc_mpls_nexthop_push_add(0, pw.w_tunnel_id, pw.nhid, SWITCH_MPLS_OP_L2VPN,
-                                                                &ma_pw_info->out_vpn_label, &ma_pw_info->vlan_edit, 0,
-                                                                ma_pw_info->cw);
+        if (const int status =
+                switch_ctc_mpls_nexthop_push_add(0, pw.w_tunnel_id, pw.nhid, SWITCH_MPLS_OP_L2VPN,
+                                                 &ma_pw_info->out_vpn_label, &ma_pw_info->vlan_edit, 0, ma_pw_info->cw);
             status < 0) {
             REPORT(error, "switch_ctc_mpls_nexthop_push_add error!  nhid=%d, tunnel_id=%d, rv=%d \r\n", pw.nhid,
                    pw.w_tunnel_id, status);
@@ -333,17 +332,17 @@ int build_pseudowire(switch_l2vpn_pw_node& pw, switch_l2vpn_pw_info* ma_pw_info,
         return SWITCH_MPLS_E_PW_TUNNEL;
     }
     REPORT(param, "p_tunnel_id=%d\r\n", pw.p_tunnel_id);
-    TRY(take_id(SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, aps_id, messages.no_aps_id, mask, kVpwsApsId, SWITCH_MPLS_E_NO_APS_ID));
+    TRY(take_id(SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, aps_id, messages.no_aps_id, mask, kVpwsApsId,
+                SWITCH_MPLS_E_NO_APS_ID));
     pw.aps_bridge_id = static_cast<uint16_t>(*aps_id);
     REPORT(param, "aps_bridge_id=%d\r\n", pw.aps_bridge_id);
-    if (const int status = switch_ctc_create_aps_group(0, pw.aps_bridge_id, ma_pw_info, protect_pw_info);
-        status < 0) {
+    if (const int status = switch_ctc_create_aps_group(0, pw.aps_bridge_id, ma_pw_info, protect_pw_info); status < 0) {
         REPORT(error, "switch_ctc_create_aps_group error!  aps_bridge_id=%d, rv=%d \r\n", pw.aps_bridge_id, status);
         return SWITCH_MPLS_E_APS_GROUP;
     }
     mask |= kVpwsApsGroup;
-    if (const int status = switch_ctc_aps_mpls_nexthop_push_add(0, &pw, ma_pw_info, protect_pw_info,
-                                                                SWITCH_MPLS_OP_L2VPN);
+    if (const int status =
+            switch_ctc_aps_mpls_nexthop_push_add(0, &pw, ma_pw_info, protect_pw_info, SWITCH_MPLS_OP_L2VPN);
         status < 0) {
         REPORT(error, messages.aps_push_failed, status);
         return SWITCH_MPLS_E_PW_PROTECT;
@@ -424,7 +423,8 @@ int vpws_add(int32_t unit, const switch_l2vpn_ac_info* ac_info, switch_l2vpn_pw_
     Rollback rollback;
     rollback.add([&] { switch_ctc_vpws_release_resouce(&ac, &pw, mask); });
     TRY(working_tunnel(pw, ma_pw_info->intf, kAddMessages));
-    TRY(take_id(SWITCH_CTC_DB_IDX_SYN_NHID, ac_nhid, "alloc ac nhid error! rv=%d \r\n", mask, kVpwsAcNhid, SWITCH_MPLS_E_NO_NHID));
+    TRY(take_id(SWITCH_CTC_DB_IDX_SYN_NHID, ac_nhid, "alloc ac nhid error! rv=%d \r\n", mask, kVpwsAcNhid,
+                SWITCH_MPLS_E_NO_NHID));
     ac.nhid = *ac_nhid;
     REPORT(param, "ac nhid=%d\r\n", ac.nhid);
     TRY(build_pseudowire(pw, ma_pw_info, protect_pw_info, pw_nhid, aps_id, mask, kAddMessages));

@@ -36,7 +36,8 @@ int switch_ctc_vpws_entry_update(int32_t unit, const switch_l2vpn_ac_info* ac_in
 
 /// Deletes the service of the circuit's key, whose pseudowire must answer to `ma_pw_info->pwid`, going on past
 /// failed steps: 0, SWITCH_E_NOT_FOUND when only the mapping was missing, or the failure mask.
-int switch_ctc_vpws_entry_del(int32_t unit, const switch_l2vpn_ac_info* ac_info, const switch_l2vpn_pw_info* ma_pw_info);
+int switch_ctc_vpws_entry_del(int32_t unit, const switch_l2vpn_ac_info* ac_info,
+                              const switch_l2vpn_pw_info* ma_pw_info);
 
 /// Switches the APS bridge of the pseudowire `pwid` (working or protecting) to the protecting path when
 /// `protect_en`, else the working one. 0 and nothing done when no pseudowire answers.

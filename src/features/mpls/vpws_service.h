@@ -35,8 +35,8 @@ int take_id(switch_ctc_db_idx pool, uint32_t* cell, const char* format, uint32_t
 /// The working tunnel of the pseudowire side into `pw`, whose port type and out port `intf` receives.
 int working_tunnel(switch_l2vpn_pw_node& pw, switch_mpls_intf& intf, const PwMessages& messages);
 
-/// The rest of the pseudowire side of a service in `pw`: the protecting tunnel, nexthop id and push nexthop, and when protected its APS
-/// bridge. What is taken is marked in `mask`. The tunnel lookups write into the records' `intf`.
+/// The rest of the pseudowire side of a service in `pw`: the protecting tunnel, nexthop id and push nexthop, and when
+/// protected its APS bridge. What is taken is marked in `mask`. The tunnel lookups write into the records' `intf`.
 int build_pseudowire(switch_l2vpn_pw_node& pw, switch_l2vpn_pw_info* ma_pw_info, switch_l2vpn_pw_info* protect_pw_info,
                      uint32_t* pw_nhid, uint32_t* aps_id, uint32_t& mask, const PwMessages& messages);
 

@@ -66,8 +66,7 @@ int keep_entry(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_info& pw, c
     if (before == nullptr || same_encapsulation(*before, pw)) {
         return SWITCH_E_NONE;
     }
-    if (const int status =
-            switch_ctc_l2vpn_ilm_entry_update(0, ac.nhid, 0, 0, &pw.in_vpn_label, 0, pw.pw_mode, pw.cw);
+    if (const int status = switch_ctc_l2vpn_ilm_entry_update(0, ac.nhid, 0, 0, &pw.in_vpn_label, 0, pw.pw_mode, pw.cw);
         status < 0) {
         REPORT(error, "switch_ctc_l2vpn_ilm_entry_update error!  nhid=%d, rv=%d \r\n", ac.nhid, status);
         return SWITCH_MPLS_E_ILM;
@@ -85,8 +84,7 @@ int label_entry(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_info& pw, 
     uint32_t bound = 0;
     const int status = switch_ctc_ilm_entry_get(0, pw.in_vpn_label.label, &bound);
     if (status == CTC_E_ENTRY_NOT_EXIST) {
-        if (const int added =
-                switch_ctc_l2vpn_ilm_entry_add(0, ac.nhid, 0, 0, &pw.in_vpn_label, 0, pw.pw_mode, pw.cw);
+        if (const int added = switch_ctc_l2vpn_ilm_entry_add(0, ac.nhid, 0, 0, &pw.in_vpn_label, 0, pw.pw_mode, pw.cw);
             added < 0) {
             REPORT(error, "switch_ctc_l2vpn_ilm_entry_add error!  nhid=%d, rv=%d \r\n", ac.nhid, added);
             return SWITCH_MPLS_E_ILM;

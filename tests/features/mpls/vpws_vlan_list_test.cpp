@@ -17,9 +17,9 @@ TEST_F(VpwsVlanList, TheCircuitIsMappedForEachSvlanOfTheList)
     switch_l2vpn_pw_info pw = pseudowire(1, 501, 601);
     uint32_t ac_nhid = 0;
     uint32_t pw_nhid = 0;
-    ASSERT_EQ(switch_ctc_vpws_entry_add_test(0, &ac, &pw, nullptr, &ac_nhid, &pw_nhid, nullptr, kSvids.data(),
-                                             kSvids.size()),
-              0);
+    ASSERT_EQ(
+        switch_ctc_vpws_entry_add_test(0, &ac, &pw, nullptr, &ac_nhid, &pw_nhid, nullptr, kSvids.data(), kSvids.size()),
+        0);
     EXPECT_EQ(mapping_of(kLocalGport, 3, 7, 100)->target.nh_id, pw_nhid);
     EXPECT_EQ(mapping_of(kLocalGport, 1, 7, 0)->target.nh_id, pw_nhid) << "65535: the C-VLAN alone";
     EXPECT_EQ(mapping_of(kLocalGport, 3, 7, 102)->target.nh_id, pw_nhid);
@@ -37,15 +37,15 @@ TEST_F(VpwsVlanList, AFailedEntryTakesBackTheMappingsBeforeIt)
     uint32_t ac_nhid = 0;
     uint32_t pw_nhid = 0;
     chip::fail("ctc_vlan_add_vlan_mapping", CTC_E_HW_FAIL, 3);
-    EXPECT_EQ(switch_ctc_vpws_entry_add_test(0, &ac, &pw, nullptr, &ac_nhid, &pw_nhid, nullptr, kSvids.data(),
-                                             kSvids.size()),
-              SWITCH_MPLS_E_AC_MAPPING);
+    EXPECT_EQ(
+        switch_ctc_vpws_entry_add_test(0, &ac, &pw, nullptr, &ac_nhid, &pw_nhid, nullptr, kSvids.data(), kSvids.size()),
+        SWITCH_MPLS_E_AC_MAPPING);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 
     chip::fail("ctc_mpls_add_ilm");
-    EXPECT_EQ(switch_ctc_vpws_entry_add_test(0, &ac, &pw, nullptr, &ac_nhid, &pw_nhid, nullptr, kSvids.data(),
-                                             kSvids.size()),
-              SWITCH_MPLS_E_ILM);
+    EXPECT_EQ(
+        switch_ctc_vpws_entry_add_test(0, &ac, &pw, nullptr, &ac_nhid, &pw_nhid, nullptr, kSvids.data(), kSvids.size()),
+        SWITCH_MPLS_E_ILM);
     EXPECT_THAT(chip::changed_since(before), IsEmpty()) << "a later failure removes every mapping";
 }
 
