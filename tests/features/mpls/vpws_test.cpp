@@ -21,7 +21,9 @@ protected:
         switch_l2vpn_pw_info protecting = pseudowire(pwid + 100, 700 + pwid, 800 + pwid, 2);
         ac_nhid = 0;
         pw_nhid = 0;
-        aps_id = 0;
+        if (protect) {
+            aps_id = 0;
+        }
         return hw_driver_vpws_entry_add(0, &ac, &working, protect ? &protecting : nullptr, &ac_nhid, &pw_nhid, &aps_id);
     }
 
@@ -44,7 +46,7 @@ TEST_F(Vpws, AServiceJoinsItsCircuitToItsPseudowireBothWays)
     const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
     aps_id = 55;
     ASSERT_EQ(add(ac, 1, false), 0);
-    EXPECT_EQ(aps_id, 0U) << "set by the fixture; an unprotected add leaves the cell alone";
+    EXPECT_EQ(aps_id, 55U) << "an unprotected add leaves the APS cell alone";
 
     const ctc_vlan_mapping_t* mapping = mapping_of(kLocalGport, 2, 0, 100);
     ASSERT_NE(mapping, nullptr);
