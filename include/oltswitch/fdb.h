@@ -76,6 +76,16 @@ typedef struct switch_mac_info {
 
 /* Learned and aged addresses. `unit` is 0; the result SWITCH_HANDLED hides the report from later handlers. The
  * handler runs with the handler list locked: it must not call the driver or register handlers. */
+/* A MAC address of a VPLS instance, with the circuit or pseudowire behind the logic port it was learned on. */
+typedef struct switch_vpls_fdb_entry {
+    uint8_t mac[6];
+    uint16_t vplsid;
+    uint32_t port;       /* a circuit's port; a pseudowire's tunnel port, a chip port as its logical port */
+    uint8_t subport;     /* a circuit's subport; 0 for a pseudowire */
+    uint8_t static_flag; /* 1 static, 0 learned */
+    uint16_t port_type;  /* not written: the host's value stays */
+} switch_vpls_fdb_entry;
+
 typedef int (*switch_l2_handler_fn)(int unit, switch_mac_info* records, int count);
 
 /* `enable` 1 adds the handler in descending `priority` (its low 8 bits; equal ones in registration order), any
@@ -140,5 +150,9 @@ int hw_driver_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb_
 
 /* The capacity of the FDB: 262144. Takes no lock. */
 uint32_t hw_driver_mac_count_max_get(void);
+
+/* One record for each MAC address of a VPLS instance, in the order of a new snapshot, and their number. `pentry`
+ * holds hw_driver_mac_count_max_get() records. Reported at the warning level. */
+int hw_driver_get_vpls_fdb_entry(uint32_t unit, uint32_t* p_vpls_cnt, switch_vpls_fdb_entry* pentry);
 
 OLTSWITCH_END_DECLS

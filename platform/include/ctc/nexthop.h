@@ -180,6 +180,47 @@ ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, gre_version, 116);
 ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, gre_protocol, 118);
 ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, gre_key, 120);
 
+/// How an Ethernet payload's tags are rewritten on the way out.
+struct ctc_egress_vlan_edit_t {
+    uint32_t flag; ///< CTC_VLAN_EGRESS_EDIT_*
+    uint8_t reserved0[4];
+    uint32_t cvlan_edit_type;
+    uint32_t svlan_edit_type;
+    uint16_t out_cvid;
+    uint16_t out_svid;
+    uint16_t valid; ///< CTC_EGRESS_VLAN_EDIT_*_VALID
+    uint8_t reserved1[4];
+    uint16_t trunk_marker; ///< CTC_VLAN_EGRESS_EDIT_TRUNK_MARKER on an xlate nexthop
+    uint8_t reserved2[8];
+};
+ASSERT_SIZE(ctc_egress_vlan_edit_t, 36);
+ASSERT_OFFSET(ctc_egress_vlan_edit_t, cvlan_edit_type, 8);
+ASSERT_OFFSET(ctc_egress_vlan_edit_t, out_cvid, 16);
+ASSERT_OFFSET(ctc_egress_vlan_edit_t, valid, 20);
+ASSERT_OFFSET(ctc_egress_vlan_edit_t, trunk_marker, 26);
+
+constexpr uint16_t CTC_EGRESS_VLAN_EDIT_CVID_VALID = 0x08;
+constexpr uint16_t CTC_EGRESS_VLAN_EDIT_SVID_VALID = 0x10;
+constexpr uint32_t CTC_VLAN_EGRESS_EDIT_LEAF = 0x4; ///< the nexthop leads to a leaf
+constexpr uint16_t CTC_VLAN_EGRESS_EDIT_TRUNK_MARKER = 0x1F00;
+
+/// An xlate nexthop: toward a gport, rewriting the tags, for traffic of a logic port when one is given.
+struct ctc_vlan_edit_nh_param_t {
+    uint32_t nhid;
+    uint32_t gport_or_aps_bridge_id;
+    uint8_t reserved0;
+    uint8_t logic_port_valid;
+    uint16_t logic_port;
+    uint8_t reserved1[8];
+    ctc_egress_vlan_edit_t vlan_edit_info;
+    uint8_t reserved2[36];
+};
+ASSERT_SIZE(ctc_vlan_edit_nh_param_t, 92);
+ASSERT_OFFSET(ctc_vlan_edit_nh_param_t, gport_or_aps_bridge_id, 4);
+ASSERT_OFFSET(ctc_vlan_edit_nh_param_t, logic_port_valid, 9);
+ASSERT_OFFSET(ctc_vlan_edit_nh_param_t, logic_port, 10);
+ASSERT_OFFSET(ctc_vlan_edit_nh_param_t, vlan_edit_info, 20);
+
 constexpr int CTC_ECMP_MAX_MEMBERS = 64;
 
 enum ctc_ecmp_update_t : uint8_t {
@@ -232,6 +273,9 @@ int ctc_nh_update_ip_tunnel(uint32_t nhid, const ctc_ip_tunnel_nh_param_t* param
 int ctc_nh_remove_ip_tunnel(uint32_t nhid);
 
 /// Every member must be a nexthop.
+int ctc_nh_add_xlate(uint32_t nhid, const ctc_vlan_edit_nh_param_t* param);
+int ctc_nh_remove_xlate(uint32_t nhid);
+
 int ctc_nh_add_ecmp(uint32_t nhid, const ctc_nh_ecmp_nh_param_t* param);
 int ctc_nh_update_ecmp(uint32_t nhid, const ctc_nh_ecmp_nh_param_t* param);
 int ctc_nh_remove_ecmp(uint32_t nhid);

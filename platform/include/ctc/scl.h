@@ -6,13 +6,22 @@
 #include <cstdint>
 
 constexpr uint32_t CTC_SCL_IGS_ACTION_FLAG_DISCARD = 1U << 0;
+constexpr uint32_t CTC_SCL_IGS_ACTION_FLAG_VLAN_PTR = 0x400; ///< the traffic is given a VLAN pointer
 
 /// What a port's traffic that matches no SCL entry gets.
 struct ctc_scl_default_action_t {
+    uint8_t reserved0[4];
     uint32_t gport;
+    uint8_t reserved1[4];
     uint32_t ingress_action_flag; ///< CTC_SCL_IGS_ACTION_FLAG_*
+    uint8_t reserved2[14];
+    uint16_t vlan_ptr;
+    uint8_t reserved3[72];
 };
-ASSERT_SIZE(ctc_scl_default_action_t, 8);
+ASSERT_SIZE(ctc_scl_default_action_t, 104);
+ASSERT_OFFSET(ctc_scl_default_action_t, gport, 4);
+ASSERT_OFFSET(ctc_scl_default_action_t, ingress_action_flag, 12);
+ASSERT_OFFSET(ctc_scl_default_action_t, vlan_ptr, 30);
 
 // Group types.
 constexpr uint8_t CTC_SCL_GROUP_TYPE_GLOBAL = 1;
@@ -90,7 +99,6 @@ ASSERT_OFFSET(ctc_scl_tcam_mac_key_t, l2_type, 82);
 constexpr uint32_t CTC_SCL_IGS_ACTION_FLAG_REDIRECT = 0x10;
 constexpr uint32_t CTC_SCL_IGS_ACTION_FLAG_FID = 0x40;
 constexpr uint32_t CTC_SCL_IGS_ACTION_FLAG_VLAN_EDIT = 0x80;
-constexpr uint32_t CTC_SCL_IGS_ACTION_FLAG_VLAN_PTR = 0x400;
 
 /// What a matching entry does.
 struct ctc_scl_action_t {
