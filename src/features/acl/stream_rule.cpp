@@ -3,6 +3,7 @@
 #include "base/bytes.h"
 #include "base/id_pools.h"
 #include "base/report.h"
+#include "core/classify/cpu_reasons.h"
 #include "core/classify/rule_ports.h"
 #include "core/model/port_class.h"
 #include "core/model/port_translation.h"
@@ -348,10 +349,6 @@ bool apply_edit(fp_action_block& a, const StreamAction& action)
         a.flags |= FP_ACTION_REDIRECT_NH;
         a.redirect_nexthop = load<uint32_t>(value);
         return true;
-    case STREAM_ACT_CPU_QUEUE:
-        a.flags |= FP_ACTION_COSQCPUNEW;
-        a.cpu_cosq = load<uint32_t>(value);
-        return true;
     default:
         return false;
     }
@@ -385,6 +382,9 @@ int apply_rule_action(fp_rule& rule, const StreamAction& action, StreamUse use)
         return take_stat_id(rule, use);
     case STREAM_ACT_STAGE:
         rule.stage = *action.value(0);
+        return SWITCH_E_NONE;
+    case STREAM_ACT_CPU_QUEUE:
+        fp_rule_set_cpu_queue(rule, load<uint32_t>(action.value(0)));
         return SWITCH_E_NONE;
     default:
         TRACE(fp, "%s: action not supported!\r\n", kTranslation);

@@ -418,4 +418,19 @@ TEST_F(StreamQos, AStreamOnSomePortsHasAnEntryInEachPortsGroupOfItsVolt)
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
+TEST_F(StreamQos, AStreamToTheCpuArrivesUnderItsReasonRowAndARowPastTheTableIsRefused)
+{
+    const chip::Snapshot before = chip::snapshot();
+    StreamBuffers s = dropped_vlan_100();
+    s.actions = ActionBuilder().action(100).action(106).action(200, {word<uint32_t>(5)}).bytes();
+    ASSERT_EQ(set(s), 0);
+    ASSERT_EQ(chip::acl_entries.size(), 1U);
+    EXPECT_EQ(chip::acl_entries.begin()->second.entry.action.nh_id, 32005U);
+    ASSERT_EQ(remove(s), 0);
+
+    s.actions = ActionBuilder().action(100).action(106).action(200, {word<uint32_t>(12)}).bytes();
+    console_of([&] { EXPECT_LT(set(s), 0); });
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
 } // namespace
