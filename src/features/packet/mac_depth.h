@@ -21,8 +21,8 @@ extern uint32_t g_mac_cheating_watch_gport;
 /// (the ports are then cleared). Caller holds the driver lock.
 int switch_test_mac_depth_init(uint32_t first_port, uint32_t second_port, uint32_t watch_port);
 
-/// Stops the test, removes its rule and the separation, restores the CPU shaping and clears the ports. 0. Caller holds the driver
-/// lock.
+/// Stops the test, removes its rule and the separation, restores the CPU shaping and clears the ports. 0. Caller holds
+/// the driver lock.
 int switch_test_mac_depth_disable();
 
 /// Installs or removes the rule that copies the port's IPv4 frames to the CPU. -4 for a port outside 1 to 41, else

@@ -81,8 +81,8 @@ TEST_F(RuleDisplay, ARuleOnPortsShowsALineForEachEntryAndItsPort)
                " PRI=1 FlAGS=default QUALIFY: vid:100  ACTION: drop PORT=" + std::to_string(port) + "\r\n";
     };
     EXPECT_EQ(terminal_of([](cl_terminal* vty) { switch_ctc_show_fp_rule_detail(0, vty); }),
-              "\r\n" + line(1, group_of(1, true), 1) + line(2, group_of(3, true), 3) + line(3, group_of(18, false), 18) +
-                  "\r\n");
+              "\r\n" + line(1, group_of(1, true), 1) + line(2, group_of(3, true), 3) +
+                  line(3, group_of(18, false), 18) + "\r\n");
 }
 
 } // namespace

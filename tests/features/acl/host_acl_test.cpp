@@ -190,8 +190,8 @@ TEST_F(HostAcl, AnAddedEntryDropsOnEachOfItsPortsUntilItIsDeleted)
         uint32_t ingress = 0;
         uint32_t egress = 0;
         ASSERT_EQ(switch_volt_acl_group_id_get(0, port, &ingress, &egress), 0);
-        const auto found = std::ranges::find_if(chip::acl_entries,
-                                                [&](const auto& item) { return item.second.group_id == ingress; });
+        const auto found =
+            std::ranges::find_if(chip::acl_entries, [&](const auto& item) { return item.second.group_id == ingress; });
         ASSERT_NE(found, chip::acl_entries.end()) << port;
         EXPECT_EQ(found->second.priority, 6U);
         EXPECT_EQ(found->second.entry.key.u.l4_dst_port_0, 67);
