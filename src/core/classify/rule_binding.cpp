@@ -82,11 +82,13 @@ int add_entry(uint32_t group, ctc_acl_entry_t& entry, uint32_t* entry_id)
 int bind_each_port(fp_rule& rule, ctc_acl_entry_t& entry)
 {
     for (LogPort port = fp_first_scan_port(); port <= fp_last_scan_port() && port < kLogPortSlots; ++port) {
-        uint32_t group = rule.group;
+        uint32_t group = 0;
         if (rule.qulify.port_bitmap[port] == 0 ||
-            (rule.stage != FP_STAGE_BOTH &&
-             port_group(rule, static_cast<uint32_t>(port), rule.stage == FP_STAGE_INGRESS, &group) < 0)) {
+            port_group(rule, static_cast<uint32_t>(port), rule.stage == FP_STAGE_INGRESS, &group) < 0) {
             continue;
+        }
+        if (rule.stage == FP_STAGE_BOTH) {
+            group = rule.group; // both directions: the builder's group, on the ports that have groups
         }
         uint32_t entry_id = 0;
         if (const int status = add_entry(group, entry, &entry_id); status < 0) {

@@ -772,6 +772,13 @@ TEST_F(RuleEngine, APortBitmapRuleHasAnEntryOnEachPortThatHasAGroup)
     EXPECT_EQ(switch_ctc_delete_fp_rule(0, &again), 0);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 
+    fp_rule both = port_rule({1, 2, kPeerUplink}, FP_STAGE_BOTH);
+    both.group = global_ingress_group_id;
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &both), 0);
+    EXPECT_THAT(port_entries(both), ElementsAre(std::pair{1, global_ingress_group_id}))
+        << "both directions: the builder's group, on the ports that have groups of their own";
+    EXPECT_EQ(switch_ctc_delete_fp_rule(0, &both), 0);
+
     fp_rule none = port_rule({2, kPeerUplink});
     ASSERT_EQ(switch_ctc_create_fp_rule(0, &none), 0);
     EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 1);
