@@ -26,7 +26,7 @@ int ctc_l2_add_default_entry(const ctc_l2dflt_addr_t* l2dflt_addr)
         if (l2dflt_addr->fid == 0 || l2dflt_addr->fid >= kFidLimit) {
             return CTC_E_INVALID_PARAM;
         }
-        return chip::flood_entries.add(l2dflt_addr->fid, {l2dflt_addr->l2mc_grp_id, {}});
+        return chip::flood_entries.add(l2dflt_addr->fid, {l2dflt_addr->l2mc_grp_id, {}, {}, l2dflt_addr->flag});
     });
 }
 
@@ -38,7 +38,11 @@ int ctc_l2_remove_default_entry(const ctc_l2dflt_addr_t* l2dflt_addr)
 int ctc_l2_add_port_to_default_entry(const ctc_l2dflt_addr_t* l2dflt_addr)
 {
     return on_flood_entry(l2dflt_addr, [&](chip::FloodEntry& entry) {
-        entry.gports.insert(l2dflt_addr->member_port);
+        if (l2dflt_addr->with_nh != 0) {
+            entry.nexthops.insert(l2dflt_addr->member_nhid);
+        } else {
+            entry.gports.insert(l2dflt_addr->member_port);
+        }
         return CTC_E_NONE;
     });
 }
@@ -46,8 +50,15 @@ int ctc_l2_add_port_to_default_entry(const ctc_l2dflt_addr_t* l2dflt_addr)
 int ctc_l2_remove_port_from_default_entry(const ctc_l2dflt_addr_t* l2dflt_addr)
 {
     return on_flood_entry(l2dflt_addr, [&](chip::FloodEntry& entry) {
-        return entry.gports.erase(l2dflt_addr->member_port) != 0 ? CTC_E_NONE : CTC_E_MEMBER_NOT_EXIST;
+        const size_t erased = l2dflt_addr->with_nh != 0 ? entry.nexthops.erase(l2dflt_addr->member_nhid)
+                                                        : entry.gports.erase(l2dflt_addr->member_port);
+        return erased != 0 ? CTC_E_NONE : CTC_E_MEMBER_NOT_EXIST;
     });
+}
+
+int ctc_l2_set_nhid_by_logic_port(uint16_t logic_port, uint32_t nhid)
+{
+    return chip::call([&] { return chip::logic_port_nexthops.set(logic_port, nhid); });
 }
 
 int ctc_l2_set_fid_property(uint16_t fid, ctc_l2_fid_property_t property, uint32_t value)

@@ -7,17 +7,24 @@
 
 /// A FID's default entry, which floods to a multicast group of gports.
 struct ctc_l2dflt_addr_t {
-    uint32_t flag;
+    uint32_t flag; ///< CTC_L2_DFT_VLAN_FLAG_*, when the entry is created
     uint16_t fid;
     uint16_t l2mc_grp_id; ///< when the entry is created
-    uint8_t reserved0[8];
+    uint8_t with_nh;      ///< 1: the member is the nexthop `member_nhid`, not the gport `member_port`
+    uint8_t reserved0[7];
     uint32_t member_port; ///< when a member is added or removed
-    uint8_t reserved1[72];
+    uint32_t member_nhid;
+    uint8_t reserved1[68];
 };
 ASSERT_SIZE(ctc_l2dflt_addr_t, 92);
 ASSERT_OFFSET(ctc_l2dflt_addr_t, fid, 4);
 ASSERT_OFFSET(ctc_l2dflt_addr_t, l2mc_grp_id, 6);
+ASSERT_OFFSET(ctc_l2dflt_addr_t, with_nh, 8);
 ASSERT_OFFSET(ctc_l2dflt_addr_t, member_port, 16);
+ASSERT_OFFSET(ctc_l2dflt_addr_t, member_nhid, 20);
+
+/// The FID's members are reached through their logic ports.
+constexpr uint32_t CTC_L2_DFT_VLAN_FLAG_USE_LOGIC_PORT = 0x10;
 
 /// FID properties are numbered by the SDK; the driver names each one it uses.
 using ctc_l2_fid_property_t = uint32_t;
@@ -56,4 +63,6 @@ int ctc_l2_add_port_to_default_entry(const ctc_l2dflt_addr_t* l2dflt_addr);
 int ctc_l2_remove_port_from_default_entry(const ctc_l2dflt_addr_t* l2dflt_addr);
 int ctc_l2_set_fid_property(uint16_t fid, ctc_l2_fid_property_t property, uint32_t value);
 int ctc_l2_flush_fdb(const ctc_l2_flush_fdb_t* flush);
+/// Traffic bridged to the logic port leaves through the nexthop.
+int ctc_l2_set_nhid_by_logic_port(uint16_t logic_port, uint32_t nhid);
 }
