@@ -47,8 +47,7 @@ TEST_F(VxlanUniScl, EachMappingTypeTakesItsHashGroupKeyAndPortLookup)
         EXPECT_EQ(stored.entry.action.fid, kFid);
         EXPECT_EQ(stored.entry.action.logic_port, 7);
         const uint32_t edit = c.edit ? CTC_SCL_IGS_ACTION_FLAG_VLAN_EDIT : 0;
-        EXPECT_EQ(stored.entry.action.flag,
-                  CTC_SCL_IGS_ACTION_FLAG_FID | CTC_SCL_IGS_ACTION_FLAG_LOGIC_PORT | edit)
+        EXPECT_EQ(stored.entry.action.flag, CTC_SCL_IGS_ACTION_FLAG_FID | CTC_SCL_IGS_ACTION_FLAG_LOGIC_PORT | edit)
             << c.type << "/" << c.cvlan;
         EXPECT_EQ(chip::ports.at(kGport).scl[0]->hash_type, c.hash_type) << c.type;
         EXPECT_EQ(chip::ports.at(kGport).scl[0]->tcam_type, 2);
