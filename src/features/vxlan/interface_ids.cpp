@@ -9,13 +9,17 @@
 
 namespace {
 
+struct switch_vxlan_intf_id_node {
+    uint32_t id;
+};
+
 /// A list of ids in order, with the places of each id's entries, oldest first.
 class IdList {
 public:
     int add(uint32_t id)
     {
         return without_exceptions([&] {
-            ids_.push_back(id);
+            ids_.push_back({id});
             try {
                 places_.emplace(id, std::prev(ids_.end()));
             } catch (const std::bad_alloc&) {
@@ -38,52 +42,52 @@ public:
     }
 
     bool empty() const { return ids_.empty(); }
-    uint32_t front() const { return ids_.front(); }
+    uint32_t front() const { return ids_.front().id; }
 
 private:
-    std::list<uint32_t> ids_;
-    std::multimap<uint32_t, std::list<uint32_t>::iterator> places_;
+    std::list<switch_vxlan_intf_id_node> ids_;
+    std::multimap<uint32_t, std::list<switch_vxlan_intf_id_node>::iterator> places_;
 };
 
-Forever<IdList> s_free;
-Forever<IdList> s_used;
+Forever<IdList> g_switch_vxlan_free_intf_id_list;
+Forever<IdList> g_switch_vxlan_used_intf_id_list;
 
 } // namespace
 
 int switch_vxlan_intf_id_init()
 {
     for (uint32_t id = 1; id <= VXLAN_INTF_ID_MAX; ++id) {
-        s_free->add(id);
+        g_switch_vxlan_free_intf_id_list->add(id);
     }
     return SWITCH_E_NONE;
 }
 
 int switch_vxlan_free_intf_id_add(uint32_t id)
 {
-    return s_free->add(id) < 0 ? SWITCH_E_RESOURCE : SWITCH_E_NONE;
+    return g_switch_vxlan_free_intf_id_list->add(id) < 0 ? SWITCH_E_RESOURCE : SWITCH_E_NONE;
 }
 
 int switch_vxlan_used_intf_id_add(uint32_t id)
 {
-    return s_used->add(id) < 0 ? SWITCH_E_RESOURCE : SWITCH_E_NONE;
+    return g_switch_vxlan_used_intf_id_list->add(id) < 0 ? SWITCH_E_RESOURCE : SWITCH_E_NONE;
 }
 
 int switch_vxlan_free_intf_id_delete(uint32_t id)
 {
-    return s_free->remove(id);
+    return g_switch_vxlan_free_intf_id_list->remove(id);
 }
 
 int switch_vxlan_used_intf_id_delete(uint32_t id)
 {
-    return s_used->remove(id);
+    return g_switch_vxlan_used_intf_id_list->remove(id);
 }
 
 int switch_alloc_vxlan_interface_id(uint32_t* id)
 {
-    if (s_free->empty()) {
+    if (g_switch_vxlan_free_intf_id_list->empty()) {
         return SWITCH_E_RESOURCE;
     }
-    const uint32_t first = s_free->front();
+    const uint32_t first = g_switch_vxlan_free_intf_id_list->front();
     switch_vxlan_free_intf_id_delete(first);
     switch_vxlan_used_intf_id_add(first);
     *id = first;

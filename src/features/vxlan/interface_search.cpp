@@ -106,7 +106,7 @@ int switch_vxlan_find_nni_by_port(uint32_t /*unit*/, uint32_t port, int32_t sequ
         return SWITCH_E_PARAM;
     }
     int32_t seen = 0;
-    for (switch_vxlan_interface& record : switch_vxlan_interfaces()) {
+    for (switch_vxlan_interface& record : g_switch_vxlan_intf_list) {
         if (record.intf_type == VXLAN_INTF_TYPE_NNI && record.intf.nni_intf.port == port &&
             shares_flags(record, flags) && ++seen == sequence) {
             *out = &record;

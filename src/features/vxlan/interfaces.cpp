@@ -228,6 +228,25 @@ bool is_twin(const switch_vxlan_interface& given, const switch_vxlan_interface& 
            std::memcmp(other.gport, given.gport, given.gport_num * sizeof given.gport[0]) == 0;
 }
 
+void trace_record(const switch_vxlan_interface& intf)
+{
+    if (intf.intf_type == VXLAN_INTF_TYPE_UNI) {
+        const vxlan_uni_interface& uni = intf.intf.uni_intf;
+        TRACE(param, "intf type uni, map type %d, port %d, svlan %d svlan_mask 0x%x cvlan %d\n\r", uni.type, uni.port,
+              uni.svlan, uni.svlan_mask, uni.cvlan);
+    } else {
+        const vxlan_nni_interface& nni = intf.intf.nni_intf;
+        TRACE(param, "intf type is nni, map type %d, port %d, outer_vlan %d\n\r", nni.type, nni.port, nni.outer_vlan);
+        TRACE(param, "outer_remote_mac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(nni.outer_dmac));
+        TRACE(param, "outer_local_ip=0x%08x outer_remote_ip=0x%08x\n\r", nni.outer_local_ip, nni.outer_remote_ip);
+    }
+    TRACE(param, "fid %d, l3_ifid %d, gport_num 0x%x, vni %d\n\r", intf.fid, intf.l3_ifid, intf.gport_num, intf.vni);
+    for (uint32_t i = 0; i < intf.gport_num; ++i) {
+        TRACE(param, "logic_port[%d] %d, nexthop_id[%d] %d, gport[%d] 0x%x \n\r", i, intf.logic_port[i], i,
+              intf.nexthop_id[i], i, intf.gport[i]);
+    }
+}
+
 } // namespace
 
 int switch_add_vxlan_nni_interface(int32_t unit, uint32_t vni, const vxlan_nni_interface* desc, uint32_t flags)
@@ -262,6 +281,9 @@ int switch_get_vxlan_interface(uint32_t vxlan_interface_id, switch_vxlan_interfa
     switch_vxlan_interface* record = switch_vxlan_interface_by_id(vxlan_interface_id);
     if (record == nullptr) {
         return SWITCH_E_NOT_FOUND;
+    }
+    if (reporting(Report::param)) {
+        trace_record(*record);
     }
     *out = record;
     return SWITCH_E_NONE;

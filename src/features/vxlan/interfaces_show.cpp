@@ -49,7 +49,7 @@ void show_interface(Terminal* vty, const switch_vxlan_interface& intf)
 int switch_show_vxlan_interface(uint32_t unit, uint32_t vni, uint32_t type, Terminal* vty)
 {
     TRACE(param, "unit %d, vni %d, type %d\n\r", unit, vni, type);
-    for (const switch_vxlan_interface& intf : switch_vxlan_interfaces()) {
+    for (const switch_vxlan_interface& intf : g_switch_vxlan_intf_list) {
         if (type != kOneVni || intf.vni == vni) {
             show_interface(vty, intf);
         }

@@ -191,7 +191,8 @@ int switch_ctc_set_fid_use_logic_port(uint32_t unit, uint16_t fid, int32_t enabl
     CHECK_RANGE(enable, 0, 1);
     TRACE(param, "unit %d, fid %d, enable %d\n\r", unit, fid, enable);
     switch_ctc_remove_fid_bum_entry_id(unit, fid);
-    SDK_TRY(switch_ctc_set_fid_bum_entry_id(unit, fid, fid, static_cast<uint32_t>(enable)));
+    SDK_TRY_AS("switch_ctc_set_fid_bum_entry_id(unit, fid, fid, enable)",
+               switch_ctc_set_fid_bum_entry_id(unit, fid, fid, static_cast<uint32_t>(enable)));
     return SWITCH_E_NONE;
 }
 

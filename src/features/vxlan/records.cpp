@@ -13,6 +13,8 @@ uint16_t g_vxlan_specified_fid = 0;
 uint32_t g_vxlan_nni_nh_lp_flag = 0;
 uint32_t g_vxlan_slot_port_specify = 0;
 uint32_t g_vxlan_qos_remap_inner_pri_type = 1;
+uint32_t g_vxlan_slot_wqt_scl_ingress_eid[kVxlanSlotCount] = {};
+uint32_t g_vxlan_slot_wqt_scl_egress_eid[kVxlanSlotCount] = {};
 
 namespace {
 
@@ -26,15 +28,25 @@ ListIndex<Fid, switch_vxlan_fid_info> s_fids_by_fid;
 
 } // namespace
 
+const HostList<switch_vxlan_interface>& g_switch_vxlan_intf_list = s_interfaces;
+const HostList<switch_vxlan_fid_info>& g_switch_vxlan_fid_list = s_fids;
+
+const char* switch_vxlan_nni_scl_type_name(uint32_t type)
+{
+    switch (type) {
+    case kVxlanNniKeyIpdaVni:
+        return "ipda_vni";
+    case kVxlanNniKeyIpsaIpdaVni:
+        return "ipsa_ipda_vni";
+    default:
+        return "";
+    }
+}
+
 void switch_vxlan_records_init()
 {
     s_interfaces.init();
     s_fids.init();
-}
-
-const HostList<switch_vxlan_interface>& switch_vxlan_interfaces()
-{
-    return s_interfaces;
 }
 
 VxlanInterfacesByVni& switch_vxlan_interfaces_by_vni()
@@ -70,11 +82,6 @@ switch_vxlan_interface* switch_vxlan_interface_by_id(uint32_t intf_id)
 {
     const auto found = s_interfaces_by_id->find(intf_id);
     return found != s_interfaces_by_id->end() ? found->second : nullptr;
-}
-
-const HostList<switch_vxlan_fid_info>& switch_vxlan_fid_records()
-{
-    return s_fids;
 }
 
 switch_vxlan_fid_info* switch_vxlan_fid_record_append(const switch_vxlan_fid_info& record)

@@ -83,6 +83,9 @@ struct switch_vxlan_fid_info {
     uint32_t egress_stats_id;
 };
 
+/// Logical ports 0 to 41.
+constexpr size_t kVxlanSlotCount = 42;
+
 // Module-wide settings.
 extern uint32_t g_vxlan_use_logic_port;    ///< 1: interfaces made from now on use SDK logic ports
 extern uint32_t g_vxlan_nni_scl_type;      ///< NNI tunnel key: 1 "ipda_vni", 2 "ipsa_ipda_vni"
@@ -93,16 +96,23 @@ extern uint16_t g_vxlan_specified_fid;
 extern uint32_t g_vxlan_nni_nh_lp_flag;    ///< 1: NNI nexthops loop back, their MAC from a host route
 extern uint32_t g_vxlan_slot_port_specify; ///< 0, or 1 to 8: UNI mappings use only that gport of a port
 extern uint32_t g_vxlan_qos_remap_inner_pri_type;
+/// Per logical port: the SCL entries of the slot's PON/ONU mapping.
+extern uint32_t g_vxlan_slot_wqt_scl_ingress_eid[kVxlanSlotCount];
+extern uint32_t g_vxlan_slot_wqt_scl_egress_eid[kVxlanSlotCount];
 
 constexpr uint32_t kVxlanNniKeyIpdaVni = 1;
 constexpr uint32_t kVxlanNniKeyIpsaIpdaVni = 2;
+
+/// The name of an NNI tunnel key type, for listings: "ipda_vni", "ipsa_ipda_vni", or "" for another value.
+const char* switch_vxlan_nni_scl_type_name(uint32_t type);
 
 // The interfaces, in creation order, with lookups by id and by VNI that answer as a walk from the head would.
 
 /// Starts both lists empty. Start-up only.
 void switch_vxlan_records_init();
 
-const HostList<switch_vxlan_interface>& switch_vxlan_interfaces();
+/// Every interface, oldest first. Changed only through the functions below, which keep the indexes.
+extern const HostList<switch_vxlan_interface>& g_switch_vxlan_intf_list;
 /// Appends a copy; null without memory. Its id and VNI are fixed from now on.
 switch_vxlan_interface* switch_vxlan_interface_append(const switch_vxlan_interface& record);
 void switch_vxlan_interface_erase(switch_vxlan_interface* record);
@@ -114,7 +124,8 @@ switch_vxlan_interface* switch_vxlan_nth_interface_of_vni(Vni vni, int32_t seque
 template <typename Visit>
 void switch_vxlan_for_each_interface_of_vni(Vni vni, Visit visit);
 
-const HostList<switch_vxlan_fid_info>& switch_vxlan_fid_records();
+/// Every binding, oldest first; changed only through the functions below.
+extern const HostList<switch_vxlan_fid_info>& g_switch_vxlan_fid_list;
 switch_vxlan_fid_info* switch_vxlan_fid_record_append(const switch_vxlan_fid_info& record);
 void switch_vxlan_fid_record_erase(switch_vxlan_fid_info* record);
 /// The first record of the VNI or of the FID, or null.

@@ -1,7 +1,7 @@
+#include "chip/overlay_tunnel.h"
 #include "core/model/log_port_table.h"
 #include "core/volt/membership.h"
 #include "core/volt/used_fids.h"
-#include "chip/overlay_tunnel.h"
 #include "features/fid_sync/fid_sync.h"
 #include "features/vxlan/fids.h"
 #include "host/bridge_log.h"

@@ -70,7 +70,7 @@ TEST_F(VxlanRenumber, TheMembersMoveWithTheirLogicPortsAndNothingElseJoins)
     }
     const ctc_overlay_tunnel_t& tunnel = chip::overlay_tunnels.at({kVni + 1, kLocalIp, 0, false});
     EXPECT_EQ(tunnel.fid, kNewFid);
-    for (const switch_vxlan_interface& intf : switch_vxlan_interfaces()) {
+    for (const switch_vxlan_interface& intf : g_switch_vxlan_intf_list) {
         EXPECT_EQ(intf.fid, kNewFid);
     }
     uint16_t fid = 0;
@@ -83,7 +83,7 @@ TEST_F(VxlanRenumber, AFailedFloodEntryStillMovesTheInterfacesAndSaysSo)
 {
     chip::fail("ctc_l2_add_default_entry");
     EXPECT_EQ(renumber(), CTC_E_HW_FAIL);
-    for (const switch_vxlan_interface& intf : switch_vxlan_interfaces()) {
+    for (const switch_vxlan_interface& intf : g_switch_vxlan_intf_list) {
         EXPECT_EQ(intf.fid, kNewFid);
     }
     uint16_t fid = 0;

@@ -90,7 +90,7 @@ TEST_F(VxlanInterfaces, AFailedNniAddUndoesWhatItMadeButTheBindingAndTheVlanInte
         std::erase(changed, "ports");         // the termination lookup of the gport stays
         EXPECT_THAT(changed, IsEmpty()) << "call " << nth;
     }
-    EXPECT_TRUE(switch_vxlan_interfaces().size() == 1);
+    EXPECT_TRUE(g_switch_vxlan_intf_list.size() == 1);
 }
 
 TEST_F(VxlanInterfaces, ADeleteTakesEveryPartAndTheIdOnce)

@@ -29,8 +29,8 @@ TEST_F(VxlanStaticMacs, MacsBehindOneVtepShareItsTunnelWhichCarriesTheirVni)
 {
     ASSERT_EQ(add_behind_vtep(kMac), 0);
     ASSERT_EQ(add_behind_vtep(kOtherMac), 0);
-    ASSERT_EQ(switch_vxlan_interfaces().size(), 1);
-    const switch_vxlan_interface& tunnel = *switch_vxlan_interfaces().begin();
+    ASSERT_EQ(g_switch_vxlan_intf_list.size(), 1);
+    const switch_vxlan_interface& tunnel = *g_switch_vxlan_intf_list.begin();
     EXPECT_EQ(tunnel.intf.nni_intf.pkt_vni, kVni);
     EXPECT_EQ(tunnel.intf.nni_intf.outer_remote_ip, kRemoteIp);
     EXPECT_EQ(tunnel.flags, VXLAN_NNI_INTF_FLAG_STATIC_MAC);
@@ -45,7 +45,7 @@ TEST_F(VxlanStaticMacs, MacsBehindOneVtepShareItsTunnelWhichCarriesTheirVni)
     EXPECT_EQ(hw_driver_delete_vxlan_nni_static_mac(0, kMac.data(), kVni), 0);
     EXPECT_EQ(chip::fdb.find(kMac, kFirstFid), nullptr);
     EXPECT_EQ(hw_driver_delete_vxlan_nni_static_mac(0, kMac.data(), kVni), 0) << "gone already";
-    EXPECT_EQ(switch_vxlan_interfaces().size(), 1) << "the tunnel stays";
+    EXPECT_EQ(g_switch_vxlan_intf_list.size(), 1) << "the tunnel stays";
 }
 
 TEST_F(VxlanStaticMacs, AnExistingTunnelIsMarked)
@@ -55,7 +55,7 @@ TEST_F(VxlanStaticMacs, AnExistingTunnelIsMarked)
     const int id = under_volt_lock([&] { return switch_add_vxlan_nni_interface(0, kVni, &vtep, 0); });
     ASSERT_GT(id, 0);
     ASSERT_EQ(add_behind_vtep(kMac), 0);
-    EXPECT_EQ(switch_vxlan_interfaces().size(), 1);
+    EXPECT_EQ(g_switch_vxlan_intf_list.size(), 1);
     EXPECT_EQ(switch_vxlan_interface_by_id(static_cast<uint32_t>(id))->flags, VXLAN_NNI_INTF_FLAG_STATIC_MAC);
 }
 
@@ -93,7 +93,7 @@ TEST_F(VxlanStaticMacs, BadArgumentsAndKeyTypeTwoChangeNothing)
     EXPECT_EQ(add_behind_vtep(kMac), 0);
     EXPECT_EQ(hw_driver_delete_vxlan_nni_static_mac(0, kMac.data(), kVni), 0);
     EXPECT_THAT(chip::changed_since(keyed), IsEmpty());
-    EXPECT_TRUE(switch_vxlan_interfaces().empty());
+    EXPECT_TRUE(g_switch_vxlan_intf_list.empty());
 }
 
 TEST_F(VxlanStaticMacs, AMacBehindAUniSitsOnItsFirstGport)
