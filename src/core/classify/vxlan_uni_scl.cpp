@@ -132,7 +132,7 @@ ctc_scl_entry_t tcam_entry(uint32_t entry_id, const Request& request)
     return entry;
 }
 
-int create_tcam_group(uint32_t group_id, const Request& request)
+int create_tcam_group(uint32_t group_id, const Request& request, Site site)
 {
     ctc_scl_group_info_t group{};
     if (request.class_id != 0) {
@@ -143,28 +143,28 @@ int create_tcam_group(uint32_t group_id, const Request& request)
         group.un.gport = request.gport;
     }
     if (const int status = ctc_scl_create_group(group_id, &group); status != 0) {
-        REPORT(error, "ctc_scl_create_group fail, rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "ctc_scl_create_group fail, rv %d\n\r", status);
         return status;
     }
     return SWITCH_E_NONE;
 }
 
 /// The TCAM form of the entry, in a new group that the rollback gives back.
-int add_tcam_entry(uint32_t entry_id, const Request& request, Rollback& rollback)
+int add_tcam_entry(uint32_t entry_id, const Request& request, Rollback& rollback, Site site)
 {
     uint32_t group_id = 0;
     if (const int status = switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_SCL_GROUPID, &group_id); status != 0) {
-        REPORT(error, "allocate group id for tcam scl fail, rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "allocate group id for tcam scl fail, rv %d\n\r", status);
         return status;
     }
     free_on_rollback(rollback, SWITCH_CTC_DB_IDX_SCL_GROUPID, group_id);
     TRACE(param, "allocate group %d for tcam scl\n\r", group_id);
-    TRY(create_tcam_group(group_id, request));
+    TRY(create_tcam_group(group_id, request, site));
     rollback.add([group_id] { ctc_scl_destroy_group(group_id); });
 
     const ctc_scl_entry_t entry = tcam_entry(entry_id, request);
     if (const int status = ctc_scl_add_entry(group_id, &entry); status != 0) {
-        REPORT(error, "add tcam scl entry fail rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "add tcam scl entry fail rv %d\n\r", status);
         return status;
     }
     s_tcam_groups->insert_or_assign(entry_id, group_id);
@@ -173,7 +173,7 @@ int add_tcam_entry(uint32_t entry_id, const Request& request, Rollback& rollback
 }
 
 /// The hash entry, or the TCAM one where the hash table cannot hold it. The rollback removes what it added.
-int add_entry(uint32_t entry_id, const Request& request, Rollback& rollback)
+int add_entry(uint32_t entry_id, const Request& request, Rollback& rollback, Site site)
 {
     const bool masked = request.type != kUniSclPort && !exact_mask(request.svlan_mask);
     int status = CTC_E_HASH_CONFLICT;
@@ -182,30 +182,30 @@ int add_entry(uint32_t entry_id, const Request& request, Rollback& rollback)
         status = ctc_scl_add_entry(hash_lookup_of(request.type).group_id, &entry);
     }
     if (status == CTC_E_HASH_CONFLICT) {
-        status = add_tcam_entry(entry_id, request, rollback);
+        status = add_tcam_entry(entry_id, request, rollback, site);
     } else if (status != 0) {
-        REPORT(error, "ctc_scl_add_entry fail rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "ctc_scl_add_entry fail rv %d\n\r", status);
     }
     TRY(status);
     rollback.add([entry_id] { ctc_scl_remove_entry(entry_id); });
     return SWITCH_E_NONE;
 }
 
-int install(const Request& request, uint32_t* entry_id)
+int install(const Request& request, uint32_t* entry_id, Site site)
 {
     if (request.class_id == 0) {
-        SDK_TRY_AS("switch_ctc_set_vxlan_uni_gport_scl_id_type( unit, gport, 0, type, 0)",
-                   switch_ctc_set_vxlan_uni_gport_scl_id_type(0, request.gport, 0, request.type, 0));
+        TRY(fatal_if_failed(switch_ctc_set_vxlan_uni_gport_scl_id_type(0, request.gport, 0, request.type, 0),
+                            "switch_ctc_set_vxlan_uni_gport_scl_id_type( unit, gport, 0, type, 0)", site));
     }
     Rollback rollback;
     uint32_t id = 0;
-    SDK_TRY_AS("switch_scl_entry_id_alloc(&scl_entry_id)", switch_scl_entry_id_alloc(&id));
+    TRY(fatal_if_failed(switch_scl_entry_id_alloc(&id), "switch_scl_entry_id_alloc(&scl_entry_id)", site));
     rollback.add([id] { switch_scl_entry_id_free(id); });
     TRACE(param, "allocate scl_entry_id %d\n\r", id);
 
-    TRY(add_entry(id, request, rollback));
+    TRY(add_entry(id, request, rollback, site));
     if (const int status = ctc_scl_install_entry(id); status != 0) {
-        REPORT(error, "ctc_scl_install_entry fail rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "ctc_scl_install_entry fail rv %d\n\r", status);
         return status;
     }
     rollback.commit();
@@ -263,7 +263,7 @@ int switch_ctc_set_vxlan_uni_scl(int32_t unit, uint16_t gport, int32_t svlan, ui
                           .nexthop_id = nexthop_id,
                           .class_id = class_id,
                           .vlan_ptr = vlan_ptr};
-    return install(request, entry_id);
+    return install(request, entry_id, Site::here());
 }
 
 void switch_ctc_release_vxlan_uni_scl_group(uint32_t entry_id)

@@ -57,7 +57,7 @@ int with_retry(TunnelCall call, ctc_overlay_tunnel_t* tunnel, int retry_on, cons
     return fatal_if_failed(status, "res", site);
 }
 
-int set_tunnel_lookup(uint16_t gport)
+int set_tunnel_lookup(uint16_t gport, Site site)
 {
     const ctc_port_scl_property_t property{.scl_id = 0,
                                            .direction = 0,
@@ -68,35 +68,36 @@ int set_tunnel_lookup(uint16_t gport)
                                            .class_id = 0,
                                            .use_logic_port = 0,
                                            .reserved = {}};
-    SDK_TRY_AS("ctc_port_set_scl_property(gport, &port_scl_property)", ctc_port_set_scl_property(gport, &property));
+    TRY(fatal_if_failed(ctc_port_set_scl_property(gport, &property),
+                        "ctc_port_set_scl_property(gport, &port_scl_property)", site));
     return SWITCH_E_NONE;
 }
 
 /// The router MAC and routing switches of a new interface.
-int set_router_mac(uint16_t l3if_id)
+int set_router_mac(uint16_t l3if_id, Site site)
 {
     ctc_l3if_router_mac_t router_mac{};
-    SDK_TRY_AS("ysn_get_device_mac(router_mac.mac[0])", ysn_get_device_mac(router_mac.mac[0]));
+    TRY(fatal_if_failed(ysn_get_device_mac(router_mac.mac[0]), "ysn_get_device_mac(router_mac.mac[0])", site));
     router_mac.num = 1;
-    SDK_TRY_AS("ctc_l3if_set_interface_router_mac( l3if_id, router_mac)",
-               ctc_l3if_set_interface_router_mac(l3if_id, router_mac));
+    TRY(fatal_if_failed(ctc_l3if_set_interface_router_mac(l3if_id, router_mac),
+                        "ctc_l3if_set_interface_router_mac( l3if_id, router_mac)", site));
     return SWITCH_E_NONE;
 }
 
-int create_l3_vlanif(const ctc_l3if_t& l3if, uint16_t* l3if_id)
+int create_l3_vlanif(const ctc_l3if_t& l3if, uint16_t* l3if_id, Site site)
 {
     TRACE(param, "vlanif not exist, create\n\r");
     uint32_t id = 0;
-    SDK_TRY_AS("switch_ctc_db_index_get( SWITCH_CTC_DB_IDX_L3IFID, &l3if_id)",
-               switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_L3IFID, &id));
+    TRY(fatal_if_failed(switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_L3IFID, &id),
+                        "switch_ctc_db_index_get( SWITCH_CTC_DB_IDX_L3IFID, &l3if_id)", site));
     Rollback rollback;
     free_on_rollback(rollback, SWITCH_CTC_DB_IDX_L3IFID, id);
     if (const int status = ctc_l3if_create(low16(id), &l3if); status != 0) {
-        REPORT(error, "ctc_l3if_create fail!\n\r");
+        REPORT_AT(site, Report::error, "ctc_l3if_create fail!\n\r");
         return status;
     }
     rollback.add([id, l3if] { ctc_l3if_destory(low16(id), &l3if); });
-    TRY(set_router_mac(low16(id)));
+    TRY(set_router_mac(low16(id), site));
     rollback.commit();
     *l3if_id = low16(id);
     return SWITCH_E_NONE;
@@ -123,7 +124,7 @@ int switch_ctc_config_l3_vlanif(uint16_t vlan, uint16_t* l3if_id)
     if (ctc_l3if_get_l3if_id(&l3if, &id) == CTC_E_NONE) {
         TRACE(param, "vlanif exists,id %d\n\r", id);
     } else {
-        TRY(create_l3_vlanif(l3if, &id));
+        TRY(create_l3_vlanif(l3if, &id, Site::here()));
     }
     ctc_l3if_set_property(id, CTC_L3IF_PROP_IPV4_UCAST, 1);
     ctc_l3if_set_property(id, CTC_L3IF_PROP_IPV4_MCAST, 1);
@@ -139,7 +140,7 @@ int switch_ctc_set_vxlan_nni_scl(int32_t unit, uint16_t gport, uint32_t src_vnid
     TRACE(param, "outer_sip 0x%08x outer_dip 0x%08x\n\r", outer_sip, outer_dip);
     TRACE(param, "logic_port=%d\n\r", logic_port);
     if (gport != 0) {
-        TRY(set_tunnel_lookup(gport));
+        TRY(set_tunnel_lookup(gport, Site::here()));
     }
     ctc_overlay_tunnel_t tunnel = tunnel_of(src_vnid, outer_sip, outer_dip, true);
     set_destination(&tunnel, dst_vnid, logic_port);

@@ -32,15 +32,15 @@ void destroy_stats_id(uint32_t* stats_id)
 
 /// The FID that a VNI without a binding takes: the specified one, or one from the pool that `*taken` says to
 /// give back when the binding fails.
-int choose_fid(uint32_t vni, uint16_t* fid, bool* taken)
+int choose_fid(uint32_t vni, uint16_t* fid, bool* taken, Site site)
 {
     if (g_vxlan_specified_vni != 0 && g_vxlan_specified_fid != 0 && vni == g_vxlan_specified_vni) {
         *fid = g_vxlan_specified_fid;
         *taken = false;
         return SWITCH_E_NONE;
     }
-    SDK_TRY_AS("switch_fid_alloc(SWITCH_FID_TYPE_VXLAN, SWITCH_VOLT_EXTEND_VOLT_ID, 0, vni, &fid)",
-               switch_fid_alloc(SWITCH_FID_TYPE_VXLAN, SWITCH_VOLT_EXTEND_VOLT_ID, kVniVlan, vni, fid));
+    TRY(fatal_if_failed(switch_fid_alloc(SWITCH_FID_TYPE_VXLAN, SWITCH_VOLT_EXTEND_VOLT_ID, kVniVlan, vni, fid),
+                        "switch_fid_alloc(SWITCH_FID_TYPE_VXLAN, SWITCH_VOLT_EXTEND_VOLT_ID, 0, vni, &fid)", site));
     *taken = true;
     return SWITCH_E_NONE;
 }
@@ -83,7 +83,7 @@ int switch_vxlan_get_fid(uint32_t vni, uint16_t* p_fid)
     }
     uint16_t fid = 0;
     bool taken = false;
-    TRY(choose_fid(vni, &fid, &taken));
+    TRY(choose_fid(vni, &fid, &taken, Site::here()));
     TRACE(param, "get fid %d \n\r", fid);
     if (const int status = switch_vxlan_create_fid(vni, fid); status != 0) {
         REPORT(error, "switch_vxlan_create_fid vni %d fid %d rv %d\n\r", vni, fid, status);

@@ -37,7 +37,7 @@ bool decapsulates(const vxlan_nni_interface& nni)
 }
 
 /// The gport that an encapsulating NNI sends from; 0 for one that only decapsulates.
-int egress_gport_of(const vxlan_nni_interface& nni, uint32_t* gport)
+int egress_gport_of(const vxlan_nni_interface& nni, uint32_t* gport, Site site)
 {
     *gport = 0;
     if (!encapsulates(nni)) {
@@ -48,18 +48,18 @@ int egress_gport_of(const vxlan_nni_interface& nni, uint32_t* gport)
         return SWITCH_E_NONE;
     }
     if (nni.port_type != kPortTypeLogical) {
-        REPORT(error, "port_type error\n\r");
+        REPORT_AT(site, Report::error, "port_type error\n\r");
         return SWITCH_E_PARAM;
     }
     const auto port = static_cast<LogPort>(nni.port);
     if (switch_log_port_is_uplink(port) != 1 && switch_log_port_is_remote_uplink(port) != 1) {
-        REPORT(error, "port %d is not uplink port\n\r", nni.port);
+        REPORT_AT(site, Report::error, "port %d is not uplink port\n\r", nni.port);
         return SWITCH_E_PARAM;
     }
     uint32_t gport_lst[VXLAN_INTF_MAX_GPORT] = {};
     uint32_t gport_num = 0;
-    SDK_TRY_AS("switch_port_logical_to_physical( vxlan_nni_interface->port, gport_lst, &gport_num)",
-               switch_port_logical_to_physical(port, gport_lst, &gport_num));
+    TRY(fatal_if_failed(switch_port_logical_to_physical(port, gport_lst, &gport_num),
+                        "switch_port_logical_to_physical( vxlan_nni_interface->port, gport_lst, &gport_num)", site));
     *gport = gport_lst[0];
     return SWITCH_E_NONE;
 }
@@ -84,12 +84,12 @@ struct NniParts {
 };
 
 int add_termination(int32_t unit, uint32_t vni, const vxlan_nni_interface& nni, const NniParts& parts,
-                    Rollback& rollback)
+                    Rollback& rollback, Site site)
 {
     if (const int status = switch_ctc_set_vxlan_nni_scl(unit, low16(parts.gport), nni.pkt_vni, vni, nni.outer_remote_ip,
                                                         nni.outer_local_ip, low16(parts.logic_port));
         status != 0) {
-        REPORT(error, "switch_ctc_set_vxlan_nni_scl rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "switch_ctc_set_vxlan_nni_scl rv %d\n\r", status);
         return status;
     }
     rollback.add([unit, gport = parts.gport, nni] {
@@ -99,17 +99,17 @@ int add_termination(int32_t unit, uint32_t vni, const vxlan_nni_interface& nni, 
     return SWITCH_E_NONE;
 }
 
-int add_tunnel_nexthop(int32_t unit, const vxlan_nni_interface& nni, NniParts* parts, Rollback& rollback)
+int add_tunnel_nexthop(int32_t unit, const vxlan_nni_interface& nni, NniParts* parts, Rollback& rollback, Site site)
 {
     if (const int status = switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_NHID, &parts->nexthop_id); status != 0) {
-        REPORT(error, "alloc nexthop_id fail rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "alloc nexthop_id fail rv %d\n\r", status);
         return status;
     }
     free_on_rollback(rollback, SWITCH_CTC_DB_IDX_NHID, parts->nexthop_id);
     TRACE(param, "alloc nexthop_id %d for this nni\n\r", parts->nexthop_id);
     switch_vxlan_fid_info* info = nullptr;
     if (const int status = switch_vxlan_get_fid_info(parts->fid, &info); status != 0) {
-        REPORT(error, "switch_vxlan_get_fid_info rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "switch_vxlan_get_fid_info rv %d\n\r", status);
         return status;
     }
     parts->strip_vlan = info->inner_vlan_tag == 0 ? 1 : 0;
@@ -117,7 +117,7 @@ int add_tunnel_nexthop(int32_t unit, const vxlan_nni_interface& nni, NniParts* p
             static_cast<uint32_t>(unit), low16(parts->gport), parts->nexthop_id, nni.pkt_vni, nni.outer_vlan,
             nni.outer_dmac, nni.outer_local_ip, nni.outer_remote_ip, parts->strip_vlan);
         status != 0) {
-        REPORT(error, "switch_ctc_set_vxlan_nni_nexthop rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "switch_ctc_set_vxlan_nni_nexthop rv %d\n\r", status);
         return status;
     }
     rollback.add([unit, id = parts->nexthop_id] { switch_ctc_delete_vxlan_nni_nexthop(unit, id); });
@@ -125,7 +125,7 @@ int add_tunnel_nexthop(int32_t unit, const vxlan_nni_interface& nni, NniParts* p
         if (const int status =
                 switch_ctc_set_vxlan_logport_dest_nexthop(unit, low16(parts->logic_port), parts->nexthop_id);
             status != 0) {
-            REPORT(error, "switch_ctc_set_vxlan_logport_dest_nexthop rv %d\n\r", status);
+            REPORT_AT(site, Report::error, "switch_ctc_set_vxlan_logport_dest_nexthop rv %d\n\r", status);
             return status;
         }
     }
@@ -133,27 +133,28 @@ int add_tunnel_nexthop(int32_t unit, const vxlan_nni_interface& nni, NniParts* p
 }
 
 /// The chip parts, each undone by `rollback`; the L3 interface and the binding stay.
-int make_nni_parts(int32_t unit, uint32_t vni, const vxlan_nni_interface& nni, NniParts* parts, Rollback& rollback)
+int make_nni_parts(int32_t unit, uint32_t vni, const vxlan_nni_interface& nni, NniParts* parts, Rollback& rollback,
+                   Site site)
 {
-    TRY(egress_gport_of(nni, &parts->gport));
+    TRY(egress_gport_of(nni, &parts->gport, site));
     TRACE(param, "gport is 0x%x\r\n", parts->gport);
-    SDK_TRY_AS("switch_vxlan_get_fid(vni, &fid)", switch_vxlan_get_fid(vni, &parts->fid));
+    TRY(fatal_if_failed(switch_vxlan_get_fid(vni, &parts->fid), "switch_vxlan_get_fid(vni, &fid)", site));
     TRACE(param, "fid is %d\r\n", parts->fid);
     if (g_vxlan_use_logic_port == 1 && (nni.type & kBothNniTypes) == kBothNniTypes) {
-        SDK_TRY_AS("switch_ctc_alloc_inner_logic_port(&logic_port)",
-                   switch_ctc_alloc_inner_logic_port(&parts->logic_port));
+        TRY(fatal_if_failed(switch_ctc_alloc_inner_logic_port(&parts->logic_port),
+                            "switch_ctc_alloc_inner_logic_port(&logic_port)", site));
         rollback.add([port = parts->logic_port] { switch_ctc_free_inner_logic_port(port); });
         TRACE(param, "alloc logic_port %d for this nni\n\r", parts->logic_port);
     }
     if (const int status = switch_ctc_config_l3_vlanif(low16(nni.outer_vlan), &parts->l3_ifid); status != 0) {
-        REPORT(error, "switch_ctc_config_l3_vlanif rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "switch_ctc_config_l3_vlanif rv %d\n\r", status);
         return status;
     }
     if (decapsulates(nni)) {
-        TRY(add_termination(unit, vni, nni, *parts, rollback));
+        TRY(add_termination(unit, vni, nni, *parts, rollback, site));
     }
     if (encapsulates(nni)) {
-        TRY(add_tunnel_nexthop(unit, nni, parts, rollback));
+        TRY(add_tunnel_nexthop(unit, nni, parts, rollback, site));
     }
     return SWITCH_E_NONE;
 }
@@ -257,7 +258,7 @@ int switch_add_vxlan_nni_interface(int32_t unit, uint32_t vni, const vxlan_nni_i
 
     Rollback rollback;
     NniParts parts;
-    TRY(make_nni_parts(unit, vni, *desc, &parts, rollback));
+    TRY(make_nni_parts(unit, vni, *desc, &parts, rollback, Site::here()));
     uint32_t intf_id = 0;
     if (const int status = switch_alloc_vxlan_interface_id(&intf_id); status != 0) {
         REPORT(error, "switch_alloc_vxlan_interface_id rv %d\n\r", status);

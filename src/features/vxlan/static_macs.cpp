@@ -52,7 +52,8 @@ vxlan_nni_interface tunnel_of(int32_t port_type, uint16_t port, uint32_t pkt_vni
 }
 
 /// The NNI of the tunnel, marked as carrying static MACs, made when there is none.
-int tunnel_interface(int32_t unit, uint32_t vni, const vxlan_nni_interface& nni, switch_vxlan_interface** out)
+int tunnel_interface(int32_t unit, uint32_t vni, const vxlan_nni_interface& nni, switch_vxlan_interface** out,
+                     Site site)
 {
     switch_vxlan_interface tmpl{};
     tmpl.intf_type = VXLAN_INTF_TYPE_NNI;
@@ -63,7 +64,7 @@ int tunnel_interface(int32_t unit, uint32_t vni, const vxlan_nni_interface& nni,
                                               VXLAN_FIND_INTF_FLAG_DETAIL) != 0) {
         const int added = switch_add_vxlan_nni_interface(unit, vni, &nni, VXLAN_NNI_INTF_FLAG_STATIC_MAC);
         if (added < 0) {
-            REPORT(error, "switch_add_vxlan_nni_interface fail rv %d\n\r", added);
+            REPORT_AT(site, Report::error, "switch_add_vxlan_nni_interface fail rv %d\n\r", added);
             return added;
         }
         intf_id = static_cast<uint32_t>(added);
@@ -152,7 +153,7 @@ int switch_add_vxlan_nni_static_mac(int32_t unit, const uint8_t* mac, int32_t po
     TRACE(param, "find fid %d by vni %d\n\r", fid, vni);
     const vxlan_nni_interface nni = tunnel_of(port_type, port, pkt_vni, outer_vlan, sip, dip, outer_dmac);
     switch_vxlan_interface* intf = nullptr;
-    TRY(tunnel_interface(unit, vni, nni, &intf));
+    TRY(tunnel_interface(unit, vni, nni, &intf, Site::here()));
     const ctc_l2_addr_t l2_addr = static_address(mac, fid);
     const int status = ctc_l2_add_fdb_with_nexthop(&l2_addr, intf->nexthop_id[0]);
     if (status != 0) {

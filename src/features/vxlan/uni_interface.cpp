@@ -39,26 +39,29 @@ struct UniParts {
     uint32_t scl_entry_id[VXLAN_INTF_MAX_GPORT] = {};
 };
 
-int gports_of(const vxlan_uni_interface& uni, UniParts* parts)
+int gports_of(const vxlan_uni_interface& uni, UniParts* parts, Site site)
 {
     const auto port = static_cast<LogPort>(uni.port);
     if (switch_log_port_is_uplink(port) == 1) {
-        SDK_TRY_AS("switch_port_logical_to_physical( vxlan_uni_interface->port, gport_lst, &gport_num)",
-                   switch_port_logical_to_physical(port, parts->gport, &parts->gport_num));
+        TRY(fatal_if_failed(switch_port_logical_to_physical(port, parts->gport, &parts->gport_num),
+                            "switch_port_logical_to_physical( vxlan_uni_interface->port, gport_lst, &gport_num)",
+                            site));
         return SWITCH_E_NONE;
     }
     if (uni.type == VXLAN_UNI_TYPE_PORT_DVLAN_MAPPING) {
         const int status =
             switch_volt_port_logical_to_gport(SWITCH_VOLT_EXTEND_VOLT_ID, port, parts->gport, &parts->gport_num);
         if (status != 0) {
-            REPORT(error, "get ptag int port of log port %d fail rv %d\n\r", uni.port, status);
+            REPORT_AT(site, Report::error, "get ptag int port of log port %d fail rv %d\n\r", uni.port, status);
         }
         return SWITCH_E_NONE;
     }
     uint32_t lports[VXLAN_INTF_MAX_GPORT] = {};
-    SDK_TRY_AS("switch_volt_port_logical_to_internal( vxlan_uni_interface->volt_id, vxlan_uni_interface->port, "
-               "gport_lst, &gport_num)",
-               switch_volt_port_logical_to_internal(uni.volt_id, port, lports, &parts->gport_num));
+    TRY(fatal_if_failed(
+        switch_volt_port_logical_to_internal(uni.volt_id, port, lports, &parts->gport_num),
+        "switch_volt_port_logical_to_internal( vxlan_uni_interface->volt_id, vxlan_uni_interface->port, "
+        "gport_lst, &gport_num)",
+        site));
     for (uint32_t i = 0; i < parts->gport_num; ++i) {
         parts->gport[i] = gport_of(g_switch_gchip_id, lports[i]);
     }
@@ -108,21 +111,21 @@ void undo(const UniParts& parts)
     }
 }
 
-int add_class_entries(int32_t unit, const vxlan_uni_interface& uni, uint16_t fid, UniParts* parts)
+int add_class_entries(int32_t unit, const vxlan_uni_interface& uni, uint16_t fid, UniParts* parts, Site site)
 {
     const uint16_t class_id = switch_vxlan_uni_class_of(uni.port, uni.volt_id);
     if (const int status = switch_ctc_set_vxlan_uni_scl(unit, 0, static_cast<int32_t>(uni.svlan), uni.svlan_mask,
                                                         static_cast<int32_t>(uni.cvlan), fid, 0, uni.type, 0, class_id,
                                                         0, &parts->scl_entry_id[0]);
         status != 0) {
-        REPORT(error, "switch_ctc_set_vxlan_uni_scl with class id failed, rv %d", status);
+        REPORT_AT(site, Report::error, "switch_ctc_set_vxlan_uni_scl with class id failed, rv %d", status);
         return status;
     }
     for (uint32_t i = 0; i < parts->gport_num; ++i) {
         if (const int status = switch_ctc_set_vxlan_uni_gport_scl_id_type(static_cast<uint32_t>(unit), parts->gport[i],
                                                                           class_id, classified_type(uni), 0);
             status != 0) {
-            REPORT(error, "switch_ctc_set_vxlan_uni_scl with class id failed, rv %d", status);
+            REPORT_AT(site, Report::error, "switch_ctc_set_vxlan_uni_scl with class id failed, rv %d", status);
         }
     }
     return SWITCH_E_NONE;
@@ -130,10 +133,10 @@ int add_class_entries(int32_t unit, const vxlan_uni_interface& uni, uint16_t fid
 
 /// The VLAN-translating nexthop toward the gport, as the logic port's destination.
 int add_xlate_destination(int32_t unit, const vxlan_uni_interface& uni, bool keeps_inner_tag, uint32_t slot,
-                          UniParts* parts)
+                          UniParts* parts, Site site)
 {
     if (const int status = switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_NHID, &parts->nexthop_id[slot]); status != 0) {
-        REPORT(error, "alloc nexthop_id fail rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "alloc nexthop_id fail rv %d\n\r", status);
         return status;
     }
     TRACE(param, "alloc nexthop_id %d for this uni\n\r", parts->nexthop_id[slot]);
@@ -142,7 +145,7 @@ int add_xlate_destination(int32_t unit, const vxlan_uni_interface& uni, bool kee
                                                          both_tags ? low16(uni.cvlan) : 0, kInsertVlan,
                                                          both_tags ? kInsertVlan : kKeepVlan, parts->nexthop_id[slot]);
     if (created != 0) {
-        REPORT(error, "switch_ctc_set_vxlan_uni_nexthop fail rv %d\n\r", created);
+        REPORT_AT(site, Report::error, "switch_ctc_set_vxlan_uni_nexthop fail rv %d\n\r", created);
         switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, parts->nexthop_id[slot]);
         parts->nexthop_id[slot] = 0;
         return created;
@@ -150,35 +153,36 @@ int add_xlate_destination(int32_t unit, const vxlan_uni_interface& uni, bool kee
     if (const int status =
             switch_ctc_set_vxlan_logport_dest_nexthop(0, low16(parts->logic_port[slot]), parts->nexthop_id[slot]);
         status != 0) {
-        REPORT(error, "switch_ctc_set_vxlan_logport_dest_nexthop fail rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "switch_ctc_set_vxlan_logport_dest_nexthop fail rv %d\n\r", status);
         return status;
     }
     return SWITCH_E_NONE;
 }
 
 int add_logic_port_entry(int32_t unit, const vxlan_uni_interface& uni, uint16_t fid, bool keeps_inner_tag,
-                         uint32_t slot, UniParts* parts)
+                         uint32_t slot, UniParts* parts, Site site)
 {
     TRACE(param, "gport is 0x%x\n\r", parts->gport[slot]);
     if (const int status = switch_ctc_alloc_inner_logic_port(&parts->logic_port[slot]); status != 0) {
-        REPORT(error, "alloc inner_logic_port fail rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "alloc inner_logic_port fail rv %d\n\r", status);
         return status;
     }
     const bool translates = uni.type == VXLAN_UNI_TYPE_PORT_DVLAN_MAPPING ||
                             (uni.type == VXLAN_UNI_TYPE_PORT_SVLAN_MAPPING && !keeps_inner_tag);
     if (translates) {
-        TRY(add_xlate_destination(unit, uni, keeps_inner_tag, slot, parts));
+        TRY(add_xlate_destination(unit, uni, keeps_inner_tag, slot, parts, site));
     } else {
-        SDK_TRY_AS("switch_ctc_set_vxlan_logport_dest_gport (unit, logic_port[count], gport_lst[count])",
-                   switch_ctc_set_vxlan_logport_dest_gport(static_cast<uint32_t>(unit), low16(parts->logic_port[slot]),
-                                                           low16(parts->gport[slot])));
+        TRY(fatal_if_failed(switch_ctc_set_vxlan_logport_dest_gport(
+                                static_cast<uint32_t>(unit), low16(parts->logic_port[slot]), low16(parts->gport[slot])),
+                            "switch_ctc_set_vxlan_logport_dest_gport (unit, logic_port[count], gport_lst[count])",
+                            site));
     }
     if (const int status =
             switch_ctc_set_vxlan_uni_scl(unit, low16(parts->gport[slot]), static_cast<int32_t>(uni.svlan),
                                          uni.svlan_mask, static_cast<int32_t>(uni.cvlan), fid,
                                          low16(parts->logic_port[slot]), uni.type, 0, 0, 0, &parts->scl_entry_id[slot]);
         status != 0) {
-        REPORT(error, "switch_ctc_set_vxlan_uni_scl failed, rv %d", status);
+        REPORT_AT(site, Report::error, "switch_ctc_set_vxlan_uni_scl failed, rv %d", status);
         return status;
     }
     return SWITCH_E_NONE;
@@ -238,15 +242,15 @@ void finish(int32_t unit, uint32_t vni, const switch_vxlan_interface& record, ui
 }
 
 int make_entries(int32_t unit, const vxlan_uni_interface& uni, uint16_t fid, const switch_vxlan_fid_info& info,
-                 UniParts* parts)
+                 UniParts* parts, Site site)
 {
     const bool keeps_inner_tag = info.inner_vlan_tag == 1;
     TRACE(param, "g_vxlan_use_logic_port %d, fid inner vlan tag %d\n\r", g_vxlan_use_logic_port, info.inner_vlan_tag);
     if (g_vxlan_use_logic_port == 0 && keeps_inner_tag) {
-        return add_class_entries(unit, uni, fid, parts);
+        return add_class_entries(unit, uni, fid, parts, site);
     }
     for (uint32_t slot = 0; slot < parts->gport_num; ++slot) {
-        TRY(add_logic_port_entry(unit, uni, fid, keeps_inner_tag, slot, parts));
+        TRY(add_logic_port_entry(unit, uni, fid, keeps_inner_tag, slot, parts, site));
     }
     return SWITCH_E_NONE;
 }
@@ -268,7 +272,7 @@ int switch_add_vxlan_uni_interface(int32_t unit, uint32_t vni, const vxlan_uni_i
     uint16_t fid = 0;
     SDK_TRY_AS("switch_vxlan_get_fid(vni, &fid)", switch_vxlan_get_fid(vni, &fid));
     UniParts parts;
-    TRY(gports_of(uni, &parts));
+    TRY(gports_of(uni, &parts, Site::here()));
     TRACE(param, "gport number is %d\n\r", parts.gport_num);
     TRY(select_gport(specify, &parts));
     switch_vxlan_fid_info* info = nullptr;
@@ -279,7 +283,7 @@ int switch_add_vxlan_uni_interface(int32_t unit, uint32_t vni, const vxlan_uni_i
 
     Rollback rollback;
     rollback.add([&parts] { undo(parts); });
-    TRY(make_entries(unit, uni, fid, *info, &parts));
+    TRY(make_entries(unit, uni, fid, *info, &parts, Site::here()));
     uint32_t intf_id = 0;
     if (const int status = switch_alloc_vxlan_interface_id(&intf_id); status != 0) {
         REPORT(error, "allocate vxlan interface id failed, rv %d", status);

@@ -55,7 +55,8 @@ TEST_F(VxlanInterfaces, AnNniOfBothKindsEndsAndStartsTunnelsAndGivesItsId)
 TEST_F(VxlanInterfaces, AnEncapsulatingNniNeedsAnUplinkOrATrunk)
 {
     const chip::Snapshot before = chip::snapshot();
-    EXPECT_EQ(add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, kSlot)), SWITCH_E_PARAM);
+    EXPECT_EQ(console_of([] { EXPECT_EQ(add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, kSlot)), SWITCH_E_PARAM); }),
+              "Error: switch_add_vxlan_nni_interface line,N\r\nport 1 is not uplink port\n\r");
     EXPECT_EQ(add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, 3, 2)), SWITCH_E_PARAM);
     EXPECT_EQ(under_volt_lock([] { return switch_add_vxlan_nni_interface(0, kVni, nullptr, 0); }), SWITCH_E_PARAM);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
