@@ -122,6 +122,21 @@ TEST_F(VxlanUni, AFailedAddUndoesItsGportsEntriesNexthopsAndLogicPorts)
     }
 }
 
+TEST_F(VxlanUni, AMappingWithoutGportsLeavesNoEntryBehind)
+{
+    constexpr int32_t kOtherCardsUplink = 12;
+    const vxlan_uni_interface uni = uni_of(VXLAN_UNI_TYPE_PORT_SVLAN_MAPPING, 0, kOtherCardsUplink, 100);
+    const int id = add_uni(uni);
+    ASSERT_GT(id, 0);
+    const switch_vxlan_interface& intf = *switch_vxlan_interface_by_id(static_cast<uint32_t>(id));
+    EXPECT_EQ(intf.gport_num, 0U);
+    const uint32_t entry_id = intf.intf.uni_intf.scl_entry_id[0];
+    ASSERT_TRUE(chip::scl_entries.contains(entry_id));
+    EXPECT_EQ(remove(id), 0);
+    EXPECT_FALSE(chip::scl_entries.contains(entry_id));
+    EXPECT_GT(add_uni(uni), 0) << "the class entry does not block a new mapping";
+}
+
 TEST_F(VxlanUni, AGportLeavesTheFloodEntryOnlyWithItsLastUni)
 {
     const int first = add_uni(uni_of(VXLAN_UNI_TYPE_PORT_SVLAN_MAPPING, 0, kSlot, 100));
