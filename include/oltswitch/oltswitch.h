@@ -30,3 +30,4 @@
 #include <oltswitch/types.h>
 #include <oltswitch/vlan.h>
 #include <oltswitch/volt.h>
+#include <oltswitch/vxlan.h>

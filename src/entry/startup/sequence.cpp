@@ -41,6 +41,7 @@
 #include "features/qos/scheduling.h"
 #include "features/security/isolation.h"
 #include "features/security/storm_control.h"
+#include "features/vxlan/module.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
@@ -138,6 +139,7 @@ constexpr Step kSteps[] = {
     bind_port_map,                                                // the logical-to-chip port map
     switch_loadbalance_init,                                      // the stacking link and the other card's uplinks
     switch_l2_handler_init,                                       // the L2 handler list and the learning events
+    switch_vxlan_init,                                            // the VXLAN records, interface ids and key type
     switch_ctc_cli_init,                                          // the SDK's own command line
     schedule_every_queue_strictly,                                // queue scheduling
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
