@@ -216,12 +216,3 @@ int ctc_nh_remove_mcast(uint32_t nhid)
     return chip::call([&] { return chip::mcast_nexthops.remove(nhid); });
 }
 
-int ctc_nh_add_xlate(uint32_t nhid, const ctc_vlan_edit_nh_param_t* param)
-{
-    return chip::call([&]() -> int { return add_of(NexthopKind::xlate, nhid, param); });
-}
-
-int ctc_nh_remove_xlate(uint32_t nhid)
-{
-    return chip::call([&]() -> int { return chip::remove_nexthop(nhid, NexthopKind::xlate); });
-}

@@ -243,34 +243,10 @@ ASSERT_OFFSET(ctc_nh_ecmp_nh_param_t, type, 257);
 ASSERT_OFFSET(ctc_nh_ecmp_nh_param_t, upd_type, 260);
 
 /// An internal-loopback nexthop: what it takes is sent round again through an internal local port.
-// VLAN edit types of a VLAN-translating nexthop.
+// VLAN edit types of an egress VLAN edit.
 constexpr uint32_t CTC_VLAN_EGRESS_EDIT_KEEP_VLAN_UNCHANGE = 1;
 constexpr uint32_t CTC_VLAN_EGRESS_EDIT_INSERT_VLAN = 2;
 constexpr uint32_t CTC_VLAN_EGRESS_EDIT_REPLACE_VLAN = 3;
-
-// Which output VLANs of a VLAN-translating nexthop are valid.
-constexpr uint16_t CTC_VLAN_NH_CVID_VALID = 0x8;
-constexpr uint16_t CTC_VLAN_NH_SVID_VALID = 0x10;
-
-/// A nexthop that sends to a gport with its VLAN tags edited.
-struct ctc_vlan_edit_nh_param_t {
-    uint32_t dsnh_offset;
-    uint32_t gport_or_aps_bridge_id;
-    uint8_t reserved0[20];
-    uint32_t cvlan_edit_type; ///< CTC_VLAN_EGRESS_EDIT_*
-    uint32_t svlan_edit_type;
-    uint16_t output_cvid;
-    uint16_t output_svid;
-    uint16_t edit_flag; ///< CTC_VLAN_NH_*_VALID
-    uint8_t reserved1[50];
-};
-ASSERT_SIZE(ctc_vlan_edit_nh_param_t, 92);
-ASSERT_OFFSET(ctc_vlan_edit_nh_param_t, gport_or_aps_bridge_id, 4);
-ASSERT_OFFSET(ctc_vlan_edit_nh_param_t, cvlan_edit_type, 28);
-ASSERT_OFFSET(ctc_vlan_edit_nh_param_t, svlan_edit_type, 32);
-ASSERT_OFFSET(ctc_vlan_edit_nh_param_t, output_cvid, 36);
-ASSERT_OFFSET(ctc_vlan_edit_nh_param_t, output_svid, 38);
-ASSERT_OFFSET(ctc_vlan_edit_nh_param_t, edit_flag, 40);
 
 struct ctc_loopback_nexthop_param_t {
     uint32_t reserved[3];
@@ -305,8 +281,6 @@ int ctc_nh_update_ip_tunnel(uint32_t nhid, const ctc_ip_tunnel_nh_param_t* param
 int ctc_nh_remove_ip_tunnel(uint32_t nhid);
 
 /// Every member must be a nexthop.
-int ctc_nh_add_xlate(uint32_t nhid, const ctc_vlan_edit_nh_param_t* param);
-int ctc_nh_remove_xlate(uint32_t nhid);
 
 int ctc_nh_add_ecmp(uint32_t nhid, const ctc_nh_ecmp_nh_param_t* param);
 int ctc_nh_update_ecmp(uint32_t nhid, const ctc_nh_ecmp_nh_param_t* param);

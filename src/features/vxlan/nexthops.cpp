@@ -55,15 +55,16 @@ int switch_ctc_set_vxlan_uni_nexthop(int32_t unit, uint16_t dest_gport, uint16_t
     TRACE(param, "unit=%d, dest_gport=0x%x, nexthop_id=%d\n\r", unit, dest_gport, nexthop_id);
     ctc_vlan_edit_nh_param_t nh_param{};
     nh_param.gport_or_aps_bridge_id = dest_gport;
-    nh_param.cvlan_edit_type = cvlan_edit_type;
-    nh_param.svlan_edit_type = svlan_edit_type;
-    nh_param.output_cvid = cvlan;
-    nh_param.output_svid = svlan;
+    ctc_egress_vlan_edit_t& edit = nh_param.vlan_edit_info;
+    edit.cvlan_edit_type = cvlan_edit_type;
+    edit.svlan_edit_type = svlan_edit_type;
+    edit.out_cvid = cvlan;
+    edit.out_svid = svlan;
     if (edits(svlan_edit_type)) {
-        nh_param.edit_flag |= CTC_VLAN_NH_SVID_VALID;
+        edit.valid |= CTC_EGRESS_VLAN_EDIT_SVID_VALID;
     }
     if (edits(cvlan_edit_type)) {
-        nh_param.edit_flag |= CTC_VLAN_NH_CVID_VALID;
+        edit.valid |= CTC_EGRESS_VLAN_EDIT_CVID_VALID;
     }
     SDK_TRY(ctc_nh_add_xlate(nexthop_id, &nh_param));
     return SWITCH_E_NONE;

@@ -77,10 +77,10 @@ TEST_F(VxlanUni, InLogicPortModeEachGportHasItsLogicPortEntryAndDestination)
     ASSERT_NE(dvlan.nexthop_id[0], 0U);
     const auto xlate = chip::nexthops.at(dvlan.nexthop_id[0]).as<ctc_vlan_edit_nh_param_t>();
     EXPECT_EQ(xlate.gport_or_aps_bridge_id, uplink_gport());
-    EXPECT_EQ(xlate.output_svid, 200);
-    EXPECT_EQ(xlate.svlan_edit_type, 2U);
-    EXPECT_EQ(xlate.cvlan_edit_type, 1U) << "the inner tag is kept";
-    EXPECT_EQ(xlate.edit_flag, CTC_VLAN_NH_SVID_VALID);
+    EXPECT_EQ(xlate.vlan_edit_info.out_svid, 200);
+    EXPECT_EQ(xlate.vlan_edit_info.svlan_edit_type, 2U);
+    EXPECT_EQ(xlate.vlan_edit_info.cvlan_edit_type, 1U) << "the inner tag is kept";
+    EXPECT_EQ(xlate.vlan_edit_info.valid, CTC_EGRESS_VLAN_EDIT_SVID_VALID);
     EXPECT_EQ(chip::logic_port_nexthops.at(static_cast<uint16_t>(dvlan.logic_port[0])), dvlan.nexthop_id[0]);
     EXPECT_EQ(chip::flood_entries.at(kFirstFid).nexthops.size(), 0U) << "an uplink UNI does not flood";
 }
