@@ -18,6 +18,9 @@
 #include "core/model/port_conversion.h"
 #include "core/model/port_map.h"
 #include "core/model/volt_lock.h"
+#include "features/oam/bfd.h"
+#include "features/oam/cfm_init.h"
+#include "features/oam/handlers.h"
 #include "core/model/volt_table.h"
 #include "core/volt/vlan_learning.h"
 #include "core/volt/vlans.h"
@@ -144,6 +147,9 @@ constexpr Step kSteps[] = {
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
     switch_ctc_mpls_module_init,                        // the MPLS lists, their locks and the loopback port
     switch_ctc_pim_tx_fix,                              // the table writes that let PIM out
+    switch_ctc_bfd_init,                                // the BFD handler list and the engine's BFD setting
+    switch_ctc_ccm_init,                                // the CCM and OAM-frame handler lists, CFM's settings
+    switch_ctc_oam_event_register,                      // OAM events reach the handlers from now on
     switch_ctc_p2p_separate_init,                       // the slot ports of every vOLT kept apart
 };
 
