@@ -1,5 +1,5 @@
-/* BFD sessions in the chip's OAM engine, the Ethernet OAM frames the host sends, and the host's handlers of OAM
- * events.
+/* BFD sessions and Ethernet CFM / Y.1731 in the chip's OAM engine, the OAM frames the host sends, and the host's
+ * handlers of OAM events.
  *
  * Every entry takes the driver lock. The handlers run on an SDK thread with their list's lock held: a handler must
  * call no hw_driver_* entry, since a registration waiting for the list's lock under the driver lock would then
@@ -54,6 +54,39 @@ typedef struct switch_bfd_update_t {
     uint32_t update_value4;
 } switch_bfd_update_t;
 
+/* A CFM MEP of the host, packed. The adds write the SDK's indexes into lmep_index and rmep_index. */
+typedef struct __attribute__((packed)) switch_cfm_mep_t {
+    uint8_t meptype; /* 0 Y.1731, else 802.1ag */
+    uint8_t md_level;
+    uint8_t maid[48];
+    uint8_t maid_len;
+    uint8_t reserved0[16];
+    uint8_t interval;
+    uint8_t reserved1;
+    uint8_t chipID;
+    uint16_t mepID;     /* 0: no local MEP */
+    uint16_t rmepID;    /* 0: no remote MEP */
+    uint16_t lport;     /* a logical port, trunk id or gport, by port_type */
+    uint32_t port_type; /* 0 logical port, 1 trunk, else lport is a gport */
+    uint16_t vlan;
+    uint8_t mac_da[6];
+    uint8_t reserved2[6];
+    uint32_t lmep_index;
+    uint32_t rmep_index;
+    uint8_t direction; /* 1 an up MEP */
+} switch_cfm_mep_t;
+
+/* One update of a CFM local MEP: types 1 to 22 and 24 with update_value1. */
+typedef struct switch_cfm_update_t {
+    uint32_t reserved0;
+    uint32_t lmep_update_type;
+    uint32_t reserved1;
+    uint32_t update_value1;
+    uint32_t update_value2;
+    uint32_t update_value3;
+    uint32_t update_value4;
+} switch_cfm_update_t;
+
 /* A CCM event, valid during the handler's call. */
 typedef struct switch_ccm_event_t {
     uint8_t maid[48];
@@ -96,6 +129,41 @@ int hw_driver_bfd_rmep_del(int unit, switch_bfd_mep_t* p_bfd_rmep);
 int hw_driver_bfd_rmep_update(int unit, switch_bfd_update_t* p_update_info);
 /* Writes the session's remote discriminator. SWITCH_E_PARAM for a null `your_disc`; the chip's code. */
 int hw_driver_bfd_get_remote_disc(int unit, uint32_t mep_type, uint32_t my_disc, uint32_t* your_disc);
+
+/* CFM. A logical port without an OAM chip port on this card (the other main card's, or an uplink card's on the
+ * standby) gives 0 and changes nothing; a port that is no uplink of this card gives SWITCH_E_PARAM. SWITCH_E_PARAM
+ * for a null record or a flag out of range, before anything changes; SWITCH_E_INTERNAL when the chip refuses.
+ * A record's port is a logical port (`port_type` 0), a trunk (1) or a chip port (other). */
+int hw_driver_cfm_port_enable(int unit, uint32_t lport, uint32_t cfm_dir, uint32_t cfm_enable); /* dir 1 to 3 */
+int hw_driver_cfm_port_lm_enable(int unit, uint32_t lport, uint32_t lm_enable);
+int hw_driver_cfm_set_bridge_mac(int unit, const uint8_t* cfm_mac);
+/* Adds (`addflag` 1) or removes (0) the MAID of `megid_len` bytes, at most 48; type_flag 0 for Y.1731. */
+int hw_driver_cfm_set_maid(int unit, uint32_t type_flag, const uint8_t* cfm_megid, uint32_t megid_len, int addflag);
+/* Adds the record's local MEP when mepID is not 0, then its remote MEP when rmepID is not 0 (a local MEP that was
+ * added stays when the remote one fails). */
+int hw_driver_set_cfm_oam_para(int unit, switch_cfm_mep_t* cfm_oam);
+/* Removes the remote and then the local MEP, stopping at the first refusal. */
+int hw_driver_del_cfm_oam_para(int unit, switch_cfm_mep_t* cfm_oam);
+int hw_driver_add_cfm_lmep(int unit, switch_cfm_mep_t* cfm_oam);
+int hw_driver_del_cfm_lmep(int unit, switch_cfm_mep_t* cfm_oam);
+int hw_driver_add_cfm_rmep(int unit, switch_cfm_mep_t* cfm_oam);
+int hw_driver_del_cfm_rmep(int unit, switch_cfm_mep_t* cfm_oam);
+/* Starts (1) or stops (0) the local MEP's CCMs. */
+int hw_driver_cfm_local_mep_ccm_enable(int unit, uint32_t cfm_enable, switch_cfm_mep_t* cfm_oam);
+/* Another update type than 1 to 22 or 24 changes nothing and gives 0. */
+int hw_driver_cfm_lmep_update(int unit, switch_cfm_mep_t* cfm_oam, const switch_cfm_update_t* update_info);
+/* Adds (`addflag` 1) or removes (0) a MIP of VLAN `vid` and level `md_level` on the port's chip port. */
+int hw_driver_set_cfm_oam_mip(int unit, uint32_t lport, uint32_t vid, uint32_t md_level, uint32_t gchip,
+                              uint32_t addflag);
+/* Hands the SDK's MEP-information query `query` to the SDK; always 0, a refusal only traced. */
+int hw_driver_oam_get_mep_info(int unit, void* query);
+/* Fills the SDK's time record `time` from the SDK's clock; SWITCH_E_INTERNAL for a null `time`. */
+int hw_driver_get_systime(int unit, void* time);
+
+/* Non-zero makes the CFM port, bridge MAC, MAID and local-MEP updates address chip `g_api_lchip`. Both 0 at start;
+ * the driver never writes them. */
+extern uint8_t g_ctcs_api_en;
+extern uint8_t g_api_lchip;
 
 /* Sends an Ethernet OAM frame (16 to 9640 bytes, placed whole) to logical port `port` (`port_type` 0), trunk `port`
  * (1) or chip port `port` (any other type). `vlan_flag` 1 marks an up MEP's frame of `vlan`; opcode 47 (DMM) passes

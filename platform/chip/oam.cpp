@@ -187,6 +187,9 @@ int ctc_oam_set_property(ctc_oam_property_t* property)
 int ctc_oam_get_mep_info(uint8_t /*lchip*/, ctc_oam_mep_info_t* info)
 {
     return chip::call([&] {
+        if (info == nullptr) {
+            return CTC_E_INVALID_PTR;
+        }
         for (const auto& [key, rmep] : chip::bfd_rmeps) {
             if (rmep.rmep_index == info->mep_index) {
                 *info = {.mep_index = rmep.rmep_index, .is_rmep = 1, .remote_discr = rmep.remote_discr, .state = {}};
@@ -242,6 +245,9 @@ int ctcs_oam_update_lmep(uint8_t lchip, ctc_oam_update_t* update)
 int ctc_sal_gettime(sal_systime_t* time)
 {
     return chip::call([&] {
+        if (time == nullptr) {
+            return CTC_E_INVALID_PTR;
+        }
         *time = chip::sal_clock;
         return CTC_E_NONE;
     });
