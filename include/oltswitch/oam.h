@@ -24,8 +24,8 @@ typedef struct switch_bfd_mep_t {
     uint8_t ipda[16];
     uint32_t my_disc; /* the session's key */
     uint32_t your_disc;
-    uint32_t dmti; /* desired minimum transmit interval, low 16 bits */
-    uint32_t rmri; /* required minimum receive interval, low 16 bits */
+    uint32_t dmti;          /* desired minimum transmit interval, low 16 bits */
+    uint32_t rmri;          /* required minimum receive interval, low 16 bits */
     uint8_t detection_type; /* IP BFD: 0 single hop */
     uint8_t local_diag;
     uint8_t local_state;
@@ -98,7 +98,7 @@ typedef struct switch_ccm_event_t {
     uint16_t vlan_id;
     uint16_t cvlan_id;
     uint8_t md_level;
-    uint32_t port; /* the logical port, or the trunk id when is_trunk */
+    uint32_t port;    /* the logical port, or the trunk id when is_trunk */
     uint8_t state[4]; /* local state, local diagnostic, remote state, remote diagnostic */
     uint16_t entry_data[2];
 } switch_ccm_event_t;

@@ -50,8 +50,9 @@ std::vector<uint32_t> update_values(const ctc_oam_update_t& update)
     const uint32_t type = update.update_type;
     const bool local = update.is_local != 0;
     if (bfd && update.p_update_value != nullptr) {
-        const bool timer = local ? type == CTC_OAM_BFD_LMEP_UPDATE_TX_TIMER
-                                 : type == CTC_OAM_BFD_RMEP_UPDATE_RX_TIMER || type == CTC_OAM_BFD_RMEP_UPDATE_LEARN_TIMER;
+        const bool timer =
+            local ? type == CTC_OAM_BFD_LMEP_UPDATE_TX_TIMER
+                  : type == CTC_OAM_BFD_RMEP_UPDATE_RX_TIMER || type == CTC_OAM_BFD_RMEP_UPDATE_LEARN_TIMER;
         if (timer) {
             const auto* value = static_cast<const ctc_oam_bfd_timer_t*>(update.p_update_value);
             return {value->min_interval, value->detect_mult};
@@ -85,8 +86,7 @@ int add_maid(const ctc_oam_maid_t* maid)
 
 int set_property(const ctc_oam_property_t* property)
 {
-    if (property->oam_pro_type == CTC_OAM_PROPERTY_CLASS_Y1731 &&
-        property->type == CTC_OAM_Y1731_PRO_TYPE_BRIDGE_MAC) {
+    if (property->oam_pro_type == CTC_OAM_PROPERTY_CLASS_Y1731 && property->type == CTC_OAM_Y1731_PRO_TYPE_BRIDGE_MAC) {
         if (property->p_value == nullptr) {
             return CTC_E_INVALID_PTR;
         }

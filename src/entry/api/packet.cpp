@@ -1,7 +1,7 @@
 // The host's handlers of frames to and from the CPU.
 #include "entry/api/frame.h"
-#include "features/packet/cpu_queries.h"
 #include "features/packet/arp_proxy_send.h"
+#include "features/packet/cpu_queries.h"
 #include "features/packet/inject.h"
 #include "features/packet/mcast_send.h"
 #include "features/packet/port_send.h"
@@ -59,15 +59,17 @@ namespace {
 using PortSend = int (*)(uint32_t, int32_t, uint32_t, uint32_t, const uint8_t*, int32_t);
 
 /// A port send for port type 0, the trunk send for 1.
-int send_to_port_or_trunk(PortSend port_send, int unit, uint32_t port, int port_type, uint32_t vid,
-                          uint32_t priority, const uint8_t* data, int length, Site entry = Site::here())
+int send_to_port_or_trunk(PortSend port_send, int unit, uint32_t port, int port_type, uint32_t vid, uint32_t priority,
+                          const uint8_t* data, int length, Site entry = Site::here())
 {
     const PortSend send = port_type == SWITCH_PORT_TYPE_LOGIC   ? port_send
                           : port_type == SWITCH_PORT_TYPE_TRUNK ? switch_ctc_send_pkt_to_trunk
                                                                 : nullptr;
     return api::dispatched(
         Report::error, send != nullptr,
-        [&] { return send(static_cast<uint32_t>(unit), static_cast<int32_t>(port), low16(vid), priority, data, length); },
+        [&] {
+            return send(static_cast<uint32_t>(unit), static_cast<int32_t>(port), low16(vid), priority, data, length);
+        },
         entry);
 }
 
@@ -106,17 +108,18 @@ int hw_driver_send_pkt_to_vlan(int unit, uint32_t exclude_port, uint32_t vid, ui
                                int length)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_send_pkt_to_vlan(static_cast<uint32_t>(unit), static_cast<int32_t>(exclude_port),
-                                           low16(vid), priority, data, length);
+        return switch_ctc_send_pkt_to_vlan(static_cast<uint32_t>(unit), static_cast<int32_t>(exclude_port), low16(vid),
+                                           priority, data, length);
     });
 }
 
-int hw_driver_send_mcast_pkt_to_port(uint32_t volt_id, int unit, const switch_tx_port_info_t* port_info, uint32_t /*reserved*/,
-                                     uint32_t vid, uint32_t priority, const uint8_t* data, int length)
+int hw_driver_send_mcast_pkt_to_port(uint32_t volt_id, int unit, const switch_tx_port_info_t* port_info,
+                                     uint32_t /*reserved*/, uint32_t vid, uint32_t priority, const uint8_t* data,
+                                     int length)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_send_mcast_pkt_to_port(volt_id, static_cast<uint32_t>(unit), port_info, low16(vid),
-                                                 priority, data, length);
+        return switch_ctc_send_mcast_pkt_to_port(volt_id, static_cast<uint32_t>(unit), port_info, low16(vid), priority,
+                                                 data, length);
     });
 }
 

@@ -104,14 +104,13 @@ ctc_oam_key_t key_of(uint32_t mep_type, uint32_t my_disc)
     return key;
 }
 
-
 int update_mep(int32_t unit, const switch_bfd_update_t* update, bool local, Site site = Site::here())
 {
     const uint32_t type = update != nullptr ? (local ? update->lmep_update_type : update->rmep_update_type) : 0;
     TRY(check_range("unit", unit, 0, kLastUnit, site));
     TRY(check_not_null("p_update_info", update, site));
-    REPORT_AT(site, Report::param, "mep_type=%u, my_disc=%u, %s_update_type=%u\r\n", update->mep_type,
-              update->my_disc, local ? "lmep" : "rmep", type);
+    REPORT_AT(site, Report::param, "mep_type=%u, my_disc=%u, %s_update_type=%u\r\n", update->mep_type, update->my_disc,
+              local ? "lmep" : "rmep", type);
     REPORT_AT(site, Report::param, "update_value1=%u, update_value2=%u, update_value3=%u, update_value4=%u\r\n",
               update->update_value1, update->update_value2, update->update_value3, update->update_value4);
     TRY(check_type(update->mep_type));
@@ -234,8 +233,9 @@ void switch_ctc_bfd_param_print(int32_t unit, const switch_bfd_mep_t* record, ui
     if (record == nullptr) {
         return;
     }
-    REPORT(param, "unit=%d, %s: mep_type=%u subtype=%u port_type=%d out_port=%u subport=%u out_vid=%u ip_type=%u "
-                  "my_disc=%u your_disc=%u dmti=%u rmri=%u state=%u diag=%u dm=%u nhid=%u label=%u\r\n",
+    REPORT(param,
+           "unit=%d, %s: mep_type=%u subtype=%u port_type=%d out_port=%u subport=%u out_vid=%u ip_type=%u "
+           "my_disc=%u your_disc=%u dmti=%u rmri=%u state=%u diag=%u dm=%u nhid=%u label=%u\r\n",
            unit, is_remote != 0 ? "rmep" : "lmep", record->mep_type, record->bfd_subtype, record->port_type,
            record->out_port, record->subport, record->out_vid, record->ip_type, record->my_disc, record->your_disc,
            record->dmti, record->rmri, record->local_state, record->local_diag, record->local_dm, record->nhid,

@@ -175,8 +175,9 @@ int remove_rmep(const switch_cfm_mep_t& mep, const ctc_oam_key_t& key)
 
 void trace_record(const switch_cfm_mep_t& mep)
 {
-    REPORT(param, "lport=%u direction=%u vlan=%u gchip=%u mepID=%u rmepID=%u port_type=%u meptype=%u level=%u "
-                  "interval=%u mac_da=%02x:%02x:%02x:%02x:%02x:%02x\r\n",
+    REPORT(param,
+           "lport=%u direction=%u vlan=%u gchip=%u mepID=%u rmepID=%u port_type=%u meptype=%u level=%u "
+           "interval=%u mac_da=%02x:%02x:%02x:%02x:%02x:%02x\r\n",
            mep.lport, mep.direction, mep.vlan, g_switch_gchip_id, mep.mepID, mep.rmepID, mep.port_type, mep.meptype,
            mep.md_level, mep.interval, MAC_BYTES(mep.mac_da));
 }

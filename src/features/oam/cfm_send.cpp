@@ -22,14 +22,9 @@ void print_label(int32_t port, Gport gport, int32_t length)
     }
 }
 
-constexpr TxPath kCfmPath{kShortestTxFrame,
-                          kLongestTxFrame,
-                          "packet length=%d\r\n",
-                          {tx_pkts_port, tx_bytes_port},
-                          true,
-                          false,
-                          "%% ret = %d, %s \n",
-                          print_label};
+constexpr TxPath kCfmPath{
+    kShortestTxFrame,     kLongestTxFrame, "packet length=%d\r\n", {tx_pkts_port, tx_bytes_port}, true, false,
+    "%% ret = %d, %s \n", print_label};
 
 int destination_of(uint32_t port_type, uint32_t port)
 {
@@ -50,8 +45,8 @@ int destination_of(uint32_t port_type, uint32_t port)
 } // namespace
 
 int switch_ctc_send_cfm_pkt_to_port(uint32_t /*unit*/, uint32_t port_type, const uint8_t* data, int32_t length,
-                                    uint32_t opcode, uint32_t port, uint32_t vlan, uint32_t dm_offset,
-                                    uint8_t priority, uint32_t up_mep)
+                                    uint32_t opcode, uint32_t port, uint32_t vlan, uint32_t dm_offset, uint8_t priority,
+                                    uint32_t up_mep)
 {
     CHECK_NOT_NULL(data);
     const int gport = destination_of(port_type, port);

@@ -62,8 +62,9 @@ Defect defect_of(uint32_t bitmap)
     if (m == kConnected) {
         return {2, "connected!\r\n"};
     }
-    constexpr Defect kByBit[] = {{3, "dloc!\r\n"},           {4, "ccm disable!\r\n"},      {5, "unexpected period!\r\n"},
-                                 {6, "unexpected mep!\r\n"}, {7, "unexpected level!\r\n"}, {8, "unexpected maid!\r\n"}};
+    constexpr Defect kByBit[] = {
+        {3, "dloc!\r\n"},           {4, "ccm disable!\r\n"},      {5, "unexpected period!\r\n"},
+        {6, "unexpected mep!\r\n"}, {7, "unexpected level!\r\n"}, {8, "unexpected maid!\r\n"}};
     constexpr uint32_t kBits[] = {0x40, 0, 0x20, 0x10, 0x08, 0x04};
     if ((m & kBits[0]) != 0) {
         return kByBit[0];

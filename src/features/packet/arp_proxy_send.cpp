@@ -70,8 +70,7 @@ int send_to_gport(uint32_t unit, Gport gport, uint32_t vid, uint32_t priority, c
     if (vid != 0) {
         const int tag = switch_volt_port_vlan_tag_flag_get(port, static_cast<int32_t>(vid));
         if (tag < 0) {
-            REPORT(tx, "Error: switch_volt_port_vlan_tag_flag_get() rv=%d vid=%u log_port_id=%d\r\n", tag, vid,
-                   port);
+            REPORT(tx, "Error: switch_volt_port_vlan_tag_flag_get() rv=%d vid=%u log_port_id=%d\r\n", tag, vid, port);
             return SWITCH_E_NONE;
         }
         TX_PARAMS("tag %d\n\r", tag);

@@ -23,14 +23,9 @@ void print_label(int32_t port, Gport gport, int32_t length)
     std::printf("\r\n[TX MCAST] port=%d gport=0x%x length=%d\r\n", port, gport, length);
 }
 
-constexpr TxPath kMcastPath{kShortestTxFrame,
-                            kLongestTxFrame,
-                            "packet len=%d\r\n",
-                            {tx_pkts_mcast, tx_bytes_mcast},
-                            false,
-                            false,
-                            "%% rv = %d, %s \n",
-                            print_label};
+constexpr TxPath kMcastPath{
+    kShortestTxFrame,    kLongestTxFrame, "packet len=%d\r\n", {tx_pkts_mcast, tx_bytes_mcast}, false, false,
+    "%% rv = %d, %s \n", print_label};
 
 /// Where the copies go, and how.
 struct Destinations {
@@ -95,8 +90,8 @@ bool to_gport(uint32_t volt, Gport gport, uint32_t vid, Destinations* out)
         // Only the answer 1 is membership; a VID beyond the VLANs has none.
         const int member = vid <= kLastVlan ? switch_volt_is_port_in_vlan(volt, vid, port) : SWITCH_E_PARAM;
         if (member != 1) {
-            REPORT(tx, "Error: switch_volt_is_port_in_vlan() rv=%d volt_id=%u vid=%u log_port_id=%d\r\n", member,
-                   volt, vid, port);
+            REPORT(tx, "Error: switch_volt_is_port_in_vlan() rv=%d volt_id=%u vid=%u log_port_id=%d\r\n", member, volt,
+                   vid, port);
             return false;
         }
     }
@@ -124,8 +119,8 @@ Destinations destinations_of(uint32_t volt, const switch_tx_port_info_t& port, u
 
 } // namespace
 
-int switch_ctc_send_mcast_pkt_to_port(uint32_t volt_id, uint32_t unit, const switch_tx_port_info_t* port_info, uint32_t vid,
-                                      uint32_t /*priority*/, const uint8_t* data, int32_t length)
+int switch_ctc_send_mcast_pkt_to_port(uint32_t volt_id, uint32_t unit, const switch_tx_port_info_t* port_info,
+                                      uint32_t vid, uint32_t /*priority*/, const uint8_t* data, int32_t length)
 {
     TX_PARAMS("unit=%u, data=%p, len=%d\r\n", unit, static_cast<const void*>(data), length);
     CHECK_NOT_NULL(data);
@@ -141,8 +136,8 @@ int switch_ctc_send_mcast_pkt_to_port(uint32_t volt_id, uint32_t unit, const swi
         return SWITCH_E_NONE;
     }
     const Destinations destinations = destinations_of(volt_id, *port_info, vid);
-    TxFrame frame{.data = data, .length = length, .tagged = destinations.tagged, .subject = destinations.log_port,
-                  .info = {}};
+    TxFrame frame{
+        .data = data, .length = length, .tagged = destinations.tagged, .subject = destinations.log_port, .info = {}};
     frame.info.flags = CTC_PKT_FLAG_NHID_VALID | CTC_PKT_FLAG_MCAST;
     int status = SWITCH_E_NONE;
     const Guard lock(g_switch_mutex_tx);

@@ -109,8 +109,8 @@ int send_to_uplink(const Send& send)
 }
 
 /// The port sends of the three flags.
-int send_with_vlan(uint32_t unit, int32_t port, uint32_t vid, uint32_t priority, const uint8_t* data,
-                   int32_t length, uint32_t flag)
+int send_with_vlan(uint32_t unit, int32_t port, uint32_t vid, uint32_t priority, const uint8_t* data, int32_t length,
+                   uint32_t flag)
 {
     TX_PARAMS("unit=%u, port=%d, vid=%u, priority=%u, data=%p, length=%d\r\n", unit, port, vid, priority,
               static_cast<const void*>(data), length);
@@ -214,8 +214,8 @@ int switch_ctc_send_pkt_to_trunk(uint32_t unit, int32_t tid, uint32_t vid, uint3
     return transmit(kTrunkTxPath, frame);
 }
 
-int switch_ctc_send_pkt_to_ports(uint32_t unit, const uint32_t* ports, uint32_t count, uint32_t vid,
-                                 uint32_t priority, const uint8_t* data, int32_t length)
+int switch_ctc_send_pkt_to_ports(uint32_t unit, const uint32_t* ports, uint32_t count, uint32_t vid, uint32_t priority,
+                                 const uint8_t* data, int32_t length)
 {
     if (count > 0) {
         CHECK_NOT_NULL(ports);

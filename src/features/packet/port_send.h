@@ -45,8 +45,8 @@ int switch_ctc_send_pkt_to_trunk(uint32_t unit, int32_t tid, uint32_t vid, uint3
 
 /// switch_ctc_send_pkt_to_port for each of the `count` ports in order, whatever each gives: 0. -4 for a null
 /// `ports` when `count` is above 0.
-int switch_ctc_send_pkt_to_ports(uint32_t unit, const uint32_t* ports, uint32_t count, uint32_t vid,
-                                 uint32_t priority, const uint8_t* data, int32_t length);
+int switch_ctc_send_pkt_to_ports(uint32_t unit, const uint32_t* ports, uint32_t count, uint32_t vid, uint32_t priority,
+                                 const uint8_t* data, int32_t length);
 
 /// The tag decision of a port for a VLAN, as the port send makes it: 1 tagged, 0 untagged; SWITCH_E_NOT_FOUND for a
 /// port that is in VLAN `vid` of no vOLT, or a VID above 4095; the refused decision's code. Takes the vOLT lock.

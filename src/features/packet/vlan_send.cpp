@@ -13,7 +13,6 @@
 #include <ctc/error.h>
 #include <ctc/vlan.h>
 
-
 namespace {
 
 constexpr uint32_t kBitsPerWord = 32;

@@ -41,10 +41,10 @@ TEST_F(CfmSend, APortWithoutAnOamGportSendsNothing)
         int length;
         int status;
     } cases[] = {
-        {0, kRemote, 64, 0},   // the other main card's port
-        {0, kSlot, 64, -4},    // a line-card port
+        {0, kRemote, 64, 0},      // the other main card's port
+        {0, kSlot, 64, -4},       // a line-card port
         {0, kUplink + 1, 64, -7}, // an uplink without a work mode: no gport 0, which is the FPGA port
-        {2, 261, 15, -1000},   {2, 261, 9641, -1001},
+        {2, 261, 15, -1000},      {2, 261, 9641, -1001},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(hw_driver_oam_pkt_send(0, c.port_type, frame.data(), c.length, 1, c.port, 0, 0, 0, 0), c.status)

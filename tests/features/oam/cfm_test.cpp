@@ -48,8 +48,13 @@ TEST_F(Cfm, BothMepsAreAddedOnTheRecordsPortAndTheirIndexesWrittenBack)
 
     EXPECT_EQ(hw_driver_cfm_local_mep_ccm_enable(0, 1, &record), 0);
     EXPECT_EQ(chip::mep_updates.at({1, CTC_OAM_MEP_TYPE_ETH_Y1731, gport, 300, 5, 0, 2}), std::vector<uint32_t>{1});
-    const switch_cfm_update_t unsupported{.reserved0 = 0, .lmep_update_type = 23, .reserved1 = 0, .update_value1 = 9,
-                                          .update_value2 = 0, .update_value3 = 0, .update_value4 = 0};
+    const switch_cfm_update_t unsupported{.reserved0 = 0,
+                                          .lmep_update_type = 23,
+                                          .reserved1 = 0,
+                                          .update_value1 = 9,
+                                          .update_value2 = 0,
+                                          .update_value3 = 0,
+                                          .update_value4 = 0};
     EXPECT_EQ(hw_driver_cfm_lmep_update(0, &record, &unsupported), 0);
     EXPECT_FALSE(chip::mep_updates.contains({1, CTC_OAM_MEP_TYPE_ETH_Y1731, gport, 300, 5, 0, 23}));
 

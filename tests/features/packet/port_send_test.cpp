@@ -96,8 +96,7 @@ TEST_F(PortSend, AFanOutWhoseEveryCopyIsRefusedGivesTheLastRefusal)
     for (int nth = 1; nth <= 4; ++nth) {
         chip::fail("ctc_packet_tx", CTC_E_INVALID_PARAM, nth);
     }
-    EXPECT_EQ(switch_ctc_send_pkt_to_port_tag(0, kSlot, frame_.data(), 100, 1, 0, kSlotSendAll),
-              CTC_E_INVALID_PARAM);
+    EXPECT_EQ(switch_ctc_send_pkt_to_port_tag(0, kSlot, frame_.data(), 100, 1, 0, kSlotSendAll), CTC_E_INVALID_PARAM);
 }
 
 TEST_F(PortSend, AVlanSendNeedsMembershipAndAVidOfTheVlans)
