@@ -3,6 +3,7 @@
 
 #include <ctc/oam.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,12 +59,12 @@ TEST_F(OamEvents, EachEntryReachesItsOwnKindOfHandler)
     EXPECT_EQ(hw_driver_register_ccm_handler(2, ccm), -4);
     EXPECT_EQ(hw_driver_register_oam_pkt_to_cpu_handler(0, nullptr), -4);
 
-    auto* event = new ctc_oam_event_t{};
+    const auto event = std::make_unique<ctc_oam_event_t>();
     event->valid_entry_num = 3;
     event->oam_event_entry[0] = entry(1, 0x500, 0x1F05);
     event->oam_event_entry[1] = entry(3, 0, 0, 77);
     event->oam_event_entry[2] = entry(0, 0x38, 0x1F09);
-    EXPECT_EQ(chip::raise_event(CTC_EVENT_OAM_STATUS_UPDATE, event), 0);
+    EXPECT_EQ(chip::raise_event(CTC_EVENT_OAM_STATUS_UPDATE, event.get()), 0);
     ASSERT_EQ(s_calls.size(), 4U);
     EXPECT_EQ(s_calls[0].kind, "ccm");
     EXPECT_EQ(s_calls[0].value, 2U) << "connected";
@@ -79,7 +80,7 @@ TEST_F(OamEvents, EachEntryReachesItsOwnKindOfHandler)
     s_first_answer = SWITCH_HANDLED;
     event->valid_entry_num = 1;
     event->oam_event_entry[0] = entry(4, 0, 0, 9);
-    EXPECT_EQ(chip::raise_event(CTC_EVENT_OAM_STATUS_UPDATE, event), 0);
+    EXPECT_EQ(chip::raise_event(CTC_EVENT_OAM_STATUS_UPDATE, event.get()), 0);
     ASSERT_EQ(s_calls.size(), 1U) << "the first handler consumed it";
     EXPECT_EQ(chip::raise_event(CTC_EVENT_OAM_STATUS_UPDATE, nullptr), -32000);
     EXPECT_EQ(locks_held(), 0);
@@ -93,12 +94,12 @@ TEST_F(OamEvents, TheDefectFollowsTheBitmapAndTheCountStaysInTheRecord)
         uint32_t def;
     } cases[] = {{0x100, 1}, {0x500, 2}, {0x540, 3}, {0x7C, 3}, {0x700, 4}, {0x38, 5},
                  {0x10, 6},  {0x08, 7},  {0x04, 8},  {0, 0},    {0x83, 0}};
-    auto* event = new ctc_oam_event_t{};
+    const auto event = std::make_unique<ctc_oam_event_t>();
     event->valid_entry_num = std::size(cases);
     for (size_t i = 0; i < std::size(cases); ++i) {
         event->oam_event_entry[i] = entry(0, cases[i].bitmap, 0x1F01);
     }
-    EXPECT_EQ(chip::raise_event(CTC_EVENT_OAM_STATUS_UPDATE, event), 0);
+    EXPECT_EQ(chip::raise_event(CTC_EVENT_OAM_STATUS_UPDATE, event.get()), 0);
     ASSERT_EQ(s_calls.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(s_calls[i].value, cases[i].def) << std::hex << cases[i].bitmap;
@@ -109,13 +110,13 @@ TEST_F(OamEvents, TheDefectFollowsTheBitmapAndTheCountStaysInTheRecord)
         each = entry(0, 0x500, 0x1F01);
     }
     event->valid_entry_num = 0xFFFF; // the chip's count is not trusted past the record's room
-    EXPECT_EQ(chip::raise_event(CTC_EVENT_OAM_STATUS_UPDATE, event), 0);
+    EXPECT_EQ(chip::raise_event(CTC_EVENT_OAM_STATUS_UPDATE, event.get()), 0);
     EXPECT_EQ(s_calls.size(), CTC_OAM_EVENT_MAX_ENTRY_NUM);
 
     s_calls.clear();
     event->valid_entry_num = 1;
     event->oam_event_entry[0] = entry(0, 0x500, 0x7F); // a gport that no port owns
-    EXPECT_EQ(chip::raise_event(CTC_EVENT_OAM_STATUS_UPDATE, event), 0);
+    EXPECT_EQ(chip::raise_event(CTC_EVENT_OAM_STATUS_UPDATE, event.get()), 0);
     EXPECT_TRUE(s_calls.empty());
 }
 
