@@ -29,6 +29,9 @@
 #include "features/fdb/learning.h"
 #include "features/l3/tables.h"
 #include "features/mpls/module.h"
+#include "features/oam/bfd.h"
+#include "features/oam/cfm_init.h"
+#include "features/oam/handlers.h"
 #include "features/packet/cpu_path.h"
 #include "features/packet/receive.h"
 #include "features/packet/receive_path.h"
@@ -146,6 +149,9 @@ constexpr Step kSteps[] = {
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
     switch_ctc_mpls_module_init,                        // the MPLS lists, their locks and the loopback port
     switch_ctc_pim_tx_fix,                              // the table writes that let PIM out
+    switch_ctc_bfd_init,                                // the BFD handler list and the engine's BFD setting
+    switch_ctc_ccm_init,                                // the CCM and OAM-frame handler lists, CFM's settings
+    switch_ctc_oam_event_register,                      // OAM events reach the handlers from now on
     switch_ctc_p2p_separate_init,                       // the slot ports of every vOLT kept apart
 };
 
