@@ -42,5 +42,12 @@ extern cl_cmd_record cl_debug_cmd;
 extern cl_cmd_record cl_debug_show_cmd;
 extern cl_cmd_record cl_show_fp_rule_detail_cmd;
 extern cl_cmd_record cl_set_debug_rx_cmd;
+extern cl_cmd_record cl_show_mcast_port_cmd;
+extern cl_cmd_record cl_add_mcast_address_cmd;
+extern cl_cmd_record cl_delete_mcast_address_cmd;
+extern cl_cmd_record cl_add_mcast_port_cmd;
+extern cl_cmd_record cl_delete_mcast_port_cmd;
+extern cl_cmd_record cl_set_mcast_groupid_cmd;
+extern cl_cmd_record cl_show_mcast_all_cmd;
 
 OLTSWITCH_END_DECLS

@@ -14,6 +14,13 @@ constexpr cl_cmd_record* kInstalledCommands[] = {
     &cl_debug_show_cmd,
     &cl_show_fp_rule_detail_cmd,
     &cl_set_debug_rx_cmd,
+    &cl_show_mcast_port_cmd,
+    &cl_add_mcast_address_cmd,
+    &cl_delete_mcast_address_cmd,
+    &cl_add_mcast_port_cmd,
+    &cl_delete_mcast_port_cmd,
+    &cl_set_mcast_groupid_cmd,
+    &cl_show_mcast_all_cmd,
 };
 
 } // namespace
