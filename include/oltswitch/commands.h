@@ -55,5 +55,7 @@ extern cl_cmd_record cl_add_mcast_port_cmd;
 extern cl_cmd_record cl_delete_mcast_port_cmd;
 extern cl_cmd_record cl_set_mcast_groupid_cmd;
 extern cl_cmd_record cl_show_mcast_all_cmd;
+extern cl_cmd_record cl_switch_set_fdb_expansion_en_cmd;
+extern cl_cmd_record cl_switch_set_vlan_translate_expansion_en_cmd;
 
 OLTSWITCH_END_DECLS

@@ -27,6 +27,8 @@ constexpr cl_cmd_record* kInstalledCommands[] = {
     &cl_delete_mcast_port_cmd,
     &cl_set_mcast_groupid_cmd,
     &cl_show_mcast_all_cmd,
+    &cl_switch_set_fdb_expansion_en_cmd,
+    &cl_switch_set_vlan_translate_expansion_en_cmd,
 };
 
 } // namespace

@@ -149,3 +149,18 @@ TEST_F(Expansion, APortWithoutGportsCanStillLeaveItsRole)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Expansion, TheChainCommandsPrintTheirOutcome)
+{
+    EXPECT_EQ(command("set external-fdb-expansion-en enable"), "fail! rv = -7\r\n");
+    give_roles();
+    EXPECT_EQ(command("set external-fdb-expansion-en acl"), "OK!\r\n");
+    EXPECT_TRUE(cross_connects().contains(gports_of(kCardB)[3]));
+    EXPECT_EQ(command("set external-fdb-expansion-en disable"), "OK!\r\n");
+    EXPECT_EQ(port_expansion_table[kCardB], SWITCH_EXPANSION_NONE);
+    EXPECT_EQ(command("set external-vlan-translate-expansion-en enable"), "fail! rv = -7\r\n");
+}
+
+} // namespace
