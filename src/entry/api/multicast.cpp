@@ -37,8 +37,7 @@ int hw_driver_remove_mcast_port(int32_t volt_id, int32_t unit, const uint8_t* ma
                        [&] { return switch_ctc_remove_mcast_port(volt_id, unit, mac, low16(vid), member); });
 }
 
-int hw_driver_set_mcast_addr_groupid(int32_t unit, const uint8_t* mac, int32_t volt_id, uint32_t vid,
-                                     uint32_t group_id)
+int hw_driver_set_mcast_addr_groupid(int32_t unit, const uint8_t* mac, int32_t volt_id, uint32_t vid, uint32_t group_id)
 {
     return api::locked(Report::error,
                        [&] { return switch_ctc_set_mcast_addr_groupid(unit, mac, volt_id, low16(vid), group_id); });

@@ -1,6 +1,7 @@
 // Commands that switch the expansion chains on and off.
-#include "entry/cli/command.h"
 #include "features/redirect/expansion.h"
+
+#include "entry/cli/command.h"
 #include "features/redirect/xlate_expansion.h"
 
 namespace {

@@ -104,10 +104,9 @@ COMMAND(cl_add_mcast_port_cmd, cl_add_mcast_port_func,
     const port_info member = member_of(words.number(3));
     const auto volt = static_cast<int32_t>(words.number(0));
     const uint32_t group_id = words.number(4);
-    const int status =
-        group_id > 0 ? hw_driver_add_mcast_port_with_groupid(volt, cli::kUnit, mac->data(), words.number(2), &member,
-                                                             group_id)
-                     : hw_driver_add_mcast_port(volt, cli::kUnit, mac->data(), words.number(2), &member);
+    const int status = group_id > 0 ? hw_driver_add_mcast_port_with_groupid(volt, cli::kUnit, mac->data(),
+                                                                            words.number(2), &member, group_id)
+                                    : hw_driver_add_mcast_port(volt, cli::kUnit, mac->data(), words.number(2), &member);
     if (status < 0) {
         print_to(vty, "add mcast port fail rv=%d\r\n", status);
     } else {

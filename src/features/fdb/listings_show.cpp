@@ -61,9 +61,9 @@ ctc_l2_fdb_query_t query_of(const Filter& filter)
     constexpr struct {
         uint8_t type, flag;
     } kQueries[] = {
-        {CTC_L2_FDB_ENTRY_OP_BY_PORT, CTC_L2_FDB_ENTRY_ALL},      {CTC_L2_FDB_ENTRY_OP_BY_PORT_VLAN, CTC_L2_FDB_ENTRY_ALL},
-        {CTC_L2_FDB_ENTRY_OP_BY_VID, CTC_L2_FDB_ENTRY_ALL},       {CTC_L2_FDB_ENTRY_OP_BY_MAC, CTC_L2_FDB_ENTRY_ALL},
-        {CTC_L2_FDB_ENTRY_OP_ALL, CTC_L2_FDB_ENTRY_STATIC},       {CTC_L2_FDB_ENTRY_OP_ALL, CTC_L2_FDB_ENTRY_ALL},
+        {CTC_L2_FDB_ENTRY_OP_BY_PORT, CTC_L2_FDB_ENTRY_ALL}, {CTC_L2_FDB_ENTRY_OP_BY_PORT_VLAN, CTC_L2_FDB_ENTRY_ALL},
+        {CTC_L2_FDB_ENTRY_OP_BY_VID, CTC_L2_FDB_ENTRY_ALL},  {CTC_L2_FDB_ENTRY_OP_BY_MAC, CTC_L2_FDB_ENTRY_ALL},
+        {CTC_L2_FDB_ENTRY_OP_ALL, CTC_L2_FDB_ENTRY_STATIC},  {CTC_L2_FDB_ENTRY_OP_ALL, CTC_L2_FDB_ENTRY_ALL},
     };
     const auto& query = kQueries[static_cast<size_t>(filter.key)];
     ctc_l2_fdb_query_t result = fdb_query(query.type, query.flag, low8(filter.hw));
@@ -249,8 +249,8 @@ int by_port(bool count_only, int32_t unit, uint32_t port, uint32_t type, Termina
     return list({.key = Key::port, .count_only = count_only, .volt = volt, .hw = hw, .port = port, .type = type}, vty);
 }
 
-int by_port_vlan(bool count_only, int32_t unit, uint32_t port, uint32_t type, Terminal* vty, uint32_t vid,
-                 int32_t volt, uint32_t hw, Site site)
+int by_port_vlan(bool count_only, int32_t unit, uint32_t port, uint32_t type, Terminal* vty, uint32_t vid, int32_t volt,
+                 uint32_t hw, Site site)
 {
     TRY(check_unit_of(unit, site));
     TRY(check_port(type, site));
@@ -411,8 +411,7 @@ int switch_ctc_get_fdb_entry_batch_test(int32_t max, uint32_t port_type)
         const switch_fdb_batch_entry& entry = entries[i];
         std::printf("mac=%02x:%02x:%02x:%02x:%02x:%02x ", MAC_BYTES(entry.mac));
         std::printf("modid %u,port 0x%x,type %u, static %u,vid %u,volt %d, mac_type %u, reserved %u\n\r", entry.modid,
-                    entry.port, entry.type, entry.static_flag, entry.vid, entry.volt, entry.mac_type,
-                    entry.reserved);
+                    entry.port, entry.type, entry.static_flag, entry.vid, entry.volt, entry.mac_type, entry.reserved);
     }
     return SWITCH_E_NONE;
 }

@@ -140,8 +140,7 @@ int switch_ctc_modify_mcast_addr_groupid(switch_mc_group_entry* p_mc_group_tab, 
     return SWITCH_E_NONE;
 }
 
-int switch_ctc_set_mcast_addr_groupid(int32_t unit, const uint8_t* mac, VoltId volt_id, uint16_t vid,
-                                      uint32_t group_id)
+int switch_ctc_set_mcast_addr_groupid(int32_t unit, const uint8_t* mac, VoltId volt_id, uint16_t vid, uint32_t group_id)
 {
     const Guard lock(s_switch_macst_mutex);
     REPORT(mc, "unit %d volt %d vlan %u group id %u\n\r", unit, volt_id, vid, group_id);
@@ -161,5 +160,6 @@ int switch_ctc_set_mcast_addr_groupid(int32_t unit, const uint8_t* mac, VoltId v
     if (mcast_group_find(mac, fid) != nullptr) {
         REPORT(mc, "the mcast addr has been created\n\r");
     }
-    return assign_reserved(unit, mac, fid, group_id, "the mcast addr has not been created and group id is not used\n\r");
+    return assign_reserved(unit, mac, fid, group_id,
+                           "the mcast addr has not been created and group id is not used\n\r");
 }

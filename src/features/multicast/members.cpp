@@ -145,8 +145,7 @@ int mcast_vlan_fid(VoltId volt_id, uint16_t vid, Fid* fid)
     return SWITCH_E_NONE;
 }
 
-int switch_ctc_add_mcast_port(VoltId volt_id, int32_t unit, const uint8_t* mac, uint16_t vid,
-                              const port_info* member)
+int switch_ctc_add_mcast_port(VoltId volt_id, int32_t unit, const uint8_t* mac, uint16_t vid, const port_info* member)
 {
     REPORT(mc, "unit=%d, vid=%u, ", unit, vid);
     trace_mcast_mac(mac);

@@ -241,8 +241,8 @@ int first_gport(LogPort port, bool volt_zero, Gport* gport, const char* call)
 int switch_ctc_set_port_external_fdb_expansion(int32_t uplink_port, int32_t pon_linecard_port, int32_t pre_port,
                                                int32_t cur_port, int32_t flag)
 {
-    TRACE(param, "uplink_port %d pon_linecard_port %d pre_port %d cur_port %d flag %d", uplink_port,
-          pon_linecard_port, pre_port, cur_port, flag);
+    TRACE(param, "uplink_port %d pon_linecard_port %d pre_port %d cur_port %d flag %d", uplink_port, pon_linecard_port,
+          pre_port, cur_port, flag);
     TRY(check_range("pre_port", pre_port, 0, expansion_last_port()));
     TRY(check_in_range("uplink_port", uplink_port));
     TRY(check_in_range("pon_linecard_port", pon_linecard_port));

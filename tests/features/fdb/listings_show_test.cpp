@@ -53,8 +53,8 @@ protected:
 
 TEST_F(Listings, ATrunkIsListedOncePerEntryInItsOwnersPass)
 {
-    const std::string text =
-        listed([](Terminal* vty) { return switch_ctc_show_fdb_entry_by_port(0, kTrunk, kByTrunk, vty, kEveryVolt, 0); });
+    const std::string text = listed(
+        [](Terminal* vty) { return switch_ctc_show_fdb_entry_by_port(0, kTrunk, kByTrunk, vty, kEveryVolt, 0); });
     const std::string in_volt0 = "mac=00:11:22:33:44:01 fid=" + std::to_string(fid) + " volt_id=0 vlan=100";
     const std::string unowned = "mac=00:11:22:33:44:03 fid=3000 gport=0x1f03 trunk=3\r\n";
     const std::string in_volt2 = "mac=00:11:22:33:44:02 fid=" + std::to_string(slot_fid) + " volt_id=2 vlan=200";
@@ -81,7 +81,9 @@ TEST_F(Listings, EveryCountTwinCountsWhatItsShowPrints)
          [](Terminal* t) { return switch_ctc_show_fdb_count_entry_by_port(0, kTrunk, kByTrunk, t, 0, 0); }, 2},
         {[](Terminal* t) { return switch_ctc_show_fdb_entry_by_port(0, 8, 0, t, kEveryVolt, 0); },
          [](Terminal* t) { return switch_ctc_show_fdb_count_entry_by_port(0, 8, 0, t, kEveryVolt, 0); }, 1},
-        {[=](Terminal* t) { return switch_ctc_show_fdb_entry_by_port_vlan(0, uplink, kByGport, t, 100, kEveryVolt, 0); },
+        {[=](Terminal* t) {
+             return switch_ctc_show_fdb_entry_by_port_vlan(0, uplink, kByGport, t, 100, kEveryVolt, 0);
+         },
          [=](Terminal* t) {
              return switch_ctc_show_fdb_count_entry_by_port_vlan(0, uplink, kByGport, t, 100, kEveryVolt, 0);
          },
@@ -156,8 +158,8 @@ TEST_F(Listings, TheCommandsReadTheirOptionWords)
     EXPECT_EQ(command("show l2-fdb by-static count"), "\r\n" + count_line(1) + "\r\n");
     EXPECT_EQ(command("show l2-fdb by-port 3 1 count volt_id 0"), "\r\n" + count_line(2) + "\r\n");
     EXPECT_EQ(command("show l2-fdb by-mac 001122334402 volt_id 2"),
-              "\r\nmac=00:11:22:33:44:02 fid=" + std::to_string(slot_fid) + " volt_id=2 vlan=200 gport=0x1f03 trunk=3\r\n" +
-                  count_line(1) + "\r\n");
+              "\r\nmac=00:11:22:33:44:02 fid=" + std::to_string(slot_fid) +
+                  " volt_id=2 vlan=200 gport=0x1f03 trunk=3\r\n" + count_line(1) + "\r\n");
     EXPECT_EQ(command("show l2-fdb by-mac 00zz count"), "invalid mac address\r\n\r\n");
 }
 

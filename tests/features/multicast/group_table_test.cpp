@@ -23,8 +23,8 @@ TEST_F(GroupTable, AnExhaustedPoolLeavesTheTableAsItWas)
 
     uint32_t group_id = 0;
     switch_debug_control(debug_mask(Report::warning), true);
-    const std::string console = console_of(
-        [&] { EXPECT_EQ(switch_ctc_multicast_group_alloc(kGroup.data(), 100, &group_id), SWITCH_E_FULL); });
+    const std::string console =
+        console_of([&] { EXPECT_EQ(switch_ctc_multicast_group_alloc(kGroup.data(), 100, &group_id), SWITCH_E_FULL); });
     EXPECT_THAT(console, HasSubstr("get multicast group id failed!\n\r"));
     EXPECT_EQ(mcast_group_find(kGroup.data(), 100), nullptr);
 

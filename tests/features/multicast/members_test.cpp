@@ -158,7 +158,7 @@ TEST_F(Members, AddressesOnAFidKeepTheirGroupWhenTheChipRefusesAnAdd)
     const int group_id = hw_driver_add_mcast_addr(0, kGroup.data(), 3000);
     ASSERT_GE(group_id, static_cast<int>(kFirstGroupId));
     EXPECT_EQ(hw_driver_add_mcast_addr(0, kGroup.data(), 3001), group_id + 1); // another FID, another group
-    EXPECT_EQ(hw_driver_add_mcast_addr(0, kGroup.data(), 3000), group_id);    // the chip's "exists" is success
+    EXPECT_EQ(hw_driver_add_mcast_addr(0, kGroup.data(), 3000), group_id);     // the chip's "exists" is success
 
     chip::fail("ctc_l2mcast_add_addr", CTC_E_HW_FAIL);
     EXPECT_EQ(hw_driver_add_mcast_addr(0, kGroup.data(), 3000), CTC_E_HW_FAIL);

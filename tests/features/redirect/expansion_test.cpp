@@ -83,7 +83,8 @@ TEST_F(Expansion, ARoleIsChangedOnlyThroughNone)
 {
     ASSERT_EQ(set_role(kSlot, SWITCH_EXPANSION_PON_LINECARD), 0);
     EXPECT_EQ(set_role(kSlot, SWITCH_EXPANSION_PON_LINECARD), 0);
-    const std::string console = console_of([] { EXPECT_EQ(set_role(kSlot, SWITCH_EXPANSION_UPLINK), SWITCH_E_EXISTS); });
+    const std::string console =
+        console_of([] { EXPECT_EQ(set_role(kSlot, SWITCH_EXPANSION_UPLINK), SWITCH_E_EXISTS); });
     EXPECT_THAT(console, HasSubstr("must disable fdb expansion of port 1 first\n\r"));
     EXPECT_EQ(port_expansion_table[kSlot], SWITCH_EXPANSION_PON_LINECARD);
 
@@ -103,14 +104,14 @@ TEST_F(Expansion, TheChainRunsThroughEveryCardAndDisablingUndoesIt)
     ASSERT_EQ(enable(2), 0);
 
     std::map<uint32_t, uint32_t> expected = before;
-    expected[pon] = a[1];           // the PON line card into the first card
-    expected[a[2]] = uplink_gport;  // its uplink side out to the uplink
-    expected[a[1]] = pon;           // and back
-    expected[uplink_gport] = a[2];  // the uplink into the first card
-    expected[a[3]] = b[1];          // the first card into the second
+    expected[pon] = a[1];          // the PON line card into the first card
+    expected[a[2]] = uplink_gport; // its uplink side out to the uplink
+    expected[a[1]] = pon;          // and back
+    expected[uplink_gport] = a[2]; // the uplink into the first card
+    expected[a[3]] = b[1];         // the first card into the second
     expected[b[2]] = uplink_gport;
     expected[b[1]] = pon;
-    expected[b[3]] = uplink_gport;  // only the last card joins the ends
+    expected[b[3]] = uplink_gport; // only the last card joins the ends
     EXPECT_EQ(cross_connects(), expected);
 
     EXPECT_EQ(enable(0), 0);
