@@ -238,6 +238,82 @@ int first_gport(LogPort port, bool volt_zero, Gport* gport, const char* call)
 
 } // namespace
 
+namespace {
+
+/// The gports that wire one expansion-card port into the chain.
+struct ChainGports {
+    Gport cur_gport_a = 0;
+    Gport cur_gport_b = 0;
+    Gport cur_gport_c = 0;
+    Gport cur_gport_d = 0;
+    Gport pre_gport_c = 0;
+    Gport pre_gport_d = 0;
+    Gport uplink_gport = 0;
+    Gport pon_linecard_gport = 0;
+};
+
+int chain_gports_of(int32_t uplink_port, int32_t pon_linecard_port, int32_t pre_port, int32_t cur_port, ChainGports* g)
+{
+    TRY(first_gport(uplink_port, false, &g->uplink_gport,
+                    "switch_port_logical_to_physical_in_use(uplink_port, phy_gport_id_lst, &phy_gport_cnt)"));
+    uint32_t cur[kMaxPortGports] = {};
+    TRY(card_gports(cur_port, cur, "switch_port_logical_to_physical(cur_port, phy_gport_id_lst, &phy_gport_cnt)"));
+    g->cur_gport_a = on_chip(cur[1], kChip0);
+    g->cur_gport_b = on_chip(cur[2], kChip0);
+    g->cur_gport_c = on_chip(cur[3], kChip0);
+    g->cur_gport_d = on_chip(cur[0], kChip2);
+    TRY(first_gport(pon_linecard_port, true, &g->pon_linecard_gport,
+                    "switch_volt_port_logical_to_gport(0, pon_linecard_port, gport_id_lst, &gport_cnt)"));
+    g->pon_linecard_gport = on_chip(g->pon_linecard_gport, kChip0);
+    g->pre_gport_c = g->pon_linecard_gport;
+    g->pre_gport_d = g->uplink_gport;
+    if (pre_port == 0) {
+        TRACE(param, "cur_port is the 1st\n\r");
+        return SWITCH_E_NONE;
+    }
+    uint32_t pre[kMaxPortGports] = {};
+    TRY(card_gports(pre_port, pre, "switch_port_logical_to_physical(pre_port, phy_gport_id_lst, &phy_gport_cnt)"));
+    g->pre_gport_c = on_chip(pre[3], kChip0);
+    g->pre_gport_d = on_chip(pre[0], kChip2);
+    return SWITCH_E_NONE;
+}
+
+int wire_on_chip0(const ChainGports& g, bool uplink_is_remote, int32_t flag)
+{
+    const auto [cur_gport_a, cur_gport_b, cur_gport_c, cur_gport_d, pre_gport_c, pre_gport_d, uplink_gport,
+                pon_linecard_gport] = g;
+    static_cast<void>(cur_gport_d);
+    CROSS_CONNECT(pre_gport_c, cur_gport_a);
+    CROSS_CONNECT(cur_gport_b, uplink_gport);
+    CROSS_CONNECT(cur_gport_a, pon_linecard_gport);
+    if (pre_gport_d == uplink_gport && !uplink_is_remote) {
+        CROSS_CONNECT(pre_gport_d, cur_gport_b);
+    }
+    if (flag == 1) {
+        CROSS_CONNECT(cur_gport_c, uplink_gport);
+    }
+    return SWITCH_E_NONE;
+}
+
+int wire_on_chip2(const ChainGports& g, int32_t flag)
+{
+    Gport pre_gport_c = g.pre_gport_c;
+    const Gport cur_gport_a = g.cur_gport_a;
+    const Gport cur_gport_d = g.cur_gport_d;
+    const Gport pon_linecard_gport = g.pon_linecard_gport;
+    if (pre_gport_c == pon_linecard_gport) {
+        pre_gport_c = on_chip(pon_linecard_gport, kChip2);
+        CROSS_CONNECT(pre_gport_c, cur_gport_a);
+    }
+    switch_ctc_set_gport_cross_connect_to_gport(g.pre_gport_d, g.cur_gport_b);
+    if (flag == 1) {
+        CROSS_CONNECT(cur_gport_d, pon_linecard_gport);
+    }
+    return SWITCH_E_NONE;
+}
+
+} // namespace
+
 int switch_ctc_set_port_external_fdb_expansion(int32_t uplink_port, int32_t pon_linecard_port, int32_t pre_port,
                                                int32_t cur_port, int32_t flag)
 {
@@ -252,55 +328,15 @@ int switch_ctc_set_port_external_fdb_expansion(int32_t uplink_port, int32_t pon_
         REPORT(error, "port not configured yet\n\r");
         return SWITCH_E_PARAM;
     }
-    Gport uplink_gport = 0;
-    TRY(first_gport(uplink_port, false, &uplink_gport,
-                    "switch_port_logical_to_physical_in_use(uplink_port, phy_gport_id_lst, &phy_gport_cnt)"));
-    uint32_t cur[kMaxPortGports] = {};
-    TRY(card_gports(cur_port, cur, "switch_port_logical_to_physical(cur_port, phy_gport_id_lst, &phy_gport_cnt)"));
-    const Gport cur_gport_a = on_chip(cur[1], kChip0);
-    const Gport cur_gport_b = on_chip(cur[2], kChip0);
-    const Gport cur_gport_c = on_chip(cur[3], kChip0);
-    const Gport cur_gport_d = on_chip(cur[0], kChip2);
-    Gport pon_linecard_gport = 0;
-    TRY(first_gport(pon_linecard_port, true, &pon_linecard_gport,
-                    "switch_volt_port_logical_to_gport(0, pon_linecard_port, gport_id_lst, &gport_cnt)"));
-    pon_linecard_gport = on_chip(pon_linecard_gport, kChip0);
-
-    Gport pre_gport_c = pon_linecard_gport;
-    Gport pre_gport_d = uplink_gport;
-    if (pre_port == 0) {
-        TRACE(param, "cur_port is the 1st\n\r");
-    } else {
-        uint32_t pre[kMaxPortGports] = {};
-        TRY(card_gports(pre_port, pre, "switch_port_logical_to_physical(pre_port, phy_gport_id_lst, &phy_gport_cnt)"));
-        pre_gport_c = on_chip(pre[3], kChip0);
-        pre_gport_d = on_chip(pre[0], kChip2);
-    }
+    ChainGports g;
+    TRY(chain_gports_of(uplink_port, pon_linecard_port, pre_port, cur_port, &g));
     TRACE(param, "cur_gport_a 0x%x b 0x%x pre_gport c 0x%x d 0x%x uplink_gport 0x%x pon_linecard_gport 0x%x\n\r",
-          cur_gport_a, cur_gport_b, pre_gport_c, pre_gport_d, uplink_gport, pon_linecard_gport);
-
+          g.cur_gport_a, g.cur_gport_b, g.pre_gport_c, g.pre_gport_d, g.uplink_gport, g.pon_linecard_gport);
     if (g_switch_gchip_id == kChip0) {
-        CROSS_CONNECT(pre_gport_c, cur_gport_a);
-        CROSS_CONNECT(cur_gport_b, uplink_gport);
-        CROSS_CONNECT(cur_gport_a, pon_linecard_gport);
-        if (pre_gport_d == uplink_gport && switch_log_port_is_remote(uplink_port) != 1) {
-            CROSS_CONNECT(pre_gport_d, cur_gport_b);
-        }
-        if (flag == 1) {
-            CROSS_CONNECT(cur_gport_c, uplink_gport);
-        }
-        return SWITCH_E_NONE;
+        return wire_on_chip0(g, switch_log_port_is_remote(uplink_port) == 1, flag);
     }
     if (g_switch_gchip_id == kChip2) {
-        if (pre_gport_c == pon_linecard_gport) {
-            pre_gport_c = on_chip(pon_linecard_gport, kChip2);
-            CROSS_CONNECT(pre_gport_c, cur_gport_a);
-        }
-        switch_ctc_set_gport_cross_connect_to_gport(pre_gport_d, cur_gport_b);
-        if (flag == 1) {
-            CROSS_CONNECT(cur_gport_d, pon_linecard_gport);
-        }
-        return SWITCH_E_NONE;
+        return wire_on_chip2(g, flag);
     }
     return SWITCH_E_BADID;
 }
