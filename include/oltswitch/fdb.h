@@ -131,6 +131,10 @@ int hw_driver_begin_get_fdb_entry(uint32_t unit, uint32_t* count);
 int hw_driver_get_fdb_entry(uint32_t unit, int32_t index, switch_fdb_entry* pentry);
 int hw_driver_end_get_fdb_entry(uint32_t unit);
 
+/* Learning on (`learn` non-zero) or off on every chip port of the logical port; `port_type` is not looked at.
+ * 0 without action for a port above 41 or of the other main card; else the translation's or the chip's code. */
+int hw_driver_set_port_learn(uint32_t unit, int32_t port, int32_t port_type, uint32_t learn);
+
 /* Limits the addresses learned on an uplink (`port_type` 0 or 1, else SWITCH_E_UNAVAIL); a limit of 0 or below
  * lifts it. SWITCH_E_UNAVAIL for a slot port, SWITCH_E_NOT_FOUND for an uplink without work mode. */
 int hw_driver_set_port_learn_limit(uint32_t unit, int32_t port, int32_t port_type, int32_t limit);

@@ -15,6 +15,7 @@
 #include <oltswitch/learning.h>
 #include <oltswitch/link.h>
 #include <oltswitch/mpls.h>
+#include <oltswitch/multicast.h>
 #include <oltswitch/oam.h>
 #include <oltswitch/packet.h>
 #include <oltswitch/port.h>

@@ -29,6 +29,7 @@
 #include "features/fdb/learning.h"
 #include "features/l3/tables.h"
 #include "features/mpls/module.h"
+#include "features/multicast/group_table.h"
 #include "features/oam/bfd.h"
 #include "features/oam/cfm_init.h"
 #include "features/oam/handlers.h"
@@ -138,6 +139,7 @@ constexpr Step kSteps[] = {
     switch_ctc_cpu_queue_init,                                    // the CPU reason queues
     [] { return switch_ctc_cpu_init(0); },                        // the CPU packet path
     [] { return switch_ctc_l3_init(0); },                         // the L3 nexthop and ECMP lists and their locks
+    switch_ctc_multicast_group_init,                              // the L2 multicast group table and its lock
     switch_vlan_learn_en_init,                                    // learning on in every VLAN
     bind_port_map,                                                // the logical-to-chip port map
     switch_loadbalance_init,                                      // the stacking link and the other card's uplinks
