@@ -7,12 +7,8 @@
 
 OLTSWITCH_BEGIN_DECLS
 
-/* Who a member is. The member operations take only port_type 1, with phy_gport_id as the member gport. */
-typedef struct port_info {
-    uint32_t log_port_id;  /* printed only */
-    uint32_t phy_gport_id; /* a physical or internal gport of either main card's chip, or a trunk gport */
-    uint32_t port_type;    /* 0 logical port, 1 gport */
-} port_info;
+/* A member (`port_info`, in types.h) is port_type 1 only, with phy_gport_id as the member gport; log_port_id is
+ * printed only. */
 
 /* Adds the multicast MAC on FID `vid` (the low 16 bits count). Its group id (9501 to 13823): a new one, or the
  * address's own when it exists. -4 for a unit outside 0..1 or a null mac; -1 for a MAC without the group bit or

@@ -53,19 +53,6 @@ int hw_driver_get_cpu_queue_max(int unit, uint32_t* qmax);
  * translation's status for a port without gports. */
 int hw_driver_pbmp_port_add(uint8_t* buf, uint32_t port);
 
-/* The kinds of destination of a multicast send. */
-enum {
-    SWITCH_MCAST_PORT_LOGICAL = 0, /* log_port_id names a logical port */
-    SWITCH_MCAST_PORT_GPORT = 1,   /* phy_gport_id names a physical or internal chip port */
-};
-
-/* The destination of a multicast send. The host owns it. */
-typedef struct switch_tx_port_info_t {
-    uint32_t log_port_id;
-    uint32_t phy_gport_id;
-    uint32_t port_type; /* SWITCH_MCAST_PORT_*; any other value selects no destination */
-} switch_tx_port_info_t;
-
 /* The transmit entries below send frames from the CPU. A frame is `length` bytes at `data`, as it goes on the wire
  * with its VLAN tag in bytes 12 to 15; a frame that leaves untagged loses those four bytes. Unless an entry says
  * otherwise a frame has 16 to 9640 bytes (-1000 shorter, -1001 longer, and -1001 when more than 9600 bytes would be
@@ -100,12 +87,12 @@ int hw_driver_send_pkt_to_ports(int unit, const uint32_t* ports, uint32_t count,
 int hw_driver_send_pkt_to_vlan(int unit, uint32_t exclude_port, uint32_t vid, uint32_t priority, const uint8_t* data,
                                int length);
 
-/* Sends the frame of vOLT `volt_id` to the destination `port_info` names, with the port's tag mode for `vid` (`vid`
+/* Sends the frame of vOLT `volt_id` to the `destination`, with the port's tag mode for `vid` (`vid`
  * 0 sends it untagged): a logical port through the vOLT's ports to it (a line-card port must be a member of the
  * vOLT), or the one chip port. Only the master card sends. The last copy's result; 0 without sending for a vOLT
  * outside 0 to 7, the standby card, another port type, or a port that is invalid, no member, or not in VLAN `vid`.
- * SWITCH_E_PARAM for a null `port_info`. `reserved` and `priority` are not used. */
-int hw_driver_send_mcast_pkt_to_port(uint32_t volt_id, int unit, const switch_tx_port_info_t* port_info,
+ * SWITCH_E_PARAM for a null `destination`. `reserved` and `priority` are not used. */
+int hw_driver_send_mcast_pkt_to_port(uint32_t volt_id, int unit, const port_info* destination,
                                      uint32_t reserved, uint32_t vid, uint32_t priority, const uint8_t* data,
                                      int length);
 

@@ -103,7 +103,7 @@ bool to_gport(uint32_t volt, Gport gport, uint32_t vid, Destinations* out)
     return true;
 }
 
-Destinations destinations_of(uint32_t volt, const switch_tx_port_info_t& port, uint32_t vid)
+Destinations destinations_of(uint32_t volt, const port_info& port, uint32_t vid)
 {
     Destinations out;
     const Guard lock(g_switch_mutex_volt);
@@ -119,14 +119,14 @@ Destinations destinations_of(uint32_t volt, const switch_tx_port_info_t& port, u
 
 } // namespace
 
-int switch_ctc_send_mcast_pkt_to_port(uint32_t volt_id, uint32_t unit, const switch_tx_port_info_t* port_info,
+int switch_ctc_send_mcast_pkt_to_port(uint32_t volt_id, uint32_t unit, const port_info* destination,
                                       uint32_t vid, uint32_t /*priority*/, const uint8_t* data, int32_t length)
 {
     TX_PARAMS("unit=%u, data=%p, len=%d\r\n", unit, static_cast<const void*>(data), length);
     CHECK_NOT_NULL(data);
-    CHECK_NOT_NULL(port_info);
+    TRY(check_not_null("port_info", destination));
     REPORT(tx, "volt_id=%u vid=%u log_port_id=%u phy_gport_id=0x%04x tx_port_type=%u\r\n", volt_id, vid,
-           port_info->log_port_id, port_info->phy_gport_id, port_info->port_type);
+           destination->log_port_id, destination->phy_gport_id, destination->port_type);
     if (volt_id > kLastHostVolt) {
         REPORT(tx, "Error: volt_id(%u) is invalid.\r\n", volt_id);
         return SWITCH_E_NONE;
@@ -135,7 +135,7 @@ int switch_ctc_send_mcast_pkt_to_port(uint32_t volt_id, uint32_t unit, const swi
         REPORT(tx, "slave does not send packet\n\r");
         return SWITCH_E_NONE;
     }
-    const Destinations destinations = destinations_of(volt_id, *port_info, vid);
+    const Destinations destinations = destinations_of(volt_id, *destination, vid);
     TxFrame frame{
         .data = data, .length = length, .tagged = destinations.tagged, .subject = destinations.log_port, .info = {}};
     frame.info.flags = CTC_PKT_FLAG_NHID_VALID | CTC_PKT_FLAG_MCAST;

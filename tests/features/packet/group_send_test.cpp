@@ -26,7 +26,7 @@ protected:
 
     void TearDown() override { host::is_master = true; }
 
-    int mcast(const switch_tx_port_info_t* port, uint32_t vid, int length, uint32_t volt = kVolt)
+    int mcast(const port_info* port, uint32_t vid, int length, uint32_t volt = kVolt)
     {
         return hw_driver_send_mcast_pkt_to_port(volt, 0, port, 0xDEAD, vid, 0, frame_.data(), length);
     }
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(GroupSend, AMulticastCopyGoesUntaggedToEachFloodGportOfTheVolt)
 {
-    const switch_tx_port_info_t port{.log_port_id = kSlot, .phy_gport_id = 0, .port_type = SWITCH_MCAST_PORT_LOGICAL};
+    const port_info port{.log_port_id = kSlot, .phy_gport_id = 0, .port_type = SWITCH_MCAST_PORT_LOGICAL};
     EXPECT_EQ(mcast(&port, 0, 100), 0);
     ASSERT_EQ(chip::sent_packets.size(), 2U);
     EXPECT_EQ(chip::sent_packets[0].tx_info.dest_gport, 0x31U);
@@ -49,9 +49,9 @@ TEST_F(GroupSend, AMulticastCopyGoesUntaggedToEachFloodGportOfTheVolt)
 
 TEST_F(GroupSend, AMulticastSendThatFindsNoDestinationSendsNothing)
 {
-    const switch_tx_port_info_t gport{.log_port_id = 0, .phy_gport_id = 0x31, .port_type = SWITCH_MCAST_PORT_GPORT};
-    const switch_tx_port_info_t other{.log_port_id = kSlot, .phy_gport_id = 0x31, .port_type = 2};
-    const switch_tx_port_info_t stranger{.log_port_id = kSlot, .phy_gport_id = 0, .port_type = 0};
+    const port_info gport{.log_port_id = 0, .phy_gport_id = 0x31, .port_type = SWITCH_MCAST_PORT_GPORT};
+    const port_info other{.log_port_id = kSlot, .phy_gport_id = 0x31, .port_type = 2};
+    const port_info stranger{.log_port_id = kSlot, .phy_gport_id = 0, .port_type = 0};
     EXPECT_EQ(mcast(&gport, 4096 + 100, 100), 0) << "a VID beyond the VLANs has no members";
     EXPECT_EQ(mcast(&gport, 100, 100), 0) << "no member of VLAN 100";
     EXPECT_EQ(mcast(&other, 0, 100), 0);
