@@ -28,6 +28,7 @@
 #include "features/fdb/l2_handlers.h"
 #include "features/fdb/learning.h"
 #include "features/l3/tables.h"
+#include "features/mirror/mirror_init.h"
 #include "features/mpls/module.h"
 #include "features/packet/cpu_path.h"
 #include "features/packet/receive.h"
@@ -139,6 +140,7 @@ constexpr Step kSteps[] = {
     switch_loadbalance_init,                                      // the stacking link and the other card's uplinks
     switch_l2_handler_init,                                       // the L2 handler list and the learning events
     switch_ctc_cli_init,                                          // the SDK's own command line
+    switch_ctc_mirror_init,                                       // the PON-tag mirror list and the remote-mirror loop port
     schedule_every_queue_strictly,                                // queue scheduling
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
