@@ -28,6 +28,7 @@ constinit HostList<switch_ptag_mirror_entry> g_switch_ptag_mirror_list{};
 namespace {
 
 constexpr int32_t kLastPtag = 0xFFF;
+constexpr uint32_t kNoCrossConnect = 0xFFFFFFFF;
 constexpr uint32_t kLastDir = 2;
 constexpr uint32_t kTypePlain = 0;
 constexpr uint8_t kCollectorDscp = 63;
@@ -400,6 +401,8 @@ int switch_ctc_delete_ptag_mirror(uint32_t unit, switch_ptag_mirror_entry* recor
         free_scl_entry(record->src_port_egress_scl_id[i]);
     }
     if (record->iloop_lport != 0) {
+        // A freed loop port must not keep forwarding into a nexthop whose id goes back to the pool.
+        ctc_port_set_cross_connect(loop_gport, kNoCrossConnect);
         switch_ctc_free_int_iloop_lport(g_switch_gchip_id, record->iloop_lport, record->iloop_nexthop);
     }
     free_scl_entry(record->iloop_port_ingress_scl_id);
