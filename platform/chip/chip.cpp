@@ -1,5 +1,5 @@
-#include "chip/gate.h"
 #include "chip/chip_settings.h"
+#include "chip/gate.h"
 #include "chip/init.h"
 
 #include <ctc/chip.h>

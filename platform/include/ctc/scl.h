@@ -106,8 +106,8 @@ constexpr uint8_t CTC_VLAN_TAG_SL_NEW = 2;
 
 /// What a matching entry does.
 struct ctc_scl_action_t {
-    uint32_t type; ///< 0 ingress, 1 egress
-    uint32_t flag; ///< CTC_SCL_IGS_ACTION_FLAG_*, or CTC_SCL_EGS_ACTION_FLAG_* on egress
+    uint32_t type;   ///< 0 ingress, 1 egress
+    uint32_t flag;   ///< CTC_SCL_IGS_ACTION_FLAG_*, or CTC_SCL_EGS_ACTION_FLAG_* on egress
     uint8_t stag_op; ///< egress: what the outer tag gets
     uint8_t svid_sl; ///< egress: where the new outer VLAN comes from
     uint16_t svid;   ///< egress: the new outer VLAN

@@ -22,8 +22,7 @@ int hw_driver_config_1588_uplink_port_enable(int32_t port, uint32_t enable)
     return api::locked(Report::error, [&] { return switch_ctc_1588_uplink_port_enable(port, enable); });
 }
 
-int hw_driver_set_1588_port_vlan_mapping(uint32_t /*unit*/, int32_t port, uint32_t vlan, uint32_t type,
-                                         uint32_t enable)
+int hw_driver_set_1588_port_vlan_mapping(uint32_t /*unit*/, int32_t port, uint32_t vlan, uint32_t type, uint32_t enable)
 {
     return api::locked(Report::error, [&] { return switch_set_1588_port_vlan_mapping(port, vlan, type, enable); });
 }

@@ -140,8 +140,8 @@ constexpr Step kSteps[] = {
     switch_loadbalance_init,                                      // the stacking link and the other card's uplinks
     switch_l2_handler_init,                                       // the L2 handler list and the learning events
     switch_ctc_cli_init,                                          // the SDK's own command line
-    switch_ctc_mirror_init,                                       // the PON-tag mirror list and the remote-mirror loop port
-    schedule_every_queue_strictly,                                // queue scheduling
+    switch_ctc_mirror_init,        // the PON-tag mirror list and the remote-mirror loop port
+    schedule_every_queue_strictly, // queue scheduling
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
     switch_ctc_mpls_module_init,                        // the MPLS lists, their locks and the loopback port

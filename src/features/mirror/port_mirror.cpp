@@ -238,8 +238,7 @@ int switch_ctc_set_t2p_mirror(uint32_t unit, int32_t src_trunk_id, int32_t dstpo
 
 int switch_ctc_set_t2t_mirror(uint32_t unit, int32_t src_trunk_id, int32_t dst_trunk_id, uint32_t flags)
 {
-    REPORT(param, "unit=%d, src_trunk_id=%d, dst_trunk_id=%d, flags=%u\r\n", unit, src_trunk_id, dst_trunk_id,
-           flags);
+    REPORT(param, "unit=%d, src_trunk_id=%d, dst_trunk_id=%d, flags=%u\r\n", unit, src_trunk_id, dst_trunk_id, flags);
     TRY(check_flags(flags));
     TRY(check_trunk("src_trunk_id", src_trunk_id));
     TRY(check_trunk("dst_trunk_id", dst_trunk_id));

@@ -153,18 +153,15 @@ struct MirrorRules {
         }
     }
 
-    int32_t first_stage() const
-    {
-        return !pon_tag() && dir == FP_STAGE_EGRESS ? FP_STAGE_EGRESS : FP_STAGE_INGRESS;
-    }
+    int32_t first_stage() const { return !pon_tag() && dir == FP_STAGE_EGRESS ? FP_STAGE_EGRESS : FP_STAGE_INGRESS; }
 
     static constexpr int32_t kMirrorRuleSession = 3;
 };
 
 int check_rule_source(int32_t srcport)
 {
-    const bool known = srcport == kAllPorts || switch_log_port_is_slot(srcport) != 0 ||
-                       switch_log_port_is_uplink(srcport) != 0;
+    const bool known =
+        srcport == kAllPorts || switch_log_port_is_slot(srcport) != 0 || switch_log_port_is_uplink(srcport) != 0;
     return known ? SWITCH_E_NONE : SWITCH_E_PARAM;
 }
 
@@ -292,9 +289,9 @@ int switch_ctc_set_pon_onu_mirror(uint32_t unit, uint32_t volt_id, int32_t srcpo
 }
 
 int switch_ctc_set_ptag_mirror(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t ptag, uint32_t ptag_mask,
-                               int32_t vlan, const uint8_t* ingress_smac, int32_t dstport, uint32_t dir,
-                               uint32_t type, uint32_t outer_vlan, const uint8_t* outer_dmac, uint32_t outer_sip,
-                               uint32_t outer_dip, uint32_t l4srcport, uint32_t l4dstport)
+                               int32_t vlan, const uint8_t* ingress_smac, int32_t dstport, uint32_t dir, uint32_t type,
+                               uint32_t outer_vlan, const uint8_t* outer_dmac, uint32_t outer_sip, uint32_t outer_dip,
+                               uint32_t l4srcport, uint32_t l4dstport)
 {
     trace_set(unit, volt_id, srcport, ptag, ptag_mask, vlan, ingress_smac, dstport, type, outer_vlan);
     CHECK_RANGE(volt_id, 0, SWITCH_VOLT_EXTEND_VOLT_ID);
@@ -321,8 +318,8 @@ int switch_ctc_set_ptag_mirror(uint32_t unit, uint32_t volt_id, int32_t srcport,
     uint32_t src_gports[kMaxPortGports] = {};
     uint32_t src_count = 0;
     if (srcport >= 1) {
-        if (const int status = switch_volt_port_logical_to_gport(SWITCH_VOLT_EXTEND_VOLT_ID, srcport, src_gports,
-                                                                 &src_count);
+        if (const int status =
+                switch_volt_port_logical_to_gport(SWITCH_VOLT_EXTEND_VOLT_ID, srcport, src_gports, &src_count);
             status != SWITCH_E_NONE) {
             REPORT(error, "srcport %d to internal port err rv %d\n\r", srcport, status);
             return status;

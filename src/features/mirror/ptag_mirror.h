@@ -52,9 +52,9 @@ int switch_ctc_set_pon_onu_mirror(uint32_t unit, uint32_t volt_id, int32_t srcpo
 /// the rules, with everything undone. -16 for a PON-tag source (a slot port with `ptag` 0 to 0xFFF): the VXLAN
 /// UNI classification that it needs is not in this driver.
 int switch_ctc_set_ptag_mirror(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t ptag, uint32_t ptag_mask,
-                               int32_t vlan, const uint8_t* ingress_smac, int32_t dstport, uint32_t dir,
-                               uint32_t type, uint32_t outer_vlan, const uint8_t* outer_dmac, uint32_t outer_sip,
-                               uint32_t outer_dip, uint32_t l4srcport, uint32_t l4dstport);
+                               int32_t vlan, const uint8_t* ingress_smac, int32_t dstport, uint32_t dir, uint32_t type,
+                               uint32_t outer_vlan, const uint8_t* outer_dmac, uint32_t outer_sip, uint32_t outer_dip,
+                               uint32_t l4srcport, uint32_t l4dstport);
 
 /// Undoes what one record set up; the caller unlinks it. -4 for a null record.
 int switch_ctc_delete_ptag_mirror(uint32_t unit, switch_ptag_mirror_entry* record);

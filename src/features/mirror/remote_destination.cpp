@@ -54,10 +54,10 @@ int destination_gport(uint32_t port, uint32_t port_type, Gport* gport)
     }
     uint32_t gports[kMaxPortGports] = {};
     uint32_t count = 0;
-    *gport = switch_volt_port_logical_to_gport(0, static_cast<int32_t>(port), gports, &count) == SWITCH_E_NONE &&
-                     count > 0
-                 ? gports[0]
-                 : 0;
+    *gport =
+        switch_volt_port_logical_to_gport(0, static_cast<int32_t>(port), gports, &count) == SWITCH_E_NONE && count > 0
+            ? gports[0]
+            : 0;
     return SWITCH_E_NONE;
 }
 
@@ -124,9 +124,9 @@ int switch_ctc_set_remote_mirror_global_config(uint32_t unit, uint32_t port, uin
         destination.add_udp_header_nexthop = 0;
     }
     uint32_t nexthop = 0;
-    if (const int status = switch_ctc_add_udp_ip_tunnel_nexthop(
-            unit, low16(gport & kGportLowBits), vid, smac, dmac, sip, dip, static_cast<uint8_t>(dscp),
-            low16(l4_src_port), low16(l4_dst_port), &nexthop);
+    if (const int status = switch_ctc_add_udp_ip_tunnel_nexthop(unit, low16(gport & kGportLowBits), vid, smac, dmac,
+                                                                sip, dip, static_cast<uint8_t>(dscp),
+                                                                low16(l4_src_port), low16(l4_dst_port), &nexthop);
         status != SWITCH_E_NONE) {
         // Without a tunnel the loop port goes back to where it stood before any destination was set.
         ctc_port_set_cross_connect(destination.loop_mirror_dst_gport, kStartUpNexthop);
@@ -196,7 +196,8 @@ int switch_ctc_add_udp_ip_tunnel_nexthop(uint32_t unit, uint16_t dest_gport, uin
     nh_param.l4_src_port = l4_src_port;
     nh_param.ip_sa[0] = sip;
     nh_param.ip_da[0] = dip;
-    if (const int status = fatal_if_failed(ctc_nh_add_ip_tunnel(nhid, &nh_param), "ctc_nh_add_ip_tunnel(nhid, &nh_param)");
+    if (const int status =
+            fatal_if_failed(ctc_nh_add_ip_tunnel(nhid, &nh_param), "ctc_nh_add_ip_tunnel(nhid, &nh_param)");
         status < 0) {
         switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, nhid);
         return status;

@@ -30,9 +30,9 @@ struct RowGroup {
 };
 
 constexpr RowGroup kRowGroups[] = {
-    {0, kOwnRowsPerCard, 1, 1},                                      // master main ports
-    {kOwnRowsPerCard, kOwnRowsPerCard, 5, 21},                       // slave main ports
-    {kFirstUplinkCardRow, kUplinkCardRows, 9, 5},                    // uplink card A
+    {0, kOwnRowsPerCard, 1, 1},                                       // master main ports
+    {kOwnRowsPerCard, kOwnRowsPerCard, 5, 21},                        // slave main ports
+    {kFirstUplinkCardRow, kUplinkCardRows, 9, 5},                     // uplink card A
     {kFirstUplinkCardRow + kUplinkCardRows, kUplinkCardRows, 17, 13}, // uplink card B
 };
 

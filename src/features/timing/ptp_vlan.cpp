@@ -24,7 +24,7 @@ constexpr uint16_t kPtpEventPort = 319;
 constexpr uint16_t kPtpGeneralPort = 320;
 constexpr uint8_t kUdpProtocol = 17;
 constexpr uint32_t kPortToFpgaPriority = 60001;
-constexpr uint32_t kStripEditFlags = 0x21;  ///< the outer tag is edited, as the tag operation says
+constexpr uint32_t kStripEditFlags = 0x21; ///< the outer tag is edited, as the tag operation says
 constexpr uint32_t kStripTagOperation = 3; ///< the outer tag goes
 
 using Rules = FixedList<fp_rule, 2>;
@@ -164,8 +164,7 @@ int switch_1588_fpga_vlan_to_port(LogPort log_port, uint32_t vlan, uint32_t vlan
     return SWITCH_E_NONE;
 }
 
-int switch_1588_port_to_fpga_vlan(LogPort log_port, uint32_t vlan, uint32_t vlan_add_en, uint32_t type,
-                                  uint32_t enable)
+int switch_1588_port_to_fpga_vlan(LogPort log_port, uint32_t vlan, uint32_t vlan_add_en, uint32_t type, uint32_t enable)
 {
     REPORT(param, "port %d vlan %d vlan_add_en %d type %d enable %d\n\r", log_port, vlan, vlan_add_en, type, enable);
     TRY(check_arguments(log_port, vlan, type));

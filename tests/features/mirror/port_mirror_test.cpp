@@ -84,14 +84,14 @@ TEST_F(PortMirror, RefusedOrOutOfReachRequestsChangeNothing)
         int status;
     };
     const Case cases[] = {
-        {42, 0, kUplink, 0, 1, 0},            // above the last port
-        {kSlot, 0, 42, 0, 1, 0},              //
-        {kRemote, 0, kUplink, 0, 1, 0},       // the other card's source
-        {kSlot, 0, 0, 0, 1, SWITCH_E_PARAM},  // no port 0 destination
+        {42, 0, kUplink, 0, 1, 0},           // above the last port
+        {kSlot, 0, 42, 0, 1, 0},             //
+        {kRemote, 0, kUplink, 0, 1, 0},      // the other card's source
+        {kSlot, 0, 0, 0, 1, SWITCH_E_PARAM}, // no port 0 destination
         {-1, 0, kUplink, 0, 1, SWITCH_E_PARAM},
         {kSlot, 0, kUplink, 0, 0, SWITCH_E_PARAM},
         {kSlot, 0, kUplink, 0, 4, SWITCH_E_PARAM},
-        {kSlot, 0, 32, 1, 1, SWITCH_E_PARAM},  // trunk 32 does not become trunk 0
+        {kSlot, 0, 32, 1, 1, SWITCH_E_PARAM}, // trunk 32 does not become trunk 0
         {32, 1, kUplink, 0, 1, SWITCH_E_PARAM},
         {32, 1, 3, 1, 1, SWITCH_E_PARAM},
         {kSlot, 0, kUplink, 2, 1, SWITCH_E_UNAVAIL},
@@ -121,7 +121,6 @@ TEST_F(PortMirror, ATrunkMirrorsEachMemberOrNothingWhenAMemberHasNoPort)
     EXPECT_EQ(hw_driver_set_port_mirror(0, kTid, 1, 7, 1, 1), SWITCH_E_INTERNAL);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
-
 
 TEST_F(PortMirror, DisablingAPortOfTheOtherCardIsRefused)
 {

@@ -21,7 +21,8 @@ protected:
     {
         std::vector<uint32_t> nexthops;
         for (const fp_rule& rule : g_switch_ctc_fp_rule_list) {
-            if (has_action(rule, FP_ACTION_REDIRECT_NH) && has_qualify(rule, FP_QUALIFY_VID) && rule.qulify.vid == vlan) {
+            if (has_action(rule, FP_ACTION_REDIRECT_NH) && has_qualify(rule, FP_QUALIFY_VID) &&
+                rule.qulify.vid == vlan) {
                 nexthops.push_back(rule.action.redirect_nexthop);
             }
         }
@@ -67,9 +68,12 @@ TEST_F(PtpVlan, BadMappingsChangeNothing)
         int status;
     };
     const Case cases[] = {
-        {0, kVlan, 0, 1, SWITCH_E_PARAM},    {42, kVlan, 0, 1, SWITCH_E_PARAM},
-        {kUplink, 4096, 0, 1, SWITCH_E_PARAM}, {kUplink, kVlan, 2, 1, SWITCH_E_PARAM},
-        {kUplink, kVlan, 0, 2, SWITCH_E_PARAM}, {kUplink, kVlan, 0, 0, 0}, // nothing to disable
+        {0, kVlan, 0, 1, SWITCH_E_PARAM},
+        {42, kVlan, 0, 1, SWITCH_E_PARAM},
+        {kUplink, 4096, 0, 1, SWITCH_E_PARAM},
+        {kUplink, kVlan, 2, 1, SWITCH_E_PARAM},
+        {kUplink, kVlan, 0, 2, SWITCH_E_PARAM},
+        {kUplink, kVlan, 0, 0, 0}, // nothing to disable
         {kRemote, kVlan, 0, 1, 0},
     };
     for (const Case& c : cases) {
