@@ -266,6 +266,60 @@ void trace_set(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t ptag, u
     }
 }
 
+/// The checks and translations before anything changes: the source's gports in vOLT 8 and the destination gport
+/// go into the record.
+int resolve(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t ptag, int32_t vlan, int32_t dstport,
+            switch_ptag_mirror_entry* record)
+{
+    TRY(check_ports(srcport, ptag, dstport));
+    if (switch_log_port_is_slot(srcport) != 0 && is_pon_tag(ptag)) {
+        REPORT(error, "PON-tag source port %d: no VXLAN UNI classification\r\n", srcport);
+        return SWITCH_E_UNAVAIL;
+    }
+    if (vlan >= 1) {
+        uint32_t fid = 0;
+        if (const int status = switch_ctc_get_fid(unit, 0, volt_id, static_cast<uint32_t>(vlan), 0, &fid);
+            status != SWITCH_E_NONE) {
+            REPORT(error, "volt %d vlan %d not created yet\n\r", volt_id, vlan);
+            return status;
+        }
+    }
+    if (srcport >= 1) {
+        uint32_t count = 0;
+        if (const int status =
+                switch_volt_port_logical_to_gport(SWITCH_VOLT_EXTEND_VOLT_ID, srcport, record->src_gports, &count);
+            status != SWITCH_E_NONE) {
+            REPORT(error, "srcport %d to internal port err rv %d\n\r", srcport, status);
+            return status;
+        }
+    }
+    uint32_t dst_gports[kMaxPortGports] = {};
+    uint32_t dst_count = 0;
+    if (const int status = switch_port_logical_to_physical_in_use(dstport, dst_gports, &dst_count);
+        status != SWITCH_E_NONE) {
+        REPORT(error, "dstport %d to phy port err rv %d\n\r", dstport, status);
+        return status;
+    }
+    record->dst_gport = dst_gports[0];
+    return SWITCH_E_NONE;
+}
+
+void fill_record(uint32_t type, uint32_t volt_id, int32_t ptag, uint32_t ptag_mask, int32_t vlan,
+                 const uint8_t* ingress_smac, int32_t srcport, uint32_t dir, switch_ptag_mirror_entry* record)
+{
+    record->exist = 1;
+    record->type = type;
+    record->volt_id = volt_id;
+    record->ptag = ptag;
+    record->ptag_mask = ptag_mask;
+    record->vlan = vlan;
+    if (ingress_smac != nullptr) {
+        std::memcpy(record->ingress_smac, ingress_smac, kMacSize);
+    }
+    record->srcport = srcport;
+    record->dir = dir;
+}
+
 } // namespace
 
 int switch_ctc_set_pon_onu_mirror(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t pon, int32_t onu,
@@ -302,78 +356,31 @@ int switch_ctc_set_ptag_mirror(uint32_t unit, uint32_t volt_id, int32_t srcport,
     if (switch_log_port_is_remote(srcport) != 0) {
         return SWITCH_E_NONE;
     }
-    TRY(check_ports(srcport, ptag, dstport));
-    if (switch_log_port_is_slot(srcport) != 0 && is_pon_tag(ptag)) {
-        REPORT(error, "PON-tag source port %d: no VXLAN UNI classification\r\n", srcport);
-        return SWITCH_E_UNAVAIL;
-    }
-    if (vlan >= 1) {
-        uint32_t fid = 0;
-        if (const int status = switch_ctc_get_fid(unit, 0, volt_id, static_cast<uint32_t>(vlan), 0, &fid);
-            status != SWITCH_E_NONE) {
-            REPORT(error, "volt %d vlan %d not created yet\n\r", volt_id, vlan);
-            return status;
-        }
-    }
-    uint32_t src_gports[kMaxPortGports] = {};
-    uint32_t src_count = 0;
-    if (srcport >= 1) {
-        if (const int status =
-                switch_volt_port_logical_to_gport(SWITCH_VOLT_EXTEND_VOLT_ID, srcport, src_gports, &src_count);
-            status != SWITCH_E_NONE) {
-            REPORT(error, "srcport %d to internal port err rv %d\n\r", srcport, status);
-            return status;
-        }
-    }
-    uint32_t dst_gports[kMaxPortGports] = {};
-    uint32_t dst_count = 0;
-    if (const int status = switch_port_logical_to_physical_in_use(dstport, dst_gports, &dst_count);
-        status != SWITCH_E_NONE) {
-        REPORT(error, "dstport %d to phy port err rv %d\n\r", dstport, status);
-        return status;
-    }
-    const Gport dst_gport = dst_gports[0];
+    switch_ptag_mirror_entry record{};
+    TRY(resolve(unit, volt_id, srcport, ptag, vlan, dstport, &record));
 
     Rollback rollback;
-    uint32_t dst_nexthop = 0;
-    TRY(destination_nexthop(unit, type, dst_gport, outer_vlan, outer_dmac, outer_sip, outer_dip, l4srcport, l4dstport,
-                            &dst_nexthop, &rollback));
-    uint32_t iloop_lport = 0;
-    uint32_t iloop_nexthop = 0;
+    TRY(destination_nexthop(unit, type, record.dst_gport, outer_vlan, outer_dmac, outer_sip, outer_dip, l4srcport,
+                            l4dstport, &record.dst_nexthop, &rollback));
     SDK_TRY_AS("switch_ctc_alloc_int_loopback_lport(g_switch_gchip_id, &iloop_lport, &iloop_nexthop)",
-               switch_ctc_alloc_int_iloop_lport(g_switch_gchip_id, &iloop_lport, &iloop_nexthop));
-    rollback.add([&] { switch_ctc_free_int_iloop_lport(g_switch_gchip_id, iloop_lport, iloop_nexthop); });
-    const Gport loop_gport = gport_of(g_switch_gchip_id, iloop_lport);
+               switch_ctc_alloc_int_iloop_lport(g_switch_gchip_id, &record.iloop_lport, &record.iloop_nexthop));
+    rollback.add([&] { switch_ctc_free_int_iloop_lport(g_switch_gchip_id, record.iloop_lport, record.iloop_nexthop); });
+    const Gport loop_gport = gport_of(g_switch_gchip_id, record.iloop_lport);
 
-    const MirrorRules rules{volt_id, srcport, ptag, ptag_mask, vlan, ingress_smac, dir, loop_gport, iloop_nexthop};
+    const MirrorRules rules{volt_id,      srcport, ptag,       ptag_mask,           vlan,
+                            ingress_smac, dir,     loop_gport, record.iloop_nexthop};
     SDK_TRY_AS("switch_add_ptag_mirror_acl(unit, volt_id, srcport, ptag, ptag_mask, vlan, ingress_smac, dir, "
                "iloop_gport, iloop_nexthop)",
                add_rules(unit, rules));
     rollback.add([&] { delete_rules(unit, rules); });
 
-    switch_ptag_mirror_entry record{};
-    record.exist = 1;
-    record.type = type;
-    record.volt_id = volt_id;
-    record.ptag = ptag;
-    record.ptag_mask = ptag_mask;
-    record.vlan = vlan;
-    if (ingress_smac != nullptr) {
-        std::memcpy(record.ingress_smac, ingress_smac, kMacSize);
-    }
-    record.srcport = srcport;
-    std::copy_n(src_gports, std::min<uint32_t>(src_count, kMaxPortGports), record.src_gports);
-    record.dst_gport = dst_gport;
-    record.iloop_lport = iloop_lport;
-    record.iloop_nexthop = iloop_nexthop;
-    record.dst_nexthop = dst_nexthop;
-    record.dir = dir;
+    fill_record(type, volt_id, ptag, ptag_mask, vlan, ingress_smac, srcport, dir, &record);
     if (g_switch_ptag_mirror_list.append(record) == nullptr) {
         return SWITCH_E_MEMORY;
     }
     rollback.commit();
-    ctc_port_set_cross_connect(loop_gport, dst_nexthop);
-    REPORT(param, "iloop gport 0x%x dst_nexthop %d scl %d\n\r", loop_gport, dst_nexthop, 0);
+    ctc_port_set_cross_connect(loop_gport, record.dst_nexthop);
+    REPORT(param, "iloop gport 0x%x dst_nexthop %d scl %d\n\r", loop_gport, record.dst_nexthop, 0);
     return SWITCH_E_NONE;
 }
 

@@ -6,6 +6,7 @@
 #include "core/classify/rule_list.h"
 #include "features/port/fpga_port.h"
 #include "features/timing/ptp.h"
+#include "features/timing/ptp_tag_rules.h"
 #include "support/ported_card.h"
 
 #include <ctc/nexthop.h>
@@ -46,6 +47,15 @@ TEST_F(Ptp, TheTagMacMapFollowsTheChassis)
     EXPECT_EQ(g_ptp_smac2port_map[kPtpMapRows].log_port, 0U);
 }
 
+TEST(PtpChassis, OnDeviceType17TheUplinkCardRowsCoverPorts16To31)
+{
+    boot({.device_type = 17});
+    for (int row = 8; row < 24; ++row) {
+        EXPECT_EQ(g_ptp_smac2port_map[row].log_port, static_cast<uint32_t>(row + 8)) << row;
+    }
+    EXPECT_EQ(g_ptp_smac2port_map[4].log_port, 12U); // the slave main ports follow the master's
+}
+
 TEST_F(Ptp, PtpCorrectionModesPickTheDeviceType)
 {
     for (const auto& [mode, type] : {std::pair{0U, 3}, {1U, 4}, {7U, 5}}) {
@@ -74,6 +84,17 @@ TEST_F(Ptp, ATagMacPortHoldsANexthopOnlyWhileItsRuleToTheFpgaIsInstalled)
     EXPECT_THAT(changed, Not(Contains("nexthops")));
     EXPECT_THAT(changed, Not(Contains("ACL entries")));
     EXPECT_EQ(hw_driver_config_1588_uplink_port_enable(19, 1), SWITCH_E_INTERNAL); // no chip port
+}
+
+TEST_F(Ptp, OnlyAnUplinkSlotWithItsCardCodeIsSteered)
+{
+    const int32_t uplink_slot_a = 18; // device type 15
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(switch_ctc_1588_fpga_to_slot(uplink_slot_a, 1), 0); // no card of code 2024 there
+    EXPECT_EQ(switch_ctc_1588_slot_to_fpga(uplink_slot_a, 1), 0);
+    EXPECT_EQ(switch_ctc_1588_fpga_to_slot(5, 1), SWITCH_E_INTERNAL); // no uplink slot
+    EXPECT_EQ(hw_driver_config_1588_slot_enable(5, 1), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
 } // namespace
