@@ -51,16 +51,16 @@ Gport cpu_gport()
     return kCpuGportBase | static_cast<uint32_t>(g_switch_gchip_id) << kGportChipShift;
 }
 
-/// The gports through which a port takes part, and how the traces name them.
+/// The gports through which a port takes part: a slot port's internal gports, else physical ones.
 struct Members {
     FixedList<Gport, SWITCH_VOLT_CNT * kMaxPortGports> gports;
-    const char* kind = "phy port";
+    bool internal = false;
 };
 
 /// Each host vOLT's internal gports of a slot port; a vOLT that does not translate is passed over.
 Members slot_members(LogPort port, bool disabling = false)
 {
-    Members members{.gports = {}, .kind = "internal gport"};
+    Members members{.gports = {}, .internal = true};
     for (uint32_t volt = 0; volt < SWITCH_VOLT_CNT; ++volt) {
         uint32_t gports[kMaxPortGports] = {};
         uint32_t count = 0;
@@ -121,21 +121,35 @@ int destination_members(LogPort dstport, Members* members)
     return SWITCH_E_PARAM;
 }
 
+void trace_source(const Members& sources, bool cpu, Gport gport, uint8_t session)
+{
+    if (cpu) {
+        REPORT(param, "add src phy port 0x%x(cpu) to mirror session id %d\n\r", gport, session);
+    } else if (sources.internal) {
+        REPORT(param, "add src internal gport 0x%x to mirror session id %d\n\r", gport, session);
+    } else {
+        REPORT(param, "add src phy port 0x%x to mirror session id %d\n\r", gport, session);
+    }
+}
+
+void report_source_failed(const Members& sources, bool cpu, Gport gport, uint8_t session)
+{
+    if (cpu) {
+        REPORT(error, "add src phy port 0x%x(cpu) to mirror session id %d failed\n\r", gport, session);
+    } else if (sources.internal) {
+        REPORT(error, "add src internal gport 0x%x to mirror session id %d failed\n\r", gport, session);
+    } else {
+        REPORT(error, "add src phy port 0x%x to mirror session id %d failed\n\r", gport, session);
+    }
+}
+
 void enable_sources(const Members& sources, uint8_t direction, uint8_t session)
 {
     const bool cpu = sources.gports.size() == 1 && sources.gports.front() == cpu_gport();
     for (const Gport gport : sources.gports) {
-        if (cpu) {
-            REPORT(param, "add src phy port 0x%x(cpu) to mirror session id %d\n\r", gport, session);
-        } else {
-            REPORT(param, "add src %s 0x%x to mirror session id %d\n\r", sources.kind, gport, session);
-        }
+        trace_source(sources, cpu, gport, session);
         if (ctc_mirror_set_port_en(gport, direction, true, session) < 0) {
-            if (cpu) {
-                REPORT(error, "add src phy port 0x%x(cpu) to mirror session id %d failed\n\r", gport, session);
-            } else {
-                REPORT(error, "add src %s 0x%x to mirror session id %d failed\n\r", sources.kind, gport, session);
-            }
+            report_source_failed(sources, cpu, gport, session);
         }
     }
 }
@@ -201,7 +215,11 @@ int switch_ctc_set_p2p_mirror(uint32_t unit, int32_t srcport, int32_t dstport, u
     TRY(destination_members(dstport, &destinations));
     enable_sources(sources, direction, session);
     for (const Gport gport : destinations.gports) {
-        REPORT(param, "add dst %s 0x%x to mirror session id %d\n\r", destinations.kind, gport, session);
+        if (destinations.internal) {
+            REPORT(param, "add dst internal gport 0x%x to mirror session id %d\n\r", gport, session);
+        } else {
+            REPORT(param, "add dst phy port 0x%x to mirror session id %d\n\r", gport, session);
+        }
         TRY(add_session(gport, session, direction));
     }
     return SWITCH_E_NONE;
@@ -270,8 +288,10 @@ int switch_ctc_disable_port_mirror(uint32_t unit, int32_t port)
     for (const Gport gport : members.gports) {
         if (port == kCpuPort) {
             REPORT(param, "disable phy port 0x%x(cpu) mirror\n\r", gport);
+        } else if (members.internal) {
+            REPORT(param, "disable internal gport 0x%x mirror\n\r", gport);
         } else {
-            REPORT(param, "disable %s 0x%x mirror\n\r", members.kind, gport);
+            REPORT(param, "disable phy port 0x%x mirror\n\r", gport);
         }
         ctc_mirror_set_port_en(gport, CTC_BOTH_DIRECTION, false, kDisableSession);
     }

@@ -83,7 +83,7 @@ void switch_ptp_ready_gport(Gport gport, const char* size_call)
 
 int switch_ctc_1588_init()
 {
-    SDK_TRY(ctc_set_min_frame_size(kChipWideProfile, kPtpMinFrameSize));
+    SDK_TRY_AS("ctc_set_min_frame_size(0, 40)", ctc_set_min_frame_size(kChipWideProfile, kPtpMinFrameSize));
     fill_map();
     const PtpRows own = switch_ptp_own_rows();
     ready_rows(own.first, own.count);

@@ -4,6 +4,8 @@
 #include "base/types.h"
 #include "core/classify/rule.h"
 
+#include <ctc/nexthop.h>
+
 #include <cstdint>
 
 constexpr uint32_t kPtpCreate = 1;
@@ -17,6 +19,6 @@ fp_rule ptp_rule_on(uint32_t in_port, uint32_t in_port_mask, bool logical_port);
 int ptp_apply_rule(uint32_t enable, fp_rule* rule);
 
 /// Makes a misc nexthop with a new id; the id is given back when the SDK refuses it.
-int ptp_add_misc_nexthop(const struct ctc_misc_nh_param_t& param, uint32_t* nhid);
+int ptp_add_misc_nexthop(const ctc_misc_nh_param_t& param, uint32_t* nhid);
 /// Removes a misc nexthop and gives its id back.
 void ptp_release_misc_nexthop(uint32_t nhid);
