@@ -141,6 +141,27 @@ TEST_F(PtagMirror, AFailedStepUndoesTheStepsBeforeIt)
     }
 }
 
+TEST_F(PtagMirror, PonAndOnuNumbersBecomeATagAndMask)
+{
+    struct Case {
+        int32_t pon;
+        int32_t onu;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {3, 5, "ptag=0x505, ptag_mask=0xfff"},   {12, 0, "ptag=0xc00, ptag_mask=0xf00"},
+        {1, 256, "ptag=0x700, ptag_mask=0xfff"},                                           // the ONU byte only
+        {16, 0, "ptag=0x800, ptag_mask=0xf00"},  {0, 0, "ptag=0xffffffff, ptag_mask=0x0"}, // the whole port
+    };
+    g_switch_debug_flags |= 1U << 4; // parameters
+    for (const Case& c : cases) {
+        const std::string text = console_of([&] {
+            hw_driver_set_pon_onu_mirror(0, 0, kSlot, c.pon, c.onu, -1, nullptr, kUplink, 0, 0, 0, nullptr, 0, 0, 0, 0);
+        });
+        EXPECT_THAT(text, HasSubstr(c.tag)) << c.pon << " " << c.onu;
+    }
+}
+
 TEST_F(PtagMirror, TheListingShowsEachRecord)
 {
     ASSERT_EQ(mirror_all(kIngress, 0), 0);
