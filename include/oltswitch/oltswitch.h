@@ -8,12 +8,14 @@
 #include <oltswitch/acl.h>
 #include <oltswitch/classify.h>
 #include <oltswitch/commands.h>
+#include <oltswitch/controls.h>
 #include <oltswitch/debug.h>
 #include <oltswitch/erps.h>
 #include <oltswitch/fdb.h>
 #include <oltswitch/l3.h>
 #include <oltswitch/learning.h>
 #include <oltswitch/link.h>
+#include <oltswitch/mirror.h>
 #include <oltswitch/mpls.h>
 #include <oltswitch/multicast.h>
 #include <oltswitch/oam.h>
@@ -28,6 +30,7 @@
 #include <oltswitch/stats.h>
 #include <oltswitch/status.h>
 #include <oltswitch/stp.h>
+#include <oltswitch/timing.h>
 #include <oltswitch/trunk.h>
 #include <oltswitch/types.h>
 #include <oltswitch/vlan.h>

@@ -11,6 +11,7 @@ enum ctc_nh_param_brguc_sub_type : uint8_t {
 };
 
 enum ctc_misc_nh_type : uint8_t {
+    CTC_MISC_NH_TYPE_REPLACE_L2HDR = 0, ///< rewrites the source MAC and sends to a port
     CTC_MISC_NH_TYPE_TO_CPU = 2,
     CTC_MISC_NH_TYPE_OVER_L2_WITH_TS = 3,
     CTC_MISC_NH_TYPE_FLEX_EDIT_HDR = 3, ///< rewrites the L2 header as the edit flags say
@@ -94,6 +95,20 @@ struct ctc_misc_nh_flex_edit_param_t {
 };
 ASSERT_SIZE(ctc_misc_nh_flex_edit_param_t, 156);
 
+/// What a header rewrite of type CTC_MISC_NH_TYPE_REPLACE_L2HDR writes.
+constexpr uint32_t CTC_MISC_NH_L2EDIT_REPLACE_MAC_SA = 0x2;
+
+/// A rewrite of the L2 header that sends to one port.
+struct ctc_misc_nh_l2edit_t {
+    uint32_t dst_gport;
+    uint8_t reserved0[28];
+    uint32_t flag; ///< CTC_MISC_NH_L2EDIT_*
+    uint8_t reserved1[6];
+    uint8_t mac_sa[6];
+    uint8_t reserved2[108];
+};
+ASSERT_SIZE(ctc_misc_nh_l2edit_t, 156);
+
 /// A nexthop of one of the miscellaneous kinds, as its type says.
 struct ctc_misc_nh_param_t {
     uint8_t type; ///< ctc_misc_nh_type
@@ -103,10 +118,14 @@ struct ctc_misc_nh_param_t {
         ctc_misc_nh_cpu_reason_t cpu_reason;
         ctc_misc_nh_over_l2edit_t over_l2edit;
         ctc_misc_nh_flex_edit_param_t flex_edit;
+        ctc_misc_nh_l2edit_t l2edit;
     } misc_param;
 };
 ASSERT_SIZE(ctc_misc_nh_param_t, 160);
 ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.gport, 4);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.l2edit.dst_gport, 4);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.l2edit.flag, 36);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.l2edit.mac_sa, 46);
 ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.nhid, 8);
 ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.oif_gport, 16);
 ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.oif_vid, 20);

@@ -56,6 +56,13 @@ constexpr uint32_t CTC_SCL_KEY_HASH_PORT_2VLAN = 11;
 /// The port field of a hash key names a port class, not a gport.
 constexpr uint8_t CTC_SCL_GPORT_TYPE_PORT_CLASS = 1;
 
+/// A hash key of the port alone.
+struct ctc_scl_hash_port_key_t {
+    uint16_t gport;
+    uint8_t gport_type;
+    uint8_t dir; ///< 1 egress
+};
+
 /// A hash key of port and outer VLAN.
 struct ctc_scl_hash_port_svlan_key_t {
     uint32_t gport; ///< a gport, or a class id when gport_type says so
@@ -119,11 +126,18 @@ constexpr uint32_t CTC_SCL_IGS_ACTION_FLAG_FID = 0x40;
 constexpr uint32_t CTC_SCL_IGS_ACTION_FLAG_VLAN_EDIT = 0x80;
 constexpr uint32_t CTC_SCL_IGS_ACTION_FLAG_LOGIC_PORT = 0x100;
 
+constexpr uint32_t CTC_SCL_ACTION_EGRESS = 1;
+constexpr uint32_t CTC_SCL_EGS_ACTION_FLAG_VLAN_EDIT = 0x8;
+constexpr uint8_t CTC_VLAN_TAG_OP_ADD = 2;
+constexpr uint8_t CTC_VLAN_TAG_SL_NEW = 2;
+
 /// What a matching entry does.
 struct ctc_scl_action_t {
-    uint32_t type; ///< 0 ingress
-    uint32_t flag; ///< CTC_SCL_IGS_ACTION_FLAG_*
-    uint32_t reserved0;
+    uint32_t type;   ///< 0 ingress, 1 egress
+    uint32_t flag;   ///< CTC_SCL_IGS_ACTION_FLAG_*, or CTC_SCL_EGS_ACTION_FLAG_* on egress
+    uint8_t stag_op; ///< egress: what the outer tag gets
+    uint8_t svid_sl; ///< egress: where the new outer VLAN comes from
+    uint16_t svid;   ///< egress: the new outer VLAN
     uint16_t fid;
     uint16_t reserved1;
     uint32_t nh_id;
@@ -149,6 +163,7 @@ struct ctc_scl_entry_t {
     uint32_t key_type; ///< CTC_SCL_KEY_*
     uint32_t reserved0;
     union {
+        ctc_scl_hash_port_key_t hash_port;
         ctc_scl_hash_port_svlan_key_t hash_port_svlan;
         ctc_scl_hash_port_2vlan_key_t hash_port_2vlan;
         ctc_scl_tcam_mac_key_t tcam_mac;

@@ -28,6 +28,7 @@
 #include "features/fdb/l2_handlers.h"
 #include "features/fdb/learning.h"
 #include "features/l3/tables.h"
+#include "features/mirror/mirror_init.h"
 #include "features/mpls/module.h"
 #include "features/multicast/group_table.h"
 #include "features/oam/bfd.h"
@@ -146,7 +147,8 @@ constexpr Step kSteps[] = {
     switch_l2_handler_init,                                       // the L2 handler list and the learning events
     switch_vxlan_init,                                            // the VXLAN records, interface ids and key type
     switch_ctc_cli_init,                                          // the SDK's own command line
-    schedule_every_queue_strictly,                                // queue scheduling
+    switch_ctc_mirror_init,        // the PON-tag mirror list and the remote-mirror loop port
+    schedule_every_queue_strictly, // queue scheduling
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
     switch_ctc_mpls_module_init,                        // the MPLS lists, their locks and the loopback port

@@ -379,10 +379,12 @@ TEST_F(RuleEngine, RedirectingToAPortBitmapMakesAMulticastNexthopThatRemovalGive
     rule.action.redirect_pbmp[0] = 1U << 3;
     rule.action.redirect_pbmp[1] = 1U << 8;
     ASSERT_EQ(switch_ctc_create_fp_rule(0, &rule), 0);
-    const chip::McastNexthop& nexthop = chip::mcast_nexthops.at(31000);
+    // The first free id of the pool; start-up has taken the ones below it.
+    const uint32_t nexthop_id = rule.action.redirect_pbmp_nexthop;
+    const chip::McastNexthop& nexthop = chip::mcast_nexthops.at(nexthop_id);
     EXPECT_EQ(nexthop.group_id, 9501U);
     EXPECT_THAT(nexthop.members, ElementsAre(3U, 40U));
-    EXPECT_EQ(chip_entry(rule.entry).action.nh_id, 31000U);
+    EXPECT_EQ(chip_entry(rule.entry).action.nh_id, nexthop_id);
 
     EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), 0);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
