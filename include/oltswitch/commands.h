@@ -42,6 +42,21 @@ extern cl_cmd_record cl_debug_cmd;
 extern cl_cmd_record cl_debug_show_cmd;
 extern cl_cmd_record cl_show_fp_rule_detail_cmd;
 extern cl_cmd_record cl_set_debug_rx_cmd;
+extern cl_cmd_record cl_show_fdb_entry_by_port_fdb_cmd;
+extern cl_cmd_record cl_show_fdb_entry_by_vlan_fdb_cmd;
+extern cl_cmd_record cl_show_fdb_entry_by_mac_fdb_cmd;
+extern cl_cmd_record cl_show_fdb_entry_by_static_fdb_cmd;
+extern cl_cmd_record cl_show_fdb_entry_by_port_vlan_fdb_cmd;
+extern cl_cmd_record cl_show_fdb_entry_by_all_fdb_cmd;
+extern cl_cmd_record cl_show_mcast_port_cmd;
+extern cl_cmd_record cl_add_mcast_address_cmd;
+extern cl_cmd_record cl_delete_mcast_address_cmd;
+extern cl_cmd_record cl_add_mcast_port_cmd;
+extern cl_cmd_record cl_delete_mcast_port_cmd;
+extern cl_cmd_record cl_set_mcast_groupid_cmd;
+extern cl_cmd_record cl_show_mcast_all_cmd;
+extern cl_cmd_record cl_switch_set_fdb_expansion_en_cmd;
+extern cl_cmd_record cl_switch_set_vlan_translate_expansion_en_cmd;
 
 /* Port tests, work modes, rates and port listings */
 extern cl_cmd_record cl_test_get_vlan_port_flag_cmd;

@@ -76,6 +76,16 @@ typedef struct switch_mac_info {
 
 /* Learned and aged addresses. `unit` is 0; the result SWITCH_HANDLED hides the report from later handlers. The
  * handler runs with the handler list locked: it must not call the driver or register handlers. */
+/* A MAC address of a VPLS instance, with the circuit or pseudowire behind the logic port it was learned on. */
+typedef struct switch_vpls_fdb_entry {
+    uint8_t mac[6];
+    uint16_t vplsid;
+    uint32_t port;       /* a circuit's port; a pseudowire's tunnel port, a chip port as its logical port */
+    uint8_t subport;     /* a circuit's subport; 0 for a pseudowire */
+    uint8_t static_flag; /* 1 static, 0 learned */
+    uint16_t port_type;  /* not written: the host's value stays */
+} switch_vpls_fdb_entry;
+
 typedef int (*switch_l2_handler_fn)(int unit, switch_mac_info* records, int count);
 
 /* `enable` 1 adds the handler in descending `priority` (its low 8 bits; equal ones in registration order), any
@@ -121,6 +131,10 @@ int hw_driver_begin_get_fdb_entry(uint32_t unit, uint32_t* count);
 int hw_driver_get_fdb_entry(uint32_t unit, int32_t index, switch_fdb_entry* pentry);
 int hw_driver_end_get_fdb_entry(uint32_t unit);
 
+/* Learning on (`learn` non-zero) or off on every chip port of the logical port; `port_type` is not looked at.
+ * 0 without action for a port above 41 or of the other main card; else the translation's or the chip's code. */
+int hw_driver_set_port_learn(uint32_t unit, int32_t port, int32_t port_type, uint32_t learn);
+
 /* Limits the addresses learned on an uplink (`port_type` 0 or 1, else SWITCH_E_UNAVAIL); a limit of 0 or below
  * lifts it. SWITCH_E_UNAVAIL for a slot port, SWITCH_E_NOT_FOUND for an uplink without work mode. */
 int hw_driver_set_port_learn_limit(uint32_t unit, int32_t port, int32_t port_type, int32_t limit);
@@ -140,5 +154,9 @@ int hw_driver_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb_
 
 /* The capacity of the FDB: 262144. Takes no lock. */
 uint32_t hw_driver_mac_count_max_get(void);
+
+/* One record for each MAC address of a VPLS instance, in the order of a new snapshot, and their number. `pentry`
+ * holds hw_driver_mac_count_max_get() records. Reported at the warning level. */
+int hw_driver_get_vpls_fdb_entry(uint32_t unit, uint32_t* p_vpls_cnt, switch_vpls_fdb_entry* pentry);
 
 OLTSWITCH_END_DECLS

@@ -79,6 +79,50 @@ typedef struct switch_mpls_ilm_info {
     switch_mpls_label out_vpn_label;
 } switch_mpls_ilm_info;
 
+/* How frames leaving toward an attachment circuit, or entering a pseudowire, have their tags rewritten. The edit
+ * types are the chip's egress edit numbers: 0 no editing, 1 keep, 2 insert, 3 replace, 4 strip. */
+typedef struct switch_l2vpn_vlan_edit {
+    uint32_t svlan_edit_type;
+    uint32_t cvlan_edit_type;
+    uint16_t out_svid; /* 65535: none */
+    uint16_t out_cvid; /* 65535: none */
+} switch_l2vpn_vlan_edit;
+
+/* Where an attachment circuit enters: its key (all but `is_leaf`). */
+typedef struct switch_l2vpn_l2_info {
+    uint32_t port_type; /* 0 a logical port with `subport`, 1 a trunk id, 2 a gport */
+    uint32_t port;
+    uint32_t subport; /* 0 to 11, of a logical port only */
+    uint16_t cvid;    /* 0 to 4095; 65535: not in the key */
+    uint16_t svid;    /* 0 to 4095; 65535: not in the key */
+    uint32_t is_leaf; /* non-zero: a leaf */
+} switch_l2vpn_l2_info;
+
+/* An attachment circuit: the customer side of a VPLS or VPWS service. */
+typedef struct switch_l2vpn_ac_info {
+    uint16_t vpls_id; /* 0 to 11263, of a VPLS circuit */
+    uint8_t reserved0[2];
+    switch_l2vpn_l2_info l2Info;
+    switch_l2vpn_vlan_edit vlan_edit; /* toward the circuit */
+    uint8_t reserved1[4];
+} switch_l2vpn_ac_info;
+
+/* A pseudowire over the tunnel FTN of `intf`'s tunnel prefix. The adds write the tunnel's port type and out port
+ * into `intf`. */
+typedef struct switch_l2vpn_pw_info {
+    uint8_t pw_mode; /* 0 raw, any other tagged */
+    uint8_t reserved0[3];
+    uint32_t pwid;
+    uint16_t vplsid; /* 0 to 11263, of a VPLS pseudowire */
+    uint8_t cw;      /* non-zero: a control word */
+    uint8_t reserved1;
+    switch_mpls_intf intf;
+    switch_mpls_label in_vpn_label;   /* the incoming VC label */
+    switch_mpls_label out_vpn_label;  /* the VC label pushed; SWITCH_MPLS_NO_LABEL for none */
+    switch_l2vpn_vlan_edit vlan_edit; /* into the pseudowire */
+    uint8_t reserved2[4];
+} switch_l2vpn_pw_info;
+
 /* MPLS results. */
 #define SWITCH_MPLS_E_TUNNEL ((int)0xFE000001u)  /* creating the tunnel failed */
 #define SWITCH_MPLS_E_NEXTHOP ((int)0xFE000002u) /* creating the push or pop nexthop failed */
@@ -113,10 +157,16 @@ typedef struct switch_mpls_ilm_info {
 
 /* A delete that found its entry and failed in some removal steps: this, with one bit for each such step. */
 #define SWITCH_MPLS_DELETE_FAILED ((int)0xFF000000u)
-#define SWITCH_MPLS_DELETE_TUNNEL 0x01u  /* removing the tunnel */
-#define SWITCH_MPLS_DELETE_NEXTHOP 0x02u /* removing the push or pop nexthop */
-#define SWITCH_MPLS_DELETE_ILM 0x08u     /* removing the chip ILM entry */
-#define SWITCH_MPLS_DELETE_ROUTE 0x10u   /* removing the route */
+#define SWITCH_MPLS_DELETE_TUNNEL 0x01u          /* removing the tunnel */
+#define SWITCH_MPLS_DELETE_NEXTHOP 0x02u         /* removing the push or pop nexthop */
+#define SWITCH_MPLS_DELETE_ILM 0x08u             /* removing the chip ILM entry */
+#define SWITCH_MPLS_DELETE_ROUTE 0x10u           /* removing the route */
+#define SWITCH_MPLS_DELETE_AC_MAPPING 0x20u      /* removing the circuit's ingress VLAN mapping */
+#define SWITCH_MPLS_DELETE_LOGIC_PORT_BIND 0x80u /* unbinding the logic port from its nexthop */
+#define SWITCH_MPLS_DELETE_FLOOD 0x100u          /* leaving the FID's flood entry */
+#define SWITCH_MPLS_DELETE_AC_XLATE 0x200u       /* removing the circuit's VLAN-edit nexthop */
+#define SWITCH_MPLS_DELETE_NHID 0x400u           /* giving a nexthop id back */
+#define SWITCH_MPLS_DELETE_LOGIC_PORT 0x2000u    /* giving the logic port back */
 
 /* Adds an FTN. `*nhid` is always an id cell; `*tunnel_id` (1 to 1024) only for a tunnel FTN, and may be NULL for a
  * VPN FTN. The caller's record is not changed. */
@@ -130,5 +180,42 @@ int hw_driver_mpls_ftn_del(uint32_t unit, const switch_mpls_ftn_info* info);
 int hw_driver_mpls_ilm_add(uint32_t unit, const switch_mpls_ilm_info* info, uint32_t* nhid, uint32_t* tunnel_id);
 /* Deletes the ILM entry of the record's two incoming labels, with everything that its add took. */
 int hw_driver_mpls_ilm_del(uint32_t unit, const switch_mpls_ilm_info* info);
+
+/* VPLS instance `vpls_id` (0 to 11263), a bridging domain of FID `*fid` (1 to 1024, shared with IP multicast group
+ * ids; an id cell). Deleting it leaves the circuits and pseudowires that name it as they are. */
+int hw_driver_vpls_add(uint32_t unit, uint32_t vpls_id, uint32_t* fid);
+int hw_driver_vpls_del(uint32_t unit, uint32_t vpls_id);
+
+/* The SCL hash key type `key_type` (0 none, 1 port and both VLANs, 2 port and S-VLAN, 12 port) of the port's local
+ * gports in `direction` (0 ingress, 1 egress). `port_type` 0 a logical port with `subport`, 1 a trunk, 2 a gport;
+ * another type, or a logical port that has no such gport, gives SWITCH_E_PORT. */
+int hw_driver_port_scl_key_type_set(uint32_t unit, uint32_t port_type, uint32_t port, uint32_t subport,
+                                    uint32_t direction, uint32_t key_type);
+
+/* A VPLS attachment circuit; `*nhid` and `*logic_port` are id cells. The delete finds it by its key. */
+int hw_driver_vpls_ac_entry_add(uint32_t unit, const switch_l2vpn_ac_info* ac_info, uint32_t* nhid,
+                                uint32_t* logic_port);
+int hw_driver_vpls_ac_entry_del(uint32_t unit, const switch_l2vpn_ac_info* ac_info);
+
+/* A VPLS pseudowire; `*nhid` and `*logic_port` are id cells. The delete finds it by `pwid`. */
+int hw_driver_vpls_pw_entry_add(uint32_t unit, switch_l2vpn_pw_info* pw_info, uint32_t* nhid, uint32_t* logic_port);
+int hw_driver_vpls_pw_entry_del(uint32_t unit, const switch_l2vpn_pw_info* pw_info);
+
+/* A VPWS service: the circuit joined to the working pseudowire, and with `protect_pw_info` also to a protecting
+ * one through an APS bridge. `*ac_nhid`, `*pw_nhid` and, when protected, `*aps_id` (1 to 2048) are id cells; a cell
+ * that is not needed may be NULL. */
+int hw_driver_vpws_entry_add(uint32_t unit, const switch_l2vpn_ac_info* ac_info, switch_l2vpn_pw_info* ma_pw_info,
+                             switch_l2vpn_pw_info* protect_pw_info, uint32_t* ac_nhid, uint32_t* pw_nhid,
+                             uint32_t* aps_id);
+/* Deletes the service of the circuit's key, whose pseudowire must answer to `ma_pw_info->pwid`. */
+int hw_driver_vpws_entry_del(uint32_t unit, const switch_l2vpn_ac_info* ac_info,
+                             const switch_l2vpn_pw_info* ma_pw_info);
+/* Replaces the pseudowires of the service of the circuit's key; the old ones are released once the circuit leads
+ * to the new. */
+int hw_driver_vpws_entry_update(uint32_t unit, const switch_l2vpn_ac_info* ac_info, switch_l2vpn_pw_info* ma_pw_info,
+                                switch_l2vpn_pw_info* protect_pw_info, uint32_t* pw_nhid, uint32_t* aps_id);
+/* Switches the APS bridge of the pseudowire `pwid` to the protecting (`protect_en` non-zero) or the working path.
+ * 0 for a `pwid` that no pseudowire answers to. */
+int hw_driver_pw_group_switch(uint32_t unit, uint32_t pwid, uint32_t protect_en);
 
 OLTSWITCH_END_DECLS

@@ -35,10 +35,10 @@ int hw_driver_volt_vid_get(uint32_t volt_id);
  * FID. */
 int hw_driver_get_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vlan, uint32_t vni, uint32_t* fid);
 
-/* Makes the vOLT VLAN (type 0) forward in FID `fid` and marks the FID synchronised; another vOLT VLAN that holds
- * `fid` moves to a new FID with its ports. Type 1 (a VNI) gives SWITCH_E_UNAVAIL: VNIs are not run by this
- * driver yet. SWITCH_E_PARAM for another type or a value out of range, SWITCH_E_NOT_FOUND for a FID outside
- * the FID range that no vOLT VLAN holds. */
+/* Makes the vOLT VLAN (type 0) or the VNI (type 1) forward in FID `fid` and marks the FID synchronised; another
+ * owner that holds `fid` moves to a new FID with its ports or interfaces. A VNI without a FID is bound to `fid`
+ * without telling the host's bridge. SWITCH_E_PARAM for another type or a value out of range,
+ * SWITCH_E_NOT_FOUND for a FID outside the FID range that no owner holds. */
 int hw_driver_set_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vlan, uint32_t vni, uint32_t fid);
 
 /* Type 0: releases the FID of the vOLT VLAN, whatever ports are still in it (SWITCH_E_NOT_FOUND when it has

@@ -236,6 +236,17 @@ int ctc_l2_get_fdb_count(ctc_l2_fdb_query_t* query)
     return chip::call([&] { return chip::fdb.count(*query); });
 }
 
+int ctc_l2_set_nhid_by_logic_port(uint16_t logic_port, uint32_t nhid)
+{
+    return chip::call([&]() -> int {
+        if (nhid == 0) {
+            chip::logic_port_nexthops.remove(logic_port);
+            return CTC_E_NONE;
+        }
+        return chip::logic_port_nexthops.set(logic_port, nhid);
+    });
+}
+
 int ctc_l2_get_nhid_by_logic_port(uint16_t logic_port, uint32_t* nhid)
 {
     return chip::call([&] { return chip::logic_port_nexthops.get(logic_port, nhid); });

@@ -2,6 +2,7 @@
 
 #include "chip/fdb.h"
 #include "chip/gate.h"
+#include "chip/nexthop.h"
 
 #include <ctc/l2.h>
 #include <ctc/security.h>
@@ -26,7 +27,7 @@ int ctc_l2_add_default_entry(const ctc_l2dflt_addr_t* l2dflt_addr)
         if (l2dflt_addr->fid == 0 || l2dflt_addr->fid >= kFidLimit) {
             return CTC_E_INVALID_PARAM;
         }
-        return chip::flood_entries.add(l2dflt_addr->fid, {l2dflt_addr->l2mc_grp_id, {}});
+        return chip::flood_entries.add(l2dflt_addr->fid, {l2dflt_addr->l2mc_grp_id, {}, {}, l2dflt_addr->flag});
     });
 }
 
@@ -38,6 +39,12 @@ int ctc_l2_remove_default_entry(const ctc_l2dflt_addr_t* l2dflt_addr)
 int ctc_l2_add_port_to_default_entry(const ctc_l2dflt_addr_t* l2dflt_addr)
 {
     return on_flood_entry(l2dflt_addr, [&](chip::FloodEntry& entry) {
+        if (l2dflt_addr->with_nh != 0) {
+            if (!chip::nexthops.contains(l2dflt_addr->member_nhid)) {
+                return CTC_E_ENTRY_NOT_EXIST;
+            }
+            return entry.nexthops.insert(l2dflt_addr->member_nhid).second ? CTC_E_NONE : CTC_E_ENTRY_EXIST;
+        }
         entry.gports.insert(l2dflt_addr->member_port);
         return CTC_E_NONE;
     });
@@ -46,7 +53,9 @@ int ctc_l2_add_port_to_default_entry(const ctc_l2dflt_addr_t* l2dflt_addr)
 int ctc_l2_remove_port_from_default_entry(const ctc_l2dflt_addr_t* l2dflt_addr)
 {
     return on_flood_entry(l2dflt_addr, [&](chip::FloodEntry& entry) {
-        return entry.gports.erase(l2dflt_addr->member_port) != 0 ? CTC_E_NONE : CTC_E_MEMBER_NOT_EXIST;
+        std::set<uint32_t>& members = l2dflt_addr->with_nh != 0 ? entry.nexthops : entry.gports;
+        const uint32_t member = l2dflt_addr->with_nh != 0 ? l2dflt_addr->member_nhid : l2dflt_addr->member_port;
+        return members.erase(member) != 0 ? CTC_E_NONE : CTC_E_MEMBER_NOT_EXIST;
     });
 }
 

@@ -18,8 +18,10 @@ namespace chip {
 struct FloodEntry {
     uint16_t group_id;
     std::set<uint32_t> gports;
+    std::set<uint32_t> nexthops;
+    uint32_t flag = 0; ///< as created
 
-    auto fields() const { return std::tie(group_id, gports); }
+    auto fields() const { return std::tie(group_id, gports, nexthops, flag); }
 };
 
 /// By FID.

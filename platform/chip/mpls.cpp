@@ -1,5 +1,6 @@
 #include "chip/mpls.h"
 
+#include "chip/aps.h"
 #include "chip/gate.h"
 #include "chip/nexthop.h"
 
@@ -38,10 +39,21 @@ bool tunnels_exist(const ctc_mpls_nexthop_t& nexthop)
            (nexthop.is_protected == 0 || chip::mpls_tunnels.contains(nexthop.protecting.push.tunnel_id));
 }
 
+bool bridge_exists(const ctc_mpls_nexthop_t& nexthop)
+{
+    return nexthop.is_protected == 0 || chip::aps_bridges.contains(nexthop.aps_group);
+}
+
 bool is_valid_nexthop(uint32_t nhid, const ctc_mpls_nexthop_t& nexthop)
 {
     const bool known_kind = nexthop.kind == CTC_MPLS_NEXTHOP_PUSH || nexthop.kind == CTC_MPLS_NEXTHOP_POP;
     return known_kind && nexthop.nhid == nhid && (nexthop.is_protected == 0 || nexthop.kind == CTC_MPLS_NEXTHOP_PUSH);
+}
+
+/// An entry names a nexthop unless it looks up again or bridges into a VPLS FID.
+bool nexthop_exists(const ctc_mpls_ilm_t& ilm)
+{
+    return ilm.lookup != 0 || ilm.label_type == CTC_MPLS_LABEL_TYPE_VPLS || chip::nexthops.contains(ilm.nh_id);
 }
 
 } // namespace
@@ -75,7 +87,7 @@ int ctc_nh_add_mpls(uint32_t nhid, const ctc_mpls_nexthop_t* param)
         if (!is_valid_nexthop(nhid, *param)) {
             return CTC_E_INVALID_PARAM;
         }
-        if (!tunnels_exist(*param)) {
+        if (!tunnels_exist(*param) || !bridge_exists(*param)) {
             return CTC_E_ENTRY_NOT_EXIST;
         }
         return chip::add_nexthop(nhid, chip::nexthop_of(NexthopKind::mpls, *param));
@@ -96,10 +108,23 @@ int ctc_mpls_add_ilm(const ctc_mpls_ilm_t* ilm)
         if (ilm->label > kLastLabel) {
             return CTC_E_INVALID_PARAM;
         }
-        if (ilm->lookup == 0 && !chip::nexthops.contains(ilm->nh_id)) {
+        if (!nexthop_exists(*ilm)) {
             return CTC_E_ENTRY_NOT_EXIST;
         }
         return chip::ilm_entries.add(ilm->label, *ilm);
+    });
+}
+
+int ctc_mpls_update_ilm(const ctc_mpls_ilm_t* ilm)
+{
+    return chip::call([&]() -> int {
+        if (ilm == nullptr) {
+            return CTC_E_INVALID_PTR;
+        }
+        if (!nexthop_exists(*ilm)) {
+            return CTC_E_ENTRY_NOT_EXIST;
+        }
+        return chip::ilm_entries.update(ilm->label, *ilm);
     });
 }
 

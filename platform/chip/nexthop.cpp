@@ -117,6 +117,16 @@ int ctc_nh_remove_misc(uint32_t nhid)
     return chip::call([&]() -> int { return chip::remove_nexthop(nhid, NexthopKind::misc); });
 }
 
+int ctc_nh_add_xlate(uint32_t nhid, const ctc_vlan_edit_nh_param_t* param)
+{
+    return chip::call([&]() -> int { return add_of(NexthopKind::xlate, nhid, param); });
+}
+
+int ctc_nh_remove_xlate(uint32_t nhid)
+{
+    return chip::call([&]() -> int { return chip::remove_nexthop(nhid, NexthopKind::xlate); });
+}
+
 int ctc_nh_add_ip_tunnel(uint32_t nhid, const ctc_ip_tunnel_nh_param_t* param)
 {
     return chip::call([&]() -> int { return add_of(NexthopKind::ip_tunnel, nhid, param); });
@@ -205,3 +215,4 @@ int ctc_nh_remove_mcast(uint32_t nhid)
 {
     return chip::call([&] { return chip::mcast_nexthops.remove(nhid); });
 }
+

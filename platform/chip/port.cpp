@@ -49,6 +49,22 @@ int ctc_port_set_scl_property(uint32_t gport, const ctc_port_scl_property_t* pro
     });
 }
 
+int ctc_port_get_scl_property(uint32_t gport, ctc_port_scl_property_t* prop)
+{
+    return chip::call([&]() -> int {
+        if (!is_port(gport) || prop->scl_id >= CTC_PORT_SCL_LOOKUPS) {
+            return CTC_E_INVALID_PARAM;
+        }
+        const chip::Port* port = chip::ports.find(gport);
+        if (port != nullptr && port->scl[prop->scl_id]) {
+            const uint8_t direction = prop->direction;
+            *prop = *port->scl[prop->scl_id];
+            prop->direction = direction;
+        }
+        return CTC_E_NONE;
+    });
+}
+
 int ctc_port_set_property(uint32_t gport, ctc_port_property_t property, uint32_t value)
 {
     return on_port(gport, [&](chip::Port& port) {
@@ -89,6 +105,8 @@ int ctc_scl_set_default_action(const ctc_scl_default_action_t* action)
 {
     return on_port(action->gport, [&](chip::Port& port) {
         port.scl_default_discard = (action->ingress_action_flag & CTC_SCL_IGS_ACTION_FLAG_DISCARD) != 0;
+        const bool gives_vlan_ptr = (action->ingress_action_flag & CTC_SCL_IGS_ACTION_FLAG_VLAN_PTR) != 0;
+        port.scl_default_vlan_ptr = gives_vlan_ptr ? action->vlan_ptr : uint16_t{0};
         return CTC_E_NONE;
     });
 }

@@ -17,11 +17,15 @@ namespace chip {
 struct Port {
     std::array<std::optional<ctc_port_scl_property_t>, CTC_PORT_SCL_LOOKUPS> scl;
     bool scl_default_discard = false;
+    uint16_t scl_default_vlan_ptr = 0; ///< given by the default action, 0 for none
     uint16_t default_vlan = 1;
     std::optional<ctc_port_extender_t> extender; ///< while it is on
     std::map<ctc_port_property_t, uint32_t> properties;
 
-    auto fields() const { return std::tie(scl, scl_default_discard, default_vlan, extender, properties); }
+    auto fields() const
+    {
+        return std::tie(scl, scl_default_discard, scl_default_vlan_ptr, default_vlan, extender, properties);
+    }
 };
 
 /// By gport. A port that was never written has no entry.

@@ -27,6 +27,16 @@ int ctc_vlan_add_vlan_mapping(uint32_t port, const ctc_vlan_mapping_t* mapping)
     });
 }
 
+int ctc_vlan_update_vlan_mapping(uint32_t port, const ctc_vlan_mapping_t* mapping)
+{
+    return chip::call([&]() -> int {
+        if (mapping == nullptr) {
+            return CTC_E_INVALID_PTR;
+        }
+        return chip::vlan_mappings.update(chip::vlan_mapping_key(port, *mapping), *mapping);
+    });
+}
+
 int ctc_vlan_remove_vlan_mapping(uint32_t port, const ctc_vlan_mapping_t* mapping)
 {
     return chip::call([&]() -> int {

@@ -7,8 +7,11 @@
 
 #include <cstdio>
 
+/// This place in the source, named by its function even inside a lambda.
+#define HERE Site::here().within(__PRETTY_FUNCTION__)
+
 /// Prints the position line, with the prefix of `level`, and then the message: `REPORT(error, "no %s\r\n", name)`.
-#define REPORT(level, ...) REPORT_AT(Site::here(), Report::level, __VA_ARGS__)
+#define REPORT(level, ...) REPORT_AT(HERE, Report::level, __VA_ARGS__)
 
 /// As REPORT, for a body that reports in its caller's name or at a level that its caller chooses.
 #define REPORT_AT(site, level, ...) (reporting(level) ? print_report(level, site, __VA_ARGS__) : void())
@@ -17,16 +20,16 @@
 #define TRACE(level, ...) (reporting(Report::level) ? void(std::printf(__VA_ARGS__)) : void())
 
 /// A failure that ends the operation: prints "[function:line]call ret=code text" at error level and returns the code.
-#define SDK_TRY(call) TRY(fatal_if_failed(call, #call))
+#define SDK_TRY(call) TRY(fatal_if_failed(call, #call, HERE))
 
 /// As SDK_TRY, where the report must name the call by another text.
-#define SDK_TRY_AS(text, call) TRY(fatal_if_failed(call, text))
+#define SDK_TRY_AS(text, call) TRY(fatal_if_failed(call, text, HERE))
 
 /// A failure that is only noted: prints "call=code text" at `level`. Its value is the call's status.
-#define SDK_NOTE(level, call) noted_if_failed(Report::level, call, #call)
+#define SDK_NOTE(level, call) noted_if_failed(Report::level, call, #call, HERE)
 
 /// As SDK_NOTE, where the report must name the call by another text.
-#define SDK_NOTE_AS(level, text, call) noted_if_failed(Report::level, call, text)
+#define SDK_NOTE_AS(level, text, call) noted_if_failed(Report::level, call, text, HERE)
 
 // What the macros are made of. The last two also serve a shared body whose call text is in a table.
 

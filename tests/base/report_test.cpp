@@ -41,4 +41,21 @@ TEST(Reports, NameTheFunctionAndFollowTheMask)
     }
 }
 
+int inside_a_lambda(int sdk_status)
+{
+    return [&] {
+        REPORT(error, "lambda\r\n");
+        SDK_TRY(sdk_status + 0);
+        return 0;
+    }();
+}
+
+TEST(Reports, NameTheFunctionThatALambdaLiesIn)
+{
+    g_switch_debug_flags = 0x2001;
+    EXPECT_EQ(console_of([] { EXPECT_EQ(inside_a_lambda(-31987), -31987); }),
+              "Error: inside_a_lambda line,N\r\nlambda\r\n"
+              "Error: inside_a_lambda line,N\r\n[inside_a_lambda:N]sdk_status + 0 ret=-31987 No memory\r\n");
+}
+
 } // namespace

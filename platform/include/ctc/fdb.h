@@ -90,6 +90,8 @@ int ctc_l2_get_fdb_entry(ctc_l2_fdb_query_t* query, ctc_l2_fdb_query_rst_t* resu
 int ctc_l2_get_fdb_count(ctc_l2_fdb_query_t* query);
 /// The nexthop bound to a logic port; negative when it has none.
 int ctc_l2_get_nhid_by_logic_port(uint16_t logic_port, uint32_t* nhid);
+/// What is learned on the logic port is forwarded to `nhid`; 0 unbinds.
+int ctc_l2_set_nhid_by_logic_port(uint16_t logic_port, uint32_t nhid);
 int ctc_ftm_get_profile_specs(uint32_t spec_type, uint32_t* value);
 
 int ctc_aging_set_property(uint8_t tbl_type, ctc_aging_prop_t property, uint32_t value);

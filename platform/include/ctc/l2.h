@@ -5,19 +5,26 @@
 
 #include <cstdint>
 
-/// A FID's default entry, which floods to a multicast group of gports.
+/// A FID's default entry, which floods to a multicast group of gports and nexthops.
 struct ctc_l2dflt_addr_t {
-    uint32_t flag;
+    uint32_t flag; ///< CTC_L2_DFT_VLAN_FLAG_* when the entry is created
     uint16_t fid;
     uint16_t l2mc_grp_id; ///< when the entry is created
-    uint8_t reserved0[8];
-    uint32_t member_port; ///< when a member is added or removed
-    uint8_t reserved1[72];
+    uint8_t with_nh;      ///< 1: the member added or removed is `member_nhid`, else `member_port`
+    uint8_t reserved0[7];
+    uint32_t member_port;
+    uint32_t member_nhid;
+    uint8_t reserved1[68];
 };
 ASSERT_SIZE(ctc_l2dflt_addr_t, 92);
 ASSERT_OFFSET(ctc_l2dflt_addr_t, fid, 4);
 ASSERT_OFFSET(ctc_l2dflt_addr_t, l2mc_grp_id, 6);
+ASSERT_OFFSET(ctc_l2dflt_addr_t, with_nh, 8);
 ASSERT_OFFSET(ctc_l2dflt_addr_t, member_port, 16);
+ASSERT_OFFSET(ctc_l2dflt_addr_t, member_nhid, 20);
+
+/// The default entry of a bridging domain whose members are nexthops.
+constexpr uint32_t CTC_L2_DFT_VLAN_FLAG_USE_LOGIC_PORT = 0x10;
 
 /// FID properties are numbered by the SDK; the driver names each one it uses.
 using ctc_l2_fid_property_t = uint32_t;

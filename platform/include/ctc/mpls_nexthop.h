@@ -1,6 +1,7 @@
 // The chip SDK's MPLS nexthops: tunnels that push a tunnel label toward a port, and push and pop nexthops.
 #pragma once
 
+#include <ctc/nexthop.h>
 #include <layout.h>
 
 #include <cstdint>
@@ -37,28 +38,6 @@ ASSERT_OFFSET(ctc_mpls_tunnel_t, mac, 144);
 ASSERT_OFFSET(ctc_mpls_tunnel_t, out_gport, 156);
 ASSERT_OFFSET(ctc_mpls_tunnel_t, out_vid, 160);
 ASSERT_OFFSET(ctc_mpls_tunnel_t, label_not_reserved, 173);
-
-/// How an Ethernet payload's tags are rewritten on the way out.
-struct ctc_egress_vlan_edit_t {
-    uint32_t flag;
-    uint8_t reserved0[4];
-    uint32_t cvlan_edit_type;
-    uint32_t svlan_edit_type;
-    uint16_t out_cvid;
-    uint16_t out_svid;
-    uint16_t valid; ///< CTC_EGRESS_VLAN_EDIT_*_VALID
-    uint8_t reserved1[4];
-    uint16_t trunk_marker;
-    uint8_t reserved2[8];
-};
-ASSERT_SIZE(ctc_egress_vlan_edit_t, 36);
-ASSERT_OFFSET(ctc_egress_vlan_edit_t, cvlan_edit_type, 8);
-ASSERT_OFFSET(ctc_egress_vlan_edit_t, out_cvid, 16);
-ASSERT_OFFSET(ctc_egress_vlan_edit_t, valid, 20);
-ASSERT_OFFSET(ctc_egress_vlan_edit_t, trunk_marker, 26);
-
-constexpr uint16_t CTC_EGRESS_VLAN_EDIT_CVID_VALID = 0x08;
-constexpr uint16_t CTC_EGRESS_VLAN_EDIT_SVID_VALID = 0x10;
 
 /// What a push nexthop does to the packet: its payload, tags, label and control word, and the tunnel it takes.
 struct ctc_mpls_push_t {
@@ -125,7 +104,7 @@ struct ctc_mpls_nexthop_t {
     uint8_t is_protected;
     uint8_t has_logic_port;
     uint8_t reserved2[2];
-    uint16_t aps_group;
+    uint16_t aps_group; ///< of a protected push: the APS bridge that chooses the half
     uint16_t logic_port;
     uint8_t reserved3[4];
     ctc_mpls_nexthop_half_t working;    ///< the working half

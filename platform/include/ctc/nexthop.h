@@ -11,6 +11,7 @@ enum ctc_nh_param_brguc_sub_type : uint8_t {
 };
 
 enum ctc_misc_nh_type : uint8_t {
+    CTC_MISC_NH_TYPE_REPLACE_L2HDR = 0, ///< rewrites the source MAC and sends to a port
     CTC_MISC_NH_TYPE_TO_CPU = 2,
     CTC_MISC_NH_TYPE_OVER_L2_WITH_TS = 3,
     CTC_MISC_NH_TYPE_FLEX_EDIT_HDR = 3, ///< rewrites the L2 header as the edit flags say
@@ -94,6 +95,20 @@ struct ctc_misc_nh_flex_edit_param_t {
 };
 ASSERT_SIZE(ctc_misc_nh_flex_edit_param_t, 156);
 
+/// What a header rewrite of type CTC_MISC_NH_TYPE_REPLACE_L2HDR writes.
+constexpr uint32_t CTC_MISC_NH_L2EDIT_REPLACE_MAC_SA = 0x2;
+
+/// A rewrite of the L2 header that sends to one port.
+struct ctc_misc_nh_l2edit_t {
+    uint32_t dst_gport;
+    uint8_t reserved0[28];
+    uint32_t flag; ///< CTC_MISC_NH_L2EDIT_*
+    uint8_t reserved1[6];
+    uint8_t mac_sa[6];
+    uint8_t reserved2[108];
+};
+ASSERT_SIZE(ctc_misc_nh_l2edit_t, 156);
+
 /// A nexthop of one of the miscellaneous kinds, as its type says.
 struct ctc_misc_nh_param_t {
     uint8_t type; ///< ctc_misc_nh_type
@@ -103,10 +118,14 @@ struct ctc_misc_nh_param_t {
         ctc_misc_nh_cpu_reason_t cpu_reason;
         ctc_misc_nh_over_l2edit_t over_l2edit;
         ctc_misc_nh_flex_edit_param_t flex_edit;
+        ctc_misc_nh_l2edit_t l2edit;
     } misc_param;
 };
 ASSERT_SIZE(ctc_misc_nh_param_t, 160);
 ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.gport, 4);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.l2edit.dst_gport, 4);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.l2edit.flag, 36);
+ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.l2edit.mac_sa, 46);
 ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.nhid, 8);
 ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.oif_gport, 16);
 ASSERT_OFFSET(ctc_misc_nh_param_t, misc_param.flex_edit.oif_vid, 20);
@@ -180,6 +199,47 @@ ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, gre_version, 116);
 ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, gre_protocol, 118);
 ASSERT_OFFSET(ctc_ip_tunnel_nh_param_t, gre_key, 120);
 
+/// How an Ethernet payload's tags are rewritten on the way out.
+struct ctc_egress_vlan_edit_t {
+    uint32_t flag; ///< CTC_VLAN_EGRESS_EDIT_*
+    uint8_t reserved0[4];
+    uint32_t cvlan_edit_type;
+    uint32_t svlan_edit_type;
+    uint16_t out_cvid;
+    uint16_t out_svid;
+    uint16_t valid; ///< CTC_EGRESS_VLAN_EDIT_*_VALID
+    uint8_t reserved1[4];
+    uint16_t trunk_marker; ///< CTC_VLAN_EGRESS_EDIT_TRUNK_MARKER on an xlate nexthop
+    uint8_t reserved2[8];
+};
+ASSERT_SIZE(ctc_egress_vlan_edit_t, 36);
+ASSERT_OFFSET(ctc_egress_vlan_edit_t, cvlan_edit_type, 8);
+ASSERT_OFFSET(ctc_egress_vlan_edit_t, out_cvid, 16);
+ASSERT_OFFSET(ctc_egress_vlan_edit_t, valid, 20);
+ASSERT_OFFSET(ctc_egress_vlan_edit_t, trunk_marker, 26);
+
+constexpr uint16_t CTC_EGRESS_VLAN_EDIT_CVID_VALID = 0x08;
+constexpr uint16_t CTC_EGRESS_VLAN_EDIT_SVID_VALID = 0x10;
+constexpr uint32_t CTC_VLAN_EGRESS_EDIT_LEAF = 0x4; ///< the nexthop leads to a leaf
+constexpr uint16_t CTC_VLAN_EGRESS_EDIT_TRUNK_MARKER = 0x1F00;
+
+/// An xlate nexthop: toward a gport, rewriting the tags, for traffic of a logic port when one is given.
+struct ctc_vlan_edit_nh_param_t {
+    uint32_t nhid;
+    uint32_t gport_or_aps_bridge_id;
+    uint8_t reserved0;
+    uint8_t logic_port_valid;
+    uint16_t logic_port;
+    uint8_t reserved1[8];
+    ctc_egress_vlan_edit_t vlan_edit_info;
+    uint8_t reserved2[36];
+};
+ASSERT_SIZE(ctc_vlan_edit_nh_param_t, 92);
+ASSERT_OFFSET(ctc_vlan_edit_nh_param_t, gport_or_aps_bridge_id, 4);
+ASSERT_OFFSET(ctc_vlan_edit_nh_param_t, logic_port_valid, 9);
+ASSERT_OFFSET(ctc_vlan_edit_nh_param_t, logic_port, 10);
+ASSERT_OFFSET(ctc_vlan_edit_nh_param_t, vlan_edit_info, 20);
+
 constexpr int CTC_ECMP_MAX_MEMBERS = 64;
 
 enum ctc_ecmp_update_t : uint8_t {
@@ -202,6 +262,11 @@ ASSERT_OFFSET(ctc_nh_ecmp_nh_param_t, type, 257);
 ASSERT_OFFSET(ctc_nh_ecmp_nh_param_t, upd_type, 260);
 
 /// An internal-loopback nexthop: what it takes is sent round again through an internal local port.
+// VLAN edit types of an egress VLAN edit.
+constexpr uint32_t CTC_VLAN_EGRESS_EDIT_KEEP_VLAN_UNCHANGE = 1;
+constexpr uint32_t CTC_VLAN_EGRESS_EDIT_INSERT_VLAN = 2;
+constexpr uint32_t CTC_VLAN_EGRESS_EDIT_REPLACE_VLAN = 3;
+
 struct ctc_loopback_nexthop_param_t {
     uint32_t reserved[3];
     uint16_t lpbk_lport;
@@ -227,11 +292,15 @@ int ctc_nh_remove_misc(uint32_t nhid);
 int ctc_nh_add_iloop(uint32_t nhid, ctc_loopback_nexthop_param_t* iloop);
 int ctc_nh_remove_iloop(uint32_t nhid);
 
+int ctc_nh_add_xlate(uint32_t nhid, const ctc_vlan_edit_nh_param_t* param);
+int ctc_nh_remove_xlate(uint32_t nhid);
+
 int ctc_nh_add_ip_tunnel(uint32_t nhid, const ctc_ip_tunnel_nh_param_t* param);
 int ctc_nh_update_ip_tunnel(uint32_t nhid, const ctc_ip_tunnel_nh_param_t* param);
 int ctc_nh_remove_ip_tunnel(uint32_t nhid);
 
 /// Every member must be a nexthop.
+
 int ctc_nh_add_ecmp(uint32_t nhid, const ctc_nh_ecmp_nh_param_t* param);
 int ctc_nh_update_ecmp(uint32_t nhid, const ctc_nh_ecmp_nh_param_t* param);
 int ctc_nh_remove_ecmp(uint32_t nhid);

@@ -54,6 +54,8 @@ enum ctc_direction : uint8_t {
 extern "C" {
 int ctc_port_set_direction_property(uint32_t gport, ctc_port_property_t property, uint8_t dir, uint32_t value);
 int ctc_port_set_scl_property(uint32_t gport, const ctc_port_scl_property_t* prop);
+/// Fills `prop` from the lookup and direction it names.
+int ctc_port_get_scl_property(uint32_t gport, ctc_port_scl_property_t* prop);
 int ctc_port_set_property(uint32_t gport, ctc_port_property_t property, uint32_t value);
 int ctc_port_get_property(uint32_t gport, ctc_port_property_t property, uint32_t* value);
 int ctc_port_set_default_vlan(uint32_t gport, uint16_t vid);

@@ -14,6 +14,12 @@ constexpr uint8_t CTC_VLAN_MAPPING_ON_LOGIC_PORT = 0x2;
 
 // What a matching packet is given.
 constexpr uint32_t CTC_VLAN_MAPPING_GIVES_VLAN_PTR = 0x80;
+constexpr uint32_t CTC_VLAN_MAPPING_GIVES_NHID = 0x10;
+/// A VPLS circuit: its frames enter the FID with the logic port as source.
+constexpr uint32_t CTC_VLAN_MAPPING_VPLS = 0x200A;
+/// A VPWS circuit: its frames go straight to the nexthop.
+constexpr uint32_t CTC_VLAN_MAPPING_VPWS = 0x1010;
+constexpr uint32_t CTC_VLAN_MAPPING_LEAF = 0x10000;
 constexpr uint32_t CTC_VLAN_MAPPING_GIVES_VRF = 0x08000000;
 
 struct ctc_vlan_mapping_t {
@@ -48,6 +54,8 @@ ASSERT_OFFSET(ctc_vlan_mapping_t, target, 92);
 extern "C" {
 /// `port` is a gport, or a logic port when the mapping's flag says so. The key is the port and the key VLANs.
 int ctc_vlan_add_vlan_mapping(uint32_t port, const ctc_vlan_mapping_t* mapping);
+/// Rewrites the action of the mapping of the key, which must exist.
+int ctc_vlan_update_vlan_mapping(uint32_t port, const ctc_vlan_mapping_t* mapping);
 int ctc_vlan_remove_vlan_mapping(uint32_t port, const ctc_vlan_mapping_t* mapping);
 /// Fills the action part of `mapping` from the entry of its key.
 int ctc_vlan_get_vlan_mapping(uint32_t port, ctc_vlan_mapping_t* mapping);

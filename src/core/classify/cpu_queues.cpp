@@ -2,6 +2,7 @@
 #include "base/gport.h"
 #include "base/report.h"
 #include "core/classify/cpu_reasons.h"
+#include "core/classify/rule.h"
 #include "core/model/port_conversion.h"
 
 #include <ctc/nexthop.h>
@@ -88,6 +89,12 @@ int switch_ctc_cpu_queue_init()
     }
     switch_ctc_set_cpu_port_ratelimite(kCpuPortRate, kCpuPortRate);
     return SWITCH_E_NONE;
+}
+
+void fp_rule_set_cpu_queue(switch_fp_rule_t& rule, uint32_t row)
+{
+    rule.action.flags |= FP_ACTION_COSQCPUNEW;
+    rule.action.cpu_cosq = row;
 }
 
 int switch_ctc_set_cpu_queue_ratelimite(uint32_t reason, uint32_t rate, uint32_t burst)

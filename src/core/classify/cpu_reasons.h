@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct switch_fp_rule_t;
+
 struct switch_cpu_queue_reason_t {
     uint32_t reason;
     uint32_t nexthop_id;
@@ -26,6 +28,10 @@ extern const switch_cpu_queue_reason_t switch_cpu_queue_reason[kCpuReasonRows + 
 /// The start-up step: every row's queue, nexthop and limit, the limits of some of the SDK's own reasons and of
 /// the CPU port. The first failure of the queue or nexthop steps is returned and the later steps are skipped.
 int switch_ctc_cpu_queue_init();
+
+/// Names CPU reason row `row` in `rule`, so that whatever the rule sends to the CPU arrives under that row's reason
+/// and limit. Installation refuses a row past the table.
+void fp_rule_set_cpu_queue(switch_fp_rule_t& rule, uint32_t row);
 
 /// Shapes the CPU queue of `reason`; the SDK's result.
 int switch_ctc_set_cpu_queue_ratelimite(uint32_t reason, uint32_t rate, uint32_t burst);

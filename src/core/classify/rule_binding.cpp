@@ -4,6 +4,7 @@
 #include "core/classify/rule_install.h"
 #include "core/classify/rule_ports.h"
 #include "core/classify/rule_translation.h"
+#include "core/classify/volt_acl_groups.h"
 
 namespace {
 
@@ -16,12 +17,22 @@ uint32_t label_group(const fp_rule& rule, const RuleFamily& family, uint32_t sta
     return has_action(rule, FP_ACTION_STAT) && !family.ipv6 ? stat_group : plain_group;
 }
 
-/// The group of a rule with one chip entry; SWITCH_E_UNAVAIL for the bindings to ports.
+/// The ingress or egress label group of `port` in the rule's vOLT.
+int port_group(const fp_rule& rule, uint32_t port, bool ingress, uint32_t* group)
+{
+    uint32_t ingress_group = 0;
+    uint32_t egress_group = 0;
+    TRY(switch_volt_acl_group_id_get(rule.volt_id, static_cast<int32_t>(port), &ingress_group, &egress_group));
+    *group = ingress ? ingress_group : egress_group;
+    return SWITCH_E_NONE;
+}
+
+/// The group of a rule with one chip entry (every binding but the port bitmap).
 int group_of(const fp_rule& rule, const RuleFamily& family, uint32_t* group)
 {
     *group = rule.group;
     if (rule.stage == FP_STAGE_BOTH) {
-        return rule.entry_list.flag == PORT_RANDOM ? SWITCH_E_UNAVAIL : SWITCH_E_NONE;
+        return SWITCH_E_NONE;
     }
     const bool ingress = rule.stage == FP_STAGE_INGRESS;
     switch (rule.entry_list.flag) {
@@ -30,9 +41,7 @@ int group_of(const fp_rule& rule, const RuleFamily& family, uint32_t* group)
             *group = g_switch_fpga_port_group_id;
             return SWITCH_E_NONE;
         }
-        return SWITCH_E_UNAVAIL;
-    case PORT_RANDOM:
-        return SWITCH_E_UNAVAIL;
+        return port_group(rule, ingress ? rule.qulify.in_port : rule.qulify.out_port, ingress, group);
     case PORT_GLOBAL:
         *group = ingress ? global_ingress_group_id : global_egress_group_id;
         return SWITCH_E_NONE;
@@ -68,14 +77,42 @@ int add_entry(uint32_t group, ctc_acl_entry_t& entry, uint32_t* entry_id)
     return SWITCH_E_NONE;
 }
 
+/// One entry on each port of the bitmap that has a label group in the rule's vOLT; `entry` and `group` end with
+/// the last port's. A port without a group is passed over, so a rule may end with no entry at all.
+int bind_each_port(fp_rule& rule, ctc_acl_entry_t& entry)
+{
+    for (LogPort port = fp_first_scan_port(); port <= fp_last_scan_port() && port < kLogPortSlots; ++port) {
+        uint32_t group = 0;
+        if (rule.qulify.port_bitmap[port] == 0 ||
+            port_group(rule, static_cast<uint32_t>(port), rule.stage == FP_STAGE_INGRESS, &group) < 0) {
+            continue;
+        }
+        if (rule.stage == FP_STAGE_BOTH) {
+            group = rule.group; // both directions: the builder's group, on the ports that have groups
+        }
+        uint32_t entry_id = 0;
+        if (const int status = add_entry(group, entry, &entry_id); status < 0) {
+            destroy_entries(rule);
+            return status;
+        }
+        rule.entry_list.entry_info[port] = {.entry_id = entry_id, .group_id = group};
+        rule.entry = entry_id;
+        rule.group = group;
+    }
+    return SWITCH_E_NONE;
+}
+
 } // namespace
 
 int bind_entries(fp_rule& rule, const RuleFamily& family, ctc_acl_entry_t& entry)
 {
+    if (rule.entry_list.flag == PORT_RANDOM) {
+        return bind_each_port(rule, entry);
+    }
     uint32_t group = 0;
     if (const int status = group_of(rule, family, &group); status < 0) {
-        REPORT(error, "%s: binding %u to ports of vOLT %u is not available\r\n", family.translation,
-               rule.entry_list.flag, rule.volt_id);
+        TRACE(fp, "%s: no ACL group for binding %u in vOLT %u: %d\r\n", family.translation, rule.entry_list.flag,
+              rule.volt_id, status);
         return status;
     }
     TRY(add_entry(group, entry, &rule.entry));

@@ -10,6 +10,8 @@
 
 #include <array>
 
+constinit std::array<uint32_t, kVlanCount> g_switch_vlan_learn_en{};
+
 namespace {
 
 constexpr uint32_t kFirstLimitAction = 1;
@@ -18,8 +20,8 @@ constexpr uint32_t kBadLimitAction = 0;
 constexpr int32_t kLastLearningVlan = 4095;
 constexpr uint32_t kLearningOn = 1;
 
-constinit std::array<uint32_t, kVlanCount> s_learn_limit{};
-constinit std::array<uint32_t, kVlanCount> s_learn_enable{};
+/// By VLAN: the recorded learning limit.
+constinit std::array<uint32_t, kVlanCount> vlan_learn_limit{};
 
 int check_vlan(int32_t vlan)
 {
@@ -47,7 +49,7 @@ int applicable_fid(uint32_t unit, int32_t vlan, uint32_t* fid, Report level)
 
 int switch_vlan_learn_en_init()
 {
-    s_learn_enable.fill(kLearningOn);
+    g_switch_vlan_learn_en.fill(kLearningOn);
     return SWITCH_E_NONE;
 }
 
@@ -71,7 +73,7 @@ int switch_set_vlan_learn_limit(uint32_t unit, int32_t vlan, uint32_t limit)
 {
     TRACE(param, "unit=%d, vlan=%d, limit=%d\r\n", unit, vlan, limit);
     TRY(check_vlan(vlan));
-    s_learn_limit[static_cast<size_t>(vlan)] = limit;
+    vlan_learn_limit[static_cast<size_t>(vlan)] = limit;
     uint32_t fid = 0;
     const int applicable = applicable_fid(unit, vlan, &fid, Report::error);
     if (applicable > 0) {
@@ -85,14 +87,14 @@ int switch_get_vlan_learn_limit(uint32_t unit, int32_t vlan)
 {
     TRACE(param, "unit=%d, vlan=%d\r\n", unit, vlan);
     TRY(check_vlan(vlan));
-    return static_cast<int>(s_learn_limit[static_cast<size_t>(vlan)]);
+    return static_cast<int>(vlan_learn_limit[static_cast<size_t>(vlan)]);
 }
 
 int switch_set_vlan_learn_enable(uint32_t unit, int32_t vlan, uint32_t enable)
 {
     TRACE(param, "unit=%d, vlan=%d, enable=%d\r\n", unit, vlan, enable);
     TRY(check_vlan(vlan));
-    s_learn_enable[static_cast<size_t>(vlan)] = enable;
+    g_switch_vlan_learn_en[static_cast<size_t>(vlan)] = enable;
     uint32_t fid = 0;
     const int applicable = applicable_fid(unit, vlan, &fid, Report::warning);
     if (applicable > 0) {
@@ -105,7 +107,7 @@ int switch_get_vlan_learn_enable(uint32_t unit, int32_t vlan)
 {
     TRACE(param, "unit=%d, vlan=%d\r\n", unit, vlan);
     TRY(check_vlan(vlan));
-    return static_cast<int>(s_learn_enable[static_cast<size_t>(vlan)]);
+    return static_cast<int>(g_switch_vlan_learn_en[static_cast<size_t>(vlan)]);
 }
 
 void switch_volt_fid_learning_apply(uint16_t fid, uint32_t vid)

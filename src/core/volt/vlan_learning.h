@@ -3,7 +3,13 @@
 // the driver lock.
 #pragma once
 
+#include "base/types.h"
+
+#include <array>
 #include <cstdint>
+
+/// By VLAN: the recorded learning enable, 1 for every VLAN from start-up on.
+extern std::array<uint32_t, kVlanCount> g_switch_vlan_learn_en;
 
 /// A limit of 0 is none.
 constexpr uint32_t kNoLearnLimit = 0;

@@ -89,6 +89,11 @@ int hw_driver_set_age_time(uint32_t unit, int32_t time)
     return api::locked(Report::error, [&] { return switch_ctc_set_age_time(unit, time); });
 }
 
+int hw_driver_set_port_learn(uint32_t unit, int32_t port, int32_t /*port_type*/, uint32_t learn)
+{
+    return api::locked(Report::warning, [&] { return switch_ctc_set_port_learn(unit, port, learn); });
+}
+
 int hw_driver_set_port_learn_limit(uint32_t unit, int32_t port, int32_t port_type, int32_t limit)
 {
     return api::dispatched(Report::error, api::is_port_or_trunk(port_type),

@@ -7,8 +7,10 @@
 #include "features/port/attributes.h"
 #include "features/port/channel_agg.h"
 #include "features/port/fpga_port.h"
+#include "features/port/l2pdu.h"
 #include "features/port/port_status.h"
 #include "features/port/serdes_groups.h"
+#include "features/timing/ptp.h"
 
 #include <ctc/mac.h>
 #include <ctc/port.h>
@@ -19,6 +21,13 @@ namespace {
 
 /// The chip port that stands for the CPU in the port map.
 constexpr int kCpuChipPortIndex = 1;
+
+// Protocol frames: the action indexes that every front port drops to action 0, and the kinds of frame that all take
+// action index 1.
+constexpr uint32_t kFrontPortL2pduIndexes[] = {0, 2, 3};
+constexpr uint32_t kStartUpL2pduIndex = 1;
+constexpr uint32_t kFirstL2pduKind = 1;
+constexpr uint32_t kLastL2pduKind = 4;
 
 // Port properties that every front port takes set to 1.
 constexpr uint32_t kFrontPortProperties[] = {66, 75};
@@ -58,6 +67,9 @@ int set_up_front_port(Gport gport)
     for (const uint32_t property : kFrontPortProperties) {
         ctc_port_set_property(gport, property, 1);
     }
+    for (const uint32_t index : kFrontPortL2pduIndexes) {
+        switch_ctc_set_l2pdu_port_action(gport, index, 0);
+    }
     ctc_port_set_direction_property(gport, SWITCH_PORT_DIR_PROP_SET_AT_START, CTC_INGRESS, 1);
     return SWITCH_E_NONE;
 }
@@ -72,7 +84,11 @@ int switch_ctc_port_init(int /*unit*/)
     for (int index = kFirstFrontChipPort; index < kChipPortCount; ++index) {
         TRY(set_up_front_port(front_gport(index)));
     }
+    for (uint32_t kind = kFirstL2pduKind; kind <= kLastL2pduKind; ++kind) {
+        switch_ctc_set_l2pdu_global_config(kind, kStartUpL2pduIndex, 1);
+    }
     switch_ctc_fpga_port_setup();
+    switch_ctc_1588_init();
     switch_ctc_channel_agg_init();
     g_switch_ctc_default_port_conversion = 1;
     return SWITCH_E_NONE;

@@ -28,7 +28,12 @@
 #include "features/fdb/l2_handlers.h"
 #include "features/fdb/learning.h"
 #include "features/l3/tables.h"
+#include "features/mirror/mirror_init.h"
 #include "features/mpls/module.h"
+#include "features/multicast/group_table.h"
+#include "features/oam/bfd.h"
+#include "features/oam/cfm_init.h"
+#include "features/oam/handlers.h"
 #include "features/packet/cpu_path.h"
 #include "features/packet/receive.h"
 #include "features/packet/receive_path.h"
@@ -41,6 +46,7 @@
 #include "features/qos/scheduling.h"
 #include "features/security/isolation.h"
 #include "features/security/storm_control.h"
+#include "features/vxlan/module.h"
 
 #include <ctc/chip.h>
 #include <host/system.h>
@@ -134,16 +140,22 @@ constexpr Step kSteps[] = {
     switch_ctc_cpu_queue_init,                                    // the CPU reason queues
     [] { return switch_ctc_cpu_init(0); },                        // the CPU packet path
     [] { return switch_ctc_l3_init(0); },                         // the L3 nexthop and ECMP lists and their locks
+    switch_ctc_multicast_group_init,                              // the L2 multicast group table and its lock
     switch_vlan_learn_en_init,                                    // learning on in every VLAN
     bind_port_map,                                                // the logical-to-chip port map
     switch_loadbalance_init,                                      // the stacking link and the other card's uplinks
     switch_l2_handler_init,                                       // the L2 handler list and the learning events
+    switch_vxlan_init,                                            // the VXLAN records, interface ids and key type
     switch_ctc_cli_init,                                          // the SDK's own command line
-    schedule_every_queue_strictly,                                // queue scheduling
+    switch_ctc_mirror_init,        // the PON-tag mirror list and the remote-mirror loop port
+    schedule_every_queue_strictly, // queue scheduling
     [] { return switch_ctc_set_pkt_len_check_ignore(kIgnoreEveryLengthError); },
     [] { return switch_set_ip_head_error_forward(1); }, // packets with IP header errors are forwarded
     switch_ctc_mpls_module_init,                        // the MPLS lists, their locks and the loopback port
     switch_ctc_pim_tx_fix,                              // the table writes that let PIM out
+    switch_ctc_bfd_init,                                // the BFD handler list and the engine's BFD setting
+    switch_ctc_ccm_init,                                // the CCM and OAM-frame handler lists, CFM's settings
+    switch_ctc_oam_event_register,                      // OAM events reach the handlers from now on
     switch_ctc_p2p_separate_init,                       // the slot ports of every vOLT kept apart
 };
 

@@ -3,6 +3,7 @@
 #include "base/check.h"
 #include "base/host_list.h"
 #include "base/report.h"
+#include "core/classify/cpu_reasons.h"
 #include "core/classify/rule_install.h"
 #include "core/classify/rule_list.h"
 #include "core/classify/rule_ports.h"
@@ -177,8 +178,7 @@ void translate_edit_actions(const switch_host_acl_entry_t& entry, fp_rule& rule)
 {
     const uint32_t actions = entry.action_bitmap;
     if ((actions & SWITCH_ACL_ACTION_CPU_QUEUE) != 0) {
-        rule.action.flags |= FP_ACTION_COSQCPUNEW;
-        rule.action.cpu_cosq = entry.cpu_cosq;
+        fp_rule_set_cpu_queue(rule, entry.cpu_cosq);
     }
     if ((actions & SWITCH_ACL_ACTION_NEW_DSCP) != 0) {
         rule.action.flags |= FP_ACTION_DSCPNEW;

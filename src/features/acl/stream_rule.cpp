@@ -3,6 +3,7 @@
 #include "base/bytes.h"
 #include "base/id_pools.h"
 #include "base/report.h"
+#include "core/classify/cpu_reasons.h"
 #include "core/classify/rule_ports.h"
 #include "core/model/port_class.h"
 #include "core/model/port_translation.h"
@@ -70,19 +71,6 @@ constexpr uint16_t kEthertypeIpv4 = 0x0800;
 constexpr uint16_t kEthertypeIpv6 = 0x86DD;
 constexpr uint16_t kIpVersion4 = 0;
 constexpr uint16_t kIpVersion6 = 1;
-
-/// Whether the buffer holds its first `bytes` bytes; a buffer of length 0 is taken at its word.
-bool holds(const StreamBuffer& buffer, size_t bytes)
-{
-    return buffer.length == 0 || bytes <= buffer.length;
-}
-
-/// A buffer too short for its own head; nothing of it is read.
-int refuse_short(const char* what, const StreamBuffer& buffer)
-{
-    REPORT(error, "%s: %s buffer of %u bytes is too short for its count\r\n", kTranslation, what, buffer.length);
-    return SWITCH_E_INTERNAL;
-}
 
 /// A field that is copied as it stands, value and mask.
 struct PlainField {
@@ -203,20 +191,25 @@ int apply_item(fp_rule& rule, const switch_stream_rule_item_t& item)
     return SWITCH_E_NONE;
 }
 
+/// -1, reported, when `size` bytes do not lie within the buffer; a length of 0 is not checked.
+int check_holds(const StreamBuffer& buffer, size_t size, const char* what)
+{
+    if (buffer.length == 0 || size <= buffer.length) {
+        return SWITCH_E_NONE;
+    }
+    REPORT(error, "%s: %s needs %zu bytes, more than its %u\r\n", kTranslation, what, size, buffer.length);
+    return SWITCH_E_INTERNAL;
+}
+
 /// The items, counted against the buffer's length; of the DSCP alternatives only number `query_index`.
 int apply_items(const StreamBuffer& buffer, fp_rule& rule, uint32_t& query_index)
 {
-    if (!holds(buffer, kStreamCountBytes)) {
-        return refuse_short("stream", buffer);
-    }
-    const auto count = load<uint16_t>(buffer.bytes);
-    if (!holds(buffer, kStreamCountBytes + size_t{count} * sizeof(switch_stream_rule_item_t))) {
-        REPORT(error, "%s: stream of %u items is longer than its %u bytes\r\n", kTranslation, count, buffer.length);
-        return SWITCH_E_INTERNAL;
-    }
+    TRY(check_holds(buffer, kStreamCountBytes, "the stream"));
+    const auto rule_item = load<uint16_t>(buffer.bytes);
+    TRY(check_holds(buffer, kStreamCountBytes + size_t{rule_item} * sizeof(switch_stream_rule_item_t), "the stream"));
     uint32_t alternatives = 0;
     uint32_t applied = 0;
-    for (uint16_t i = 0; i < count; ++i) {
+    for (uint16_t i = 0; i < rule_item; ++i) {
         switch_stream_rule_item_t item;
         std::memcpy(&item, buffer.bytes + kStreamCountBytes + size_t{i} * sizeof item, sizeof item);
         if (item.rule_opt == kRangeOption) {
@@ -356,10 +349,6 @@ bool apply_edit(fp_action_block& a, const StreamAction& action)
         a.flags |= FP_ACTION_REDIRECT_NH;
         a.redirect_nexthop = load<uint32_t>(value);
         return true;
-    case STREAM_ACT_CPU_QUEUE:
-        a.flags |= FP_ACTION_COSQCPUNEW;
-        a.cpu_cosq = load<uint32_t>(value);
-        return true;
     default:
         return false;
     }
@@ -394,6 +383,9 @@ int apply_rule_action(fp_rule& rule, const StreamAction& action, StreamUse use)
     case STREAM_ACT_STAGE:
         rule.stage = *action.value(0);
         return SWITCH_E_NONE;
+    case STREAM_ACT_CPU_QUEUE:
+        fp_rule_set_cpu_queue(rule, load<uint32_t>(action.value(0)));
+        return SWITCH_E_NONE;
     default:
         TRACE(fp, "%s: action not supported!\r\n", kTranslation);
         return SWITCH_E_NONE;
@@ -417,23 +409,15 @@ int apply_action(fp_rule& rule, const StreamAction& action, StreamUse use)
 /// The actions, each within the buffer's length and with the slots that it reads.
 int apply_actions(const StreamBuffer& buffer, fp_rule& rule, StreamUse use)
 {
-    if (!holds(buffer, kStreamCountBytes)) {
-        return refuse_short("action", buffer);
-    }
-    const auto count = load<uint16_t>(buffer.bytes);
+    TRY(check_holds(buffer, kStreamCountBytes, "the actions"));
+    const auto act_item = load<uint16_t>(buffer.bytes);
     size_t at = kStreamCountBytes;
-    for (uint16_t i = 0; i < count; ++i) {
-        if (!holds(buffer, at + kStreamActionHeadBytes)) {
-            REPORT(error, "%s: action %u lies beyond the %u bytes\r\n", kTranslation, i, buffer.length);
-            return SWITCH_E_INTERNAL;
-        }
-        const StreamAction action{load<uint16_t>(buffer.bytes + at), load<uint16_t>(buffer.bytes + at + 2),
-                                  buffer.bytes + at + kStreamActionHeadBytes};
-        at += kStreamActionHeadBytes + size_t{action.slots} * sizeof(switch_stream_action_value_t);
-        if (!holds(buffer, at)) {
-            REPORT(error, "%s: action %u lies beyond the %u bytes\r\n", kTranslation, i, buffer.length);
-            return SWITCH_E_INTERNAL;
-        }
+    for (uint16_t i = 0; i < act_item; ++i) {
+        TRY(check_holds(buffer, at + sizeof(switch_stream_action_t), "an action"));
+        const auto head = load<switch_stream_action_t>(buffer.bytes + at);
+        const StreamAction action{head.act_field, head.act_valitem, buffer.bytes + at + sizeof head};
+        at += sizeof head + size_t{action.slots} * sizeof(switch_stream_action_value_t);
+        TRY(check_holds(buffer, at, "an action"));
         if (action.slots < slots_needed(action.code)) {
             REPORT(error, "%s: action %u has %u values, too few\r\n", kTranslation, action.code, action.slots);
             return SWITCH_E_INTERNAL;
@@ -446,17 +430,13 @@ int apply_actions(const StreamBuffer& buffer, fp_rule& rule, StreamUse use)
 /// The ports of the scan range, by their bitmap; the last one bound names the rule's port.
 int bind_ports(const StreamBuffer& buffer, fp_rule& rule)
 {
-    if (!holds(buffer, kStreamBindHeadBytes)) {
-        return refuse_short("bind", buffer);
-    }
-    const auto count = load<uint16_t>(buffer.bytes + 2);
-    if (!holds(buffer, kStreamBindHeadBytes + size_t{count} * sizeof(uint16_t))) {
-        REPORT(error, "%s: bind of %u ports is longer than its %u bytes\r\n", kTranslation, count, buffer.length);
-        return SWITCH_E_INTERNAL;
-    }
+    TRY(check_holds(buffer, sizeof(switch_stream_bind_t), "the bind"));
+    const auto head = load<switch_stream_bind_t>(buffer.bytes);
+    TRY(check_holds(buffer, sizeof head + size_t{head.bind_item} * sizeof(uint16_t), "the bind"));
     rule.entry_list.flag = PORT_RANDOM;
-    for (uint16_t i = 0; i < count; ++i) {
-        const auto port = static_cast<LogPort>(load<uint16_t>(buffer.bytes + kStreamBindHeadBytes + size_t{i} * 2));
+    for (uint16_t i = 0; i < head.bind_item; ++i) {
+        const auto port =
+            static_cast<LogPort>(load<uint16_t>(buffer.bytes + sizeof head + size_t{i} * sizeof(uint16_t)));
         if (port < fp_first_scan_port() || port > fp_last_scan_port()) {
             continue;
         }

@@ -30,9 +30,22 @@ struct switch_stream_action_value_t {
 ASSERT_SIZE(switch_stream_action_value_t, 18);
 ASSERT_OFFSET(switch_stream_action_value_t, act_val, 2);
 
-constexpr size_t kStreamCountBytes = 2;
-constexpr size_t kStreamActionHeadBytes = 4;
-constexpr size_t kStreamBindHeadBytes = 4;
+/// The head of one action: its code, then the number of value slots that follow it.
+struct switch_stream_action_t {
+    uint16_t act_field; ///< a stream_action
+    uint16_t act_valitem;
+};
+ASSERT_SIZE(switch_stream_action_t, 4);
+
+/// The head of a bind buffer, which `bind_item` logical ports of 16 bits follow.
+struct switch_stream_bind_t {
+    uint16_t bind_act; ///< traced only
+    uint16_t bind_item;
+};
+ASSERT_SIZE(switch_stream_bind_t, 4);
+
+/// The stream and action buffers open with their count of items (`rule_item`, `act_item`).
+constexpr size_t kStreamCountBytes = sizeof(uint16_t);
 
 /// A host buffer and its length in bytes; a length of 0 is not checked.
 struct StreamBuffer {

@@ -53,8 +53,8 @@ void add_tag(fp_rule& rule, VlanId vid, uint32_t tag)
 /// To the CPU under the trap row, metered: what the management rules do.
 void trap_to_cpu(fp_rule& rule)
 {
-    rule.action.flags |= FP_ACTION_REDIRECT_TO_CPU | FP_ACTION_COSQCPUNEW | FP_ACTION_METER;
-    rule.action.cpu_cosq = CPU_REASON_ROW_TRAP;
+    rule.action.flags |= FP_ACTION_REDIRECT_TO_CPU | FP_ACTION_METER;
+    fp_rule_set_cpu_queue(rule, CPU_REASON_ROW_TRAP);
     rule.action.flow_meter_commit = kTrapMeterRate;
     rule.action.flow_meter_burst = kTrapMeterRate;
     rule.entry_list.flag = PORT_GLOBAL;

@@ -13,6 +13,7 @@
 #include "core/volt/used_fids.h"
 #include "features/fdb/mac_trace.h"
 #include "features/fdb/query.h"
+#include "features/vxlan/fids.h"
 
 #include <ctc/error.h>
 #include <ctc/fdb.h>
@@ -91,13 +92,34 @@ int vlan_fid(uint32_t volt_id, uint16_t vid, bool adding, Fid* fid, Site site)
     return SWITCH_E_NONE;
 }
 
-/// The FID of an address that is not a nexthop MAC. The driver keeps no VNI's FID yet, so a VXLAN MAC has none.
-int fid_of(uint32_t mac_type, uint32_t volt_id, uint16_t vid, bool adding, Fid* fid, Site site = Site::here())
+/// The FID of the VNI, which the lookup never creates, under the vOLT lock. On the standby card an add also needs
+/// the FID synchronised with the master's.
+int vni_fid(uint32_t volt_id, uint32_t vni, bool adding, Fid* fid, Site site)
 {
-    if (mac_type == SWITCH_MAC_TYPE_VLAN) {
-        return vlan_fid(volt_id, vid, adding, fid, site);
+    const Guard lock(g_switch_mutex_volt);
+    if (const int status = switch_vxlan_get_fid_by_vni(vni, fid); status != SWITCH_E_NONE) {
+        REPORT_AT(site, Report::warning, "fid of volt %u vni %u not found, rv %d\n\r", volt_id, vni, status);
+        return SWITCH_E_NOT_FOUND;
     }
-    return SWITCH_E_UNAVAIL;
+    if (adding && ysn_IsSmuMaster() != 1 && switch_fid_tab_sync_flag_get(*fid) != 1) {
+        REPORT_AT(site, Report::warning, "fid of volt %u vni %u not sync, rv %d\n\r", volt_id, vni, 0);
+        return SWITCH_E_NOT_FOUND;
+    }
+    return SWITCH_E_NONE;
+}
+
+/// The FID of an address that is not a nexthop MAC.
+int fid_of(uint32_t mac_type, uint32_t volt_id, uint16_t vid, uint32_t vni, bool adding, Fid* fid,
+           Site site = Site::here())
+{
+    switch (mac_type) {
+    case SWITCH_MAC_TYPE_VLAN:
+        return vlan_fid(volt_id, vid, adding, fid, site);
+    case SWITCH_MAC_TYPE_VXLAN:
+        return vni_fid(volt_id, vni, adding, fid, site);
+    default:
+        return SWITCH_E_UNAVAIL;
+    }
 }
 
 /// The checks that both adds make first.
@@ -169,7 +191,7 @@ int switch_ctc_add_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint
     Destination destination;
     TRY(destination_of(port, port_type, modid, &destination));
     Fid fid = 0;
-    TRY(fid_of(mac_type, volt, vid, true, &fid));
+    TRY(fid_of(mac_type, volt, vid, vni, true, &fid));
 
     ctc_l2_addr_t address = address_of(mac, fid);
     address.flag = add_flag_of(flag);
@@ -191,7 +213,7 @@ int switch_ctc_add_mac_w_check(uint32_t unit, uint32_t volt_id, const uint8_t* m
     Destination destination;
     TRY(destination_of(port, port_type, modid, &destination));
     Fid fid = 0;
-    TRY(fid_of(mac_type, volt_id, vid, true, &fid));
+    TRY(fid_of(mac_type, volt_id, vid, vni, true, &fid));
     ctc_l2_addr_t address = address_of(mac, fid);
     address.flag = add_flag_of(flag);
     if (destination.cpu) {
@@ -225,7 +247,7 @@ int switch_ctc_delete_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, u
 
     Fid fid = vid;
     if (mac_type != SWITCH_MAC_TYPE_NEXTHOP) {
-        TRY(fid_of(mac_type, volt_id, vid, false, &fid));
+        TRY(fid_of(mac_type, volt_id, vid, vni, false, &fid));
     }
     const ctc_l2_addr_t address = address_of(mac, fid);
     const int status = ctc_l2_remove_fdb(&address);

@@ -9,14 +9,14 @@
 constexpr uint32_t kCpuNexthop = 2;
 
 /// Installs or replaces (MAC, FID) per `flag` (switch_mac_flag) and `mac_type` (switch_mac_type). -4 for a bad
-/// argument, -7 when the FID is missing or, on the standby card, not synchronised; -16 for a VXLAN MAC, whose FIDs
-/// the driver does not keep yet; else the SDK's code.
+/// argument, -7 when the FID of the (vOLT, VLAN) or of the VNI is missing (a VNI is never bound here) or, on the
+/// standby card, not synchronised; else the SDK's code.
 int switch_ctc_add_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint16_t vid, uint32_t modid, uint32_t port,
                        uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type, uint32_t nhid);
-/// As the add, for a gport destination replacing an entry only when its gport differs; no nexthop MACs.
+/// As the add, for a gport destination replacing an entry only when its gport differs; no nexthop MACs (-16).
 int switch_ctc_add_mac_w_check(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint16_t vid, uint32_t modid,
                                uint32_t port, uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type);
-/// Removes (MAC, FID). 0 also when the MAC is absent; -4, -7 and -16 as the add; else the SDK's code.
+/// Removes (MAC, FID). 0 also when the MAC is absent; -4 and -7 as the add; else the SDK's code.
 int switch_ctc_delete_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint16_t vid, uint32_t vni,
                           uint32_t mac_type);
 

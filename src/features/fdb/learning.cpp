@@ -5,8 +5,10 @@
 #include "core/model/numbering.h"
 #include "core/model/port_class.h"
 #include "core/model/port_gports.h"
+#include "core/model/port_translation.h"
 
 #include <ctc/fdb.h>
+#include <ctc/mac.h>
 #include <ctc/security.h>
 
 namespace {
@@ -56,5 +58,20 @@ int switch_ctc_set_port_learn_limit(uint32_t unit, int32_t port, int32_t limit)
         .limit_action = limit > 0 ? kLimitActionDiscard : kLimitActionNone,
     };
     SDK_TRY(ctc_mac_security_set_learn_limit(&learn_limit));
+    return SWITCH_E_NONE;
+}
+
+int switch_ctc_set_port_learn(uint32_t unit, int32_t port, uint32_t learn)
+{
+    TRACE(param, "unit=%u, port=%d, learn=%u\r\n", unit, port, learn);
+    if (port > kLastLogPort || switch_log_port_is_remote(port) == 1) {
+        return SWITCH_E_NONE;
+    }
+    PortGports gports;
+    TRY(switch_port_gports(port, &gports));
+    for (const Gport gport : gports) {
+        SDK_TRY_AS("ctc_port_set_learning_en(phy_gport_id_lst[i], learning_en)",
+                   ctc_port_set_learning_en(gport, learn != 0));
+    }
     return SWITCH_E_NONE;
 }

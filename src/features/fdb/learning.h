@@ -16,3 +16,8 @@ int switch_ctc_set_age_time(uint32_t unit, int32_t time);
 /// or below lifts it. 0 without action for a port above 41 or of the other main card; -4 below 1; -16 for a slot
 /// port; -7 for an uplink without work mode; else the SDK's code.
 int switch_ctc_set_port_learn_limit(uint32_t unit, int32_t port, int32_t limit);
+
+/// Learning on (`learn` non-zero) or off on every gport of the logical port, in translation order. 0 without action
+/// for a port above 41 or of the other main card; the translation's code; else the first SDK failure, the later
+/// gports left as they were.
+int switch_ctc_set_port_learn(uint32_t unit, int32_t port, uint32_t learn);

@@ -250,3 +250,9 @@ uint32_t switch_mac_count_max_get()
 {
     return kFdbCapacity;
 }
+
+const ctc_l2_addr_t* fdb_snapshot_records(uint32_t* count)
+{
+    *count = g_switch_ctc_fdb_count;
+    return g_switch_ctc_fdb_entry;
+}

@@ -18,6 +18,8 @@ constexpr uint32_t kFdbCapacity = 0x40000;
 int switch_ctc_begin_get_fdb_entry(uint32_t unit, uint32_t* count);
 /// Snapshot entry `index` in host terms. -4 for a null record, no snapshot or an index out of range.
 int switch_ctc_get_fdb_entry_by_index(uint32_t unit, int32_t index, switch_fdb_entry* pentry);
+/// The records of the snapshot as the chip gave them, and their number; null when there is none.
+const ctc_l2_addr_t* fdb_snapshot_records(uint32_t* count);
 /// Frees the snapshot. Always 0.
 int switch_ctc_end_get_fdb_entry(uint32_t unit);
 

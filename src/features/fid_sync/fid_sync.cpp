@@ -12,6 +12,8 @@
 #include "core/volt/membership.h"
 #include "core/volt/used_fids.h"
 #include "core/volt/vlan_learning.h"
+#include "features/vxlan/fid_renumber.h"
+#include "features/vxlan/fids.h"
 
 #include <host/system.h>
 
@@ -128,14 +130,35 @@ int create_vlan_fid(uint32_t volt_id, uint32_t vid, uint16_t fid)
     return SWITCH_E_NONE;
 }
 
+/// Binds the VNI to FID `fid`, which has just been taken for it.
+int create_vni_fid(uint32_t vni, uint16_t fid)
+{
+    TRACE(volt, "create the specified volt vni fid\n\r");
+    if (const int status = switch_vxlan_create_fid(vni, fid); status != 0) {
+        REPORT(error, "switch_vxlan_create_fid vni %d fid %d fail rv %d\n\r", vni, fid, status);
+        return status;
+    }
+    return SWITCH_E_NONE;
+}
+
+/// The FID that the owner forwards in now: 0, or not 0 when it has none.
+int current_fid_of(uint32_t type, uint32_t volt_id, uint32_t vid, uint32_t vni, uint16_t* fid)
+{
+    return type == SWITCH_FID_TYPE_VLAN ? switch_volt_tab_fid_get(volt_id, vid, fid)
+                                        : switch_vxlan_get_fid_by_vni(vni, fid);
+}
+
 /// Puts the owner on FID `fid`, just taken for it: a move from `current`, or a new FID when it has none. On
 /// failure `fid` is given back.
 int settle_on(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint32_t vni, uint16_t fid, bool move)
 {
     const int status = move                           ? switch_modify_fid(unit, type, volt_id, vid, vni, fid)
                        : type == SWITCH_FID_TYPE_VLAN ? create_vlan_fid(volt_id, vid, fid)
-                                                      : SWITCH_E_UNAVAIL;
-    if (status != 0) {
+                                                      : create_vni_fid(vni, fid);
+    uint16_t now = 0;
+    // A VNI whose move failed only on the new flood entry forwards in `fid` all the same, which it then keeps.
+    const bool kept = type == SWITCH_FID_TYPE_VXLAN && current_fid_of(type, volt_id, vid, vni, &now) == 0 && now == fid;
+    if (status != 0 && !kept) {
         switch_fid_free(fid);
     }
     return status;
@@ -208,9 +231,6 @@ int switch_ctc_set_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t 
 {
     TRY(check_owner(type, volt_id, vid));
     TRACE(volt, "\n\runit %d type %d volt_id %d vid %d vni %d fid %d", unit, type, volt_id, vid, vni, fid);
-    if (type != SWITCH_FID_TYPE_VLAN) {
-        return SWITCH_E_UNAVAIL; // VNI FIDs belong to the VXLAN overlay, which the driver does not hold yet
-    }
     if (fid > UINT16_MAX) {
         return not_a_fid(volt_id, vid, fid); // it would alias a FID below 65536
     }
@@ -218,7 +238,7 @@ int switch_ctc_set_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t 
     {
         const Guard lock(g_switch_mutex_volt);
         uint16_t current = 0;
-        const bool has_fid = switch_volt_tab_fid_get(volt_id, vid, &current) == 0;
+        const bool has_fid = current_fid_of(type, volt_id, vid, vni, &current) == 0;
         if (!has_fid) {
             TRACE(volt, "the specified volt vlan or vni has not been created yet\n\r");
         } else if (current != wanted) {
@@ -263,11 +283,11 @@ int switch_ctc_del_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t 
     return SWITCH_E_NONE;
 }
 
-int switch_modify_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint32_t /*vni*/, uint16_t fid)
+int switch_modify_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint32_t vni, uint16_t fid)
 {
     TRY(check_range("type", type, 0, kLastFidType));
     if (type != SWITCH_FID_TYPE_VLAN) {
-        return SWITCH_E_UNAVAIL; // VNI FIDs: see switch_ctc_set_fid
+        return switch_vxlan_modify_fid(unit, volt_id, vni, fid);
     }
     return switch_volt_modify_fid(unit, volt_id, vid, fid);
 }

@@ -1,20 +1,14 @@
 // The listing of the shared GRE nexthops, in creation order.
-#include "base/lock.h"
 #include "features/l3/gre_nexthop_list.h"
 #include "features/l3/ip_nexthop_list.h"
+#include "features/l3/nexthop_show.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr const char* kDashes = "--------------------------------------\r\n";
-
 void show_record(const switch_nh_gre_node& record)
 {
-    std::printf("%s", kDashes);
-    std::printf("  VLAN = %d\r\n", record.vid);
-    std::printf("  IVLAN = %d\r\n", record.ivid);
-    std::printf("  MAC: %02x:%02x:%02x:%02x:%02x:%02x\r\n", MAC_BYTES(record.mac));
     std::printf("  GPORT = 0x%08x\r\n", record.gport);
     std::printf("  SIP = 0x%08x\r\n", record.sip);
     std::printf("  DIP = 0x%08x\r\n", record.dip);
@@ -27,12 +21,7 @@ void show_record(const switch_nh_gre_node& record)
 
 void switch_ctc_show_gre_nh_profile(int vid)
 {
-    const Guard lock(g_nh_ipuc_mutex);
-    std::printf(" \r\n");
-    for (const switch_nh_gre_node& record : g_switch_ctc_nh_gre_list) {
-        if (vid < 0 || record.vid == vid) {
-            show_record(record);
-        }
-    }
-    std::printf("%s", kDashes);
+    show_shared_nexthops(
+        g_switch_ctc_nh_gre_list, [&](const switch_nh_gre_node& record) { return vid < 0 || record.vid == vid; },
+        show_record);
 }

@@ -9,6 +9,7 @@
 #include <ctc/l3if.h>
 #include <ctc/nexthop.h>
 #include <ctc/port.h>
+#include <ctc/scl.h>
 #include <ctc/vlan_mapping.h>
 
 #include <array>
@@ -54,6 +55,16 @@ void route_on_ingress_interface()
     SDK_NOTE(error, ctc_l3if_set_property(g_mpls_iport_ifid, CTC_L3IF_PROP_IPV6_UCAST, 1));
     SDK_NOTE(error, ctc_l3if_set_property(g_mpls_iport_ifid, CTC_L3IF_PROP_ROUTE_ALL_PKT, 1));
     SDK_NOTE(error, ctc_l3if_set_property(g_mpls_iport_ifid, CTC_L3IF_PROP_VRF_EN, 1));
+}
+
+/// What enters the ingress port unclassified arrives on its L3 interface.
+void enter_on_ingress_interface()
+{
+    ctc_scl_default_action_t def_action{};
+    def_action.gport = g_mpls_iport;
+    def_action.ingress_action_flag = CTC_SCL_IGS_ACTION_FLAG_VLAN_PTR;
+    def_action.vlan_ptr = g_mpls_iport_ifid | kL3ifVlanPtr;
+    SDK_NOTE_AS(error, "ctc_scl_set_default_action(&def_action)", ctc_scl_set_default_action(&def_action));
 }
 
 void key_ingress_on_logic_port()
@@ -112,6 +123,7 @@ int switch_ctc_mpls_loop_port_init()
 
     key_ingress_on_logic_port();
     route_on_ingress_interface();
+    enter_on_ingress_interface();
     map_vrfs();
     return SWITCH_E_NONE;
 }

@@ -3,6 +3,7 @@
 #include "base/report.h"
 #include "features/mpls/ftn_list.h"
 #include "features/mpls/ilm_list.h"
+#include "features/mpls/l2vpn_records.h"
 #include "features/mpls/loop_port.h"
 
 namespace {
@@ -42,6 +43,8 @@ int switch_ctc_mpls_module_init()
     g_switch_ctc_ftn_tunnel_list.init();
     g_switch_ctc_ftn_vpn_list.init();
     g_switch_ctc_ilm_list.init();
+    g_switch_ctc_ac_list.init();
+    g_switch_ctc_pw_list.init();
     SDK_NOTE(error, switch_ctc_mpls_loop_port_init());
     return SWITCH_E_NONE;
 }

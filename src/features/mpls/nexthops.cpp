@@ -1,5 +1,7 @@
 #include "features/mpls/nexthops.h"
 
+#include "features/mpls/l2vpn_records.h"
+
 #include <cstring>
 
 namespace {
@@ -23,32 +25,14 @@ ctc_mpls_label_t label_entry(const switch_mpls_label& label)
     return entry;
 }
 
-ctc_egress_vlan_edit_t egress_vlan_edit(const switch_l2vpn_vlan_edit& edit)
-{
-    ctc_egress_vlan_edit_t vlan{};
-    vlan.cvlan_edit_type = edit.cvlan_edit_type;
-    vlan.svlan_edit_type = edit.svlan_edit_type;
-    vlan.out_cvid = edit.out_cvid;
-    vlan.out_svid = edit.out_svid;
-    if (edit.out_svid != kNoVlan) {
-        vlan.valid |= CTC_EGRESS_VLAN_EDIT_SVID_VALID;
-    }
-    if (edit.out_cvid != kNoVlan) {
-        vlan.valid |= CTC_EGRESS_VLAN_EDIT_CVID_VALID;
-    }
-    return vlan;
-}
-
-} // namespace
-
 ctc_mpls_push_t push_half(uint16_t tunnel_id, uint32_t op_type, const switch_mpls_label* label,
                           const switch_l2vpn_vlan_edit* vlan_edit, uint8_t cw)
 {
     ctc_mpls_push_t push{};
     push.tunnel_id = tunnel_id;
     push.payload = op_type;
-    if (op_type == SWITCH_MPLS_OP_L2VPN && vlan_edit != nullptr) {
-        push.vlan_edit = egress_vlan_edit(*vlan_edit);
+    if (op_type == SWITCH_MPLS_OP_L2VPN) {
+        switch_l2vpn_egress_vlan_parse(0, &push.vlan_edit, vlan_edit);
     }
     if (has_label(*label)) {
         push.label = label_entry(*label);
@@ -58,6 +42,25 @@ ctc_mpls_push_t push_half(uint16_t tunnel_id, uint32_t op_type, const switch_mpl
         push.control_word = 1;
     }
     return push;
+}
+
+} // namespace
+
+void switch_l2vpn_egress_vlan_parse(uint32_t /*unit*/, ctc_egress_vlan_edit_t* part, const switch_l2vpn_vlan_edit* edit)
+{
+    if (edit == nullptr) {
+        return;
+    }
+    part->cvlan_edit_type = edit->cvlan_edit_type;
+    part->svlan_edit_type = edit->svlan_edit_type;
+    part->out_cvid = edit->out_cvid;
+    part->out_svid = edit->out_svid;
+    if (edit->out_svid != kNoVlan) {
+        part->valid |= CTC_EGRESS_VLAN_EDIT_SVID_VALID;
+    }
+    if (edit->out_cvid != kNoVlan) {
+        part->valid |= CTC_EGRESS_VLAN_EDIT_CVID_VALID;
+    }
 }
 
 int switch_ctc_mpls_nexthop_tunnel_add(uint32_t /*unit*/, uint16_t tunnel_id, const switch_mpls_intf* intf,
@@ -88,6 +91,26 @@ int switch_ctc_mpls_nexthop_push_add(uint32_t /*unit*/, uint16_t tunnel_id, uint
     }
     nexthop.working.push = push_half(tunnel_id, op_type, label, vlan_edit, cw);
     return ctc_nh_add_mpls(nhid, &nexthop);
+}
+
+int switch_ctc_aps_mpls_nexthop_push_add(uint32_t /*unit*/, const switch_l2vpn_pw_node* pw_node,
+                                         const switch_l2vpn_pw_info* ma_pw_info,
+                                         const switch_l2vpn_pw_info* protect_pw_info, uint32_t op_type)
+{
+    ctc_mpls_nexthop_t nexthop{};
+    nexthop.kind = CTC_MPLS_NEXTHOP_PUSH;
+    nexthop.nhid = pw_node->nhid;
+    nexthop.is_protected = 1;
+    nexthop.aps_group = pw_node->aps_bridge_id;
+    if (op_type == SWITCH_MPLS_OP_L2VPN && pw_node->logic_port != 0) {
+        nexthop.has_logic_port = 1;
+        nexthop.logic_port = pw_node->logic_port;
+    }
+    nexthop.working.push =
+        push_half(pw_node->w_tunnel_id, op_type, &ma_pw_info->out_vpn_label, &ma_pw_info->vlan_edit, ma_pw_info->cw);
+    nexthop.protecting.push = push_half(pw_node->p_tunnel_id, op_type, &protect_pw_info->out_vpn_label,
+                                        &protect_pw_info->vlan_edit, protect_pw_info->cw);
+    return ctc_nh_add_mpls(pw_node->nhid, &nexthop);
 }
 
 int switch_ctc_mpls_nexthop_pop_add(uint32_t /*unit*/, uint32_t nhid, const switch_mpls_intf* intf, uint32_t mode)

@@ -6,6 +6,7 @@
 #include "core/classify/rule_install.h"
 #include "core/model/numbering.h"
 #include "features/packet/frame_view.h"
+#include "features/security/isolation.h"
 
 constinit std::atomic<int32_t> mac_depth{2300000};
 constinit std::atomic<uint32_t> g_switch_test_mac_depth_en{0};
@@ -25,6 +26,16 @@ constexpr uint32_t kTestRate = 10000;
 constexpr uint32_t kReasonRate = 300;
 constexpr uint32_t kReasonBurst = 256;
 constexpr uint32_t kCpuPortRate = 2000;
+/// The host packet kind for which the second port is kept apart from the watch port.
+constexpr uint32_t kSeparatedPacketType = 2;
+constexpr uint32_t kOn = 1;
+constexpr uint32_t kOff = 0;
+
+void separate(uint32_t second, uint32_t watch, uint32_t enable)
+{
+    switch_ctc_set_p2p_separate_by_pkt_type(0, static_cast<int32_t>(second), static_cast<int32_t>(watch),
+                                            kSeparatedPacketType, enable);
+}
 
 fp_rule copy_to_cpu_rule(uint32_t port)
 {
@@ -84,6 +95,7 @@ int switch_test_mac_depth_init(uint32_t first_port, uint32_t second_port, uint32
         clear_ports();
         return SWITCH_E_INTERNAL;
     }
+    separate(second_port, watch_port, kOn);
     switch_ctc_set_cpu_queue_ratelimite(kCopiedFramesReason, kTestRate, kTestRate);
     switch_ctc_set_cpu_port_ratelimite(kTestRate, kTestRate);
     g_switch_test_mac_depth_en = 1;
@@ -94,8 +106,13 @@ int switch_test_mac_depth_disable()
 {
     g_switch_test_mac_depth_en = 0;
     g_switch_test_mac_depth_count = 0;
-    if (const uint32_t second = g_mac_cheating_second_port; second != 0) {
+    const uint32_t second = g_mac_cheating_second_port;
+    const uint32_t watch = g_mac_cheating_watch_port;
+    if (second != 0) {
         switch_test_delete_mac_depth_acl_2ndport_to_cpu(second);
+    }
+    if (second != 0 && watch != 0) {
+        separate(second, watch, kOff);
     }
     switch_ctc_set_cpu_queue_ratelimite(kCopiedFramesReason, kReasonRate, kReasonBurst);
     switch_ctc_set_cpu_port_ratelimite(kCpuPortRate, kCpuPortRate);

@@ -16,12 +16,13 @@ extern uint32_t g_mac_cheating_first_gport;
 extern uint32_t g_mac_cheating_second_gport;
 extern uint32_t g_mac_cheating_watch_gport;
 
-/// Ends a running test first, then records the ports and installs the second port's rule. 0, or -1 when the rule
-/// is refused (the ports are then cleared). Caller holds the driver lock.
+/// Ends a running test first, then records the ports, installs the second port's rule, keeps the second port's
+/// frames of host packet kind 2 from the watch port and raises the CPU shaping. 0, or -1 when the rule is refused
+/// (the ports are then cleared). Caller holds the driver lock.
 int switch_test_mac_depth_init(uint32_t first_port, uint32_t second_port, uint32_t watch_port);
 
-/// Stops the test, removes its rule, restores the CPU shaping and clears the ports. 0. Caller holds the driver
-/// lock.
+/// Stops the test, removes its rule and the separation, restores the CPU shaping and clears the ports. 0. Caller holds
+/// the driver lock.
 int switch_test_mac_depth_disable();
 
 /// Installs or removes the rule that copies the port's IPv4 frames to the CPU. -4 for a port outside 1 to 41, else

@@ -33,7 +33,6 @@ constinit std::atomic<bool> s_open{false};
 // CPU reasons that the callback treats apart.
 constexpr uint32_t kQueueTwoReason = 76;
 constexpr uint32_t kOamReasons[] = {98, 114, 120, 123};
-constexpr uint32_t kTrunkChip = 31;
 constexpr uint32_t kGlobalPortBits = 9;
 constexpr uint32_t kGlobalPortMask = (1U << kGlobalPortBits) - 1;
 constexpr uint32_t kGlobalChipMask = 0x1F;
@@ -44,19 +43,13 @@ constexpr uint32_t kShortestPacket = CTC_PKT_HDR_LEN + 16;
 constexpr uint32_t kOamInfoCosOffset = 25;
 constexpr uint32_t kOamInfoTypeOffset = 28;
 
-/// Where a frame came from, as the host's handlers are told.
-struct Source {
-    uint32_t volt_id = 0;
-    int port_type = 0; ///< 0 a port, 1 a trunk
-    switch_rx_port_info_t info{};
-};
-
 bool is_oam_reason(uint32_t reason)
 {
     return std::find(std::begin(kOamReasons), std::end(kOamReasons), reason) != std::end(kOamReasons);
 }
 
-/// The OAM fields of the record, where an OAM frame's handler expects them.
+} // namespace
+
 void fill_oam_info(const ctc_pkt_info_t& info, uint8_t* block)
 {
     std::memset(block, 0, kOamInfoSize);
@@ -65,7 +58,7 @@ void fill_oam_info(const ctc_pkt_info_t& info, uint8_t* block)
     std::memcpy(block + kOamInfoTypeOffset, &info.oam_type, kOamPart);
 }
 
-Gport source_gport(const ctc_pkt_info_t& info)
+Gport rx_source_gport(const ctc_pkt_info_t& info)
 {
     if ((info.oam_flags & CTC_PKT_OAM_FLAG_LPORT_VALID) == 0) {
         return info.src_port;
@@ -78,8 +71,10 @@ Gport source_gport(const ctc_pkt_info_t& info)
     return gport_of(g_switch_gchip_id, info.lport);
 }
 
+namespace {
+
 /// The vOLT of a physical gport: the one its port lends the frame's VLAN to, else the lowest it belongs to.
-int physical_source(const switch_volt_phy_gport_entry& entry, uint16_t svid, Source* source)
+int physical_source(const switch_volt_phy_gport_entry& entry, uint16_t svid, RxSource* source)
 {
     const auto log_port = static_cast<int32_t>(entry.log_port_id);
     uint32_t volt = 0;
@@ -104,7 +99,9 @@ int physical_source(const switch_volt_phy_gport_entry& entry, uint16_t svid, Sou
     return SWITCH_E_NONE;
 }
 
-int resolve(Gport gport, uint16_t svid, Source* source)
+} // namespace
+
+int resolve_rx_source(Gport gport, uint16_t svid, RxSource* source)
 {
     source->info.phy_gport = gport;
     if ((gport & ~kPortInSliceMask) == kTrunkGportBase) {
@@ -129,8 +126,7 @@ int resolve(Gport gport, uint16_t svid, Source* source)
     return SWITCH_E_NONE;
 }
 
-/// Copies the buffers into the receive buffer; the total, or 0 when they do not fit. Caller holds the receive lock.
-uint32_t assemble(const ctc_pkt_rx_t& packet)
+uint32_t assemble_packet(const ctc_pkt_rx_t& packet, uint8_t* into, uint32_t room)
 {
     uint32_t total = 0;
     for (uint32_t i = 0; i < packet.buf_count; ++i) {
@@ -138,16 +134,14 @@ uint32_t assemble(const ctc_pkt_rx_t& packet)
         if (buffer.len == 0) {
             continue; // an empty piece may come without bytes, and memcpy takes no null pointer
         }
-        if (buffer.len > kRxBufferSize - 1 - total || buffer.data == nullptr) {
+        if (buffer.len > room - 1 - total || buffer.data == nullptr) {
             return 0;
         }
-        std::memcpy(g_switch_rx_buf + total, buffer.data, buffer.len);
+        std::memcpy(into + total, buffer.data, buffer.len);
         total += buffer.len;
     }
     return total;
 }
-
-} // namespace
 
 namespace {
 
@@ -161,7 +155,7 @@ struct Frame {
 };
 
 /// A slot port's frame loses its outer tag; its length stays as received.
-void strip_slot_tag(const Source& source, Frame& frame)
+void strip_slot_tag(const RxSource& source, Frame& frame)
 {
     constexpr uint32_t kTagEnd = kEthTypeOffset + kVlanTagSize;
     if (source.port_type == SWITCH_PORT_TYPE_LOGIC &&
@@ -171,7 +165,7 @@ void strip_slot_tag(const Source& source, Frame& frame)
     }
 }
 
-void count_and_print(const Source& source, const Frame& frame, const ctc_pkt_info_t& info)
+void count_and_print(const RxSource& source, const Frame& frame, const ctc_pkt_info_t& info)
 {
     const FrameView view(frame.bytes, static_cast<uint32_t>(frame.length));
     const auto log_port = static_cast<int32_t>(source.info.log_port);
@@ -205,10 +199,10 @@ void end_mac_depth_test()
 
 /// Under the receive lock: assembly, the frame's values, the counters and the handlers. True when the MAC-depth
 /// test has reached its limit.
-bool deliver(const ctc_pkt_rx_t& packet, Source& source)
+bool deliver(const ctc_pkt_rx_t& packet, RxSource& source)
 {
     const Guard lock(switch_rx_mutex());
-    const uint32_t total = assemble(packet);
+    const uint32_t total = assemble_packet(packet, g_switch_rx_buf, kRxBufferSize);
     REPORT(rx, "frame_size %u len %d\n\r", total, packet.pkt_len);
     // The record's length is not trusted: what was assembled bounds it.
     const uint32_t packet_length = std::min<uint32_t>(packet.pkt_len, total);
@@ -251,14 +245,14 @@ int switch_ctc_rx_handler(ctc_pkt_rx_t* packet)
     const ctc_pkt_info_t& info = packet->rx_info;
     REPORT(rx, "rx packet: src_port=0x%04x, src_chip=0x%x, lport=%d, svid=%d, reason=%u\r\n", info.src_port,
            info.src_chip, info.lport, info.src_svid, info.reason);
-    Source source;
+    RxSource source;
     uint8_t oam_info[kOamInfoSize];
     if (is_oam_reason(info.reason)) {
         fill_oam_info(info, oam_info);
         source.info.oam_info = oam_info;
         source.info.oam_info_len = kOamInfoSize;
     }
-    TRY(resolve(source_gport(info), info.src_svid, &source));
+    TRY(resolve_rx_source(rx_source_gport(info), info.src_svid, &source));
     if (deliver(*packet, source)) {
         end_mac_depth_test();
     }

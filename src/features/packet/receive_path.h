@@ -2,7 +2,10 @@
 // the one receive buffer, keeps the CPU counters and diagnostics, and hands it to the host's receive handlers.
 #pragma once
 
+#include "base/types.h"
+
 #include <ctc/packet.h>
+#include <oltswitch/packet.h>
 
 #include <cstdint>
 
@@ -24,3 +27,24 @@ int switch_ctc_rx_handler(ctc_pkt_rx_t* packet);
 /// The chip's destination-port entry of a local port: bits 9 to 13 give the global chip (31: a trunk member, with
 /// the trunk id as port), bits 0 to 8 the port. The SDK's code, outputs untouched, when the read fails.
 int switch_ctc_get_global_dest_port(uint16_t lport, uint32_t* glb_chip_id, uint32_t* glb_port_id);
+
+/// Where a frame came from, as the host's handlers are told.
+struct RxSource {
+    uint32_t volt_id = 0;
+    int port_type = 0; ///< 0 a port, 1 a trunk
+    switch_rx_port_info_t info{};
+};
+
+/// The source gport of a packet: its local port's (or that port's trunk) when the OAM flags say the local port
+/// names the source, else the record's source port.
+Gport rx_source_gport(const ctc_pkt_info_t& info);
+
+/// The vOLT and logical port of a source gport, or the trunk of a trunk gport. -1 for a gport that the port model
+/// does not know. Takes the vOLT lock.
+int resolve_rx_source(Gport gport, uint16_t svid, RxSource* source);
+
+/// Copies the packet's buffers in order into `into`; the total, or 0 when they would fill its `room`.
+uint32_t assemble_packet(const ctc_pkt_rx_t& packet, uint8_t* into, uint32_t room);
+
+/// The OAM fields of the record into the 116-byte block that an OAM frame's handler is given.
+void fill_oam_info(const ctc_pkt_info_t& info, uint8_t* block);

@@ -5,6 +5,7 @@
 #include "base/report.h"
 #include "core/classify/rule_ports.h"
 #include "core/model/card_types.h"
+#include "core/model/inject_ports.h"
 #include "core/model/numbering.h"
 #include "core/model/port_class.h"
 #include "core/model/port_conversion.h"
@@ -24,6 +25,7 @@ constexpr uint32_t kLastVolt = 8;
 constexpr uint8_t kUseIsolationId = 1;
 constexpr uint32_t kBitsPerWord = 32;
 constexpr uint32_t kEnable = 1;
+constexpr uint16_t kNoInjectPort = 0;
 
 uint16_t own_phy_isolation_id()
 {
@@ -333,6 +335,12 @@ int switch_ctc_separate_port_isolation_init()
         const Gport gport = g_switch_gport_id[static_cast<size_t>(index)] | uint32_t{g_switch_gchip_id}
                                                                                 << kGportChipShift;
         TRY(switch_ctc_gport_add_isolation_id(gport, static_cast<uint16_t>(switch_ctc_gport_to_isolated_id(gport))));
+    }
+    const uint16_t inject_id = g_switch_gchip_id == kChip2 ? SLAVE_ETHER_TX_ISOLATION_ID : MASTER_ETHER_TX_ISOLATION_ID;
+    for (const uint16_t gport : g_cpu_send_packet_inter_ports) {
+        if (gport != kNoInjectPort) { // a vOLT whose loopback port could not be allocated has none
+            switch_ctc_gport_add_isolation_id(gport, inject_id);
+        }
     }
     return SWITCH_E_NONE;
 }

@@ -41,16 +41,41 @@ Rate by_speed(uint32_t kbits_sec)
     return {CTC_SECURITY_STORM_CTL_MODE_KBPS, kbits_sec / kBitsPerByte};
 }
 
+/// Where a limit applies: one chip port, or one VLAN (or VLAN pointer).
+struct Scope {
+    uint8_t op;
+    Gport gport;
+    uint16_t vlan;
+};
+
+Scope on_port(Gport gport)
+{
+    return {CTC_SECURITY_STORM_CTL_OP_PORT, gport, 0};
+}
+
+Scope on_vlan(uint32_t vlan)
+{
+    return {CTC_SECURITY_STORM_CTL_OP_VLAN, 0, static_cast<uint16_t>(vlan)};
+}
+
+/// The one record of every limit, port and VLAN alike.
+ctc_security_stmctl_cfg_t storm_record(uint32_t sdk_type, Rate rate, bool enable, Scope scope)
+{
+    ctc_security_stmctl_cfg_t stmctl_cfg{};
+    stmctl_cfg.type = sdk_type;
+    stmctl_cfg.mode = rate.mode;
+    stmctl_cfg.gport = scope.gport;
+    stmctl_cfg.storm_en = enable ? 1 : 0;
+    stmctl_cfg.threshold = rate.threshold;
+    stmctl_cfg.op = scope.op;
+    stmctl_cfg.vlan_id = scope.vlan;
+    return stmctl_cfg;
+}
+
 /// Reports a failure in the name of `site`, the port operation.
 int set_gport_limit(uint32_t storm_type, Rate rate, bool enable, Gport gport, Site site)
 {
-    ctc_security_stmctl_cfg_t stmctl_cfg{};
-    stmctl_cfg.type = storm_type;
-    stmctl_cfg.mode = rate.mode;
-    stmctl_cfg.gport = gport;
-    stmctl_cfg.storm_en = enable ? 1 : 0;
-    stmctl_cfg.threshold = rate.threshold;
-    stmctl_cfg.op = CTC_SECURITY_STORM_CTL_OP_PORT;
+    ctc_security_stmctl_cfg_t stmctl_cfg = storm_record(storm_type, rate, enable, on_port(gport));
     TRY(fatal_if_failed(ctc_storm_ctl_set_cfg(&stmctl_cfg), "ctc_storm_ctl_set_cfg(&stmctl_cfg)", site));
     return SWITCH_E_NONE;
 }
@@ -84,7 +109,7 @@ int set_uplink_limit(uint32_t storm_type, Rate rate, bool enable, int32_t port, 
 }
 
 /// The body of the six port operations. A host rate of 0 switches the type off.
-int set_port_limit(uint32_t storm_type, Rate rate, uint32_t host_rate, int32_t port, Site site = Site::here())
+int set_port_limit(uint32_t storm_type, Rate rate, uint32_t host_rate, int32_t port, Site site)
 {
     if (port > kLastLogPort || switch_log_port_is_remote(port) != 0) {
         return SWITCH_E_NONE;
@@ -99,6 +124,18 @@ int set_port_limit(uint32_t storm_type, Rate rate, uint32_t host_rate, int32_t p
     return SWITCH_E_PARAM;
 }
 
+int port_limit_by_number(uint32_t storm_type, uint32_t unit, int32_t port, uint32_t pps, Site site = Site::here())
+{
+    REPORT_AT(site, Report::param, "unit=%u, port=%d, pps=%u\r\n", unit, port, pps);
+    return set_port_limit(storm_type, by_number(pps), pps, port, site);
+}
+
+int port_limit_by_speed(uint32_t storm_type, uint32_t unit, int32_t port, uint32_t kbits_sec, Site site = Site::here())
+{
+    REPORT_AT(site, Report::param, "unit=%u, port=%d, kbits_sec=%u\r\n", unit, port, kbits_sec);
+    return set_port_limit(storm_type, by_speed(kbits_sec), kbits_sec, port, site);
+}
+
 /// The SDK's storm type of a host type 0 to 3.
 constexpr uint32_t kSdkStormTypes[] = {CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST, CTC_SECURITY_STORM_CTL_BCAST,
                                        CTC_SECURITY_STORM_CTL_UNKNOWN_MCAST, CTC_SECURITY_STORM_CTL_ALL_MCAST};
@@ -108,13 +145,7 @@ int set_vlan_limit(uint32_t type, uint32_t vlan, uint32_t enable, Rate rate)
     if (type > SWITCH_STORM_ALL_MCAST) {
         return SWITCH_E_PARAM;
     }
-    ctc_security_stmctl_cfg_t stmctl_cfg{};
-    stmctl_cfg.type = kSdkStormTypes[type];
-    stmctl_cfg.mode = rate.mode;
-    stmctl_cfg.storm_en = enable != 0 ? 1 : 0;
-    stmctl_cfg.threshold = rate.threshold;
-    stmctl_cfg.op = CTC_SECURITY_STORM_CTL_OP_VLAN;
-    stmctl_cfg.vlan_id = static_cast<uint16_t>(vlan);
+    ctc_security_stmctl_cfg_t stmctl_cfg = storm_record(kSdkStormTypes[type], rate, enable != 0, on_vlan(vlan));
     return SDK_NOTE_AS(warning, "ctc_storm_ctl_set_cfg(&stmctl_cfg)", ctc_storm_ctl_set_cfg(&stmctl_cfg));
 }
 
@@ -132,38 +163,32 @@ uint32_t& plane(int32_t port, uint32_t vlan, StormPlane which)
 
 int switch_ctc_set_port_dlf_limit_by_num(uint32_t unit, int32_t port, uint32_t pps)
 {
-    REPORT(param, "unit=%u, port=%d, pps=%u\r\n", unit, port, pps);
-    return set_port_limit(CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST, by_number(pps), pps, port);
+    return port_limit_by_number(CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST, unit, port, pps);
 }
 
 int switch_ctc_set_port_dlf_limit_by_speed(uint32_t unit, int32_t port, uint32_t kbits_sec)
 {
-    REPORT(param, "unit=%u, port=%d, kbits_sec=%u\r\n", unit, port, kbits_sec);
-    return set_port_limit(CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST, by_speed(kbits_sec), kbits_sec, port);
+    return port_limit_by_speed(CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST, unit, port, kbits_sec);
 }
 
 int switch_ctc_set_port_bcast_limit_by_num(uint32_t unit, int32_t port, uint32_t pps)
 {
-    REPORT(param, "unit=%u, port=%d, pps=%u\r\n", unit, port, pps);
-    return set_port_limit(CTC_SECURITY_STORM_CTL_BCAST, by_number(pps), pps, port);
+    return port_limit_by_number(CTC_SECURITY_STORM_CTL_BCAST, unit, port, pps);
 }
 
 int switch_ctc_set_port_bcast_limit_by_speed(uint32_t unit, int32_t port, uint32_t kbits_sec)
 {
-    REPORT(param, "unit=%u, port=%d, kbits_sec=%u\r\n", unit, port, kbits_sec);
-    return set_port_limit(CTC_SECURITY_STORM_CTL_BCAST, by_speed(kbits_sec), kbits_sec, port);
+    return port_limit_by_speed(CTC_SECURITY_STORM_CTL_BCAST, unit, port, kbits_sec);
 }
 
 int switch_ctc_set_port_mcast_limit_by_num(uint32_t unit, int32_t port, uint32_t pps)
 {
-    REPORT(param, "unit=%u, port=%d, pps=%u\r\n", unit, port, pps);
-    return set_port_limit(CTC_SECURITY_STORM_CTL_UNKNOWN_MCAST, by_number(pps), pps, port);
+    return port_limit_by_number(CTC_SECURITY_STORM_CTL_UNKNOWN_MCAST, unit, port, pps);
 }
 
 int switch_ctc_set_port_mcast_limit_by_speed(uint32_t unit, int32_t port, uint32_t kbits_sec)
 {
-    REPORT(param, "unit=%u, port=%d, kbits_sec=%u\r\n", unit, port, kbits_sec);
-    return set_port_limit(CTC_SECURITY_STORM_CTL_UNKNOWN_MCAST, by_speed(kbits_sec), kbits_sec, port);
+    return port_limit_by_speed(CTC_SECURITY_STORM_CTL_UNKNOWN_MCAST, unit, port, kbits_sec);
 }
 
 int switch_ctc_set_vlan_storm_control_by_num(uint32_t unit, uint32_t type, uint32_t vlan, uint32_t enable, uint32_t pps)

@@ -105,7 +105,10 @@ int switch_ctc_enable_stat_on_mcast_vlan(uint32_t unit, uint32_t ip, uint32_t vi
     TRY(take_stat_id(rule, "switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_STATSID, (unsigned int *)&rule.stat.stat_id)"));
     TRACE(fp, "stat_id = %u\r\n", rule.stat.stat_id);
     // The rule engine owns the id from here on, and gives it back when the installation fails.
-    TRY(switch_ctc_create_fp_rule(unit, &rule));
+    if (const int status = switch_ctc_create_fp_rule(unit, &rule); status < 0) {
+        TRACE(fp, "release stat_id:%u\r\n", rule.stat.stat_id);
+        return status;
+    }
     return switch_ctc_mcast_vlan_stat_cnt_inc();
 }
 

@@ -8,6 +8,7 @@
 #include "features/stats/port_stats.h"
 
 #include <cinttypes>
+#include <span>
 
 namespace {
 
@@ -50,6 +51,14 @@ constexpr Shown kGportCounters[] = {
 #undef SHOWN
 
 constexpr uint32_t kPonRoom = 16;
+
+/// One row for each counter of `rows`, in their order.
+void show_counters(const switch_port_stat_t& stat, std::span<const Shown> rows, Terminal* vty)
+{
+    for (const Shown& shown : rows) {
+        switch_ctc_show_port_stat_detail(shown.label, shown.label, stat.*shown.counter, vty);
+    }
+}
 
 /// The listing's gports of a port; -4 for a port of no class here, the translation's failure.
 int listed_gports(uint32_t log_port, PortGports* gports, Terminal* vty)
@@ -94,9 +103,7 @@ int switch_ctc_show_port_stat(uint32_t unit, uint32_t log_port, Terminal* vty)
         print_to(vty, "get port stat failed\r\n");
         return status;
     }
-    for (const Shown& shown : kPortCounters) {
-        switch_ctc_show_port_stat_detail(shown.label, shown.label, stat.*shown.counter, vty);
-    }
+    show_counters(stat, kPortCounters, vty);
     return SWITCH_E_NONE;
 }
 
@@ -109,9 +116,7 @@ int switch_cl_port_stat_show(uint32_t log_port, Terminal* vty)
         show_gport_heading(slot, static_cast<int32_t>(i), gports[i], vty);
         switch_port_stat_t stat{};
         if (switch_phy_port_stat_get(gports[i], &stat) == SWITCH_E_NONE) {
-            for (const Shown& shown : kGportCounters) {
-                switch_ctc_show_port_stat_detail(shown.label, shown.label, stat.*shown.counter, vty);
-            }
+            show_counters(stat, kGportCounters, vty);
         } else {
             print_to(vty, "Failed to get stat\r\n");
         }

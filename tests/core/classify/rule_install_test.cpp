@@ -9,6 +9,8 @@
 #include "core/classify/rule_install.h"
 #include "core/classify/rule_key.h"
 #include "core/classify/rule_list.h"
+#include "core/classify/volt_acl_groups.h"
+#include "core/model/log_port_table.h"
 #include "support/card.h"
 
 #include <cstring>
@@ -51,7 +53,49 @@ protected:
     }
 
     static const ctc_acl_entry_t& chip_entry(uint32_t entry_id) { return chip::acl_entries.at(entry_id).entry; }
+
+    /// The ingress (or egress) label group of `port` in `volt`.
+    static uint32_t group_of(uint32_t volt, int32_t port, bool ingress = true)
+    {
+        uint32_t ingress_group = 0;
+        uint32_t egress_group = 0;
+        EXPECT_EQ(switch_volt_acl_group_id_get(volt, port, &ingress_group, &egress_group), 0);
+        return ingress ? ingress_group : egress_group;
+    }
+
+    /// global_rule() bound to each port of `ports` at `stage`, in vOLT 2.
+    static fp_rule port_rule(std::initializer_list<int> ports, int32_t stage = FP_STAGE_INGRESS)
+    {
+        fp_rule rule = global_rule();
+        rule.stage = stage;
+        rule.volt_id = 2;
+        rule.entry_list.flag = PORT_RANDOM;
+        for (const int port : ports) {
+            rule.qulify.port_bitmap[port] = 1;
+        }
+        return rule;
+    }
+
+    /// The ports of `rule` that hold an entry, and that entry's group, as the chip has it.
+    static std::vector<std::pair<int, uint32_t>> port_entries(const fp_rule& rule)
+    {
+        std::vector<std::pair<int, uint32_t>> entries;
+        for (int port = 0; port < kLogPortSlots; ++port) {
+            const fp_port_entry& info = rule.entry_list.entry_info[port];
+            if (info.entry_id != 0) {
+                EXPECT_EQ(chip::acl_entries.at(info.entry_id).group_id, info.group_id) << port;
+                entries.emplace_back(port, info.group_id);
+            }
+        }
+        return entries;
+    }
 };
+
+// Type 15, chip 0: slot ports 1 to 17, this card's uplinks 18 to 37; the other main card's uplinks 38 to 41 have no
+// ACL groups.
+constexpr int32_t kSlot = 3;
+constexpr int32_t kUplink = 18;
+constexpr int32_t kPeerUplink = 38;
 
 TEST_F(RuleEngine, InstallsARuleOnceAndRemovesItToWhereItBegan)
 {
@@ -335,10 +379,12 @@ TEST_F(RuleEngine, RedirectingToAPortBitmapMakesAMulticastNexthopThatRemovalGive
     rule.action.redirect_pbmp[0] = 1U << 3;
     rule.action.redirect_pbmp[1] = 1U << 8;
     ASSERT_EQ(switch_ctc_create_fp_rule(0, &rule), 0);
-    const chip::McastNexthop& nexthop = chip::mcast_nexthops.at(31000);
+    // The first free id of the pool; start-up has taken the ones below it.
+    const uint32_t nexthop_id = rule.action.redirect_pbmp_nexthop;
+    const chip::McastNexthop& nexthop = chip::mcast_nexthops.at(nexthop_id);
     EXPECT_EQ(nexthop.group_id, 9501U);
     EXPECT_THAT(nexthop.members, ElementsAre(3U, 40U));
-    EXPECT_EQ(chip_entry(rule.entry).action.nh_id, 31000U);
+    EXPECT_EQ(chip_entry(rule.entry).action.nh_id, nexthop_id);
 
     EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), 0);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
@@ -666,6 +712,140 @@ TEST_F(RuleEngine, TheHostSetsTheChipPriorityOfAnInstalledRule)
               "Error: switch_ctc_set_entry_prio line,N\r\nentry not found\r\n"
               "Error: hw_dirver_set_entry_prio line,N\r\nrv=-7 Entry not found\r\n");
     EXPECT_EQ(hw_dirver_set_entry_prio(2, rule.entry, 7), -4);
+}
+
+TEST_F(RuleEngine, ARuleOnOnePortGoesIntoThatPortsGroupOfItsVolt)
+{
+    const chip::Snapshot before = chip::snapshot();
+    fp_rule ingress = global_rule();
+    ingress.entry_list.flag = PORT_ONE;
+    ingress.volt_id = 2;
+    ingress.qulify.in_port = kSlot;
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &ingress), 0);
+    EXPECT_EQ(ingress.group, group_of(2, kSlot));
+    EXPECT_EQ(chip::acl_entries.at(ingress.entry).group_id, group_of(2, kSlot));
+
+    fp_rule egress = global_rule();
+    egress.stage = FP_STAGE_EGRESS;
+    egress.entry_list.flag = PORT_ONE;
+    egress.qulify.out_port = kUplink;
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &egress), 0);
+    EXPECT_EQ(chip::acl_entries.at(egress.entry).group_id, group_of(0, kUplink, false));
+
+    EXPECT_EQ(switch_ctc_delete_fp_rule(0, &ingress), 0);
+    EXPECT_EQ(switch_ctc_delete_fp_rule(0, &egress), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+
+    const struct {
+        uint32_t volt;
+        uint32_t port;
+        int status;
+    } refused[] = {{0, kPeerUplink, SWITCH_E_INTERNAL}, {9, kSlot, SWITCH_E_PARAM}, {0, kNoPort, SWITCH_E_INTERNAL}};
+    for (const auto& c : refused) {
+        fp_rule rule = global_rule();
+        rule.entry_list.flag = PORT_ONE;
+        rule.action.flags = FP_ACTION_METER;
+        rule.volt_id = c.volt;
+        rule.qulify.in_port = c.port;
+        EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), c.status) << c.port;
+        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.port;
+    }
+}
+
+TEST_F(RuleEngine, APortBitmapRuleHasAnEntryOnEachPortThatHasAGroup)
+{
+    g_switch_log_port_tab[2].slot_acl[2] = {}; // as if start-up had not made it
+    const chip::Snapshot before = chip::snapshot();
+    fp_rule rule = port_rule({1, 2, kSlot, kPeerUplink});
+    rule.priority = 4;
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &rule), 0);
+    EXPECT_THAT(port_entries(rule), ElementsAre(std::pair{1, group_of(2, 1)}, std::pair{kSlot, group_of(2, kSlot)}));
+    EXPECT_EQ(rule.entry, rule.entry_list.entry_info[kSlot].entry_id);
+    EXPECT_EQ(rule.group, group_of(2, kSlot));
+    EXPECT_EQ(chip::acl_entries.size(), 2U);
+    for (const auto& [id, entry] : chip::acl_entries) {
+        EXPECT_TRUE(entry.installed);
+        EXPECT_EQ(entry.priority, 4U) << id;
+    }
+    fp_rule again = port_rule({1, 2, kSlot, kPeerUplink});
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &again), 0);
+    EXPECT_EQ(again.entry, rule.entry);
+    EXPECT_EQ(chip::acl_entries.size(), 2U);
+    EXPECT_EQ(switch_ctc_delete_fp_rule(0, &again), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+
+    fp_rule both = port_rule({1, 2, kPeerUplink}, FP_STAGE_BOTH);
+    both.group = global_ingress_group_id;
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &both), 0);
+    EXPECT_THAT(port_entries(both), ElementsAre(std::pair{1, global_ingress_group_id}))
+        << "both directions: the builder's group, on the ports that have groups of their own";
+    EXPECT_EQ(switch_ctc_delete_fp_rule(0, &both), 0);
+
+    fp_rule none = port_rule({2, kPeerUplink});
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &none), 0);
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 1);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    EXPECT_EQ(switch_ctc_delete_fp_rule(0, &none), 0);
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 0);
+}
+
+TEST_F(RuleEngine, EgressPortBitmapRulesAreToldApartByTheirPorts)
+{
+    const chip::Snapshot before = chip::snapshot();
+    fp_rule first = port_rule({1, kSlot}, FP_STAGE_EGRESS);
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &first), 0);
+    fp_rule second = port_rule({2, kSlot}, FP_STAGE_EGRESS);
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &second), 0);
+    EXPECT_NE(second.entry, first.entry);
+    EXPECT_THAT(port_entries(second),
+                ElementsAre(std::pair{2, group_of(2, 2, false)}, std::pair{kSlot, group_of(2, kSlot, false)}));
+    EXPECT_EQ(chip::acl_entries.size(), 4U);
+
+    EXPECT_EQ(switch_ctc_delete_fp_rule(0, &second), 0);
+    for (const int port : {1, kSlot}) {
+        EXPECT_TRUE(chip::acl_entries.contains(first.entry_list.entry_info[port].entry_id)) << port;
+    }
+    EXPECT_EQ(switch_ctc_delete_fp_rule(0, &first), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(RuleEngine, APortBitmapRuleThatFailsOnALaterPortLeavesNothing)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const struct {
+        const char* call;
+        int status;
+    } cases[] = {{"ctc_acl_add_entry", SWITCH_E_INTERNAL}, {"ctc_acl_install_entry", CTC_E_HW_FAIL}};
+    for (const auto& c : cases) {
+        fp_rule rule = port_rule({1, 2, kSlot});
+        rule.action.flags = FP_ACTION_METER;
+        rule.action.flow_meter_commit = 512;
+        chip::fail(c.call, CTC_E_HW_FAIL, 2);
+        console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), c.status) << c.call; });
+        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.call;
+        EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 0) << c.call;
+    }
+}
+
+TEST_F(RuleEngine, RemovingAPortBitmapRuleTriesEveryEntryAndKeepsWhatIsLeft)
+{
+    const chip::Snapshot before = chip::snapshot();
+    fp_rule rule = port_rule({1, 2, kSlot});
+    rule.action.flags = FP_ACTION_METER;
+    rule.action.flow_meter_commit = 512;
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &rule), 0);
+    const uint32_t second = rule.entry_list.entry_info[2].entry_id;
+
+    chip::fail("ctc_acl_uninstall_entry", CTC_E_HW_FAIL, 2);
+    console_of([&] { EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), CTC_E_HW_FAIL); });
+    EXPECT_THAT(chip::acl_entries, testing::SizeIs(1));
+    EXPECT_TRUE(chip::acl_entries.contains(second));
+    EXPECT_TRUE(chip::policers.contains({CTC_QOS_POLICER_TYPE_FLOW, rule.action.meter_id}));
+    uint32_t entry = 0;
+    EXPECT_EQ(switch_ctc_get_entry_id_by_fp_rule(0, &rule, &entry), 0);
+
+    EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
 } // namespace

@@ -1,8 +1,11 @@
+#include "chip/acl.h"
 #include "chip/gate.h"
+#include "core/classify/volt_acl_groups.h"
 #include "core/model/log_port_table.h"
 #include "features/acl/host_acl.h"
 #include "support/card.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -160,6 +163,68 @@ TEST_F(HostAcl, EntriesTheChipCannotHoldAreRefused)
     fp_rule rule;
     ASSERT_EQ(translate(*alone, rule), 0);
     EXPECT_EQ(rule.action.new_ovid, 300);
+}
+
+/// A drop of destination port 67 on logical ports 3 and 5.
+std::unique_ptr<switch_host_acl_entry_t> dhcp_drop()
+{
+    auto entry = blank_entry();
+    entry->acl_pri = 6;
+    entry->acl_port[3] = 1;
+    entry->acl_port[5] = 1;
+    entry->field_bitmap = SWITCH_ACL_FIELD_L4DSTPORT;
+    entry->value.l4dstport = 67;
+    entry->mask.l4dstport = 0xFFFF;
+    entry->action_bitmap = SWITCH_ACL_ACTION_DROP;
+    return entry;
+}
+
+TEST_F(HostAcl, AnAddedEntryDropsOnEachOfItsPortsUntilItIsDeleted)
+{
+    ASSERT_EQ(hw_driver_register_acl_id("dhcp", 2), 0);
+    const chip::Snapshot before = chip::snapshot();
+    ASSERT_EQ(hw_driver_add_acl_entry(0, 0, 1, dhcp_drop().get()), 0);
+    EXPECT_EQ(hw_driver_add_acl_entry(0, 0, 1, dhcp_drop().get()), SWITCH_E_EXISTS);
+    ASSERT_EQ(chip::acl_entries.size(), 2U);
+    for (const int32_t port : {3, 5}) {
+        uint32_t ingress = 0;
+        uint32_t egress = 0;
+        ASSERT_EQ(switch_volt_acl_group_id_get(0, port, &ingress, &egress), 0);
+        const auto found =
+            std::ranges::find_if(chip::acl_entries, [&](const auto& item) { return item.second.group_id == ingress; });
+        ASSERT_NE(found, chip::acl_entries.end()) << port;
+        EXPECT_EQ(found->second.priority, 6U);
+        EXPECT_EQ(found->second.entry.key.u.l4_dst_port_0, 67);
+        EXPECT_EQ(found->second.entry.action.flag, 0x1U);
+    }
+    EXPECT_EQ(hw_driver_delete_acl_entry(0, 0, 1), 0);
+    EXPECT_EQ(chip::snapshot(), before);
+    EXPECT_EQ(hw_driver_delete_acl_entry(0, 0, 1), SWITCH_E_NOT_FOUND);
+}
+
+TEST_F(HostAcl, DeletingAnEntryThatTwoSlotsShareFreesBoth)
+{
+    ASSERT_EQ(hw_driver_register_acl_id("dhcp", 2), 0);
+    ASSERT_EQ(hw_driver_register_acl_id("relay", 1), 1);
+    const chip::Snapshot before = chip::snapshot();
+    ASSERT_EQ(hw_driver_add_acl_entry(0, 0, 0, dhcp_drop().get()), 0);
+    ASSERT_EQ(hw_driver_add_acl_entry(0, 1, 0, dhcp_drop().get()), 0) << "the equal rule answers";
+    EXPECT_EQ(chip::acl_entries.size(), 2U);
+
+    ASSERT_EQ(hw_driver_delete_acl_entry(0, 0, 0), 0);
+    EXPECT_EQ(chip::snapshot(), before);
+    EXPECT_EQ(hw_driver_delete_acl_entry(0, 1, 0), SWITCH_E_NOT_FOUND);
+
+    // Neither slot is stuck: both take a new rule, and the second's delete leaves the first's rule alone.
+    auto other = dhcp_drop();
+    other->value.l4dstport = 68;
+    ASSERT_EQ(hw_driver_add_acl_entry(0, 1, 0, dhcp_drop().get()), 0);
+    ASSERT_EQ(hw_driver_add_acl_entry(0, 0, 0, other.get()), 0);
+    EXPECT_EQ(chip::acl_entries.size(), 4U);
+    ASSERT_EQ(hw_driver_delete_acl_entry(0, 1, 0), 0);
+    EXPECT_EQ(chip::acl_entries.size(), 2U);
+    ASSERT_EQ(hw_driver_delete_acl_entry(0, 0, 0), 0);
+    EXPECT_EQ(chip::snapshot(), before);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "chip/acl.h"
 #include "core/classify/rule_install.h"
+#include "core/classify/volt_acl_groups.h"
 #include "features/acl/pppoe_drop.h"
 #include "support/card.h"
 
@@ -23,12 +24,38 @@ TEST_F(PppoeDrop, OnlyOwnUplinksGetTheRule)
     EXPECT_EQ(chip::snapshot(), before);
 }
 
-TEST_F(PppoeDrop, AFailedInstallationRemembersNothing)
+TEST_F(PppoeDrop, AnUplinkDropsBroadcastDiscoveryOnEgressOnce)
 {
+    uint32_t ingress = 0;
+    uint32_t egress = 0;
+    ASSERT_EQ(switch_volt_acl_group_id_get(0, kUplink, &ingress, &egress), 0);
+    const chip::Snapshot before = chip::snapshot();
+    ASSERT_EQ(hw_driver_add_port_pppoe_drop_acl(0, kUplink), 0);
+    ASSERT_EQ(hw_driver_add_port_pppoe_drop_acl(0, kUplink), 0);
+    ASSERT_EQ(chip::acl_entries.size(), 1U);
+    const uint32_t entry_id = g_ppp_trust_entry[kUplink];
+    const chip::AclEntry& entry = chip::acl_entries.at(entry_id);
+    EXPECT_EQ(entry.group_id, egress);
+    EXPECT_EQ(entry.priority, 0U);
+    EXPECT_EQ(entry.entry.key.u.eth_type, 0x8863);
+    EXPECT_EQ(entry.entry.key.u.eth_type_mask, 0xFFFF);
+    EXPECT_THAT(entry.entry.key.u.mac_da, testing::Each(0xFF));
+    EXPECT_EQ(entry.entry.action.flag, 0x1U);
+
+    EXPECT_EQ(hw_driver_del_port_pppoe_drop_acl(0, kUplink), 0);
+    EXPECT_EQ(hw_driver_del_port_pppoe_drop_acl(0, kUplink), 0);
+    EXPECT_EQ(chip::snapshot(), before);
+}
+
+TEST_F(PppoeDrop, AFailedInstallationRemembersNothingAndALaterAddTriesAgain)
+{
+    const chip::Snapshot before = chip::snapshot();
     chip::fail("ctc_acl_add_entry");
     EXPECT_EQ(hw_driver_add_port_pppoe_drop_acl(0, kUplink), SWITCH_E_INTERNAL);
     EXPECT_EQ(g_ppp_trust_entry[kUplink], 0U);
-    chip::cancel_failures(); // the engine may refuse the binding before it reaches the chip
+    EXPECT_EQ(chip::snapshot(), before);
+    ASSERT_EQ(hw_driver_add_port_pppoe_drop_acl(0, kUplink), 0);
+    EXPECT_TRUE(chip::acl_entries.contains(g_ppp_trust_entry[kUplink]));
 }
 
 TEST_F(PppoeDrop, ARuleTheChipKeepsStaysRememberedForAnotherTry)

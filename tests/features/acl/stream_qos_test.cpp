@@ -4,12 +4,14 @@
 #include "chip/qos.h"
 #include "core/classify/rule_install.h"
 #include "core/classify/rule_list.h"
+#include "core/classify/volt_acl_groups.h"
 #include "core/model/log_port_table.h"
 #include "features/acl/stream_rule.h"
 #include "support/card.h"
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <vector>
 
 namespace {
@@ -257,8 +259,8 @@ TEST_F(StreamTranslation, RefusedStreamsGiveTheirStatisticsIdBack)
         {"actions shorter than their count", {one_item, shortened(count_it), bind_to({1})}, -1},
         {"a bind shorter than its count", {one_item, count_it, shortened(bind_to({1, 2}))}, -1},
         {"a stream too short for its count", {Bytes{1}, count_it, bind_to({1})}, -1},
-        {"actions too short for their count", {one_item, Bytes{1}, bind_to({1})}, -1},
-        {"a bind too short for its count", {one_item, count_it, Bytes{0, 0, 1}}, -1},
+        {"a bind shorter than its head", {one_item, count_it, Bytes{1, 0}}, -1},
+        {"actions shorter than their count", {one_item, Bytes{1}, bind_to({1})}, -1},
     };
     for (const auto& c : cases) {
         fp_rule rule;
@@ -391,6 +393,45 @@ TEST_F(StreamQos, AMirrorToAnUplinkGoesToItsFirstGport)
     s.actions = ActionBuilder().action(104, {word<uint16_t>(18)}).bytes();
     ASSERT_EQ(set(s), 0);
     EXPECT_EQ((*g_switch_ctc_fp_rule_list.begin()).action.mirror_port, 0x8000U);
+}
+
+TEST_F(StreamQos, AStreamOnSomePortsHasAnEntryInEachPortsGroupOfItsVolt)
+{
+    const chip::Snapshot before = chip::snapshot();
+    StreamBuffers s = dropped_vlan_100();
+    s.bind = bind_to({1, 3});
+    ASSERT_EQ(set(s, 2), 0);
+    std::set<uint32_t> groups;
+    for (const auto& [id, entry] : chip::acl_entries) {
+        groups.insert(entry.group_id);
+    }
+    std::set<uint32_t> expected;
+    for (const int32_t port : {1, 3}) {
+        uint32_t ingress = 0;
+        uint32_t egress = 0;
+        ASSERT_EQ(switch_volt_acl_group_id_get(2, port, &ingress, &egress), 0);
+        expected.insert(ingress);
+    }
+    EXPECT_EQ(groups, expected);
+
+    const uint32_t entry = (*g_switch_ctc_fp_rule_list.begin()).entry;
+    EXPECT_EQ(hw_driver_delete_qos_item_by_entry_port(0, entry, 3), 0) << "the whole rule goes";
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(StreamQos, AStreamToTheCpuArrivesUnderItsReasonRowAndARowPastTheTableIsRefused)
+{
+    const chip::Snapshot before = chip::snapshot();
+    StreamBuffers s = dropped_vlan_100();
+    s.actions = ActionBuilder().action(100).action(106).action(200, {word<uint32_t>(5)}).bytes();
+    ASSERT_EQ(set(s), 0);
+    ASSERT_EQ(chip::acl_entries.size(), 1U);
+    EXPECT_EQ(chip::acl_entries.begin()->second.entry.action.nh_id, 32005U);
+    ASSERT_EQ(remove(s), 0);
+
+    s.actions = ActionBuilder().action(100).action(106).action(200, {word<uint32_t>(12)}).bytes();
+    console_of([&] { EXPECT_LT(set(s), 0); });
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
 } // namespace

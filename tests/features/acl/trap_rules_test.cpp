@@ -1,8 +1,11 @@
 #include "chip/acl.h"
 #include "chip/gate.h"
 #include "core/classify/rule_list.h"
+#include "core/classify/volt_acl_groups.h"
 #include "features/acl/trap_rules.h"
 #include "support/card.h"
+
+#include <set>
 
 namespace {
 
@@ -91,6 +94,32 @@ TEST_F(TrapRules, TheArpRulesInstallByOperation)
     EXPECT_EQ(mac_and_address.action.cpu_cosq, 8U);
     ASSERT_EQ(hw_driver_set_arp_mac_vlan_rule(0, kMac, kAddress, 300, 2, 0), 0);
     EXPECT_TRUE(chip::acl_entries.empty());
+}
+
+TEST_F(TrapRules, TheSlotVlanArpRuleSendsArpToTheCpuFromEverySlotPort)
+{
+    const chip::Snapshot before = chip::snapshot();
+    ASSERT_EQ(hw_driver_add_slot_vlan_arp_rule(0, 100), 0);
+    std::set<uint32_t> groups;
+    for (const auto& [id, entry] : chip::acl_entries) {
+        EXPECT_EQ(entry.entry.key.u.svlan, 100);
+        EXPECT_EQ(entry.entry.key.u.eth_type, 0x0806);
+        EXPECT_EQ(entry.entry.action.flag, 0x2000U);
+        EXPECT_EQ(entry.entry.action.nh_id, 2U);
+        groups.insert(entry.group_id);
+    }
+    std::set<uint32_t> slot_groups;
+    for (int32_t port = 1; port <= 17; ++port) { // the slot ports of type 15
+        uint32_t ingress = 0;
+        uint32_t egress = 0;
+        ASSERT_EQ(switch_volt_acl_group_id_get(0, port, &ingress, &egress), 0);
+        slot_groups.insert(ingress);
+    }
+    EXPECT_EQ(groups, slot_groups);
+    EXPECT_EQ(chip::acl_entries.size(), 17U);
+
+    ASSERT_EQ(hw_driver_delete_slot_vlan_arp_rule(0, 100), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
 } // namespace

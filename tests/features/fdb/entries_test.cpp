@@ -102,7 +102,7 @@ TEST_F(Entries, BadArgumentsChangeNothing)
         {0, 0, 4096, 0, 3, SWITCH_PORT_TYPE_TRUNK, 0, false, SWITCH_E_PARAM},
         {0, 0, 101, 0, 3, SWITCH_PORT_TYPE_TRUNK, 0, false, SWITCH_E_NOT_FOUND},
         {0, 3, kVlan, 0, 3, SWITCH_PORT_TYPE_TRUNK, 0, false, SWITCH_E_NOT_FOUND},
-        {0, 0, kVlan, 0, 3, SWITCH_PORT_TYPE_TRUNK, SWITCH_MAC_TYPE_VXLAN, false, SWITCH_E_UNAVAIL},
+        {0, 0, kVlan, 0, 3, SWITCH_PORT_TYPE_TRUNK, SWITCH_MAC_TYPE_VXLAN, false, SWITCH_E_NOT_FOUND}, // no VNI FID
     };
     const chip::Snapshot before = chip::snapshot();
     for (const Case& c : cases) {
@@ -124,6 +124,25 @@ TEST_F(Entries, ThePortOfAnAddressIsCheckedAndPrinted)
     EXPECT_EQ(text, "Error: switch_ctc_add_mac line,N\r\nport type error\n\r");
     EXPECT_EQ(console_of([&] { EXPECT_EQ(add(0, kVlan, 0, 42, 0), SWITCH_E_PARAM); }),
               "Error: switch_ctc_add_mac line,N\r\nport(42)>41(41)\r\n");
+}
+
+TEST_F(Entries, AVxlanAddressTakesTheFidOfItsVniAndNeverBindsOne)
+{
+    constexpr uint32_t kVni = 70000;
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(hw_driver_add_mac(0, 0, kMac.data(), 0, 0, 5, SWITCH_PORT_TYPE_TRUNK, 0, kVni, SWITCH_MAC_TYPE_VXLAN, 0),
+              SWITCH_E_NOT_FOUND);
+    EXPECT_EQ(hw_driver_delete_mac(0, 0, kMac.data(), 0, kVni, SWITCH_MAC_TYPE_VXLAN), SWITCH_E_NOT_FOUND);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+
+    ASSERT_EQ(hw_driver_set_fid(0, SWITCH_FID_TYPE_VXLAN, 0, 0, kVni, 3000), 0);
+    EXPECT_EQ(hw_driver_add_mac(0, 0, kMac.data(), 0, 0, 5, SWITCH_PORT_TYPE_TRUNK, 0, kVni, SWITCH_MAC_TYPE_VXLAN, 0),
+              0);
+    ASSERT_NE(fdb_entry(kMac, 3000), nullptr);
+    EXPECT_EQ(fdb_entry(kMac, 3000)->gport, 0x1F05U);
+    EXPECT_EQ(hw_driver_delete_mac(0, 0, kMac.data(), 0, kVni, SWITCH_MAC_TYPE_VXLAN), 0);
+    EXPECT_EQ(fdb_entry(kMac, 3000), nullptr);
+    EXPECT_EQ(locks_held(), 0);
 }
 
 TEST_F(Entries, TheStandbyCardAddsOnlyToSynchronisedFids)

@@ -1,8 +1,12 @@
 #include "chip/l2.h"
+#include "chip/mac.h"
+#include "core/model/port_translation.h"
 #include "support/card.h"
 #include "support/fdb.h"
 
 #include <ctc/security.h>
+
+#include <vector>
 
 namespace {
 
@@ -46,6 +50,41 @@ TEST_F(Learning, APortWithoutAnUplinkGportGetsNoLimitAnywhere)
     EXPECT_EQ(hw_driver_set_port_learn_limit(0, kUplink, SWITCH_PORT_TYPE_GPORT, 10), SWITCH_E_UNAVAIL);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
     EXPECT_FALSE(chip::port_learn_limits.contains(0));
+}
+
+} // namespace
+
+namespace {
+
+class PortLearning : public FdbCard {
+protected:
+    std::vector<bool> learning_of(int32_t port) const
+    {
+        PortGports gports;
+        EXPECT_EQ(switch_port_gports(port, &gports), 0);
+        std::vector<bool> learning;
+        const chip::Lock lock;
+        for (const Gport gport : gports) {
+            learning.push_back(chip::macs.at(gport).learning);
+        }
+        return learning;
+    }
+};
+
+TEST_F(PortLearning, ReachesEveryGportOfThePortInTurn)
+{
+    ASSERT_EQ(learning_of(kSlot), (std::vector<bool>{true, true}));
+    EXPECT_EQ(hw_driver_set_port_learn(0, kSlot, 7, 0), 0); // the port type is not looked at
+    EXPECT_EQ(learning_of(kSlot), (std::vector<bool>{false, false}));
+
+    chip::fail("ctc_port_set_learning_en", CTC_E_HW_FAIL, 2);
+    EXPECT_EQ(hw_driver_set_port_learn(0, kSlot, 0, 1), CTC_E_HW_FAIL);
+    EXPECT_EQ(learning_of(kSlot), (std::vector<bool>{true, false}));
+
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(hw_driver_set_port_learn(0, 42, 0, 0), 0);
+    EXPECT_EQ(hw_driver_set_port_learn(0, kUplink + 1, 0, 0), SWITCH_E_NOT_FOUND); // no work mode
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "chip/overlay_tunnel.h"
 #include "core/model/log_port_table.h"
 #include "core/volt/membership.h"
 #include "core/volt/used_fids.h"
 #include "features/fid_sync/fid_sync.h"
+#include "features/vxlan/fids.h"
 #include "host/bridge_log.h"
 #include "host/chassis.h"
 #include "support/card.h"
@@ -130,11 +132,34 @@ TEST_F(FidSync, ArgumentsOutOfRangeChangeNothing)
         }
     }
     EXPECT_EQ(hw_driver_get_fid(0, 0, 0, 10, 0, nullptr), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_set_fid(0, 1, 0, 0, 5, 3000), SWITCH_E_UNAVAIL);
     EXPECT_EQ(hw_driver_del_fid(0, 1, 9, 0, 5), 0);
     EXPECT_EQ(switch_volt_modify_fid(0, 1, 10, 3000), SWITCH_E_EXISTS);
     EXPECT_EQ(switch_modify_fid(0, 2, 1, 10, 0, 3000), SWITCH_E_PARAM);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(FidSync, AVniTakesTheForcedFidAndAnotherVniMakesWayForIt)
+{
+    constexpr uint32_t kVni = 70000;
+    constexpr uint32_t kOtherVni = 70001;
+    ASSERT_EQ(hw_driver_set_fid(0, 1, 0, 0, kVni, 3000), 0);
+    uint16_t fid = 0;
+    ASSERT_EQ(switch_vxlan_get_fid_by_vni(kVni, &fid), 0);
+    EXPECT_EQ(fid, 3000);
+    EXPECT_EQ(chip::vni_fids.at(kVni), 3000);
+    EXPECT_EQ(switch_fid_tab_sync_flag_get(3000), 1);
+
+    ASSERT_EQ(hw_driver_set_fid(0, 1, 0, 0, kOtherVni, 3001), 0);
+    ASSERT_EQ(hw_driver_set_fid(0, 1, 0, 0, kVni, 3001), 0);
+    ASSERT_EQ(switch_vxlan_get_fid_by_vni(kVni, &fid), 0);
+    EXPECT_EQ(fid, 3001);
+    ASSERT_EQ(switch_vxlan_get_fid_by_vni(kOtherVni, &fid), 0);
+    EXPECT_EQ(fid, kFirstFid) << "moved to a new FID";
+    EXPECT_EQ(chip::vni_fids.at(kOtherVni), kFirstFid);
+    EXPECT_TRUE(chip::flood_entries.contains(kFirstFid));
+    EXPECT_FALSE(chip::flood_entries.contains(3000)) << "the VNI's old FID is gone";
+    switch_volt_used_fid_entry* owner = nullptr;
+    EXPECT_EQ(switch_volt_used_fid_tab_get(3000, &owner), SWITCH_E_NOT_FOUND);
 }
 
 TEST_F(FidSync, DeletingAFidTakesTheLentVlansEntriesWithIt)

@@ -31,6 +31,8 @@ TEST(MplsLoopPort, LoopsTheEgressPortBackIntoARoutedIngressPortWithOneLogicPortP
     const ctc_port_scl_property_t& scl = chip::ports.at(g_mpls_iport).scl[0].value();
     EXPECT_EQ(scl.hash_type, 12);
     EXPECT_EQ(scl.use_logic_port, 1);
+    EXPECT_EQ(chip::ports.at(g_mpls_iport).scl_default_vlan_ptr, g_mpls_iport_ifid | kL3ifVlanPtr)
+        << "unclassified traffic arrives on the ingress interface";
 
     for (uint16_t vrf = 0; vrf < 64; ++vrf) {
         EXPECT_EQ(g_vrf_logic_port[vrf], vrf + 1) << "in VRF order from the first logic port";

@@ -36,7 +36,7 @@ TEST_F(MplsNexthops, OnlyAnL2vpnPushTakesTheVlanEditAndTheLogicPort)
     const switch_mpls_intf intf = interface_to(2, kOutGport);
     const switch_mpls_label tunnel_label = label_of(1000);
     ASSERT_EQ(switch_ctc_mpls_nexthop_tunnel_add(0, 1, &intf, &tunnel_label), 0);
-    const switch_l2vpn_vlan_edit edit{.cvlan_edit_type = 1, .svlan_edit_type = 2, .out_cvid = 65535, .out_svid = 30};
+    const switch_l2vpn_vlan_edit edit{.svlan_edit_type = 2, .cvlan_edit_type = 1, .out_svid = 30, .out_cvid = 65535};
     const switch_mpls_label vc = label_of(500);
 
     ASSERT_EQ(switch_ctc_mpls_nexthop_push_add(0, 1, 10, SWITCH_MPLS_OP_L2VPN, &vc, &edit, 7, 1), 0);

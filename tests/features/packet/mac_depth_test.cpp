@@ -1,4 +1,8 @@
 #include "base/lock.h"
+#include "chip/acl.h"
+#include "chip/isolation.h"
+#include "chip/qos.h"
+#include "core/classify/volt_acl_groups.h"
 #include "core/model/gport_tables.h"
 #include "core/model/log_port_table.h"
 #include "features/packet/mac_depth.h"
@@ -41,27 +45,57 @@ TEST_F(MacDepthTest, RefusesAPortOutsideTheChassisBeforeTouchingTheRuleEngine)
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
+TEST_F(MacDepthTest, StartingCopiesTheSecondPortsIpv4ToTheCpuAndKeepsItsUnknownUnicastFromTheWatchPort)
+{
+    switch_log_port_tab_used_phy_ports_cnt_set(18, 1);
+    switch_log_port_tab_used_phy_ports_cnt_set(19, 1);
+    uint32_t ingress = 0;
+    uint32_t egress = 0;
+    ASSERT_EQ(switch_volt_acl_group_id_get(0, 18, &ingress, &egress), 0);
+    const chip::Snapshot before = chip::snapshot();
+
+    ASSERT_EQ(locked_init(1, 18, 19), 0);
+    ASSERT_EQ(chip::acl_entries.size(), 1U);
+    const chip::AclEntry& rule = chip::acl_entries.begin()->second;
+    EXPECT_EQ(rule.group_id, ingress);
+    EXPECT_EQ(rule.entry.key.u.eth_type, 0x0800);
+    EXPECT_EQ(rule.entry.action.flag, 0x1000U);
+    const chip::IsolationBitmap separated = chip::isolations.value_or({3, 0x01});
+    EXPECT_EQ(separated[0], 1U << 3) << "both uplinks carry isolation id 3";
+    const ctc_qos_shape_t& reason = chip::shapes.at({CTC_QOS_SHAPE_QUEUE, 70, 0});
+    EXPECT_EQ(reason.shape.queue_shape.pir, 10000U);
+
+    ASSERT_EQ(locked_init(1, 18, 19), 0) << "a second start ends the first";
+    EXPECT_EQ(chip::acl_entries.size(), 1U);
+    {
+        const Guard lock(g_sdk_lock);
+        EXPECT_EQ(switch_test_mac_depth_disable(), 0);
+    }
+    EXPECT_EQ(chip::isolations.value_or({3, 0x01})[0], 0U);
+    EXPECT_EQ(chip::shapes.at({CTC_QOS_SHAPE_QUEUE, 70, 0}).shape.queue_shape.pir, 300U);
+    EXPECT_TRUE(chip::acl_entries.empty());
+    EXPECT_EQ(g_mac_cheating_watch_port.load(), 0U);
+}
+
 TEST_F(MacDepthTest, SwallowsTheSecondPortsFramesUntilTheLimitThenEndsUnderTheDriverLock)
 {
     const uint32_t gport = uplink_gport_in_volt_0();
-    // The test as a start leaves it (the rule engine cannot yet bind a rule to single ports).
     mac_depth = 3;
-    g_mac_cheating_second_port = 18;
-    g_mac_cheating_watch_port = 19;
-    g_switch_test_mac_depth_en = 1;
+    ASSERT_EQ(locked_init(1, 18, 19), 0);
+    ASSERT_EQ(chip::acl_entries.size(), 1U);
 
     // A trunk whose id equals the second port is no frame of that port.
     EXPECT_EQ(chip::deliver(packet_of(ethernet_frame(64), 0x1F00 | 18)), 1);
     EXPECT_EQ(deliveries().size(), 1U);
     const unsigned driver_lock_takes = host::mutex_takes(g_sdk_lock.handle());
-    const std::string printed = console_of([&] {
+    console_of([&] {
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(chip::deliver(packet_of(ethernet_frame(64), gport)), 1);
         }
     });
     EXPECT_EQ(deliveries().size(), 1U);
     // The end removes the rule in the rule engine, which only the driver lock's holder may change.
-    EXPECT_THAT(printed, HasSubstr("switch_ctc_delete_fp_rule(0, &fp_rule)"));
+    EXPECT_TRUE(chip::acl_entries.empty());
     EXPECT_EQ(host::mutex_takes(g_sdk_lock.handle()), driver_lock_takes + 1);
     EXPECT_EQ(g_switch_test_mac_depth_en.load(), 0U);
     EXPECT_EQ(g_switch_test_mac_depth_count.load(), 0U);

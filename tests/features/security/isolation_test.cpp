@@ -1,6 +1,7 @@
 #include "chip/gate.h"
 #include "chip/isolation.h"
 #include "core/model/card_types.h"
+#include "core/model/inject_ports.h"
 #include "core/model/log_port_table.h"
 #include "features/security/isolation.h"
 #include "support/card.h"
@@ -47,8 +48,12 @@ TEST_F(Isolation, EachGportHasTheIdOfItsChip)
 
 TEST_F(Isolation, StartUpSeparatesTheSlotPortsOfEveryVoltOnBothChips)
 {
-    EXPECT_EQ(chip::restrictions.size(), 88U);
+    EXPECT_EQ(chip::restrictions.size(), 88U + 8U) << "the chip ports and the CPU injection ports";
     EXPECT_EQ(chip::restrictions.at(0x8000).isolated_id, 3);
+    for (const uint16_t inject : g_cpu_send_packet_inter_ports) {
+        ASSERT_NE(inject, 0U);
+        EXPECT_EQ(chip::restrictions.at(inject).isolated_id, 5) << inject;
+    }
     for (uint32_t volt = 0; volt <= 8; ++volt) {
         SCOPED_TRACE(volt);
         const uint32_t master = 7 + volt;
@@ -65,6 +70,14 @@ TEST_F(Isolation, StartUpSeparatesTheSlotPortsOfEveryVoltOnBothChips)
         EXPECT_EQ(g_switch_volt_slot_isolate_en[volt], 1U);
     }
     EXPECT_TRUE(chip::reflective_nexthops);
+}
+
+TEST(IsolationOnChip2, TheCpuInjectionPortsCarryTheSlaveId)
+{
+    boot({.device_type = 15, .chip = 2});
+    for (const uint16_t inject : g_cpu_send_packet_inter_ports) {
+        EXPECT_EQ(chip::restrictions.at(inject).isolated_id, 6) << inject;
+    }
 }
 
 TEST_F(Isolation, LiftingAVoltsSlotSeparationClearsItsFourBitsAndLetsItsSlotPortsReflect)

@@ -2,6 +2,7 @@
 #include "chip/acl.h"
 #include "chip/stats.h"
 #include "core/classify/acl_groups.h"
+#include "core/classify/volt_acl_groups.h"
 #include "features/stats/vlan_stats.h"
 #include "support/card.h"
 
@@ -126,6 +127,50 @@ TEST_F(VlanStats, PortVlanCountersRefuseAPortOutsideTheCountedRangeSilently)
     EXPECT_EQ(hw_driver_rx_stat_on_port_vlan_disable(1, 1), SWITCH_E_NOT_FOUND);
     EXPECT_EQ(hw_driver_get_stat_by_stat_id(1, nullptr), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_get_stat_by_stat_id(1, &stat), CTC_E_ENTRY_NOT_EXIST);
+}
+
+TEST_F(VlanStats, APortVlanPairCountsInTheGroupOfItsPortAndDirection)
+{
+    constexpr uint32_t kSlot = 3;
+    constexpr uint32_t kUplink = 18;
+    uint32_t slot_ingress = 0;
+    uint32_t unused = 0;
+    uint32_t uplink_egress = 0;
+    ASSERT_EQ(switch_volt_acl_group_id_get(0, kSlot, &slot_ingress, &unused), 0);
+    ASSERT_EQ(switch_volt_acl_group_id_get(0, kUplink, &unused, &uplink_egress), 0);
+    const chip::Snapshot before = chip::snapshot();
+
+    ASSERT_EQ(hw_driver_rx_stat_on_port_vlan_enable(kSlot, 100), 0);
+    ASSERT_EQ(hw_driver_tx_stat_on_port_vlan_enable(kUplink, 100), 0);
+    const uint32_t rx = stats_id_in(slot_ingress);
+    const uint32_t tx = stats_id_in(uplink_egress);
+    ASSERT_NE(rx, 0U);
+    ASSERT_NE(tx, 0U);
+    EXPECT_EQ(chip::stats_ids.at(rx).created.dir, 0);
+    EXPECT_EQ(chip::stats_ids.at(tx).created.dir, 1);
+    chip::stats_ids.at(rx).counters = {.packet_count = 5, .byte_count = 320};
+    chip::stats_ids.at(tx).counters = {.packet_count = 7, .byte_count = 448};
+
+    switch_stat_counter_t stat{};
+    ASSERT_EQ(hw_driver_rx_stat_on_port_vlan_get(kSlot, 100, &stat), 0);
+    EXPECT_EQ(stat.bytes, 320U);
+    EXPECT_EQ(stat.packets, 5U);
+    ASSERT_EQ(hw_driver_tx_stat_on_port_vlan_get(kUplink, 100, &stat), 0);
+    EXPECT_EQ(stat.bytes, 448U);
+    EXPECT_EQ(stat.packets, 7U);
+    EXPECT_EQ(hw_driver_rx_stat_on_port_vlan_get(kUplink, 100, &stat), SWITCH_E_NOT_FOUND) << "the other direction";
+
+    const chip::Snapshot enabled = chip::snapshot();
+    ASSERT_EQ(hw_driver_rx_stat_on_port_vlan_enable(kSlot, 100), 0);
+    EXPECT_EQ(chip::snapshot(), enabled) << "the second id goes back";
+
+    ASSERT_EQ(hw_driver_rx_stat_on_port_vlan_disable(kSlot, 100), 0);
+    ASSERT_EQ(hw_driver_tx_stat_on_port_vlan_disable(kUplink, 100), 0);
+    EXPECT_EQ(chip::snapshot(), before);
+
+    chip::fail("ctc_acl_add_entry");
+    console_of([&] { EXPECT_EQ(hw_driver_tx_stat_on_port_vlan_enable(kUplink, 100), SWITCH_E_INTERNAL); });
+    EXPECT_EQ(chip::snapshot(), before) << "the id of a rule that failed goes back";
 }
 
 } // namespace

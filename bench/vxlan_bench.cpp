@@ -1,0 +1,46 @@
+#include "core/model/log_port_table.h"
+#include "core/model/volt_lock.h"
+#include "features/vxlan/interfaces.h"
+#include "features/vxlan/uni_interface.h"
+#include "goal.h"
+
+namespace {
+
+constexpr int32_t kMappedPort = 1;
+constexpr int32_t kFillingPort = 2;
+constexpr uint32_t kFirstFillingVni = 100000;
+constexpr uint32_t kMappedVni = 99999;
+constexpr uint32_t kCvlansPerSvlan = 4000;
+constexpr int kVnis = 8000;
+
+int map(uint32_t vni, int32_t port, uint32_t svlan, uint32_t cvlan)
+{
+    vxlan_uni_interface uni{};
+    uni.type = VXLAN_UNI_TYPE_PORT_DVLAN_MAPPING;
+    uni.port = static_cast<uint32_t>(port);
+    uni.svlan = svlan;
+    uni.cvlan = cvlan;
+    const Guard lock(g_switch_mutex_volt);
+    return switch_add_vxlan_uni_interface(0, vni, &uni, 0);
+}
+
+/// VNI n, counted from 0, with its FID and one double-VLAN mapping of the filling port.
+void add_vni(int n)
+{
+    const auto index = static_cast<uint32_t>(n);
+    must(map(kFirstFillingVni + index, kFillingPort, 1 + index / kCvlansPerSvlan, 1 + index % kCvlansPerSvlan));
+}
+
+const Goal kMapAndUnmap("VXLAN UNIs / map a port into a VNI and remove it, 8000 VNIs mapped over 1/16", 2.0, [] {
+    boot({.device_type = 17, .chip = 0});
+    for (const int32_t port : {kMappedPort, kFillingPort}) {
+        switch_log_port_tab_used_phy_ports_cnt_set(port, 2);
+    }
+    return growth(kVnis, add_vni, [] {
+        const int id = must(map(kMappedVni, kMappedPort, 1, 1));
+        const Guard lock(g_switch_mutex_volt);
+        must(switch_delete_vxlan_interface(0, static_cast<uint32_t>(id)));
+    });
+});
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "features/mpls/attachment.h"
+
+#include "base/check.h"
+#include "base/id_pools.h"
+#include "base/rollback.h"
+#include "features/l3/trace.h"
+#include "features/mpls/ac_mapping.h"
+#include "features/mpls/l2vpn_show.h"
+#include "features/mpls/vpls.h"
+
+#include <ctc/error.h>
+#include <ctc/nexthop.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr uint32_t kVplsMapping = 1;
+
+int check_ac_record(int32_t unit, const switch_l2vpn_ac_info* info)
+{
+    CHECK_UNIT(unit);
+    CHECK_NOT_NULL(info);
+    return SWITCH_E_NONE;
+}
+
+int take_ids(switch_l2vpn_ac_node& node, uint32_t* nhid, uint32_t* logic_port, Rollback& rollback)
+{
+    if (switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_SYN_NHID, nhid) < 0) {
+        return SWITCH_MPLS_E_NO_NHID;
+    }
+    node.nhid = *nhid;
+    REPORT(param, "nhid=%d\r\n", node.nhid);
+    rollback.add(
+        [id = node.nhid] { free_l2vpn_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n"); });
+    const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_LOGPORT, logic_port);
+    REPORT(param, "logic_port=%d rv=%d \r\n", *logic_port, status);
+    if (status < 0) {
+        return SWITCH_MPLS_E_NO_LOGIC_PORT;
+    }
+    node.logic_port = static_cast<uint16_t>(*logic_port);
+    rollback.add([port = node.logic_port] {
+        free_l2vpn_id(SWITCH_CTC_DB_IDX_LOGPORT, port, "free logic_port error!  logic_port=%d, rv=%d \r\n");
+    });
+    return SWITCH_E_NONE;
+}
+
+/// The mapping, the nexthop, the flood membership and the binding, each undone by `rollback`.
+int join_instance(const switch_l2vpn_ac_info& info, const switch_l2vpn_ac_node& node, Rollback& rollback)
+{
+    const l2Info& key = info.l2Info;
+    if (const int status = switch_l2vpn_vlan_mapping_add(0, 0, &key, node.logic_port, node.fid, kVplsMapping);
+        status < 0) {
+        REPORT(error, "switch_l2vpn_vlan_mapping_add error!  rv=%d \r\n", status);
+        return SWITCH_MPLS_E_AC_MAPPING;
+    }
+    rollback.add([&key] {
+        if (const int status = switch_l2vpn_vlan_mapping_del(0, &key); status < 0) {
+            REPORT(error, "switch_l2vpn_vlan_mapping_del error! rv=%d \r\n", status);
+        }
+    });
+    if (const int status = switch_ctc_nh_xlate_add(0, node.nhid, &key, node.logic_port, &info.vlan_edit); status < 0) {
+        REPORT(error, "switch_ctc_nh_xlate_add error!  rv=%d \r\n", status);
+        return SWITCH_MPLS_E_AC_XLATE;
+    }
+    rollback.add([nhid = node.nhid] {
+        if (const int status = ctc_nh_remove_xlate(nhid); status < 0) {
+            REPORT(error, "ctc_nh_remove_xlate error! nhid=%d rv=%d \r\n", nhid, status);
+        }
+    });
+    if (const int status = switch_ctc_fid_add_nexthop(0, node.fid, node.nhid); status < 0) {
+        REPORT(error, "switch_ctc_fid_add_nexthop error!  rv=%d \r\n", status);
+        return SWITCH_MPLS_E_FLOOD;
+    }
+    rollback.add([fid = node.fid, nhid = node.nhid] {
+        if (const int status = switch_ctc_fid_del_nexthop(0, fid, nhid); status < 0) {
+            REPORT(error, "switch_ctc_fid_del_nexthop error! fid=%d nhid=%d rv=%d \r\n", fid, nhid, status);
+        }
+    });
+    if (const int status = switch_ctc_set_nhid_by_logic_port(0, node.logic_port, node.nhid); status < 0) {
+        REPORT(error, "switch_ctc_set_nhid_by_logic_port error!  rv=%d \r\n", status);
+        return SWITCH_MPLS_E_LOGIC_PORT_BIND;
+    }
+    rollback.add([port = node.logic_port] { switch_ctc_set_nhid_by_logic_port(0, port, 0); });
+    return SWITCH_E_NONE;
+}
+
+/// The removal steps of a listed circuit, each tried whatever the others gave; the failed steps' bits.
+uint32_t leave_instance(const switch_l2vpn_ac_node& node, const l2Info& key, bool& mapping_missing)
+{
+    uint32_t failed = 0;
+    if (const int status = switch_ctc_set_nhid_by_logic_port(0, node.logic_port, 0); status < 0) {
+        REPORT(error, "switch_ctc_set_nhid_by_logic_port error! logic_port=%d rv=%d \r\n", node.logic_port, status);
+        failed |= SWITCH_MPLS_DELETE_LOGIC_PORT_BIND;
+    }
+    if (const int status = switch_ctc_fid_del_nexthop(0, node.fid, node.nhid); status < 0) {
+        REPORT(error, "switch_ctc_fid_del_nexthop error! fid=%d nhid=%d rv=%d \r\n", node.fid, node.nhid, status);
+        failed |= SWITCH_MPLS_DELETE_FLOOD;
+    }
+    if (const int status = switch_l2vpn_vlan_mapping_del(0, &key); status < 0) {
+        REPORT(error,
+               "switch_l2vpn_vlan_mapping_del error! port_type=%d, port=%d, subport=%d,             svid=%d, "
+               "cvid=%d, rv=%d \r\n",
+               key.port_type, key.port, key.subport, key.svid, key.cvid, status);
+        failed |= SWITCH_MPLS_DELETE_AC_MAPPING;
+        mapping_missing = status == CTC_E_ENTRY_NOT_EXIST;
+    }
+    if (const int status = ctc_nh_remove_xlate(node.nhid); status < 0) {
+        REPORT(error, "ctc_nh_remove_xlate error! nhid=%d rv=%d \r\n", node.nhid, status);
+        failed |= SWITCH_MPLS_DELETE_AC_XLATE;
+    }
+    if (free_l2vpn_id(SWITCH_CTC_DB_IDX_SYN_NHID, node.nhid, "free nhid error!  nhid=%d, rv=%d \r\n") < 0) {
+        failed |= SWITCH_MPLS_DELETE_NHID;
+    }
+    if (free_l2vpn_id(SWITCH_CTC_DB_IDX_LOGPORT, node.logic_port, "free logic_port error!  logic_port=%d, rv=%d \r\n") <
+        0) {
+        failed |= SWITCH_MPLS_DELETE_LOGIC_PORT;
+    }
+    return failed;
+}
+
+} // namespace
+
+int check_ac_vlans(const l2Info& key, const char* svid_name, const char* cvid_name)
+{
+    if (key.svid != kNoVlanInKey) {
+        TRY(check_max(svid_name, key.svid, kLastVlan));
+    }
+    if (key.cvid != kNoVlanInKey) {
+        TRY(check_max(cvid_name, key.cvid, kLastVlan));
+    }
+    return SWITCH_E_NONE;
+}
+
+int free_l2vpn_id(switch_ctc_db_idx pool, uint32_t id, const char* format, Site site)
+{
+    const int status = switch_ctc_db_index_free(pool, id);
+    if (status < 0) {
+        REPORT_AT(site, Report::error, format, id, status);
+    }
+    return status;
+}
+
+int switch_ctc_vpls_ac_entry_add(int32_t unit, const switch_l2vpn_ac_info* info, uint32_t* nhid, uint32_t* logic_port)
+{
+    TRY(check_ac_record(unit, info));
+    switch_ctc_ac_param_print(info);
+    REPORT(param, "unit=%d, nhid=%d, logic_port=%d\n", unit, traced_cell(nhid), traced_cell(logic_port));
+    CHECK_NOT_NULL(nhid);
+    CHECK_NOT_NULL(logic_port);
+    TRY(check_ac_vlans(info->l2Info, "info->l2Info.svid", "info->l2Info.cvid"));
+    switch_l2vpn_ac_node* installed = nullptr;
+    if (switch_find_ac_list(0, info, &installed) == 1) {
+        REPORT(error, "configed ac info already existed!  nhid=%d \r\n", installed->nhid);
+        return SWITCH_MPLS_E_AC_EXISTS;
+    }
+    switch_l2vpn_ac_node node{};
+    switch_ctc_ac_init(&node, info, kServiceVpls);
+    if (switch_ctc_vpls_fid_get(info->vpls_id, &node.fid) < 0) {
+        return SWITCH_MPLS_E_NO_VPLS;
+    }
+    Rollback rollback;
+    TRY(take_ids(node, nhid, logic_port, rollback));
+    TRY(join_instance(node.ac_info, node, rollback));
+    if (ac_list_add(node) == nullptr) {
+        std::puts("allocate AC NODE memory failed\r");
+        return CTC_E_NO_MEMORY;
+    }
+    rollback.commit();
+    g_switch_lp_port_map[node.logic_port] = {0, info->l2Info.port, info->l2Info.subport};
+    return SWITCH_E_NONE;
+}
+
+int switch_ctc_vpls_ac_entry_del(int32_t unit, const switch_l2vpn_ac_info* info)
+{
+    TRY(check_ac_record(unit, info));
+    switch_ctc_ac_param_print(info);
+    TRY(check_ac_vlans(info->l2Info, "info->l2Info.svid", "info->l2Info.cvid"));
+    switch_l2vpn_ac_node* node = nullptr;
+    if (switch_find_ac_list(0, info, &node) != 1 || node->service_type != kServiceVpls) {
+        REPORT(error, "delete ac info not existed! rv=%d \r\n", 0);
+        return SWITCH_MPLS_E_NO_AC;
+    }
+    bool mapping_missing = false;
+    const uint32_t failed = leave_instance(*node, info->l2Info, mapping_missing);
+    g_switch_lp_port_map[node->logic_port] = {};
+    ac_list_remove(node);
+    return delete_result(failed, mapping_missing);
+}

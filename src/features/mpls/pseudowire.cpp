@@ -1,0 +1,248 @@
+#include "features/mpls/pseudowire.h"
+
+#include "base/check.h"
+#include "base/id_pools.h"
+#include "base/rollback.h"
+#include "features/l3/trace.h"
+#include "features/mpls/ac_mapping.h"
+#include "features/mpls/attachment.h"
+#include "features/mpls/chip_entries.h"
+#include "features/mpls/ftn_list.h"
+#include "features/mpls/l2vpn_show.h"
+#include "features/mpls/nexthops.h"
+#include "features/mpls/vpls.h"
+
+#include <ctc/error.h>
+#include <ctc/mpls.h>
+#include <ctc/mpls_nexthop.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr uint32_t kRaise = 1;
+constexpr uint32_t kLower = 0;
+
+ctc_mpls_ilm_t l2vpn_ilm(uint32_t nhid, uint16_t logic_port, uint16_t fid, const switch_mpls_label& label,
+                         uint32_t is_vpls, uint8_t pw_mode, uint8_t cw)
+{
+    ctc_mpls_ilm_t ilm{};
+    ilm.label = label.label;
+    if (is_vpls == 1) {
+        ilm.logic_port = logic_port;
+        ilm.fid = fid;
+        ilm.label_type = CTC_MPLS_LABEL_TYPE_VPLS;
+        ilm.vpls_learning = 1;
+    } else {
+        ilm.nh_id = nhid;
+        ilm.label_type = CTC_MPLS_LABEL_TYPE_VPWS;
+    }
+    ilm.control_word = cw != 0 ? 1 : 0;
+    ilm.pw_raw = pw_mode == 0 ? 1 : 0;
+    return ilm;
+}
+
+int check_label_value(const char* name, const switch_mpls_label& label)
+{
+    return has_label(label) ? check_max(name, label.label, {kLastMplsLabel, "0xfffff"}) : SWITCH_E_NONE;
+}
+
+int take_ids(switch_l2vpn_pw_node& node, uint32_t* nhid, uint32_t* logic_port, Rollback& rollback)
+{
+    if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_SYN_NHID, nhid); status < 0) {
+        REPORT(error, "get nhid error!  nhid=%d, rv=%d \r\n", *nhid, status);
+        return SWITCH_MPLS_E_NO_NHID;
+    }
+    node.nhid = *nhid;
+    REPORT(param, "nhid=%d\r\n", node.nhid);
+    rollback.add(
+        [id = node.nhid] { free_l2vpn_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n"); });
+    if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_LOGPORT, logic_port); status < 0) {
+        REPORT(error, "get logic_port logic_port!  nhid=%d, rv=%d \r\n", node.nhid, status);
+        return SWITCH_MPLS_E_NO_LOGIC_PORT;
+    }
+    node.logic_port = static_cast<uint16_t>(*logic_port);
+    REPORT(param, "logic_port=%d\r\n", node.logic_port);
+    rollback.add([port = node.logic_port] {
+        free_l2vpn_id(SWITCH_CTC_DB_IDX_LOGPORT, port, "free logic_port error!  logic_port=%d, rv=%d \r\n");
+    });
+    return SWITCH_E_NONE;
+}
+
+/// The push nexthop, the ILM entry, the flood membership and the binding, each undone by `rollback`.
+int join_instance(const switch_l2vpn_pw_info& info, const switch_l2vpn_pw_node& node, Rollback& rollback)
+{
+    if (const int status =
+            switch_ctc_mpls_nexthop_push_add(0, node.w_tunnel_id, node.nhid, SWITCH_MPLS_OP_L2VPN, &info.out_vpn_label,
+                                             &info.vlan_edit, node.logic_port, info.cw);
+        status < 0) {
+        REPORT(error, "switch_ctc_mpls_nexthop_push_add error!  nhid=%d, rv=%d \r\n", node.nhid, status);
+        return SWITCH_MPLS_E_NEXTHOP;
+    }
+    rollback.add([nhid = node.nhid] {
+        if (const int status = ctc_nh_remove_mpls(nhid); status < 0) {
+            REPORT(error, "ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", nhid, status);
+        }
+    });
+    if (const int status = switch_ctc_l2vpn_ilm_entry_add(0, 0, node.logic_port, node.fid, &info.in_vpn_label, 1,
+                                                          info.pw_mode, info.cw);
+        status < 0) {
+        REPORT(error, "switch_ctc_l2vpn_ilm_entry_add error!  nhid=%d, rv=%d \r\n", 0, status);
+        return SWITCH_MPLS_E_ILM;
+    }
+    rollback.add([label = info.in_vpn_label.label] {
+        if (const int status = switch_ctc_ilm_entry_del(0, SWITCH_MPLS_NO_LABEL, label); status < 0) {
+            REPORT(error, "switch_ctc_ilm_entry_del error!  in_vpn_label=%d, rv=%d \r\n", label, status);
+        }
+    });
+    if (const int status = switch_ctc_fid_add_nexthop(0, node.fid, node.nhid); status < 0) {
+        REPORT(error, "switch_ctc_fid_add_nexthop error!  rv=%d \r\n", status);
+        return SWITCH_MPLS_E_FLOOD;
+    }
+    rollback.add([fid = node.fid, nhid = node.nhid] {
+        if (const int status = switch_ctc_fid_del_nexthop(0, fid, nhid); status < 0) {
+            REPORT(error, "switch_ctc_fid_del_nexthop error! fid=%d nhid=%d rv=%d \r\n", fid, nhid, status);
+        }
+    });
+    if (const int status = switch_ctc_set_nhid_by_logic_port(0, node.logic_port, node.nhid); status < 0) {
+        REPORT(error, "switch_ctc_set_nhid_by_logic_port error!  rv=%d \r\n", status);
+        return SWITCH_MPLS_E_LOGIC_PORT_BIND;
+    }
+    rollback.add([port = node.logic_port] { switch_ctc_set_nhid_by_logic_port(0, port, 0); });
+    return SWITCH_E_NONE;
+}
+
+uint32_t leave_instance(const switch_l2vpn_pw_node& node)
+{
+    uint32_t failed = 0;
+    if (const int status = switch_ctc_set_nhid_by_logic_port(0, node.logic_port, 0); status < 0) {
+        REPORT(error, "switch_ctc_set_nhid_by_logic_port error! logic_port=%d rv=%d \r\n", node.logic_port, status);
+        failed |= SWITCH_MPLS_DELETE_LOGIC_PORT_BIND;
+    }
+    if (const int status = switch_ctc_fid_del_nexthop(0, node.fid, node.nhid); status < 0) {
+        REPORT(error, "switch_ctc_fid_del_nexthop error! fid=%d nhid=%d rv=%d \r\n", node.fid, node.nhid, status);
+        failed |= SWITCH_MPLS_DELETE_FLOOD;
+    }
+    const uint32_t label = node.ma_pw_info.in_vpn_label.label;
+    if (const int status = switch_ctc_ilm_entry_del(0, SWITCH_MPLS_NO_LABEL, label); status < 0) {
+        REPORT(error, "switch_ctc_ilm_entry_del error!  in_vpn_label=%d, rv=%d \r\n", label, status);
+        failed |= SWITCH_MPLS_DELETE_ILM;
+    }
+    if (const int status = ctc_nh_remove_mpls(node.nhid); status < 0) {
+        REPORT(error, "ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", node.nhid, status);
+        failed |= SWITCH_MPLS_DELETE_NEXTHOP;
+    }
+    if (free_l2vpn_id(SWITCH_CTC_DB_IDX_SYN_NHID, node.nhid, "free nhid error!  nhid=%d, rv=%d \r\n") < 0) {
+        failed |= SWITCH_MPLS_DELETE_NHID;
+    }
+    if (free_l2vpn_id(SWITCH_CTC_DB_IDX_LOGPORT, node.logic_port, "free logic_port error!  logic_port=%d, rv=%d \r\n") <
+        0) {
+        failed |= SWITCH_MPLS_DELETE_LOGIC_PORT;
+    }
+    return failed;
+}
+
+int check_pw_record(int32_t unit, const switch_l2vpn_pw_info* info)
+{
+    CHECK_UNIT(unit);
+    CHECK_NOT_NULL(info);
+    return SWITCH_E_NONE;
+}
+
+} // namespace
+
+int check_pw_labels(const switch_l2vpn_pw_info& info, bool whole)
+{
+    TRY(check_max("info->vplsid", info.vplsid, kLastVplsId));
+    TRY(check_label_value("info->in_vpn_label.label", info.in_vpn_label));
+    if (!whole) {
+        return SWITCH_E_NONE;
+    }
+    TRY(check_max("info->intf.tunnel_mask_len", info.intf.tunnel_mask_len, kLastMaskLength));
+    TRY(check_label_value("info->out_vpn_label.label", info.out_vpn_label));
+    TRY(check_max("info->out_vpn_label.exp", info.out_vpn_label.exp, kLastExp));
+    return check_max("info->out_vpn_label.exp_type", info.out_vpn_label.exp_type, kLastExpType);
+}
+
+int switch_ctc_l2vpn_ilm_entry_add(uint32_t /*unit*/, uint32_t nhid, uint16_t logic_port, uint16_t fid,
+                                   const switch_mpls_label* label, uint32_t is_vpls, uint8_t pw_mode, uint8_t cw)
+{
+    if (!has_label(*label)) {
+        return SWITCH_MPLS_E_NO_LABEL;
+    }
+    const ctc_mpls_ilm_t ilm = l2vpn_ilm(nhid, logic_port, fid, *label, is_vpls, pw_mode, cw);
+    if (const int status = ctc_mpls_add_ilm(&ilm); status < 0) {
+        REPORT(error, "ctc_mpls_add_ilm error!  nhid=%d, vpn_label=%d, rv=%d \r\n", nhid, label->label, status);
+        return status;
+    }
+    return SWITCH_E_NONE;
+}
+
+int switch_ctc_l2vpn_ilm_entry_update(uint32_t /*unit*/, uint32_t nhid, uint16_t logic_port, uint16_t fid,
+                                      const switch_mpls_label* label, uint32_t is_vpls, uint8_t pw_mode, uint8_t cw)
+{
+    if (!has_label(*label)) {
+        return SWITCH_MPLS_E_NO_LABEL;
+    }
+    const ctc_mpls_ilm_t ilm = l2vpn_ilm(nhid, logic_port, fid, *label, is_vpls, pw_mode, cw);
+    if (const int status = ctc_mpls_update_ilm(&ilm); status < 0) {
+        REPORT(error, "ctc_mpls_update_ilm error!  nhid=%d, vpn_label=%d, rv=%d \r\n", nhid, label->label, status);
+        return status;
+    }
+    return SWITCH_E_NONE;
+}
+
+int switch_ctc_vpls_pw_entry_add(int32_t unit, switch_l2vpn_pw_info* info, uint32_t* nhid, uint32_t* logic_port)
+{
+    TRY(check_pw_record(unit, info));
+    switch_ctc_pw_param_print(info);
+    REPORT(param, "unit=%d, nhid=%d, logic_port=%d\n", unit, traced_cell(nhid), traced_cell(logic_port));
+    CHECK_NOT_NULL(nhid);
+    CHECK_NOT_NULL(logic_port);
+    TRY(check_pw_labels(*info, true));
+    switch_l2vpn_pw_node* installed = nullptr;
+    if (switch_find_pw_node_by_pwid(0, info->pwid, &installed) == 1) {
+        REPORT(error, "configed pw info already existed! nhid=%d \r\n", installed->nhid);
+        return SWITCH_MPLS_E_PW_EXISTS;
+    }
+    switch_l2vpn_pw_node node{};
+    switch_ctc_pw_init(&node, info, nullptr, kServiceVpls);
+    if (switch_ctc_vpls_fid_get(info->vplsid, &node.fid) < 0) {
+        return SWITCH_MPLS_E_NO_VPLS;
+    }
+    if (switch_ctc_l2vpn_tunnel_id_get(0, &info->intf, &node.w_tunnel_id) != 1) {
+        REPORT(error, "get tunnel id error! \r");
+        return SWITCH_MPLS_E_PW_TUNNEL;
+    }
+    REPORT(param, "tunnel_id=%d\r\n", node.w_tunnel_id);
+    node.ma_pw_info = *info;
+    Rollback rollback;
+    TRY(take_ids(node, nhid, logic_port, rollback));
+    TRY(join_instance(*info, node, rollback));
+    if (pw_list_add(node) == nullptr) {
+        std::puts("allocate PW NODE memory failed\r");
+        return CTC_E_NO_MEMORY;
+    }
+    rollback.commit();
+    g_switch_lp_port_map[node.logic_port] = {info->intf.port_type, info->intf.out_port, 0};
+    switch_tunnel_ref_mod(0, node.w_tunnel_id, kRaise);
+    return SWITCH_E_NONE;
+}
+
+int switch_ctc_vpls_pw_entry_del(int32_t unit, const switch_l2vpn_pw_info* info)
+{
+    TRY(check_pw_record(unit, info));
+    switch_ctc_pw_param_print(info);
+    TRY(check_pw_labels(*info, false));
+    switch_l2vpn_pw_node* node = nullptr;
+    if (switch_find_pw_node_by_pwid(0, info->pwid, &node) != 1 || node->service_type != kServiceVpls) {
+        REPORT(error, "delete pw info not existed! rv=%d \r\n", 0);
+        return SWITCH_MPLS_E_NO_PW;
+    }
+    const uint32_t failed = leave_instance(*node);
+    g_switch_lp_port_map[node->logic_port] = {};
+    const uint16_t tunnel_id = node->w_tunnel_id;
+    pw_list_remove(node);
+    switch_tunnel_ref_mod(0, tunnel_id, kLower);
+    return delete_result(failed, false);
+}

@@ -1,0 +1,62 @@
+// VPWS services: one attachment circuit joined point to point to a pseudowire, and optionally to a protecting one
+// through an APS bridge, without FID or logic port. Caller holds the driver lock.
+#pragma once
+
+#include "features/mpls/l2vpn_records.h"
+
+// What a VPWS add or update has set up so far, for switch_ctc_vpws_release_resouce.
+constexpr uint32_t kVpwsAcNode = 0x01;
+constexpr uint32_t kVpwsPwNode = 0x02;
+constexpr uint32_t kVpwsAcNhid = 0x04;
+constexpr uint32_t kVpwsPwNhid = 0x08;
+constexpr uint32_t kVpwsApsId = 0x10;
+constexpr uint32_t kVpwsApsGroup = 0x20;
+constexpr uint32_t kVpwsPwNexthop = 0x40;
+constexpr uint32_t kVpwsAcXlate = 0x80;
+constexpr uint32_t kVpwsAcMapping = 0x100;
+constexpr uint32_t kVpwsWorkingIlm = 0x200;
+constexpr uint32_t kVpwsProtectingIlm = 0x400;
+
+/// The S-VLANs that a circuit is mapped for, one mapping each, in place of its key's own S-VLAN.
+struct VlanList {
+    const uint16_t* vlans;
+    uint32_t count;
+};
+
+/// Adds the service; `*ac_nhid`, `*pw_nhid` and, when protected, `*aps_id` are id cells. A failed add leaves the
+/// chip as it was. The tunnel lookups write their port type and out port into the host's `intf`s.
+int switch_ctc_vpws_entry_add(int32_t unit, const switch_l2vpn_ac_info* ac_info, switch_l2vpn_pw_info* ma_pw_info,
+                              switch_l2vpn_pw_info* protect_pw_info, uint32_t* ac_nhid, uint32_t* pw_nhid,
+                              uint32_t* aps_id);
+
+/// Replaces the pseudowires of the service of the circuit's key: the new ones are complete and the circuit leads
+/// to them before the old ones are released, whose failures are only reported.
+int switch_ctc_vpws_entry_update(int32_t unit, const switch_l2vpn_ac_info* ac_info, switch_l2vpn_pw_info* ma_pw_info,
+                                 switch_l2vpn_pw_info* protect_pw_info, uint32_t* pw_nhid, uint32_t* aps_id);
+
+/// Deletes the service of the circuit's key, whose pseudowire must answer to `ma_pw_info->pwid`, going on past
+/// failed steps: 0, SWITCH_E_NOT_FOUND when only the mapping was missing, or the failure mask.
+int switch_ctc_vpws_entry_del(int32_t unit, const switch_l2vpn_ac_info* ac_info,
+                              const switch_l2vpn_pw_info* ma_pw_info);
+
+/// Switches the APS bridge of the pseudowire `pwid` (working or protecting) to the protecting path when
+/// `protect_en`, else the working one. 0 and nothing done when no pseudowire answers.
+int switch_ctc_pw_group_switch(uint32_t unit, uint32_t pwid, uint32_t protect_en);
+
+/// The circuit's VLANs and the working pseudowire's incoming label: -4 with the argument line.
+int switch_ctc_vpws_param_check(int32_t unit, const switch_l2vpn_ac_info* ac_info, const switch_l2vpn_pw_info* pw_info);
+
+/// The APS bridge `aps_bridge_id` between the two pseudowires' tunnel gports; -18 unless both leave by a gport.
+int switch_ctc_create_aps_group(uint32_t unit, uint32_t aps_bridge_id, const switch_l2vpn_pw_info* ma_pw_info,
+                                const switch_l2vpn_pw_info* protect_pw_info);
+
+/// Undoes what `mask` names of a service being set up; failures are reported and keep what depends on them.
+void switch_ctc_vpws_release_resouce(const switch_l2vpn_ac_node* ac_node, const switch_l2vpn_pw_node* pw_node,
+                                     uint32_t mask);
+
+/// The add and the delete with the circuit mapped for each S-VLAN of `list` (null: its own key).
+int vpws_add(int32_t unit, const switch_l2vpn_ac_info* ac_info, switch_l2vpn_pw_info* ma_pw_info,
+             switch_l2vpn_pw_info* protect_pw_info, uint32_t* ac_nhid, uint32_t* pw_nhid, uint32_t* aps_id,
+             const VlanList* list);
+int vpws_del(int32_t unit, const switch_l2vpn_ac_info* ac_info, const switch_l2vpn_pw_info* ma_pw_info,
+             const VlanList* list);

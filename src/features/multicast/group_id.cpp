@@ -1,0 +1,165 @@
+#include "features/multicast/group_id.h"
+
+#include "base/bytes.h"
+#include "base/check.h"
+#include "base/id_pools.h"
+#include "base/report.h"
+#include "core/model/two_chip.h"
+#include "features/multicast/addresses.h"
+#include "features/multicast/members.h"
+
+#include <ctc/error.h>
+#include <ctc/l2mcast.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kLastHostVolt = 7;
+constexpr uint32_t kOwnUnit = 0;
+
+int add_address(const switch_mc_group_entry& entry, uint32_t group_id)
+{
+    ctc_l2_mcast_addr_t address = mcast_address_of(entry.mac, entry.fid);
+    address.l2mc_grp_id = low16(group_id);
+    return ctc_l2mcast_add_addr(&address);
+}
+
+/// Adds the entry's members on this card's chip to its address again; a refusal is noted and the rest go on.
+void replay_local_members(const switch_mc_group_entry& entry)
+{
+    for (const Gport gport : entry.memports) {
+        if (gport == 0 || switch_ctc_is_gport_local(kOwnUnit, gport) != 1) {
+            continue;
+        }
+        ctc_l2_mcast_addr_t address = mcast_address_of(entry.mac, entry.fid);
+        address.member_port = gport;
+        SDK_NOTE_AS(warning, "ctc_l2mcast_add_member(&l2mc_addr)", ctc_l2mcast_add_member(&address));
+    }
+}
+
+/// After the chip refused the address under a new id: its old id and its address as they were, where they can be.
+void restore(const switch_mc_group_entry& entry)
+{
+    switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_MC_GROUPID, entry.group_id);
+    if (add_address(entry, entry.group_id) >= 0) {
+        replay_local_members(entry);
+    }
+}
+
+void give_back(uint32_t group_id)
+{
+    switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_MC_GROUPID, group_id);
+}
+
+/// Moves the entry to the reserved id, which goes back to the pool when the move fails.
+int move_to(switch_mc_group_entry* entry, uint32_t group_id)
+{
+    const int status = switch_ctc_modify_mcast_addr_groupid(entry, group_id);
+    if (status != SWITCH_E_NONE) {
+        REPORT(error, "switch_ctc_modify_mcast_addr_groupid rv %d\n\r", status);
+        give_back(group_id);
+    }
+    return status;
+}
+
+/// Creates the address with the reserved id, which goes back to the pool when that fails.
+int create_with(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_id)
+{
+    const int status = switch_ctc_add_mcast_addr_with_groupid(unit, mac, fid, group_id);
+    if (status != SWITCH_E_NONE) {
+        REPORT(error, "switch_ctc_add_mcast_addr_with_groupid rv %d\n\r", status);
+    }
+    return status;
+}
+
+/// Puts (mac, fid) on the id that the caller has just reserved.
+int assign_reserved(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_id, const char* absent_text)
+{
+    switch_mc_group_entry* entry = nullptr;
+    if (switch_ctc_multicast_group_tab_search_by_mac(mac, fid, &entry) != SWITCH_E_NONE) {
+        REPORT(mc, "%s", absent_text);
+        return create_with(unit, mac, fid, group_id);
+    }
+    REPORT(mc, "the mcast addr has been created with other group id\n\r");
+    return move_to(entry, group_id);
+}
+
+/// The id is held: by (mac, fid) itself, by another address, which moves to a new id, or by no address at all.
+int take_from_holder(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_id)
+{
+    REPORT(mc, "the group id has been used for other mcast or fid\n\r");
+    switch_mc_group_entry* holder = nullptr;
+    if (switch_ctc_multicast_group_tab_search_by_groupid(group_id, &holder) != SWITCH_E_NONE) {
+        REPORT(error, "the group id %u has been used for fid\n\r", group_id);
+        return SWITCH_E_FAIL;
+    }
+    REPORT(mc, "the group id has been used for mcast:");
+    trace_mcast_mac(holder->mac);
+    REPORT(mc, "fid %u\n\r", holder->fid);
+    if (std::memcmp(holder->mac, mac, kMacSize) == 0 && holder->fid == fid) {
+        REPORT(mc, "the group id has already been used for the specified mcast, return OK\n\r");
+        return SWITCH_E_NONE;
+    }
+    REPORT(mc, "the group id has been used for another mcast\n\r");
+    uint32_t fresh = 0;
+    if (const int status = switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_MC_GROUPID, &fresh); status != SWITCH_E_NONE) {
+        REPORT(error, "allocate group id fail rv %d\n\r", status);
+        return SWITCH_E_RESOURCE;
+    }
+    REPORT(mc, "allocate new group id %u\n\r", fresh);
+    TRY(move_to(holder, fresh));
+    switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_MC_GROUPID, group_id);
+    return assign_reserved(unit, mac, fid, group_id, "the mcast addr has not been created yet\n\r");
+}
+
+} // namespace
+
+int switch_ctc_modify_mcast_addr_groupid(switch_mc_group_entry* p_mc_group_tab, uint32_t group_id)
+{
+    CHECK_NOT_NULL(p_mc_group_tab);
+    switch_mc_group_entry& entry = *p_mc_group_tab;
+    REPORT(mc, "new group id %u old group id %u fid %u\n\r", group_id, entry.group_id, entry.fid);
+    trace_mcast_mac(entry.mac);
+    if (entry.group_id == group_id) {
+        return SWITCH_E_NONE;
+    }
+    const ctc_l2_mcast_addr_t address = mcast_address_of(entry.mac, entry.fid);
+    if (const int status = ctc_l2mcast_remove_addr(&address); status < 0 && status != CTC_E_ENTRY_NOT_EXIST) {
+        return SDK_NOTE_AS(error, "ctc_l2mcast_remove_addr(&l2mc_addr)", status);
+    }
+    give_back(entry.group_id);
+    if (const int status = fatal_if_failed(add_address(entry, group_id), "ctc_l2mcast_add_addr(&l2mc_addr)");
+        status < 0) {
+        restore(entry);
+        return status;
+    }
+    REPORT(mc, "old group id %u\n\r", entry.group_id);
+    switch_ctc_multicast_group_renumber(&entry, group_id);
+    replay_local_members(entry);
+    return SWITCH_E_NONE;
+}
+
+int switch_ctc_set_mcast_addr_groupid(int32_t unit, const uint8_t* mac, VoltId volt_id, uint16_t vid, uint32_t group_id)
+{
+    const Guard lock(s_switch_macst_mutex);
+    REPORT(mc, "unit %d volt %d vlan %u group id %u\n\r", unit, volt_id, vid, group_id);
+    trace_mcast_mac(mac);
+    CHECK_RANGE(vid, kFirstVlan, kLastVlan);
+    CHECK_RANGE(volt_id, 0, kLastHostVolt);
+    CHECK_NOT_NULL(mac);
+    TRY(check_group_bit(mac));
+    Fid fid = 0;
+    TRY(mcast_vlan_fid(volt_id, vid, &fid));
+    REPORT(mc, "fid %u\n\r", fid);
+
+    if (switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_MC_GROUPID, group_id) != SWITCH_E_NONE) {
+        return take_from_holder(unit, mac, fid, group_id);
+    }
+    REPORT(mc, "the group id is not used for mcast nor fid yet\n\r");
+    if (mcast_group_find(mac, fid) != nullptr) {
+        REPORT(mc, "the mcast addr has been created\n\r");
+    }
+    return assign_reserved(unit, mac, fid, group_id,
+                           "the mcast addr has not been created and group id is not used\n\r");
+}

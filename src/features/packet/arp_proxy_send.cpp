@@ -1,0 +1,104 @@
+#include "features/packet/arp_proxy_send.h"
+
+#include "base/check.h"
+#include "base/gport.h"
+#include "core/model/port_class.h"
+#include "core/model/port_translation.h"
+#include "core/model/volt_lock.h"
+#include "core/volt/membership.h"
+#include "features/packet/port_send.h"
+#include "features/packet/transmit.h"
+
+#include <host/system.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr uint32_t kToTrunk = 1;
+constexpr uint32_t kToGport = 2;
+constexpr int32_t kLongestArpFrame = 3000;
+constexpr uint32_t kTrunkIdMask = 0xFF;
+
+void print_label(int32_t port, Gport gport, int32_t length)
+{
+    std::printf("\r\n[TX ARP PROXY] port=%d gport=0x%x length=%d\r\n", port, gport, length);
+}
+
+constexpr TxPath kArpProxyPath{kShortestTxFrame,
+                               kLongestArpFrame,
+                               "packet length=%d\r\n",
+                               {tx_pkts_arp_proxy, tx_bytes_arp_proxy},
+                               false,
+                               false,
+                               "%% ret = %d, %s \n",
+                               print_label};
+
+/// The logical port behind a physical uplink gport or an internal gport; its failure's code.
+int logical_port_of(Gport gport)
+{
+    const Guard lock(g_switch_mutex_volt);
+    if (switch_gport_is_phy_port(gport) != 0) {
+        const int port = switch_port_physical_to_logical(gport);
+        if (port < 0) {
+            REPORT(error, "phy port 0x%x to logic port fail\n\r", gport);
+            return port;
+        }
+        TX_PARAMS("gport_id is phy port, logic_port %d", port);
+        const bool uplink = switch_log_port_is_uplink(port) != 0 || switch_log_port_is_remote_uplink(port) != 0;
+        return uplink ? port : SWITCH_E_PARAM;
+    }
+    const int port = switch_port_internal_to_logical(gport);
+    if (port < 0) {
+        REPORT(error, "internal port 0x%x to logic port fail\n\r", gport);
+        return port;
+    }
+    TX_PARAMS("gport_id is internal port, logic_port %d", port);
+    return port;
+}
+
+int send_to_gport(uint32_t unit, Gport gport, uint32_t vid, uint32_t priority, const uint8_t* data, int32_t length)
+{
+    // A trunk gport's chip field also passes the physical test, so the trunk is tried first.
+    if (is_trunk_gport(gport)) {
+        return switch_ctc_send_pkt_to_trunk(unit, static_cast<int32_t>(gport & kTrunkIdMask), vid, priority, data,
+                                            length);
+    }
+    const int port = logical_port_of(gport);
+    TRY(port);
+    bool tagged = false;
+    if (vid != 0) {
+        const int tag = switch_volt_port_vlan_tag_flag_get(port, static_cast<int32_t>(vid));
+        if (tag < 0) {
+            REPORT(tx, "Error: switch_volt_port_vlan_tag_flag_get() rv=%d vid=%u log_port_id=%d\r\n", tag, vid, port);
+            return SWITCH_E_NONE;
+        }
+        TX_PARAMS("tag %d\n\r", tag);
+        tagged = tag != 0;
+    }
+    TxFrame frame{.data = data, .length = length, .tagged = tagged, .subject = port, .info = {}};
+    frame.info.flags = CTC_PKT_FLAG_NHID_VALID | CTC_PKT_FLAG_MCAST;
+    frame.info.dest_gport = gport;
+    return transmit(kArpProxyPath, frame);
+}
+
+} // namespace
+
+int switch_ctc_arp_proxy_send_pkt_to_port(uint32_t unit, uint32_t gport_id, uint32_t port_type, uint32_t vid,
+                                          uint32_t priority, const uint8_t* data, int32_t length)
+{
+    TX_PARAMS("unit=%u, gport_id=0x%x, port_type=%u, vid=%u, priority=%u, data=%p, length=%d\r\n", unit, gport_id,
+              port_type, vid, priority, static_cast<const void*>(data), length);
+    if (ysn_GetSmuState() != YSN_SMU_STATE_MASTER) {
+        TX_PARAMS("slave does not send packet\n\r");
+        return SWITCH_E_NONE;
+    }
+    if (port_type != kToTrunk && port_type != kToGport) {
+        return SWITCH_E_NONE;
+    }
+    CHECK_NOT_NULL(data);
+    if (port_type == kToTrunk) {
+        return switch_ctc_send_pkt_to_trunk(unit, static_cast<int32_t>(gport_id), vid, priority, data, length);
+    }
+    return send_to_gport(unit, gport_id, vid, priority, data, length);
+}

@@ -1,0 +1,227 @@
+#include "features/packet/port_send.h"
+
+#include "base/check.h"
+#include "base/gport.h"
+#include "core/model/port_class.h"
+#include "core/model/port_translation.h"
+#include "core/model/volt_lock.h"
+#include "core/model/volt_table.h"
+#include "core/volt/flood.h"
+#include "core/volt/membership.h"
+#include "features/packet/transmit.h"
+#include "features/port/trunk.h"
+
+namespace {
+
+constexpr uint32_t kHostVolts = 8;
+/// The VLAN with which a caller asks for one copy only.
+constexpr uint32_t kOneCopyVlan = VLAN_4089;
+constexpr uint32_t kTrunkPriority = 15;
+
+/// The outcome of a fan-out: failed copies do not stop the others, but when every copy failed the caller learns.
+class FanOut {
+public:
+    void add(int status)
+    {
+        tried_ = true;
+        succeeded_ = succeeded_ || status >= 0;
+        last_ = status;
+    }
+    int result() const { return tried_ && !succeeded_ ? last_ : SWITCH_E_NONE; }
+
+private:
+    bool tried_ = false;
+    bool succeeded_ = false;
+    int last_ = SWITCH_E_NONE;
+};
+
+struct Send {
+    uint32_t unit;
+    int32_t port;
+    const uint8_t* data;
+    int32_t length;
+    uint32_t tag;
+    uint32_t vlan;
+
+    int to(Gport gport) const { return switch_ctc_send_pkt_to_gport_tag(unit, port, gport, data, length, tag, vlan); }
+};
+
+/// The vOLT's flood gports of a slot port; false when the port is no member or has none.
+bool slot_gports_of(uint32_t volt, int32_t port, uint32_t* gports, uint32_t* count)
+{
+    const Guard lock(g_switch_mutex_volt);
+    if (switch_volt_tab_port_is_member(volt, static_cast<uint32_t>(port)) == 0) {
+        TX_PARAMS("logic port %d not belong to volt_id %u\n\r", port, volt);
+        return false;
+    }
+    if (switch_volt_flood_gports_get(volt, port, gports, count) < 0) {
+        TX_PARAMS("volt_id %u logic port %d to flood internal port failed\n\r", volt, port);
+        return false;
+    }
+    return true;
+}
+
+int send_to_slot_port(const Send& send, uint32_t flag)
+{
+    FanOut fan_out;
+    for (uint32_t volt = 0; volt < kHostVolts; ++volt) {
+        uint32_t gports[kMaxPortGports];
+        uint32_t count = 0;
+        if (!slot_gports_of(volt, send.port, gports, &count)) {
+            continue;
+        }
+        for (uint32_t i = flag == kSlotSendSkipFirst ? 1 : 0; i < count; ++i) {
+            TX_PARAMS("send packet to internal port 0x%x\n\r", gports[i]);
+            const int status = send.to(gports[i]);
+            if (status < 0) {
+                TX_PARAMS("send packet to internal port 0x%x failed\n\r", gports[i]);
+            }
+            if (send.vlan == kOneCopyVlan && flag == kSlotSendFirstOnly) {
+                return status;
+            }
+            fan_out.add(status);
+        }
+    }
+    return fan_out.result();
+}
+
+int send_to_uplink(const Send& send)
+{
+    uint32_t gports[kMaxPortGports];
+    uint32_t count = 0;
+    {
+        const Guard lock(g_switch_mutex_volt);
+        TRY(switch_port_logical_to_physical_in_use(send.port, gports, &count));
+    }
+    FanOut fan_out;
+    for (uint32_t i = 0; i < count; ++i) {
+        TX_PARAMS("send packet to phy port 0x%x\n\r", gports[i]);
+        const int status = send.to(gports[i]);
+        if (status < 0) {
+            TX_PARAMS("send packet to phy  port 0x%x failed\n\r", gports[i]);
+        }
+        if (send.vlan == kOneCopyVlan) {
+            return status;
+        }
+        fan_out.add(status);
+    }
+    return fan_out.result();
+}
+
+/// The port sends of the three flags.
+int send_with_vlan(uint32_t unit, int32_t port, uint32_t vid, uint32_t priority, const uint8_t* data, int32_t length,
+                   uint32_t flag)
+{
+    TX_PARAMS("unit=%u, port=%d, vid=%u, priority=%u, data=%p, length=%d\r\n", unit, port, vid, priority,
+              static_cast<const void*>(data), length);
+    CHECK_NOT_NULL(data);
+    if (port > kLastLogPort) {
+        return SWITCH_E_NONE;
+    }
+    uint32_t tag = 1;
+    if (vid != 0) {
+        const int decision = port_vlan_tag_decision(port, vid);
+        if (decision < 0) {
+            return SWITCH_E_NONE;
+        }
+        tag = static_cast<uint32_t>(decision);
+    }
+    return switch_ctc_send_pkt_to_port_tag(unit, port, data, length, tag, vid, flag);
+}
+
+} // namespace
+
+int port_vlan_tag_decision(LogPort port, uint32_t vid)
+{
+    const Guard lock(g_switch_mutex_volt);
+    bool member = false;
+    // A VID beyond the VLANs would index past the FID table: no port is in it.
+    for (uint32_t volt = 0; volt < kHostVolts && vid <= kLastVlan && !member; ++volt) {
+        member = switch_volt_is_port_in_vlan(volt, vid, port) == 1;
+    }
+    if (!member) {
+        REPORT(tx, "Error: log_port_id %d is not in vid %u of all volts \r\n", port, vid);
+        return SWITCH_E_NOT_FOUND;
+    }
+    const int tag = switch_volt_port_vlan_tag_flag_get(port, static_cast<int32_t>(vid));
+    if (tag < 0) {
+        REPORT(tx, "Error: switch_volt_port_vlan_tag_flag_get() rv=%d vid=%u log_port_id=%d\r\n", tag, vid, port);
+        return tag;
+    }
+    REPORT(tx, "vid tag=%d\r\n", tag);
+    return tag;
+}
+
+int switch_ctc_send_pkt_to_port_tag(uint32_t unit, int32_t port, const uint8_t* data, int32_t length, uint32_t tag,
+                                    uint32_t vlan, uint32_t flag)
+{
+    TX_PARAMS("unit=%u, port=%d, data=%p, length=%d, tag=%u flag=%u\r\n", unit, port, static_cast<const void*>(data),
+              length, tag, flag);
+    CHECK_NOT_NULL(data);
+    const Send send{unit, port, data, length, tag, vlan};
+    if (switch_log_port_is_slot(port) != 0) {
+        return send_to_slot_port(send, flag);
+    }
+    if (switch_log_port_is_uplink(port) != 0 || switch_log_port_is_remote_uplink(port) != 0) {
+        return send_to_uplink(send);
+    }
+    return SWITCH_E_PARAM;
+}
+
+int switch_ctc_send_pkt_to_port(uint32_t unit, int32_t port, uint32_t vid, uint32_t priority, const uint8_t* data,
+                                int32_t length)
+{
+    return send_with_vlan(unit, port, vid, priority, data, length, kSlotSendFirstOnly);
+}
+
+int switch_ctc_send_pkt_to_port_universal(uint32_t unit, int32_t port, uint32_t vid, uint32_t priority,
+                                          const uint8_t* data, int32_t length)
+{
+    return send_with_vlan(unit, port, vid, priority, data, length, kSlotSendAll);
+}
+
+int switch_ctc_send_pkt_to_port_slot_slave(uint32_t unit, int32_t port, uint32_t vid, uint32_t priority,
+                                           const uint8_t* data, int32_t length)
+{
+    return send_with_vlan(unit, port, vid, priority, data, length, kSlotSendSkipFirst);
+}
+
+int switch_ctc_send_pkt_to_trunk(uint32_t unit, int32_t tid, uint32_t vid, uint32_t priority, const uint8_t* data,
+                                 int32_t length)
+{
+    TX_PARAMS("unit=%u, tid=%d, vid=%u, priority=%u, data=%p, length=%d\r\n", unit, tid, vid, priority,
+              static_cast<const void*>(data), length);
+    CHECK_NOT_NULL(data);
+    uint32_t members[kTrunkMemberRoom];
+    uint32_t count = 0;
+    TRY(switch_ctc_get_trunk_ports(static_cast<int32_t>(unit), tid, members, &count));
+    if (count == 0) {
+        REPORT(warning, "trunk %d have no member port.\r\n", tid);
+        return SWITCH_E_NONE;
+    }
+    uint32_t tag = 0;
+    if (vid != 0) {
+        const int decision = port_vlan_tag_decision(static_cast<LogPort>(members[0]), vid);
+        if (decision < 0) {
+            return SWITCH_E_NONE;
+        }
+        tag = static_cast<uint32_t>(decision);
+    }
+    TxFrame frame{.data = data, .length = length, .tagged = tag != 0, .subject = tid, .info = {}};
+    frame.info.flags = CTC_PKT_FLAG_NHID_VALID | CTC_PKT_FLAG_MCAST;
+    frame.info.dest_gport = trunk_gport(static_cast<uint32_t>(tid));
+    frame.info.priority = kTrunkPriority;
+    return transmit(kTrunkTxPath, frame);
+}
+
+int switch_ctc_send_pkt_to_ports(uint32_t unit, const uint32_t* ports, uint32_t count, uint32_t vid, uint32_t priority,
+                                 const uint8_t* data, int32_t length)
+{
+    if (count > 0) {
+        CHECK_NOT_NULL(ports);
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        switch_ctc_send_pkt_to_port(unit, static_cast<int32_t>(ports[i]), vid, priority, data, length);
+    }
+    return SWITCH_E_NONE;
+}

@@ -1,0 +1,62 @@
+#include "features/packet/vlan_send.h"
+
+#include "base/check.h"
+#include "base/fixed_list.h"
+#include "base/gport.h"
+#include "core/model/numbering.h"
+#include "core/model/port_conversion.h"
+#include "core/model/port_translation.h"
+#include "core/model/volt_lock.h"
+#include "features/packet/port_send.h"
+#include "features/packet/transmit.h"
+
+#include <ctc/error.h>
+#include <ctc/vlan.h>
+
+namespace {
+
+constexpr uint32_t kBitsPerWord = 32;
+
+/// The logical ports of this chip's members of the VLAN, each once, in the order of their first chip port.
+using MemberPorts = FixedList<LogPort, kLogPortCount>;
+
+MemberPorts member_ports(uint32_t vid)
+{
+    uint32_t map[CTC_PORT_BITMAP_WORDS] = {};
+    SDK_NOTE_AS(warning, "ctc_vlan_get_ports(vid, 0, port_bitmap)",
+                ctc_vlan_get_ports(static_cast<uint16_t>(vid), g_switch_gchip_id, map));
+    MemberPorts ports;
+    const Guard lock(g_switch_mutex_volt);
+    for (uint32_t lport = 0; lport < kLportCount; ++lport) {
+        if ((map[lport / kBitsPerWord] >> (lport % kBitsPerWord) & 1U) == 0) {
+            continue;
+        }
+        const int port = switch_port_physical_to_logical(gport_of(g_switch_gchip_id, lport));
+        if (port > 0 && !ports.contains(port)) {
+            ports.push_back(port);
+        }
+    }
+    return ports;
+}
+
+} // namespace
+
+int switch_ctc_send_pkt_to_vlan(uint32_t unit, int32_t exclude_port, uint32_t vid, uint32_t priority,
+                                const uint8_t* data, int32_t length)
+{
+    TX_PARAMS("unit=%u, exclude_port=%d, vid=%u, priority=%u, data=%p, length=%d\r\n", unit, exclude_port, vid,
+              priority, static_cast<const void*>(data), length);
+    CHECK_NOT_NULL(data);
+    CHECK_UNIT(unit);
+    if (exclude_port != 0) {
+        PortGports excluded;
+        TRY(switch_port_gports(exclude_port, &excluded));
+    }
+    // One copy per logical port, however many of its chip ports are members.
+    for (const LogPort port : member_ports(vid)) {
+        if (port != exclude_port) {
+            switch_ctc_send_pkt_to_port(unit, port, vid, priority, data, length);
+        }
+    }
+    return SWITCH_E_NONE;
+}

@@ -1,0 +1,174 @@
+#include "chip/acl.h"
+#include "chip/loopback.h"
+#include "chip/nexthop.h"
+#include "core/classify/acl_groups.h"
+#include "features/mirror/ptag_mirror.h"
+#include "support/ported_card.h"
+
+#include <ctc/nexthop.h>
+
+#include <array>
+
+namespace {
+
+using MacBytes = std::array<uint8_t, 6>;
+
+constexpr MacBytes kSmac = {0x00, 0x10, 0x20, 0x30, 0x40, 0x50};
+constexpr MacBytes kCollector = {0x02, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE};
+constexpr MacBytes kDeviceMac = {0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
+constexpr uint32_t kIngress = 0;
+constexpr uint32_t kEgress = 1;
+constexpr uint32_t kBoth = 2;
+
+class PtagMirror : public PortedCard {
+protected:
+    /// A mirror of every port's traffic in vOLT 0 to the uplink.
+    static int mirror_all(uint32_t dir, uint32_t type, const uint8_t* smac = nullptr,
+                          const uint8_t* dmac = kCollector.data())
+    {
+        return hw_driver_set_pon_onu_mirror(0, 0, -1, 0, 0, -1, smac, kUplink, dir, type, 0, dmac, 0x0A000001,
+                                            0x0A000002, 1000, 2000);
+    }
+
+    static const switch_ptag_mirror_entry& only_record()
+    {
+        EXPECT_EQ(g_switch_ptag_mirror_list.size(), 1);
+        return *g_switch_ptag_mirror_list.begin();
+    }
+
+    /// The chip entries in the group, counted.
+    static size_t entries_in(uint32_t group)
+    {
+        size_t count = 0;
+        for (const auto& [id, entry] : chip::acl_entries) {
+            count += entry.group_id == group ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(PtagMirror, AWholeChipMirrorLoopsItsRuleThroughALoopPortToTheUplink)
+{
+    const chip::Snapshot before = chip::snapshot();
+    ASSERT_EQ(mirror_all(kEgress, 0), 0);
+    const switch_ptag_mirror_entry& record = only_record();
+    EXPECT_EQ(record.exist, 1U);
+    EXPECT_EQ(record.ptag, -1);
+    EXPECT_EQ(record.dst_gport, gports_of(kUplink).front());
+    ASSERT_NE(record.iloop_lport, 0U);
+    uint32_t bridging = 0;
+    ASSERT_EQ(ctc_nh_get_l2uc(record.dst_gport, CTC_NH_PARAM_BRGUC_SUB_TYPE_BASIC, &bridging), 0);
+    EXPECT_EQ(record.dst_nexthop, bridging);
+    EXPECT_EQ(chip::cross_connects.at(record.iloop_lport), bridging);
+    // Every port's egress: one rule in the global egress group, none on ingress.
+    EXPECT_EQ(entries_in(global_egress_group_id), 1U);
+    EXPECT_EQ(entries_in(global_ingress_group_id), 0U);
+
+    ASSERT_EQ(hw_driver_disable_pon_onu_mirror(0), 0);
+    EXPECT_TRUE(g_switch_ptag_mirror_list.empty());
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(PtagMirror, BothDirectionsOfEveryPortAreTwoGlobalRules)
+{
+    ASSERT_EQ(mirror_all(kBoth, 0, kSmac.data()), 0);
+    EXPECT_EQ(entries_in(global_ingress_group_id), 1U);
+    EXPECT_EQ(entries_in(global_egress_group_id), 1U);
+    EXPECT_EQ(MacBytes(std::to_array(only_record().ingress_smac)), kSmac);
+}
+
+TEST_F(PtagMirror, ACollectorMirrorBuildsATunnelFromTheDeviceMacAndDeleteRemovesIt)
+{
+    for (const uint32_t type : {1U, 2U}) { // every type but 0 wraps the frames
+        const chip::Snapshot before = chip::snapshot();
+        ASSERT_EQ(mirror_all(kIngress, type), 0);
+        const uint32_t nexthop = only_record().dst_nexthop;
+        ASSERT_TRUE(chip::is_nexthop(nexthop, chip::NexthopKind::ip_tunnel));
+        const auto tunnel = chip::nexthops.at(nexthop).as<ctc_ip_tunnel_nh_param_t>();
+        EXPECT_EQ(tunnel.dscp_or_tos, 63);
+        EXPECT_EQ(MacBytes(std::to_array(tunnel.mac_sa)), kDeviceMac);
+        EXPECT_EQ(MacBytes(std::to_array(tunnel.mac)), kCollector);
+        EXPECT_EQ(tunnel.l4_src_port, 1000);
+
+        ASSERT_EQ(hw_driver_disable_pon_onu_mirror(0), 0);
+        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << type;
+    }
+}
+
+TEST_F(PtagMirror, RefusedMirrorsChangeNothing)
+{
+    struct Case {
+        uint32_t volt_id;
+        int32_t srcport;
+        int32_t pon;
+        int32_t vlan;
+        int32_t dstport;
+        uint32_t dir;
+        uint32_t type;
+        bool dmac;
+        int status;
+    };
+    const Case cases[] = {
+        {9, -1, 0, -1, kUplink, 0, 0, true, SWITCH_E_PARAM},      // no such vOLT
+        {0, -1, 0, -1, kUplink, 3, 0, true, SWITCH_E_PARAM},      // no such direction
+        {0, -1, 0, -1, kUplink, 0, 1, false, SWITCH_E_PARAM},     // a collector without its MAC
+        {0, kUplink, 3, -1, 19, 0, 0, true, SWITCH_E_PARAM},      // a PON of an uplink
+        {0, -1, 0, -1, kSlot, 0, 0, true, SWITCH_E_PARAM},        // a slot port is no destination
+        {0, kRemote, 0, -1, kUplink, 0, 0, true, 0},              // the other card's source
+        {0, -1, 0, 100, kUplink, 0, 0, true, SWITCH_E_NOT_FOUND}, // a VLAN that vOLT 0 does not have
+        {0, kSlot, 3, -1, kUplink, 0, 0, true, SWITCH_E_UNAVAIL}, // a PON-tag source
+    };
+    for (const Case& c : cases) {
+        const chip::Snapshot before = chip::snapshot();
+        EXPECT_EQ(hw_driver_set_pon_onu_mirror(0, c.volt_id, c.srcport, c.pon, 0, c.vlan, nullptr, c.dstport, c.dir,
+                                               c.type, 0, c.dmac ? kCollector.data() : nullptr, 1, 2, 3, 4),
+                  c.status)
+            << c.volt_id << " " << c.srcport << " " << c.dstport;
+        EXPECT_THAT(chip::changed_since(before), IsEmpty());
+        EXPECT_TRUE(g_switch_ptag_mirror_list.empty());
+    }
+}
+
+TEST_F(PtagMirror, AFailedStepUndoesTheStepsBeforeIt)
+{
+    for (const char* step : {"ctc_nh_add_iloop", "ctc_acl_add_entry", "ctc_nh_add_ip_tunnel"}) {
+        const chip::Snapshot before = chip::snapshot();
+        chip::fail(step, CTC_E_NO_RESOURCE);
+        EXPECT_LT(mirror_all(kIngress, 1), 0) << step;
+        EXPECT_FALSE(chip::cancel_failures()) << step;
+        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << step;
+        EXPECT_TRUE(g_switch_ptag_mirror_list.empty());
+    }
+}
+
+TEST_F(PtagMirror, PonAndOnuNumbersBecomeATagAndMask)
+{
+    struct Case {
+        int32_t pon;
+        int32_t onu;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {3, 5, "ptag=0x505, ptag_mask=0xfff"},   {12, 0, "ptag=0xc00, ptag_mask=0xf00"},
+        {1, 256, "ptag=0x700, ptag_mask=0xfff"},                                           // the ONU byte only
+        {16, 0, "ptag=0x800, ptag_mask=0xf00"},  {0, 0, "ptag=0xffffffff, ptag_mask=0x0"}, // the whole port
+    };
+    g_switch_debug_flags |= 1U << 4; // parameters
+    for (const Case& c : cases) {
+        const std::string text = console_of([&] {
+            hw_driver_set_pon_onu_mirror(0, 0, kSlot, c.pon, c.onu, -1, nullptr, kUplink, 0, 0, 0, nullptr, 0, 0, 0, 0);
+        });
+        EXPECT_THAT(text, HasSubstr(c.tag)) << c.pon << " " << c.onu;
+    }
+}
+
+TEST_F(PtagMirror, TheListingShowsEachRecord)
+{
+    ASSERT_EQ(mirror_all(kIngress, 0), 0);
+    const std::string text = terminal_of([](cl_terminal* vty) { switch_ctc_show_all_ptag_mirror(0, vty); });
+    EXPECT_THAT(text, HasSubstr("\n\r exist 1\n\r"));
+    EXPECT_THAT(text, HasSubstr("type 0 ptag -1 mask 0x0 vlan -1 dst_gport 0x"));
+    EXPECT_THAT(text, HasSubstr("ingress smac 000000000000\n\r"));
+}
+
+} // namespace

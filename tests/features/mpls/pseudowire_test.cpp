@@ -1,0 +1,123 @@
+#include "core/model/port_translation.h"
+#include "features/mpls/pseudowire.h"
+#include "l2vpn.h"
+
+namespace {
+
+class Pseudowire : public Card {
+protected:
+    void SetUp() override
+    {
+        Card::SetUp();
+        ASSERT_EQ(hw_driver_vpls_add(0, 5, &fid), 0);
+        tunnel_id = static_cast<uint16_t>(add_tunnel(1));
+    }
+
+    switch_l2vpn_pw_info vpls_pw(uint32_t pwid, uint32_t in_label)
+    {
+        switch_l2vpn_pw_info pw = pseudowire(pwid, in_label, 600);
+        pw.vplsid = 5;
+        pw.cw = 1;
+        return pw;
+    }
+
+    uint32_t fid = 0;
+    uint16_t tunnel_id = 0;
+};
+
+TEST_F(Pseudowire, APseudowireJoinsItsInstanceOverItsTunnel)
+{
+    const chip::Snapshot before = chip::snapshot();
+    switch_l2vpn_pw_info pw = vpls_pw(11, 500);
+    uint32_t nhid = 0;
+    uint32_t logic_port = 0;
+    ASSERT_EQ(hw_driver_vpls_pw_entry_add(0, &pw, &nhid, &logic_port), 0);
+    EXPECT_EQ(pw.intf.port_type, 2U) << "the tunnel's, written back";
+    EXPECT_EQ(pw.intf.out_port, kOutGport);
+    EXPECT_EQ(tunnel_ref(tunnel_id), 1);
+
+    const ctc_mpls_nexthop_t push = mpls_nexthop(nhid);
+    EXPECT_EQ(push.working.push.tunnel_id, tunnel_id);
+    EXPECT_EQ(push.working.push.payload, SWITCH_MPLS_OP_L2VPN);
+    EXPECT_EQ(push.working.push.label.label, 600U);
+    EXPECT_EQ(push.working.push.control_word, 1);
+    EXPECT_EQ(push.logic_port, logic_port);
+
+    const ctc_mpls_ilm_t& ilm = chip::ilm_entries.at(500);
+    EXPECT_EQ(ilm.label_type, CTC_MPLS_LABEL_TYPE_VPLS);
+    EXPECT_EQ(ilm.fid, fid);
+    EXPECT_EQ(ilm.logic_port, logic_port);
+    EXPECT_EQ(ilm.vpls_learning, 1);
+    EXPECT_EQ(ilm.pw_raw, 1);
+    EXPECT_EQ(ilm.control_word, 1);
+    EXPECT_THAT(chip::flood_entries.at(static_cast<uint16_t>(fid)).nexthops, ElementsAre(nhid));
+    EXPECT_EQ(chip::logic_port_nexthops.at(static_cast<uint16_t>(logic_port)), nhid);
+
+    switch_l2vpn_pw_info again = vpls_pw(11, 501);
+    uint32_t other_nhid = 0;
+    uint32_t other_port = 0;
+    EXPECT_EQ(hw_driver_vpls_pw_entry_add(0, &again, &other_nhid, &other_port), SWITCH_MPLS_E_PW_EXISTS);
+
+    const switch_mpls_ftn_info tunnel = tunnel_ftn(1);
+    EXPECT_EQ(hw_driver_mpls_ftn_del(0, &tunnel), SWITCH_MPLS_E_FTN_IN_USE);
+    switch_l2vpn_pw_info other_label = vpls_pw(11, 777);
+    EXPECT_EQ(hw_driver_vpls_pw_entry_del(0, &other_label), 0) << "found by its id, its own label removed";
+    EXPECT_EQ(tunnel_ref(tunnel_id), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(Pseudowire, WithoutATunnelOrALabelNothingStays)
+{
+    const chip::Snapshot before = chip::snapshot();
+    uint32_t nhid = 0;
+    uint32_t logic_port = 0;
+    switch_l2vpn_pw_info pw = vpls_pw(11, 500);
+    pw.intf.tunnel_ip[3] = 9;
+    EXPECT_EQ(hw_driver_vpls_pw_entry_add(0, &pw, &nhid, &logic_port), SWITCH_MPLS_E_PW_TUNNEL);
+    EXPECT_EQ(nhid, 0U) << "no id taken";
+    pw = vpls_pw(11, kNoLabel);
+    EXPECT_EQ(hw_driver_vpls_pw_entry_add(0, &pw, &nhid, &logic_port), SWITCH_MPLS_E_ILM);
+    pw = vpls_pw(11, 500);
+    pw.intf.tunnel_mask_len = 129;
+    EXPECT_EQ(hw_driver_vpls_pw_entry_add(0, &pw, &nhid, &logic_port), SWITCH_E_PARAM);
+    pw.intf.tunnel_mask_len = 32;
+    pw.vplsid = 6;
+    EXPECT_EQ(hw_driver_vpls_pw_entry_add(0, &pw, &nhid, &logic_port), SWITCH_MPLS_E_NO_VPLS);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(Pseudowire, EveryFailedStepOfAnAddIsUndone)
+{
+    each_failure_leaves_chip(
+        [&] {
+            switch_l2vpn_pw_info pw = vpls_pw(11, 500);
+            uint32_t nhid = 0;
+            uint32_t logic_port = 0;
+            return hw_driver_vpls_pw_entry_add(0, &pw, &nhid, &logic_port);
+        },
+        [&] {
+            const switch_l2vpn_pw_info pw = vpls_pw(11, 500);
+            EXPECT_EQ(hw_driver_vpls_pw_entry_del(0, &pw), 0);
+        });
+    EXPECT_EQ(tunnel_ref(tunnel_id), 0);
+}
+
+TEST_F(Pseudowire, AMacLearnedOnItReadsAsTheTunnelsLogicalPort)
+{
+    switch_l2vpn_pw_info pw = vpls_pw(11, 500);
+    uint32_t nhid = 0;
+    uint32_t logic_port = 0;
+    ASSERT_EQ(hw_driver_vpls_pw_entry_add(0, &pw, &nhid, &logic_port), 0);
+    switch_vpls_fdb_entry entry{};
+    entry.subport = 9;
+    switch_ctc_vpls_port_info_get(logic_port, &entry);
+    EXPECT_EQ(static_cast<int>(entry.port), switch_port_physical_to_logical(kOutGport));
+    EXPECT_EQ(entry.subport, 0);
+
+    switch_vpls_fdb_entry untouched{};
+    untouched.port = 77;
+    switch_ctc_vpls_port_info_get(12289, &untouched);
+    EXPECT_EQ(untouched.port, 77U);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#include "features/mpls/vpws.h"
+#include "l2vpn.h"
+
+namespace {
+
+constexpr uint32_t kProtectGport = 0x0011;
+
+class Vpws : public Card {
+protected:
+    void SetUp() override
+    {
+        Card::SetUp();
+        working_tunnel = static_cast<uint16_t>(add_tunnel(1));
+        protecting_tunnel = static_cast<uint16_t>(add_tunnel(2, kProtectGport));
+    }
+
+    /// Adds the service of `ac` over pseudowire `pwid` (label 500 + pwid), protected by `pwid` + 100 when asked.
+    int add(const switch_l2vpn_ac_info& ac, uint32_t pwid, bool protect)
+    {
+        switch_l2vpn_pw_info working = pseudowire(pwid, 500 + pwid, 600 + pwid);
+        switch_l2vpn_pw_info protecting = pseudowire(pwid + 100, 700 + pwid, 800 + pwid, 2);
+        ac_nhid = 0;
+        pw_nhid = 0;
+        if (protect) {
+            aps_id = 0;
+        }
+        return hw_driver_vpws_entry_add(0, &ac, &working, protect ? &protecting : nullptr, &ac_nhid, &pw_nhid, &aps_id);
+    }
+
+    int del(const switch_l2vpn_ac_info& ac, uint32_t pwid)
+    {
+        const switch_l2vpn_pw_info pw = pseudowire(pwid, 0, 0);
+        return hw_driver_vpws_entry_del(0, &ac, &pw);
+    }
+
+    uint16_t working_tunnel = 0;
+    uint16_t protecting_tunnel = 0;
+    uint32_t ac_nhid = 0;
+    uint32_t pw_nhid = 0;
+    uint32_t aps_id = 0;
+};
+
+TEST_F(Vpws, AServiceJoinsItsCircuitToItsPseudowireBothWays)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
+    aps_id = 55;
+    ASSERT_EQ(add(ac, 1, false), 0);
+    EXPECT_EQ(aps_id, 55U) << "an unprotected add leaves the APS cell alone";
+
+    const ctc_vlan_mapping_t* mapping = mapping_of(kLocalGport, 2, 0, 100);
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_EQ(mapping->action_flags, 0x1010U);
+    EXPECT_EQ(mapping->target.nh_id, pw_nhid);
+    EXPECT_EQ(chip::nexthops.at(ac_nhid).as<ctc_vlan_edit_nh_param_t>().gport_or_aps_bridge_id, kLocalGport);
+    const ctc_mpls_nexthop_t push = mpls_nexthop(pw_nhid);
+    EXPECT_EQ(push.is_protected, 0);
+    EXPECT_EQ(push.has_logic_port, 0);
+    EXPECT_EQ(push.working.push.tunnel_id, working_tunnel);
+    EXPECT_EQ(push.working.push.label.label, 601U);
+    const ctc_mpls_ilm_t& ilm = chip::ilm_entries.at(501);
+    EXPECT_EQ(ilm.label_type, CTC_MPLS_LABEL_TYPE_VPWS);
+    EXPECT_EQ(ilm.nh_id, ac_nhid);
+    EXPECT_TRUE(chip::aps_bridges.empty());
+    EXPECT_EQ(tunnel_ref(working_tunnel), 1);
+
+    EXPECT_EQ(hw_driver_pw_group_switch(0, 999, 1), 0) << "no pseudowire answers";
+    EXPECT_EQ(add(circuit_on(kLocalGport, 100, kNone), 2, false), SWITCH_MPLS_E_AC_EXISTS);
+    EXPECT_EQ(add(circuit_on(kLocalGport, 101, kNone), 1, false), SWITCH_MPLS_E_PW_EXISTS);
+
+    EXPECT_EQ(del(ac, 1), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    EXPECT_EQ(tunnel_ref(working_tunnel), 0);
+}
+
+TEST_F(Vpws, AProtectedServiceSharesOneNexthopOnAnApsBridge)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
+    ASSERT_EQ(add(ac, 1, true), 0);
+    const chip::ApsBridge& bridge = chip::aps_bridges.at(static_cast<uint16_t>(aps_id));
+    EXPECT_EQ(bridge.group.working_gport, kOutGport);
+    EXPECT_EQ(bridge.group.protection_gport, kProtectGport);
+    const ctc_mpls_nexthop_t push = mpls_nexthop(pw_nhid);
+    EXPECT_EQ(push.is_protected, 1);
+    EXPECT_EQ(push.aps_group, aps_id);
+    EXPECT_EQ(push.working.push.tunnel_id, working_tunnel);
+    EXPECT_EQ(push.protecting.push.tunnel_id, protecting_tunnel);
+    EXPECT_EQ(push.protecting.push.label.label, 801U);
+    EXPECT_EQ(chip::ilm_entries.at(501).nh_id, ac_nhid);
+    EXPECT_EQ(chip::ilm_entries.at(701).nh_id, ac_nhid);
+    EXPECT_EQ(tunnel_ref(protecting_tunnel), 1);
+
+    EXPECT_EQ(hw_driver_pw_group_switch(0, 101, 1), 0) << "by the protecting pseudowire's id";
+    EXPECT_TRUE(chip::aps_bridges.at(static_cast<uint16_t>(aps_id)).protecting);
+    EXPECT_EQ(hw_driver_pw_group_switch(0, 1, 0), 0);
+    EXPECT_FALSE(chip::aps_bridges.at(static_cast<uint16_t>(aps_id)).protecting);
+
+    EXPECT_EQ(del(ac, 101), 0) << "a pseudowire answers to either of its ids";
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(Vpws, EveryFailedStepOfAnAddIsUndone)
+{
+    for (const bool protect : {false, true}) {
+        const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
+        each_failure_leaves_chip([&] { return add(ac, 1, protect); }, [&] { EXPECT_EQ(del(ac, 1), 0); });
+    }
+    EXPECT_EQ(tunnel_ref(working_tunnel), 0);
+    EXPECT_EQ(tunnel_ref(protecting_tunnel), 0);
+}
+
+TEST_F(Vpws, ProtectionNeedsBothTunnelsOnGports)
+{
+    const uint16_t trunk_tunnel = static_cast<uint16_t>(add_tunnel(3, 3, 1));
+    const chip::Snapshot before = chip::snapshot();
+    const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
+    switch_l2vpn_pw_info working = pseudowire(1, 501, 601);
+    switch_l2vpn_pw_info protecting = pseudowire(101, 701, 801, 3);
+    EXPECT_EQ(hw_driver_vpws_entry_add(0, &ac, &working, &protecting, &ac_nhid, &pw_nhid, &aps_id),
+              SWITCH_MPLS_E_APS_GROUP);
+    EXPECT_EQ(hw_driver_vpws_entry_add(0, &ac, &working, &protecting, &ac_nhid, &pw_nhid, nullptr), SWITCH_E_PARAM)
+        << "a protected service needs its APS cell";
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    EXPECT_EQ(tunnel_ref(trunk_tunnel), 0);
+}
+
+TEST_F(Vpws, ADeleteOfOneServicesCircuitWithAnothersPseudowireChangesNothing)
+{
+    const switch_l2vpn_ac_info first = circuit_on(kLocalGport, 100, kNone);
+    const switch_l2vpn_ac_info second = circuit_on(kLocalGport, 200, kNone);
+    ASSERT_EQ(add(first, 1, false), 0);
+    ASSERT_EQ(add(second, 2, false), 0);
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(del(first, 2), SWITCH_MPLS_E_NO_PW);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+
+    const switch_l2vpn_pw_info vpws_pw = pseudowire(1, 501, 601);
+    EXPECT_EQ(hw_driver_vpls_pw_entry_del(0, &vpws_pw), SWITCH_MPLS_E_NO_PW) << "not a VPLS pseudowire";
+    EXPECT_EQ(hw_driver_vpls_ac_entry_del(0, &first), SWITCH_MPLS_E_NO_AC) << "not a VPLS circuit";
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    EXPECT_EQ(del(first, 1), 0);
+    EXPECT_EQ(del(second, 2), 0);
+}
+
+TEST_F(Vpws, ADeleteWhoseMappingIsGoneIsNotFoundYetRemovesTheRest)
+{
+    const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
+    ASSERT_EQ(add(ac, 1, false), 0);
+    const ctc_vlan_mapping_t mapping = *mapping_of(kLocalGport, 2, 0, 100);
+    ASSERT_EQ(ctc_vlan_remove_vlan_mapping(kLocalGport, &mapping), 0);
+    EXPECT_EQ(del(ac, 1), SWITCH_E_NOT_FOUND);
+    EXPECT_TRUE(g_switch_ctc_ac_list.empty());
+    EXPECT_TRUE(g_switch_ctc_pw_list.empty());
+    EXPECT_FALSE(chip::nexthops.contains(pw_nhid));
+    EXPECT_FALSE(chip::ilm_entries.contains(501));
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "chip/oam.h"
+#include "support/card.h"
+
+#include <arpa/inet.h>
+
+namespace {
+
+using Bfd = Card;
+
+switch_bfd_mep_t ip_mep(uint32_t my_disc)
+{
+    switch_bfd_mep_t mep{};
+    mep.mep_type = CTC_OAM_MEP_TYPE_IP_BFD;
+    mep.ip_type = 2;
+    mep.my_disc = my_disc;
+    mep.your_disc = 900;
+    mep.dmti = 0x10000 + 50;
+    mep.nhid = 12;
+    for (uint8_t i = 0; i < 16; ++i) {
+        mep.ipsa[i] = i;
+        mep.ipda[i] = static_cast<uint8_t>(0xF0 + i);
+    }
+    return mep;
+}
+
+TEST_F(Bfd, AnIpSessionIsAddedReadAndRemoved)
+{
+    EXPECT_TRUE(chip::bfd_lmeps.contains({CTC_OAM_MEP_TYPE_IP_BFD, 0})) << "start-up's placeholder";
+    EXPECT_EQ(chip::oam_properties.at({0, CTC_OAM_COM_PRO_TYPE_BFD_CONFIG, 0, 0}), 0x3BFFU);
+
+    switch_bfd_mep_t mep = ip_mep(7);
+    ASSERT_EQ(hw_driver_bfd_lmep_add(0, &mep), 0);
+    const ctc_oam_bfd_lmep_t& lmep = chip::bfd_lmeps.at({CTC_OAM_MEP_TYPE_IP_BFD, 7}).bfd;
+    EXPECT_EQ(lmep.flags, 0x01U | 0x40U | 0x800U);
+    EXPECT_EQ(lmep.ip_sa[0], 0x00010203U);
+    EXPECT_EQ(lmep.ip_da[3], 0xFCFDFEFFU);
+    EXPECT_EQ(lmep.desired_min_tx_interval, 50);
+    EXPECT_EQ(lmep.nhid, 12U);
+
+    ASSERT_EQ(hw_driver_bfd_rmep_add(0, &mep), 0);
+    uint32_t your_disc = 0;
+    EXPECT_EQ(hw_driver_bfd_get_remote_disc(0, CTC_OAM_MEP_TYPE_IP_BFD, 7, &your_disc), 0);
+    EXPECT_EQ(your_disc, 900U);
+    EXPECT_EQ(hw_driver_bfd_get_remote_disc(0, CTC_OAM_MEP_TYPE_IP_BFD, 7, nullptr), -4);
+
+    EXPECT_EQ(hw_driver_bfd_rmep_del(0, &mep), 0);
+    EXPECT_EQ(hw_driver_bfd_lmep_del(0, &mep), 0);
+    EXPECT_FALSE(chip::bfd_lmeps.contains({CTC_OAM_MEP_TYPE_IP_BFD, 7}));
+    EXPECT_EQ(hw_driver_bfd_lmep_del(0, &mep), CTC_E_ENTRY_NOT_EXIST);
+}
+
+TEST_F(Bfd, BadRecordsAreRefusedBeforeTheChip)
+{
+    const chip::Snapshot before = chip::snapshot();
+    switch_bfd_mep_t mep = ip_mep(8);
+    mep.mep_type = 5;
+    switch_bfd_update_t update{.mep_type = 5, .my_disc = 8, .lmep_update_type = 13, .rmep_update_type = 3};
+    EXPECT_EQ(hw_driver_bfd_lmep_add(0, &mep), -16);
+    EXPECT_EQ(hw_driver_bfd_lmep_del(0, &mep), -16);
+    EXPECT_EQ(hw_driver_bfd_rmep_add(0, &mep), -16);
+    EXPECT_EQ(hw_driver_bfd_lmep_update(0, &update), -16);
+    EXPECT_EQ(hw_driver_bfd_rmep_update(0, &update), -16);
+    EXPECT_EQ(hw_driver_bfd_lmep_update(0, nullptr), -4);
+    EXPECT_EQ(hw_driver_bfd_lmep_add(0, nullptr), -4);
+    mep = ip_mep(8);
+    mep.out_vid = 4096;
+    EXPECT_EQ(hw_driver_bfd_lmep_add(0, &mep), -4);
+    mep.out_vid = 0;
+    mep.ip_type = 3;
+    EXPECT_EQ(hw_driver_bfd_lmep_add(2, &mep), -4);
+    EXPECT_EQ(hw_driver_bfd_lmep_add(0, &mep), -4);
+    EXPECT_EQ(chip::snapshot(), before);
+}
+
+TEST_F(Bfd, UpdatesCarryTheirValueRecords)
+{
+    switch_bfd_mep_t mep = ip_mep(9);
+    ASSERT_EQ(hw_driver_bfd_lmep_add(0, &mep), 0);
+    switch_bfd_update_t update{.mep_type = CTC_OAM_MEP_TYPE_IP_BFD,
+                               .my_disc = 9,
+                               .lmep_update_type = 22,
+                               .rmep_update_type = 0,
+                               .update_value1 = 100,
+                               .update_value2 = 3,
+                               .update_value3 = 200,
+                               .update_value4 = 4};
+    EXPECT_EQ(hw_driver_bfd_lmep_update(0, &update), 0);
+    EXPECT_EQ(chip::mep_updates.at({1, CTC_OAM_MEP_TYPE_IP_BFD, 0, 0, 0, 9, 22}),
+              (std::vector<uint32_t>{100, 3, 200, 4}));
+    update.lmep_update_type = 5;
+    EXPECT_EQ(hw_driver_bfd_lmep_update(0, &update), 0);
+    EXPECT_EQ(chip::mep_updates.at({1, CTC_OAM_MEP_TYPE_IP_BFD, 0, 0, 0, 9, 5}), (std::vector<uint32_t>{100}));
+    const size_t updates = chip::mep_updates.size();
+    EXPECT_EQ(hw_driver_bfd_rmep_update(0, &update), 0) << "type 0 sends nothing";
+    EXPECT_EQ(chip::mep_updates.size(), updates);
+}
+
+TEST_F(Bfd, AnLspSessionWithoutItsFtnLeavesTheNexthopAlone)
+{
+    switch_bfd_mep_t mep = ip_mep(10);
+    mep.mep_type = CTC_OAM_MEP_TYPE_MPLS_BFD;
+    mep.ftn_ip_type = 1;
+    mep.ftn_mask_len = 32;
+    EXPECT_EQ(hw_driver_bfd_lmep_add(0, &mep), -1);
+    EXPECT_EQ(mep.nhid, 12U);
+    EXPECT_FALSE(chip::bfd_lmeps.contains({CTC_OAM_MEP_TYPE_MPLS_BFD, 10}));
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "chip/oam.h"
+#include "features/oam/cfm.h"
+#include "support/ported_card.h"
+
+#include <cstring>
+
+namespace {
+
+class Cfm : public PortedCard {
+protected:
+    static switch_cfm_mep_t mep(uint32_t port_type, uint16_t lport)
+    {
+        switch_cfm_mep_t record{};
+        record.meptype = 0;
+        record.md_level = 5;
+        std::memcpy(record.maid, "\x01\x20\x0dMEG-ONE", 10);
+        record.maid_len = 10;
+        record.interval = 4;
+        record.mepID = 11;
+        record.rmepID = 7;
+        record.lport = lport;
+        record.port_type = port_type;
+        record.vlan = 300;
+        record.direction = 1;
+        return record;
+    }
+
+    static chip::EthMepKey key(uint32_t gport, uint32_t mep_type = CTC_OAM_MEP_TYPE_ETH_Y1731, uint32_t flags = 0x04)
+    {
+        return {mep_type, flags, gport, 300, 5};
+    }
+};
+
+TEST_F(Cfm, BothMepsAreAddedOnTheRecordsPortAndTheirIndexesWrittenBack)
+{
+    switch_cfm_mep_t record = mep(0, kUplink);
+    ASSERT_EQ(hw_driver_set_cfm_oam_para(0, &record), 0);
+    const uint32_t gport = gports_of(kUplink)[0];
+    const ctc_oam_lmep_t& lmep = chip::eth_lmeps.at(key(gport));
+    EXPECT_EQ(lmep.eth.flags, 0x1001U);
+    EXPECT_EQ(lmep.eth.mep_id, 11);
+    EXPECT_EQ(lmep.eth.tx_mode, 3U);
+    EXPECT_EQ(lmep.maid.mep_type, CTC_OAM_MEP_TYPE_ETH_Y1731);
+    EXPECT_EQ(record.lmep_index, lmep.lmep_index);
+    const ctc_oam_rmep_t& rmep = chip::eth_rmeps.at({key(gport), 7});
+    EXPECT_EQ(rmep.flags, 0x09U);
+    EXPECT_EQ(record.rmep_index, rmep.rmep_index);
+
+    EXPECT_EQ(hw_driver_cfm_local_mep_ccm_enable(0, 1, &record), 0);
+    EXPECT_EQ(chip::mep_updates.at({1, CTC_OAM_MEP_TYPE_ETH_Y1731, gport, 300, 5, 0, 2}), std::vector<uint32_t>{1});
+    const switch_cfm_update_t unsupported{.reserved0 = 0,
+                                          .lmep_update_type = 23,
+                                          .reserved1 = 0,
+                                          .update_value1 = 9,
+                                          .update_value2 = 0,
+                                          .update_value3 = 0,
+                                          .update_value4 = 0};
+    EXPECT_EQ(hw_driver_cfm_lmep_update(0, &record, &unsupported), 0);
+    EXPECT_FALSE(chip::mep_updates.contains({1, CTC_OAM_MEP_TYPE_ETH_Y1731, gport, 300, 5, 0, 23}));
+
+    EXPECT_EQ(hw_driver_del_cfm_oam_para(0, &record), 0);
+    EXPECT_TRUE(chip::eth_lmeps.empty());
+    EXPECT_TRUE(chip::eth_rmeps.empty());
+    EXPECT_EQ(hw_driver_del_cfm_lmep(0, &record), -1);
+}
+
+TEST_F(Cfm, TheRecordsPortTypeNamesTheGport)
+{
+    switch_cfm_mep_t trunk = mep(1, 3);
+    trunk.mepID = 0; // only the remote MEP
+    trunk.meptype = 1;
+    trunk.direction = 2;
+    ASSERT_EQ(hw_driver_set_cfm_oam_para(0, &trunk), 0);
+    EXPECT_TRUE(chip::eth_rmeps.contains({key(0x1F03, CTC_OAM_MEP_TYPE_ETH_1AG, 0), 7}));
+    EXPECT_TRUE(chip::eth_lmeps.empty());
+    EXPECT_NE(trunk.rmep_index, 0U);
+
+    switch_cfm_mep_t gport = mep(2, 261);
+    ASSERT_EQ(hw_driver_add_cfm_lmep(0, &gport), 0);
+    EXPECT_TRUE(chip::eth_lmeps.contains(key(261)));
+}
+
+TEST_F(Cfm, APortWithoutAnOamGportOrABadRecordChangesNothing)
+{
+    const chip::Snapshot before = chip::snapshot();
+    switch_cfm_mep_t remote = mep(0, kRemote);
+    switch_cfm_mep_t slot = mep(0, kSlot);
+    EXPECT_EQ(hw_driver_set_cfm_oam_para(0, &remote), 0) << "the other main card's port";
+    EXPECT_EQ(hw_driver_set_cfm_oam_para(0, &slot), -4);
+    EXPECT_EQ(hw_driver_set_cfm_oam_para(0, nullptr), -4);
+    EXPECT_EQ(hw_driver_cfm_local_mep_ccm_enable(0, 2, &remote), -4);
+    EXPECT_EQ(hw_driver_cfm_local_mep_ccm_enable(0, 1, nullptr), -4);
+    EXPECT_EQ(hw_driver_cfm_set_bridge_mac(0, nullptr), -4);
+    const uint8_t long_maid[64] = {};
+    EXPECT_EQ(hw_driver_cfm_set_maid(0, 0, long_maid, 49, 1), -4) << "the MAID field holds 48 bytes";
+    EXPECT_EQ(hw_driver_cfm_set_maid(0, 0, long_maid, 10, 2), -4);
+    EXPECT_EQ(hw_driver_cfm_port_enable(0, kUplink, 4, 1), -4);
+    EXPECT_EQ(hw_driver_cfm_port_enable(0, kUplink, 0, 1), -4);
+    EXPECT_EQ(hw_driver_cfm_port_enable(0, kUplink, 1, 2), -4);
+    EXPECT_EQ(hw_driver_set_cfm_oam_mip(2, kUplink, 300, 5, 0, 1), -4);
+    EXPECT_EQ(hw_driver_get_systime(0, nullptr), -1);
+    EXPECT_EQ(chip::snapshot(), before);
+}
+
+TEST_F(Cfm, PortSettingsMaidsMipsAndTheBridgeMac)
+{
+    const uint32_t gport = gports_of(kUplink)[0];
+    EXPECT_EQ(hw_driver_cfm_port_enable(0, kUplink, 3, 1), 0);
+    EXPECT_EQ(chip::oam_properties.at({1, CTC_OAM_Y1731_PRO_TYPE_PORT_OAM_EN, 2, gport}), 1U);
+    EXPECT_EQ(hw_driver_cfm_port_lm_enable(0, kUplink, 0), 0);
+    EXPECT_EQ(chip::oam_properties.at({1, CTC_OAM_Y1731_PRO_TYPE_PORT_OAM_EN, 0, gport}), 0U);
+
+    const uint8_t mac[] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
+    EXPECT_EQ(hw_driver_cfm_set_bridge_mac(0, mac), 0);
+    EXPECT_EQ(chip::oam_bridge_mac, (std::array<uint8_t, 6>{0x00, 0x11, 0x22, 0x33, 0x44, 0x55}));
+
+    const uint8_t maid[48] = {1, 32, 13, 'A'};
+    EXPECT_EQ(hw_driver_cfm_set_maid(0, 0, maid, 48, 1), 0);
+    EXPECT_TRUE(chip::maids.contains({CTC_OAM_MEP_TYPE_ETH_Y1731, std::string(maid, maid + 48)}));
+    EXPECT_EQ(hw_driver_cfm_set_maid(0, 0, maid, 48, 1), -1) << "the chip has it";
+    EXPECT_EQ(hw_driver_cfm_set_maid(0, 0, maid, 48, 0), 0);
+    EXPECT_TRUE(chip::maids.empty());
+
+    EXPECT_EQ(hw_driver_set_cfm_oam_mip(0, kUplink, 300, 5, 0, 1), 0);
+    EXPECT_EQ(chip::mips.size(), 1U);
+    EXPECT_EQ(hw_driver_set_cfm_oam_mip(0, kUplink, 300, 5, 0, 0), 0);
+    EXPECT_TRUE(chip::mips.empty());
+    EXPECT_EQ(hw_driver_oam_get_mep_info(0, nullptr), 0) << "a refusal is only traced";
+}
+
+TEST_F(Cfm, AnIccMegIdHoldsThirteenCharacters)
+{
+    ctc_oam_maid_t maid{};
+    EXPECT_EQ(oam_cli_build_megid(&maid, "ABCDEFGHIJKLM"), 0);
+    EXPECT_EQ(maid.maid_len, 16U);
+    EXPECT_EQ(maid.maid[0], 1);
+    EXPECT_EQ(maid.maid[1], 32);
+    EXPECT_EQ(maid.maid[3], 'A');
+    EXPECT_EQ(oam_cli_build_megid(&maid, "ABCDEFGHIJKLMN"), -1);
+    EXPECT_EQ(oam_cli_build_megid(nullptr, "A"), -4);
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "chip/packet.h"
+#include "features/packet/rx_fixture.h"
+#include "host/chassis.h"
+#include "support/volt.h"
+
+#include <ctc/linkagg.h>
+
+namespace {
+
+// Device type 17, chip 0: slot port 1 has internal gports 0x30 + vOLT and 0x39 + vOLT; port 8 is an uplink.
+constexpr uint32_t kSlot = 1;
+constexpr uint32_t kUplink = 8;
+constexpr uint32_t kVolt = 1;
+constexpr uint32_t kTid = 4;
+
+class GroupSend : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        boot({.device_type = 17, .chip = 0});
+        give_work_mode(kSlot, 2);
+        give_work_mode(kUplink, 1);
+        ASSERT_EQ(hw_driver_volt_obj_add(kVolt, kSlot), 0);
+        chip::sent_packets.clear();
+    }
+
+    void TearDown() override { host::is_master = true; }
+
+    int mcast(const port_info* port, uint32_t vid, int length, uint32_t volt = kVolt)
+    {
+        return hw_driver_send_mcast_pkt_to_port(volt, 0, port, 0xDEAD, vid, 0, frame_.data(), length);
+    }
+
+    const std::vector<uint8_t> frame_ = ethernet_frame(3001, 100);
+};
+
+TEST_F(GroupSend, AMulticastCopyGoesUntaggedToEachFloodGportOfTheVolt)
+{
+    const port_info port{.log_port_id = kSlot, .phy_gport_id = 0, .port_type = SWITCH_MCAST_PORT_LOGICAL};
+    EXPECT_EQ(mcast(&port, 0, 100), 0);
+    ASSERT_EQ(chip::sent_packets.size(), 2U);
+    EXPECT_EQ(chip::sent_packets[0].tx_info.dest_gport, 0x31U);
+    EXPECT_EQ(chip::sent_packets[1].tx_info.dest_gport, 0x3AU);
+    EXPECT_EQ(chip::sent_packets[0].tx_info.priority, 0);
+    EXPECT_EQ(chip::sent_packets[0].bytes.size(), 96U);
+    EXPECT_EQ(mcast(&port, 0, 15), -1000);
+    EXPECT_EQ(locks_held(), 0);
+}
+
+TEST_F(GroupSend, AMulticastSendThatFindsNoDestinationSendsNothing)
+{
+    const port_info gport{.log_port_id = 0, .phy_gport_id = 0x31, .port_type = SWITCH_MCAST_PORT_GPORT};
+    const port_info other{.log_port_id = kSlot, .phy_gport_id = 0x31, .port_type = 2};
+    const port_info stranger{.log_port_id = kSlot, .phy_gport_id = 0, .port_type = 0};
+    EXPECT_EQ(mcast(&gport, 4096 + 100, 100), 0) << "a VID beyond the VLANs has no members";
+    EXPECT_EQ(mcast(&gport, 100, 100), 0) << "no member of VLAN 100";
+    EXPECT_EQ(mcast(&other, 0, 100), 0);
+    EXPECT_EQ(mcast(&stranger, 0, 100, 2), 0) << "no member of vOLT 2";
+    EXPECT_EQ(mcast(&stranger, 0, 100, 8), 0);
+    host::is_master = false;
+    EXPECT_EQ(mcast(&stranger, 0, 100), 0);
+    EXPECT_TRUE(chip::sent_packets.empty());
+    EXPECT_EQ(mcast(nullptr, 0, 100), -4);
+
+    host::is_master = true;
+    EXPECT_EQ(mcast(&gport, 0, 100), 0);
+    ASSERT_EQ(chip::sent_packets.size(), 1U);
+    EXPECT_EQ(chip::sent_packets[0].tx_info.dest_gport, 0x31U);
+}
+
+TEST_F(GroupSend, AnArpProxyAnswerReachesATrunkOnceAndIsBoundedAtThreeThousandBytes)
+{
+    ctc_linkagg_group_t group{.tid = kTid};
+    ASSERT_EQ(ctc_linkagg_create(&group), 0);
+    uint32_t gports[12] = {};
+    uint32_t count = 0;
+    ASSERT_EQ(hw_driver_get_port_physical_list(0, kUplink, gports, &count), 0);
+    ASSERT_EQ(ctc_linkagg_add_port(kTid, gports[0]), 0);
+
+    EXPECT_EQ(hw_driver_arp_proxy_send_pkt_to_port(0, 0x1F00 | kTid, 2, 0, 0, frame_.data(), 100), 0);
+    ASSERT_EQ(chip::sent_packets.size(), 1U);
+    EXPECT_EQ(chip::sent_packets[0].tx_info.dest_gport, 0x1F04U);
+    EXPECT_EQ(hw_driver_arp_proxy_send_pkt_to_port(0, kTid, 1, 0, 0, frame_.data(), 15), -1000)
+        << "the trunk send's result is passed up";
+
+    const struct {
+        uint32_t gport;
+        int length;
+        int status;
+    } cases[] = {
+        {gports[0], 3000, 0}, {gports[0], 3001, -1001}, {gports[0], 15, -1000}, {0x31, 100, 0}, // an internal gport
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hw_driver_arp_proxy_send_pkt_to_port(0, c.gport, 2, 0, 0, frame_.data(), c.length), c.status)
+            << c.gport << " " << c.length;
+    }
+    EXPECT_EQ(chip::sent_packets.size(), 3U);
+    EXPECT_EQ(chip::sent_packets[1].bytes.size(), 2996U);
+    uint32_t slot_gports[12] = {};
+    ASSERT_EQ(hw_driver_get_port_physical_list(0, kSlot, slot_gports, &count), 0);
+    EXPECT_EQ(hw_driver_arp_proxy_send_pkt_to_port(0, slot_gports[0], 2, 0, 0, frame_.data(), 100), -4)
+        << "a line-card port is no uplink";
+    EXPECT_EQ(hw_driver_arp_proxy_send_pkt_to_port(0, gports[0], 3, 0, 0, frame_.data(), 100), 0);
+    host::is_master = false;
+    EXPECT_EQ(hw_driver_arp_proxy_send_pkt_to_port(0, gports[0], 2, 0, 0, frame_.data(), 100), 0);
+    EXPECT_EQ(chip::sent_packets.size(), 3U);
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "base/debug.h"
+#include "base/gport.h"
+#include "base/lock.h"
+#include "chip/loopback.h"
+#include "chip/nexthop.h"
+#include "core/model/port_translation.h"
+#include "features/redirect/expansion.h"
+#include "support/card.h"
+#include "support/fdb.h"
+#include "support/volt.h"
+
+#include <ctc/error.h>
+
+#include <map>
+
+namespace {
+
+constexpr int32_t kCardA = 3;
+constexpr int32_t kCardB = 5;
+constexpr int32_t kTwoLaneSlot = 2;
+
+/// Device type 17 on chip 0: line-card ports 3 and 5 with four chip ports each, the two-lane slot port 1 as the
+/// PON line card and uplink 8 as the uplink.
+class Expansion : public FdbCard {
+protected:
+    void SetUp() override
+    {
+        FdbCard::SetUp();
+        give_work_mode(kCardA, 4);
+        give_work_mode(kCardB, 4);
+        give_work_mode(kTwoLaneSlot, 2);
+        g_switch_debug_flags |= debug_mask(Report::error);
+    }
+
+    static int set_role(int32_t port, uint32_t role)
+    {
+        const Guard lock(g_sdk_lock);
+        return switch_ctc_set_port_expansion_type(port, static_cast<int32_t>(role));
+    }
+
+    static int enable(int32_t en)
+    {
+        const Guard lock(g_sdk_lock);
+        return switch_ctc_enable_external_fdb_expansion(en);
+    }
+
+    static PortGports gports_of(int32_t port)
+    {
+        PortGports gports;
+        EXPECT_EQ(switch_port_gports(port, &gports), 0);
+        return gports;
+    }
+
+    static uint32_t pon_gport()
+    {
+        uint32_t gports[12] = {};
+        uint32_t count = 0;
+        EXPECT_EQ(switch_volt_port_logical_to_gport(0, kSlot, gports, &count), 0);
+        return gports[0];
+    }
+
+    /// The chip's cross-connects, source to destination gport.
+    static std::map<uint32_t, uint32_t> cross_connects()
+    {
+        const chip::Lock lock;
+        std::map<uint32_t, uint32_t> wired;
+        for (const auto& [source, nexthop] : chip::cross_connects) {
+            wired[source] = nexthop & ~chip::l2uc_nexthop(0);
+        }
+        return wired;
+    }
+
+    void give_roles()
+    {
+        ASSERT_EQ(set_role(kUplink, SWITCH_EXPANSION_UPLINK), 0);
+        ASSERT_EQ(set_role(kSlot, SWITCH_EXPANSION_PON_LINECARD), 0);
+        ASSERT_EQ(set_role(kCardA, SWITCH_EXPANSION_CARD), 0);
+        ASSERT_EQ(set_role(kCardB, SWITCH_EXPANSION_CARD), 0);
+    }
+};
+
+TEST_F(Expansion, ARoleIsChangedOnlyThroughNone)
+{
+    ASSERT_EQ(set_role(kSlot, SWITCH_EXPANSION_PON_LINECARD), 0);
+    EXPECT_EQ(set_role(kSlot, SWITCH_EXPANSION_PON_LINECARD), 0);
+    const std::string console =
+        console_of([] { EXPECT_EQ(set_role(kSlot, SWITCH_EXPANSION_UPLINK), SWITCH_E_EXISTS); });
+    EXPECT_THAT(console, HasSubstr("must disable fdb expansion of port 1 first\n\r"));
+    EXPECT_EQ(port_expansion_table[kSlot], SWITCH_EXPANSION_PON_LINECARD);
+
+    EXPECT_EQ(set_role(kTwoLaneSlot, SWITCH_EXPANSION_CARD), SWITCH_E_CONFIG);
+    EXPECT_EQ(set_role(kSlot, 4), SWITCH_E_PARAM);
+    EXPECT_EQ(set_role(0, SWITCH_EXPANSION_UPLINK), SWITCH_E_PARAM);
+    EXPECT_EQ(port_expansion_table[kTwoLaneSlot], SWITCH_EXPANSION_NONE);
+}
+
+TEST_F(Expansion, TheChainRunsThroughEveryCardAndDisablingUndoesIt)
+{
+    const std::map<uint32_t, uint32_t> before = cross_connects();
+    give_roles();
+    const PortGports a = gports_of(kCardA);
+    const PortGports b = gports_of(kCardB);
+    const uint32_t pon = pon_gport();
+    ASSERT_EQ(enable(2), 0);
+
+    std::map<uint32_t, uint32_t> expected = before;
+    expected[pon] = a[1];          // the PON line card into the first card
+    expected[a[2]] = uplink_gport; // its uplink side out to the uplink
+    expected[a[1]] = pon;          // and back
+    expected[uplink_gport] = a[2]; // the uplink into the first card
+    expected[a[3]] = b[1];         // the first card into the second
+    expected[b[2]] = uplink_gport;
+    expected[b[1]] = pon;
+    expected[b[3]] = uplink_gport; // only the last card joins the ends
+    EXPECT_EQ(cross_connects(), expected);
+
+    EXPECT_EQ(enable(0), 0);
+    EXPECT_EQ(cross_connects(), before);
+    for (const int32_t port : {kUplink, kSlot, kCardA, kCardB}) {
+        EXPECT_EQ(port_expansion_table[port], SWITCH_EXPANSION_NONE) << port;
+    }
+    EXPECT_EQ(enable(0), 0); // with no role set
+}
+
+TEST_F(Expansion, ACardThatFailsDoesNotStopTheNextOne)
+{
+    give_roles();
+    const PortGports b = gports_of(kCardB);
+    chip::fail("ctc_port_set_cross_connect", CTC_E_HW_FAIL);
+    EXPECT_EQ(enable(1), CTC_E_HW_FAIL);
+    EXPECT_EQ(cross_connects()[b[1]], pon_gport());
+    EXPECT_FALSE(cross_connects().contains(b[3])); // en 1 joins no card to the ends
+
+    EXPECT_EQ(set_role(kSlot, SWITCH_EXPANSION_NONE), 0);
+    EXPECT_EQ(enable(1), SWITCH_E_NOT_FOUND); // no PON line-card end
+}
+
+TEST_F(Expansion, APortWithoutGportsCanStillLeaveItsRole)
+{
+    give_roles();
+    ASSERT_EQ(enable(1), 0);
+    const PortGports a = gports_of(kCardA);
+    give_work_mode(kCardA, 0); // as when the card is gone
+    EXPECT_EQ(set_role(kCardA, SWITCH_EXPANSION_CARD), SWITCH_E_NOT_FOUND);
+    EXPECT_EQ(set_role(kCardA, SWITCH_EXPANSION_NONE), 0);
+    EXPECT_EQ(port_expansion_table[kCardA], SWITCH_EXPANSION_NONE);
+    for (const uint32_t gport : a) {
+        EXPECT_FALSE(cross_connects().contains(gport)) << gport;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Expansion, TheChainCommandsPrintTheirOutcome)
+{
+    EXPECT_EQ(command("set external-fdb-expansion-en enable"), "fail! rv = -7\r\n");
+    give_roles();
+    EXPECT_EQ(command("set external-fdb-expansion-en acl"), "OK!\r\n");
+    EXPECT_TRUE(cross_connects().contains(gports_of(kCardB)[3]));
+    EXPECT_EQ(command("set external-fdb-expansion-en disable"), "OK!\r\n");
+    EXPECT_EQ(port_expansion_table[kCardB], SWITCH_EXPANSION_NONE);
+    EXPECT_EQ(command("set external-vlan-translate-expansion-en enable"), "fail! rv = -7\r\n");
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "base/gport.h"
+#include "base/lock.h"
+#include "chip/loopback.h"
+#include "chip/nexthop.h"
+#include "chip/scl.h"
+#include "core/model/port_translation.h"
+#include "features/redirect/expansion.h"
+#include "features/redirect/xlate_expansion.h"
+#include "support/card.h"
+#include "support/fdb.h"
+#include "support/volt.h"
+
+#include <ctc/error.h>
+
+#include <array>
+
+namespace {
+
+constexpr int32_t kCard = 3;
+constexpr std::array<uint8_t, 6> kSmac{0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
+constexpr std::array<uint8_t, 6> kMask{0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+
+/// Device type 17 on chip 0: line-card port 3 with four chip ports is the expansion card, slot port 1 the PON
+/// line card and uplink 8 the uplink.
+class XlateExpansion : public FdbCard {
+protected:
+    void SetUp() override
+    {
+        FdbCard::SetUp();
+        give_work_mode(kCard, 4);
+        const Guard lock(g_sdk_lock);
+        ASSERT_EQ(switch_ctc_set_port_expansion_type(kUplink, SWITCH_EXPANSION_UPLINK), 0);
+        ASSERT_EQ(switch_ctc_set_port_expansion_type(kSlot, SWITCH_EXPANSION_PON_LINECARD), 0);
+        ASSERT_EQ(switch_ctc_set_port_expansion_type(kCard, SWITCH_EXPANSION_CARD), 0);
+    }
+
+    static int enable(int32_t en)
+    {
+        const Guard lock(g_sdk_lock);
+        return switch_ctc_enable_external_vlan_xlate_expansion(en);
+    }
+
+    static int redirect(int32_t src_port, int32_t dst_port)
+    {
+        const Guard lock(g_sdk_lock);
+        return switch_ctc_vlan_xlate_test_mac_vlan_range_redirect_to_port(0, src_port, dst_port, kSmac.data(),
+                                                                          kMask.data(), nullptr, nullptr, 100, 4095);
+    }
+
+    static uint32_t nexthop_of(uint32_t gport)
+    {
+        const chip::Lock lock;
+        return chip::cross_connects.value_or(gport, 0);
+    }
+};
+
+TEST_F(XlateExpansion, EachCardIsWiredToBothEnds)
+{
+    PortGports card;
+    ASSERT_EQ(switch_port_gports(kCard, &card), 0);
+    uint32_t pon[12] = {};
+    uint32_t count = 0;
+    ASSERT_EQ(switch_volt_port_logical_to_gport(0, kSlot, pon, &count), 0);
+
+    ASSERT_EQ(enable(1), 0);
+    EXPECT_EQ(nexthop_of(card[1]), chip::l2uc_nexthop(pon[0]));
+    EXPECT_EQ(nexthop_of(card[2]), chip::l2uc_nexthop(uplink_gport));
+
+    ASSERT_EQ(enable(0), 0);
+    EXPECT_EQ(nexthop_of(card[1]), 0U);
+    EXPECT_EQ(port_expansion_table[kCard], SWITCH_EXPANSION_NONE);
+    EXPECT_EQ(enable(1), SWITCH_E_NOT_FOUND);
+}
+
+TEST_F(XlateExpansion, RedirectsOfBothDirectionsCoexistAndAreReleased)
+{
+    const size_t entries_before = chip::scl_entries.size();
+    const size_t groups_before = chip::scl_groups.size();
+    ASSERT_EQ(redirect(kSlot, kCard), 0);
+    ASSERT_EQ(redirect(kUplink, kCard), 0);
+    const uint32_t upstream = port_vlan_xlate_expansion_upstream_scl_entry_table[kCard];
+    EXPECT_NE(upstream, 0U);
+    EXPECT_NE(port_vlan_xlate_expansion_downstream_scl_entry_table[kCard], 0U);
+    EXPECT_EQ(chip::scl_entries.size(), entries_before + 2);
+
+    ASSERT_EQ(redirect(kSlot, kCard), 0); // replaces the upstream entry
+    EXPECT_EQ(chip::scl_entries.size(), entries_before + 2);
+
+    // A failed nexthop lookup keeps the entry that works.
+    const uint32_t kept = port_vlan_xlate_expansion_upstream_scl_entry_table[kCard];
+    chip::fail("ctc_nh_get_l2uc", CTC_E_HW_FAIL);
+    EXPECT_EQ(redirect(kSlot, kCard), CTC_E_HW_FAIL);
+    EXPECT_EQ(port_vlan_xlate_expansion_upstream_scl_entry_table[kCard], kept);
+
+    EXPECT_EQ(redirect(kSlot, kSlot), SWITCH_E_PARAM); // not an expansion-card port
+    EXPECT_EQ(redirect(0, kCard), SWITCH_E_PARAM);
+
+    ASSERT_EQ(enable(0), 0);
+    EXPECT_EQ(chip::scl_entries.size(), entries_before);
+    EXPECT_EQ(chip::scl_groups.size(), groups_before);
+    EXPECT_EQ(port_vlan_xlate_expansion_downstream_scl_group_table[kCard], 0U);
+}
+
+} // namespace
