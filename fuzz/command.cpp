@@ -3,6 +3,7 @@
 #include "host/shell.h"
 #include "support/boot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
