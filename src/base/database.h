@@ -46,3 +46,21 @@ extern switch_ctc_db g_switch_ctc_db;
 
 /// Creates the id pools and both hash tables. Always 0.
 int switch_ctc_db_init();
+
+// The operations behind the slots of g_switch_ctc_db, and the callbacks that the SDK's tables call. Callers use the
+// slots. A table stores the caller's record, not a copy; add gives the record, or null when the SDK refuses it.
+switch_db_port_entry* switch_ctc_db_port_add(switch_db_port_entry* record);
+switch_db_port_entry* switch_ctc_db_port_del(const switch_db_port_entry* key);
+switch_db_port_entry* switch_ctc_db_port_lkup(const switch_db_port_entry* key);
+int switch_ctc_db_port_traverse(ctc_hash_visit_fn visit, void* user);
+switch_db_mirror_entry* switch_ctc_db_mirror_add(switch_db_mirror_entry* record);
+switch_db_mirror_entry* switch_ctc_db_mirror_del(const switch_db_mirror_entry* key);
+switch_db_mirror_entry* switch_ctc_db_mirror_lkup(const switch_db_mirror_entry* key);
+int switch_ctc_db_mirror_traverse(ctc_hash_visit_fn visit, void* user);
+
+/// Hash of a record's key words.
+uint32_t switch_ctc_db_port_make(const void* record);
+uint32_t switch_ctc_db_mirror_make(const void* record);
+/// 1 when both records are present and their keys are equal, else 0.
+int switch_ctc_db_port_cmp(const void* a, const void* b);
+int switch_ctc_db_mirror_cmp(const void* a, const void* b);

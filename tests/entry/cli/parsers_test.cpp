@@ -8,12 +8,15 @@ TEST(Parsers, NumbersStopAtTheFirstNonDigitAndSaturate)
     const std::pair<const char*, uint32_t> cases[] = {
         {"", 0},
         {"-5", 0},
+        {"abc", 0},
         {"0x", 0},
         {"12abc", 12},
         {"0X1F", 31},
         {"4294967294", 4294967294},
         {"4294967296", 4294967295},
         {"99999999999999999999999", 4294967295},
+        {"0xfffffffe", 4294967294},
+        {"0xFFFFFFFF", 4294967295},
         {"0x100000000", 4294967295},
     };
     for (const auto& [word, value] : cases) {
