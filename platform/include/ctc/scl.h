@@ -56,6 +56,19 @@ struct ctc_scl_hash_port_svlan_key_t {
 };
 ASSERT_SIZE(ctc_scl_hash_port_svlan_key_t, 8);
 
+/// A hash key of port, outer VLAN and inner VLAN.
+struct ctc_scl_hash_port_2vlan_key_t {
+    uint32_t gport;
+    uint8_t gport_type;
+    uint8_t dir;
+    uint16_t svlan;
+    uint16_t cvlan;
+    uint16_t reserved;
+};
+ASSERT_SIZE(ctc_scl_hash_port_2vlan_key_t, 12);
+ASSERT_OFFSET(ctc_scl_hash_port_2vlan_key_t, svlan, 6);
+ASSERT_OFFSET(ctc_scl_hash_port_2vlan_key_t, cvlan, 8);
+
 // Fields of a TCAM MAC key that are matched.
 constexpr uint32_t CTC_SCL_TCAM_MAC_KEY_FLAG_MAC_DA = 0x1;
 constexpr uint32_t CTC_SCL_TCAM_MAC_KEY_FLAG_MAC_SA = 0x2;
@@ -120,6 +133,7 @@ struct ctc_scl_entry_t {
     uint32_t reserved0;
     union {
         ctc_scl_hash_port_svlan_key_t hash_port_svlan;
+        ctc_scl_hash_port_2vlan_key_t hash_port_2vlan;
         ctc_scl_tcam_mac_key_t tcam_mac;
         uint8_t bytes[kSclKeySize];
     } key;
