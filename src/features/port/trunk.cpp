@@ -194,7 +194,8 @@ int switch_ctc_delete_trunk_gport_in_sequence(int32_t unit, int32_t tid, Gport g
         return SWITCH_E_NOT_FOUND;
     }
     std::copy(found + 1, end, found);
-    SDK_TRY(ctc_linkagg_replace_ports(trunk_id(tid), members.data(), static_cast<uint8_t>(count - 1)));
+    SDK_TRY_AS("ctc_linkagg_replace_ports(tid, gports, count - 1)",
+               ctc_linkagg_replace_ports(trunk_id(tid), members.data(), static_cast<uint8_t>(count - 1)));
     return SWITCH_E_NONE;
 }
 

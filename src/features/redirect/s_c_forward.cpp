@@ -30,22 +30,37 @@ struct Endpoint {
     uint32_t count = 0;
 };
 
-/// Prints an endpoint's failure in the node's name; always -18.
-int unresolved(int node, const char* what, Site site = Site::here())
+/// How the failures of each endpoint name it.
+struct NodeTexts {
+    const char* bad_uplink;
+    const char* not_uplink;
+    const char* bad_onu;
+    const char* bad_trunk;
+};
+
+constexpr NodeTexts kNodeTexts[] = {
+    {"Error: parameter node1(uplink port) is invalid\r", "Error: node1 is not a uplink port\r",
+     "Error: parameter node1(onu) is invalid\r", "Error: parameter node1(trunk) is invalid\r"},
+    {"Error: parameter node2(uplink port) is invalid\r", "Error: node2 is not a uplink port\r",
+     "Error: parameter node2(onu) is invalid\r", "Error: parameter node2(trunk) is invalid\r"},
+};
+
+/// Prints an endpoint's failure; always -18.
+int unresolved(const char* text, Site site = Site::here())
 {
-    REPORT_AT(site, Report::error, what, node);
+    REPORT_AT(site, Report::error, "%s", text);
     return SWITCH_E_PORT;
 }
 
-int resolve_uplink(int node, const switch_s_c_node& given, Gport* gport)
+int resolve_uplink(const NodeTexts& texts, const switch_s_c_node& given, Gport* gport)
 {
     const int32_t port = switch_slot_port_to_log_port_id(static_cast<int32_t>(given.slot_id),
                                                          static_cast<int32_t>(given.pon_id));
     if (port < 0) {
-        return unresolved(node, "Error: parameter node%d(uplink port) is invalid\r");
+        return unresolved(texts.bad_uplink);
     }
     if (switch_log_port_is_uplink(port) == 0 && switch_log_port_is_remote_uplink(port) == 0) {
-        return unresolved(node, "Error: node%d is not a uplink port\r");
+        return unresolved(texts.not_uplink);
     }
     PortGports gports;
     if (switch_port_gports(port, &gports) != 0) {
@@ -59,21 +74,22 @@ int resolve_uplink(int node, const switch_s_c_node& given, Gport* gport)
 /// The gport of an endpoint; 0 for a type that names none, which the rules then refuse.
 int resolve_node(int node, const switch_s_c_node& given, Gport* gport)
 {
+    const NodeTexts& texts = kNodeTexts[node - 1];
     *gport = 0;
     switch (given.type) {
     case SWITCH_S_C_NODE_UPLINK:
-        return resolve_uplink(node, given, gport);
+        return resolve_uplink(texts, given, gport);
     case SWITCH_S_C_NODE_TRUNK:
         // A larger id would alias a trunk through the low bits of the gport.
         if (given.slot_id > kLastTrunk) {
-            return unresolved(node, "Error: parameter node%d(trunk) is invalid\r");
+            return unresolved(texts.bad_trunk);
         }
         *gport = trunk_gport(given.slot_id);
         return SWITCH_E_NONE;
     case SWITCH_S_C_NODE_ONU: {
         const int pon_gport = switch_slot_pon_to_phy_gport_id(given.slot_id, given.pon_id);
         if (pon_gport < 0) {
-            return unresolved(node, "Error: parameter node%d(onu) is invalid\r");
+            return unresolved(texts.bad_onu);
         }
         *gport = static_cast<Gport>(pon_gport);
         return SWITCH_E_NONE;
@@ -109,6 +125,17 @@ int resolve_gport(uint32_t volt, Gport gport, Endpoint* endpoint)
     return SWITCH_E_NONE;
 }
 
+/// How the traces of each direction's rules name them.
+struct DirectionTexts {
+    const char* ipv4;
+    const char* ipv6;
+};
+
+constexpr DirectionTexts kDirectionTexts[] = {
+    {"entry id 1 ipv4 [%d] %d\n\r", "entry id 1 ipv6 [%d] %d\n\r"},
+    {"entry id 2 ipv4 [%d] %d\n\r", "entry id 2 ipv6 [%d] %d\n\r"},
+};
+
 void delete_rules(const switch_s_c_rule_table& table)
 {
     for (const switch_s_c_rule_pair& pair : table) {
@@ -124,6 +151,7 @@ void delete_rules(const switch_s_c_rule_table& table)
 int install_rules(const switch_volt_s_c_key& key, int direction, const Endpoint& from, Gport to,
                   switch_s_c_rule_table& table)
 {
+    const DirectionTexts& texts = kDirectionTexts[direction - 1];
     for (uint32_t i = 0; i < from.count && i < kSCMemberRoom; ++i) {
         const auto port = static_cast<int32_t>(from.members[i]);
         if (switch_log_port_is_remote(port) != 0) {
@@ -134,13 +162,13 @@ int install_rules(const switch_volt_s_c_key& key, int direction, const Endpoint&
             return ipv4;
         }
         table[i].ipv4 = static_cast<uint32_t>(ipv4);
-        TRACE(volt, "entry id %d ipv4 [%d] %d\n\r", direction, i, ipv4);
+        TRACE(volt, texts.ipv4, i, ipv4);
         const int ipv6 = switch_acl_s_c_forward_set(key.volt_id, key.svid, key.cvid, port, to, SWITCH_S_C_IPV6);
         if (ipv6 < 0) {
             return ipv6;
         }
         table[i].ipv6 = static_cast<uint32_t>(ipv6);
-        TRACE(volt, "entry id %d ipv6 [%d] %d\n\r", direction, i, ipv6);
+        TRACE(volt, texts.ipv6, i, ipv6);
     }
     return SWITCH_E_NONE;
 }
