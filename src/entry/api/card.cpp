@@ -1,7 +1,6 @@
 // The cards in the slots.
-#include "features/port/card_slots.h"
-
 #include "entry/api/frame.h"
+#include "features/port/card_slots.h"
 
 #include <oltswitch/card.h>
 

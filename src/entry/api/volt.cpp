@@ -11,7 +11,6 @@
 #include "features/redirect/s_c_forward.h"
 
 #include <layout.h>
-
 #include <oltswitch/volt.h>
 
 ASSERT_SIZE(switch_s_c_node, 12);

@@ -99,7 +99,8 @@ const SlotWiring* wiring_of(UplinkSlot slot, uint32_t card_type)
         return nullptr;
     }
     const bool type_17 = g_device_type == SWITCH_DEVICE_TYPE_17;
-    const UplinkSlotWiring& wiring = slot == UplinkSlot::a ? (type_17 ? kSlotA17 : kSlotA) : (type_17 ? kSlotB17 : kSlotB);
+    const UplinkSlotWiring& wiring =
+        slot == UplinkSlot::a ? (type_17 ? kSlotA17 : kSlotA) : (type_17 ? kSlotB17 : kSlotB);
     if (switch_card_type_is_line_card(card_type)) {
         return &wiring.line_card;
     }

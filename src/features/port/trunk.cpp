@@ -5,18 +5,17 @@
 #include "core/model/card_types.h"
 #include "core/model/numbering.h"
 #include "core/model/port_class.h"
-#include "core/model/port_translation.h"
 #include "core/model/port_conversion.h"
+#include "core/model/port_translation.h"
 #include "core/model/two_chip.h"
 #include "features/fdb/flush.h"
 #include "features/security/mac_move.h"
 
-#include <oltswitch/fdb.h>
-#include <oltswitch/types.h>
-
 #include <ctc/error.h>
 #include <ctc/linkagg.h>
 #include <ctc/mac.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/types.h>
 
 #include <algorithm>
 #include <array>

@@ -54,8 +54,8 @@ int unresolved(const char* text, Site site = Site::here())
 
 int resolve_uplink(const NodeTexts& texts, const switch_s_c_node& given, Gport* gport)
 {
-    const int32_t port = switch_slot_port_to_log_port_id(static_cast<int32_t>(given.slot_id),
-                                                         static_cast<int32_t>(given.pon_id));
+    const int32_t port =
+        switch_slot_port_to_log_port_id(static_cast<int32_t>(given.slot_id), static_cast<int32_t>(given.pon_id));
     if (port < 0) {
         return unresolved(texts.bad_uplink);
     }
@@ -265,8 +265,8 @@ int switch_volt_s_c_forward_acl_del(int32_t volt_id, int32_t svid, int32_t cvid)
     return SWITCH_E_NONE;
 }
 
-int switch_acl_s_c_forward_set(int32_t volt_id, int32_t svid, int32_t cvid, int32_t log_port,
-                               uint32_t redirect_gport, uint32_t ip_version)
+int switch_acl_s_c_forward_set(int32_t volt_id, int32_t svid, int32_t cvid, int32_t log_port, uint32_t redirect_gport,
+                               uint32_t ip_version)
 {
     fp_rule rule;
     switch_ctc_init_fp_rule(&rule);

@@ -42,5 +42,5 @@ int switch_volt_s_c_forward_acl_del(int32_t volt_id, int32_t svid, int32_t cvid)
 
 /// One rule: frames of the service entering `log_port` go to `redirect_gport`. The new rule's entry id (above 0),
 /// or the rule engine's code.
-int switch_acl_s_c_forward_set(int32_t volt_id, int32_t svid, int32_t cvid, int32_t log_port,
-                               uint32_t redirect_gport, uint32_t ip_version);
+int switch_acl_s_c_forward_set(int32_t volt_id, int32_t svid, int32_t cvid, int32_t log_port, uint32_t redirect_gport,
+                               uint32_t ip_version);

@@ -11,9 +11,9 @@
 #include "core/model/volt_table.h"
 #include "core/volt/membership.h"
 #include "features/port/link_poll.h"
-#include "features/security/mac_move.h"
 #include "features/port/serdes.h"
 #include "features/port/work_mode.h"
+#include "features/security/mac_move.h"
 #include "support/card.h"
 
 #include <vector>
