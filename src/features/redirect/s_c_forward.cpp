@@ -17,7 +17,6 @@
 #include "features/port/trunk.h"
 
 #include <array>
-#include <optional>
 
 namespace {
 
@@ -125,15 +124,16 @@ int resolve_gport(uint32_t volt, Gport gport, Endpoint* endpoint)
     return SWITCH_E_NONE;
 }
 
-/// How the traces of each direction's rules name them.
-struct DirectionTexts {
-    const char* ipv4;
-    const char* ipv6;
+/// The two rules of a member, and how the traces of each direction name them.
+struct RuleKind {
+    switch_s_c_ip_version version;
+    uint32_t switch_s_c_rule_pair::* entry;
+    const char* traces[2];
 };
 
-constexpr DirectionTexts kDirectionTexts[] = {
-    {"entry id 1 ipv4 [%d] %d\n\r", "entry id 1 ipv6 [%d] %d\n\r"},
-    {"entry id 2 ipv4 [%d] %d\n\r", "entry id 2 ipv6 [%d] %d\n\r"},
+constexpr RuleKind kRuleKinds[] = {
+    {SWITCH_S_C_IPV4, &switch_s_c_rule_pair::ipv4, {"entry id 1 ipv4 [%d] %d\n\r", "entry id 2 ipv4 [%d] %d\n\r"}},
+    {SWITCH_S_C_IPV6, &switch_s_c_rule_pair::ipv6, {"entry id 1 ipv6 [%d] %d\n\r", "entry id 2 ipv6 [%d] %d\n\r"}},
 };
 
 void delete_rules(const switch_s_c_rule_table& table)
@@ -151,24 +151,19 @@ void delete_rules(const switch_s_c_rule_table& table)
 int install_rules(const switch_volt_s_c_key& key, int direction, const Endpoint& from, Gport to,
                   switch_s_c_rule_table& table)
 {
-    const DirectionTexts& texts = kDirectionTexts[direction - 1];
     for (uint32_t i = 0; i < from.count && i < kSCMemberRoom; ++i) {
         const auto port = static_cast<int32_t>(from.members[i]);
         if (switch_log_port_is_remote(port) != 0) {
             continue;
         }
-        const int ipv4 = switch_acl_s_c_forward_set(key.volt_id, key.svid, key.cvid, port, to, SWITCH_S_C_IPV4);
-        if (ipv4 < 0) {
-            return ipv4;
+        for (const RuleKind& kind : kRuleKinds) {
+            const int entry = switch_acl_s_c_forward_set(key.volt_id, key.svid, key.cvid, port, to, kind.version);
+            if (entry < 0) {
+                return entry;
+            }
+            table[i].*kind.entry = static_cast<uint32_t>(entry);
+            TRACE(volt, kind.traces[direction - 1], i, entry);
         }
-        table[i].ipv4 = static_cast<uint32_t>(ipv4);
-        TRACE(volt, texts.ipv4, i, ipv4);
-        const int ipv6 = switch_acl_s_c_forward_set(key.volt_id, key.svid, key.cvid, port, to, SWITCH_S_C_IPV6);
-        if (ipv6 < 0) {
-            return ipv6;
-        }
-        table[i].ipv6 = static_cast<uint32_t>(ipv6);
-        TRACE(volt, texts.ipv6, i, ipv6);
     }
     return SWITCH_E_NONE;
 }

@@ -200,7 +200,7 @@ TEST_F(SCForward, EndpointsThatDoNotResolveChangeNothing)
     EXPECT_EQ(locks_held(), 0);
 }
 
-TEST_F(SCForward, AnUnreadableTrunkKeepsTheServiceAsItWas)
+TEST_F(SCForward, AnUnreadableTrunkInstallsNothing)
 {
     const switch_s_c_node trunk{.type = 3, .slot_id = 3, .pon_id = 0};
     const int rules_before = g_switch_ctc_fp_rule_list.size();
