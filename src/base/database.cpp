@@ -29,10 +29,22 @@ int traverse(ctc_hash_t* table, ctc_hash_visit_fn visit, void* user)
 
 } // namespace
 
-uint32_t switch_ctc_db_port_make(const void* record) { return switch_ctc_db_hash_make(record, kPortKeySize); }
-uint32_t switch_ctc_db_mirror_make(const void* record) { return switch_ctc_db_hash_make(record, kMirrorKeySize); }
-int switch_ctc_db_port_cmp(const void* a, const void* b) { return same_key(a, b, kPortKeySize); }
-int switch_ctc_db_mirror_cmp(const void* a, const void* b) { return same_key(a, b, kMirrorKeySize); }
+uint32_t switch_ctc_db_port_make(const void* record)
+{
+    return switch_ctc_db_hash_make(record, kPortKeySize);
+}
+uint32_t switch_ctc_db_mirror_make(const void* record)
+{
+    return switch_ctc_db_hash_make(record, kMirrorKeySize);
+}
+int switch_ctc_db_port_cmp(const void* a, const void* b)
+{
+    return same_key(a, b, kPortKeySize);
+}
+int switch_ctc_db_mirror_cmp(const void* a, const void* b)
+{
+    return same_key(a, b, kMirrorKeySize);
+}
 
 switch_db_port_entry* switch_ctc_db_port_add(switch_db_port_entry* record)
 {

@@ -84,12 +84,13 @@ void carry_over(uint32_t volt_id, uint32_t vid, const std::array<uint8_t, kLogPo
             switch_ctc_volt_l2_vlan_default_entry_log_port_set(to, volt_id, port);
         }
     }
-    const Site site = Site::here();  // a report from the walk below names this function, not the walk's body
+    const Site site = Site::here(); // a report from the walk below names this function, not the walk's body
     for_each_sharing_entry(volt_id, vid, [&](LogPort port, uint32_t entry_id) {
         if (from != to && switch_ctc_volt_scl_update(entry_id, to) != 0) {
             // Left as it is, the entry would steer the lent VLAN into the FID that the VLAN has just given up.
-            REPORT_AT(site, Report::error, "uplink port %d vlan %d volt share entry %d not moved to fid %d, removed\n\r",
-                      port, vid, entry_id, to);
+            REPORT_AT(site, Report::error,
+                      "uplink port %d vlan %d volt share entry %d not moved to fid %d, removed\n\r", port, vid,
+                      entry_id, to);
             switch_volt_uplink_share_entry_del(port, vid);
             return;
         }
