@@ -43,4 +43,50 @@ extern cl_cmd_record cl_debug_show_cmd;
 extern cl_cmd_record cl_show_fp_rule_detail_cmd;
 extern cl_cmd_record cl_set_debug_rx_cmd;
 
+/* Port tests, work modes, rates and port listings */
+extern cl_cmd_record cl_test_get_vlan_port_flag_cmd;
+extern cl_cmd_record cl_test_get_port_link_status_cmd;
+extern cl_cmd_record cl_test_get_port_speed_cmd;
+extern cl_cmd_record cl_test_get_port_duplex_cmd;
+extern cl_cmd_record cl_show_port_max_frame_len_cmd;
+extern cl_cmd_record cl_show_max_frame_size_cmd;
+extern cl_cmd_record cl_set_port_work_mode_cmd;
+extern cl_cmd_record cl_set_vlan_flood_mode_cmd;
+extern cl_cmd_record cl_set_port_ingress_rate_cmd;
+extern cl_cmd_record cl_set_port_egress_rate_cmd;
+extern cl_cmd_record cl_show_port_map_cmd;
+extern cl_cmd_record cl_show_port_status_cmd;
+extern cl_cmd_record cl_show_port_stat_cmd;
+extern cl_cmd_record cl_clear_port_stat_cmd;
+extern cl_cmd_record cl_port_stat_show_cmd;
+extern cl_cmd_record cl_port_stat_clear_cmd;
+extern cl_cmd_record cl_phy54616_read_cmd;
+extern cl_cmd_record cl_phy54616_write_cmd;
+
+/* Forwarding database */
+extern cl_cmd_record cl_test_lookup_port_by_mac_vid_cmd;
+extern cl_cmd_record cl_test_delete_mac_by_mac_vid_cmd;
+extern cl_cmd_record cl_show_fdb_entry_count_cmd;
+
+/* Classification rules, ACL groups and id pools */
+extern cl_cmd_record cl_add_qos_cmd;
+extern cl_cmd_record cl_del_qos_cmd;
+extern cl_cmd_record cl_show_list_acl_id_cmd;
+extern cl_cmd_record cl_show_acl_group_info_cmd;
+extern cl_cmd_record cl_show_ctc_index_used_status_cmd;
+
+/* L3 */
+extern cl_cmd_record cl_switch_vlanif_config_cmd;
+extern cl_cmd_record cl_switch_set_vlanif_vrfid_cmd;
+extern cl_cmd_record cl_switch_vlanif_mpls_enable_cmd;
+extern cl_cmd_record cl_switch_config_ip_nexthop_cmd;
+extern cl_cmd_record cl_switch_del_ip_nexthop_cmd;
+extern cl_cmd_record cl_switch_config_ip_entry_cmd;
+extern cl_cmd_record cl_switch_add_ecmp_nexthop_cmd;
+extern cl_cmd_record cl_switch_del_ecmp_nexthop_cmd;
+extern cl_cmd_record cl_switch_update_ecmp_nexthop_cmd;
+extern cl_cmd_record cl_switch_config_gre_nexthop_cmd;
+extern cl_cmd_record cl_switch_del_gre_nexthop_cmd;
+extern cl_cmd_record cl_switch_config_gre_tunnel_cmd;
+
 OLTSWITCH_END_DECLS

@@ -6,4 +6,6 @@ extern "C" {
 int ctc_master_cli(int ctc_shell_mode);
 /// Serves the SDK's command line on the console until the operator leaves it. `mode` 1: the interactive reader.
 int ctc_cli_read(int mode);
+/// Prints on the console, as the SDK's own commands do.
+[[gnu::format(printf, 1, 2)]] int ctc_cli_out(const char* format, ...);
 }

@@ -62,4 +62,33 @@ inline int report_failure(Terminal* vty, const char* name, int status)
     return kDone;
 }
 
+/// The line of a command that shows a result only when it is not 0.
+inline void print_failed(Terminal* vty, int status)
+{
+    print_to(vty, "Failed! rv=%d\r\n", status);
+}
+
+/// Ends a command whose MAC word is none: it calls nothing.
+inline int refuse_mac(Terminal* vty)
+{
+    print_to(vty, "invalid mac address");
+    print_to(vty, "\r\n\r\n");
+    return kDone;
+}
+
+/// As refuse_mac, in the words of the commands that build a rule or an interface.
+inline int refuse_mac_loudly(Terminal* vty)
+{
+    print_to(vty, "invalid mac address!");
+    print_to(vty, "\r\n");
+    return kDone;
+}
+
+/// Ends a command whose address word is none: it calls nothing.
+inline int refuse_address(Terminal* vty)
+{
+    print_to(vty, "unknow argument!\r\n");
+    return kDone;
+}
+
 } // namespace cli

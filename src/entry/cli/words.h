@@ -5,6 +5,7 @@
 
 #include <oltswitch/commands.h>
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -17,13 +18,16 @@ struct Choice {
     Value value;
 };
 
+/// An IPv6 address as the SDK takes it: sixteen bytes in network order.
+using Ipv6Address = std::array<uint8_t, 16>;
+
 /// Every read is bounded: a word that was not typed is empty, and its number is 0.
 class Words {
 public:
-    Words(int argc, char** argv) : count_(argc), words_(argv) {}
+    Words(int argc, char** argv) : count_(argc < 0 || argv == nullptr ? 0 : argc), words_(argv) {}
 
     int count() const { return count_; }
-    bool has(int index) const { return index >= 0 && index < count_; }
+    bool has(int index) const { return index >= 0 && index < count_ && words_[index] != nullptr; }
     const char* text(int index) const { return has(index) ? words_[index] : ""; }
     bool is(int index, std::string_view keyword) const { return text(index) == keyword; }
     uint32_t number(int index) const { return str_to_ui(text(index)); }
@@ -34,6 +38,13 @@ public:
         Mac address;
         return str_to_mac(text(index), address.data()) == 0 ? std::optional(address) : std::nullopt;
     }
+
+    /// A dotted IPv4 address in network byte order, as the SDK's records hold it; nothing for any other word,
+    /// so that a malformed address never stands for 255.255.255.255.
+    std::optional<uint32_t> ipv4(int index) const;
+
+    /// Nothing when the word is no IPv6 address.
+    std::optional<Ipv6Address> ipv6(int index) const;
 
     /// What the word stands for; nothing when it is none of `choices`.
     template <typename Value, size_t Count>

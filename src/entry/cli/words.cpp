@@ -1,0 +1,25 @@
+#include "entry/cli/words.h"
+
+#include <arpa/inet.h>
+
+namespace cli {
+
+std::optional<uint32_t> Words::ipv4(int index) const
+{
+    in_addr address{};
+    if (inet_pton(AF_INET, text(index), &address) != 1) {
+        return std::nullopt;
+    }
+    return address.s_addr;
+}
+
+std::optional<Ipv6Address> Words::ipv6(int index) const
+{
+    Ipv6Address address{};
+    if (inet_pton(AF_INET6, text(index), address.data()) != 1) {
+        return std::nullopt;
+    }
+    return address;
+}
+
+} // namespace cli

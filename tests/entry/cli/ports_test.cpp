@@ -1,0 +1,78 @@
+#include "chip/gate.h"
+#include "features/port/max_frame.h"
+#include "features/stats/port_stats_show.h"
+#include "support/card.h"
+
+#include <algorithm>
+
+namespace {
+
+using PortCommands = Card;
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 2;
+    }
+    return lines;
+}
+
+/// The status line of a port without a chip port, link-up or link-down.
+std::string quiet_port_line(const std::string& port)
+{
+    return port + std::string(14 - port.size(), ' ') + "0x0" + std::string(13, ' ') + "SERDES" + std::string(8, ' ') +
+           "0" + std::string(13, ' ') + "0";
+}
+
+TEST_F(PortCommands, TheStatusTableOfChipZeroOfDeviceTypeFifteenEndsAtPort37)
+{
+    const std::vector<std::string> lines = lines_of(command("show port_status"));
+    ASSERT_EQ(lines.size(), 38U);
+    EXPECT_EQ(lines[0], "lport         port_name     interface     linkup_count  linkdown_count");
+    EXPECT_EQ(lines[1], quiet_port_line("1"));
+    EXPECT_EQ(lines[37].substr(0, 3), "37 ");
+}
+
+TEST(PortStatusTable, CoversPortsOneTo31OnDeviceType17)
+{
+    boot({.device_type = 17});
+    const std::vector<std::string> lines = lines_of(command("show port_status"));
+    ASSERT_EQ(lines.size(), 32U);
+    EXPECT_EQ(lines[1].substr(0, 2), "1 ");
+    EXPECT_EQ(lines[31].substr(0, 3), "31 ");
+}
+
+TEST(PortStatusTable, CoversPortsOneTo41OnChipTwoOfDeviceType15)
+{
+    boot({.chip = 2});
+    const std::vector<std::string> lines = lines_of(command("show port_status"));
+    ASSERT_EQ(lines.size(), 42U);
+    EXPECT_EQ(lines[41].substr(0, 3), "41 ");
+}
+
+TEST_F(PortCommands, TheFrameSizeListingShowsTheEightProfilesBetweenEmptyLines)
+{
+    const std::string profiles = terminal_of([](cl_terminal* vty) { switch_ctc_max_frame_size_show(vty); });
+    EXPECT_EQ(std::ranges::count(profiles, '\n'), kMaxFrameProfiles);
+    EXPECT_EQ(command("show max-frame-size"), "\r\n" + profiles + "\r\n");
+}
+
+TEST_F(PortCommands, TheMacCountersAreClearedAfterTheirListingOnlyWhenAsked)
+{
+    constexpr int32_t kUplink = 18;
+    command("set port-work-mode port 18 mode xfi count 1");
+    const std::string listing = terminal_of([](cl_terminal* vty) { switch_cl_port_stat_show(kUplink, vty); });
+
+    chip::start_journal();
+    EXPECT_EQ(command("show stats-mac port-id 18"), "\r\n" + listing + "\r\n");
+    EXPECT_THAT(chip::journal(), Not(Contains("ctc_stats_clear_mac_stats")));
+
+    chip::start_journal();
+    EXPECT_THAT(command("show stats-mac port-id 18 clear"), testing::StartsWith("\r\n" + listing + "\r\n"));
+    EXPECT_THAT(chip::journal(), Contains("ctc_stats_clear_mac_stats"));
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "base/gport.h"
+#include "base/id_pools.h"
+#include "chip/id_pool.h"
+#include "chip/opf.h"
+#include "core/classify/rule_list.h"
+#include "core/model/port_conversion.h"
+#include "core/model/port_translation.h"
+#include "host/command_set.h"
+#include "support/card.h"
+
+namespace {
+
+using RuleCommands = Card;
+
+/// The installed rule that the rule engine found for the last command, which must have installed one.
+const fp_rule& newest_rule()
+{
+    const fp_rule* newest = nullptr;
+    for (const fp_rule& rule : g_switch_ctc_fp_rule_list) {
+        newest = &rule;
+    }
+    EXPECT_NE(newest, nullptr);
+    return *newest;
+}
+
+bool stat_id_taken(uint32_t id)
+{
+    return chip::id_pools.at(SWITCH_CTC_DB_IDX_STATSID).is_taken(id);
+}
+
+/// Calls a command's handler as the shell would, and gives its result and output.
+std::pair<int, std::string> run(const std::string& line)
+{
+    static const host::CommandSet commands(host::installed_commands);
+    const host::Resolution resolution = commands.resolve(host::split_words(line));
+    EXPECT_EQ(resolution.kind, host::Resolution::Kind::found) << line;
+    host::Terminal terminal;
+    const int result = host::call_handler(*resolution.commands.at(0)->record, terminal, resolution.argv);
+    return {result, terminal.text};
+}
+
+TEST_F(RuleCommands, AddInstallsOnceAndTheSameWordsRemoveTheRule)
+{
+    const int before = g_switch_ctc_fp_rule_list.size();
+    const std::string words = " qos volt-id 0 port-group all dstmac 02c4d1ff8321 action drop";
+
+    const std::string added = command("set" + words);
+    const fp_rule& rule = newest_rule();
+    EXPECT_EQ(added, "\r\nOK! entry=" + std::to_string(rule.entry) + "\r\n\r\n");
+    EXPECT_EQ(rule.entry_list.flag, PORT_GLOBAL);
+    EXPECT_EQ(rule.qulify.bitmap & FP_QUALIFY_DSTMAC, uint32_t{FP_QUALIFY_DSTMAC});
+    EXPECT_EQ(rule.action.flags, uint32_t{FP_ACTION_DROP});
+    EXPECT_EQ(rule.qulify.dstmac[0], 0x02);
+    EXPECT_EQ(rule.qulify.dstmac[5], 0x21);
+
+    EXPECT_EQ(command("set" + words), added) << "an equal rule is found, not installed again";
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), before + 1);
+
+    EXPECT_EQ(command("no" + words), "\r\nOK!\r\n\r\n");
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), before);
+    EXPECT_EQ(locks_held(), 0);
+}
+
+TEST_F(RuleCommands, TheIpv6EtherTypeMakesAnIpv6RuleThatTheRemovalFindsAgain)
+{
+    const int before = g_switch_ctc_fp_rule_list.size();
+    const std::string words = " qos volt-id 0 port-group all ethtype 0x86dd action copytocpu";
+    command("set" + words);
+    const fp_rule& rule = newest_rule();
+    EXPECT_EQ(rule.qulify.bitmap & (FP_QUALIFY_IPV6 | FP_QUALIFY_ETHERTYPE), uint32_t{FP_QUALIFY_IPV6});
+    EXPECT_EQ(command("no" + words), "\r\nOK!\r\n\r\n");
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), before);
+}
+
+TEST_F(RuleCommands, AStatisticsIdIsTakenForTheRuleAndGivenBackWithIt)
+{
+    const std::string words = " qos volt-id 0 port-group all svlan 9 action stat param 40";
+    ASSERT_FALSE(stat_id_taken(40));
+    command("set" + words);
+    EXPECT_EQ(newest_rule().stat.stat_id, 40U);
+    EXPECT_TRUE(stat_id_taken(40));
+    command("set" + words);
+    EXPECT_TRUE(stat_id_taken(40)) << "the equal rule keeps it";
+    command("no" + words);
+    EXPECT_FALSE(stat_id_taken(40));
+}
+
+TEST_F(RuleCommands, AStatisticsIdThatAnotherOwnsIsRefusedAndKept)
+{
+    ASSERT_EQ(switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_STATSID, 41), 0);
+    const int before = g_switch_ctc_fp_rule_list.size();
+    const auto [result, text] = run("set qos volt-id 0 port-group all svlan 9 action stat param 41");
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(text, "\r\nError! switch_ctc_create_fp_rule() rv=" + std::to_string(CTC_E_IN_USE) + "\r\n");
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), before);
+    EXPECT_TRUE(stat_id_taken(41));
+}
+
+TEST_F(RuleCommands, AMeterParameterIsRateAndBurst)
+{
+    command("set qos volt-id 0 port-group all svlan 12 action meter param 2000");
+    EXPECT_EQ(newest_rule().action.flow_meter_commit, 2000U);
+    EXPECT_EQ(newest_rule().action.flow_meter_burst, 2000U);
+}
+
+TEST_F(RuleCommands, AMirrorToASlotPortLeavesByTheInternalPortOfTheRulesVolt)
+{
+    command("set port-work-mode port 1 mode sgmii count 1");
+    uint32_t gports[kMaxPortGports] = {};
+    uint32_t count = 0;
+    uint32_t lport = 0;
+    ASSERT_EQ(switch_port_logical_to_physical(1, gports, &count), 0);
+    ASSERT_EQ(switch_volt_port_physical_to_internal(3, gports[0], &lport), 0);
+
+    command("set qos volt-id 3 port-group all svlan 13 action mirror param 1");
+    const fp_rule& rule = newest_rule();
+    EXPECT_EQ(rule.action.mirror_port, gport_of(g_switch_gchip_id, lport));
+    EXPECT_NE(rule.action.mirror_port, gports[0]);
+    EXPECT_EQ(rule.volt_id, 0U) << "the vOLT word only picks the internal port";
+}
+
+} // namespace

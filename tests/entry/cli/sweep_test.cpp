@@ -1,0 +1,123 @@
+// Every installed command, typed in its shortest and its longest valid form, reaches its own handler and leaves no
+// lock held; and no handler, given words that no typed line could give, reads past them.
+#include "host/command_set.h"
+#include "host/shell.h"
+#include "support/card.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace {
+
+std::string lowered(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+/// A word that a free word of this name takes: an address where it names one, else a small number.
+std::string free_word(const std::string& name)
+{
+    const std::string lower = lowered(name);
+    if (lower.find("mac") != std::string::npos) {
+        return "02c4d1ff8321";
+    }
+    if (lower.find("ip") != std::string::npos && lower.find("type") == std::string::npos) {
+        return "10.0.0.1";
+    }
+    return "1";
+}
+
+std::string word_for(const host::Atom& atom)
+{
+    switch (atom.kind) {
+    case host::Atom::Kind::keyword:
+        return atom.text;
+    case host::Atom::Kind::range:
+        return std::to_string(atom.lowest);
+    case host::Atom::Kind::address:
+        return "10.0.0.1";
+    case host::Atom::Kind::free:
+        return free_word(atom.text);
+    }
+    return {};
+}
+
+/// The words of a line that types every item `least` times, or `most` times when `longest`.
+std::string line_for(const host::Pattern& pattern, bool longest)
+{
+    std::string line;
+    for (const host::Item& item : pattern.items()) {
+        const int times = longest ? item.most : item.least;
+        for (int time = 0; time < times; ++time) {
+            for (const host::Element& element : item.elements) {
+                line += (line.empty() ? "" : " ") + word_for(element.alternatives.front());
+            }
+        }
+    }
+    return line;
+}
+
+/// Which record's handler ran last, through a trampoline that each record is given in place of its own.
+const cl_cmd_record* reached = nullptr;
+auto& own_handlers = *new std::map<const cl_cmd_record*, cl_cmd_handler_fn>;
+
+int trampoline(cl_cmd_record* record, cl_terminal* vty, int argc, char** argv)
+{
+    reached = record;
+    return own_handlers.at(record)(record, vty, argc, argv);
+}
+
+using CommandSweep = Card;
+
+TEST_F(CommandSweep, EveryInstalledCommandReachesItsOwnHandlerAndReleasesEveryLock)
+{
+    const host::CommandSet commands(host::installed_commands);
+    for (const host::InstalledCommand& installed : host::installed_commands) {
+        own_handlers[installed.record] = installed.record->handler;
+        installed.record->handler = trampoline;
+    }
+    for (const host::InstalledCommand& installed : host::installed_commands) {
+        const host::Pattern pattern(installed.record->syntax);
+        for (const bool longest : {false, true}) {
+            const std::string line = line_for(pattern, longest);
+            SCOPED_TRACE(std::string(installed.record->name) + ": " + line);
+            reached = nullptr;
+            host::Terminal terminal;
+            console_of([&] { host::Shell(commands, terminal).run(line); });
+            EXPECT_EQ(reached, installed.record);
+            EXPECT_EQ(locks_held(), 0);
+        }
+    }
+    for (const auto& [record, handler] : own_handlers) {
+        const_cast<cl_cmd_record*>(record)->handler = handler;
+    }
+}
+
+TEST_F(CommandSweep, OddWordsNeitherCrashAHandlerNorLeaveALockHeld)
+{
+    const std::vector<std::vector<std::string>> odd_words = {
+        {},
+        std::vector<std::string>(1, ""),
+        std::vector<std::string>(16, "x"),
+        std::vector<std::string>(16, "-1"),
+        std::vector<std::string>(16, "0x"),
+        std::vector<std::string>(16, "4294967295"),
+        std::vector<std::string>(16, "65536"),
+        std::vector<std::string>(16, "02:c4:d1:ff:83:21"),
+    };
+    for (const host::InstalledCommand& installed : host::installed_commands) {
+        for (const std::vector<std::string>& words : odd_words) {
+            SCOPED_TRACE(std::string(installed.record->name) + " with " + std::to_string(words.size()) + " words");
+            host::Terminal terminal;
+            console_of([&] { host::call_handler(*installed.record, terminal, words); });
+            EXPECT_EQ(locks_held(), 0);
+        }
+        host::Terminal terminal;
+        console_of([&] { installed.record->handler(installed.record, &terminal, 0, nullptr); });
+        EXPECT_EQ(locks_held(), 0);
+    }
+}
+
+} // namespace
