@@ -6,6 +6,7 @@
 #pragma once
 
 #include <oltswitch/acl.h>
+#include <oltswitch/card.h>
 #include <oltswitch/classify.h>
 #include <oltswitch/commands.h>
 #include <oltswitch/controls.h>

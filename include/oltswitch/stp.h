@@ -20,6 +20,8 @@ enum switch_stp_state {
 
 OLTSWITCH_BEGIN_DECLS
 
+/* Creates VLAN `vid` (0 to 4095, else -4) if it does not exist and binds it to `instance` (0 to 127, else -4). */
+int hw_driver_add_inst_vlan(uint32_t unit, uint32_t instance, uint32_t vid);
 /* Binds VLAN `vid` (0 to 4095, else -4) back to instance 0 and sets `instance` (0 to 127, else -4) forwarding on
  * every chip port of this card's uplinks. */
 int hw_driver_remove_inst_vlan(uint32_t unit, uint32_t instance, uint32_t vid);

@@ -12,8 +12,13 @@
 
 OLTSWITCH_BEGIN_DECLS
 
+/* Creates the trunk; the chip-wide hash goes back to source and destination MAC. */
+int hw_driver_create_trunk(uint32_t unit, uint32_t tid);
 /* Removes the trunk; one that does not exist counts as removed. */
 int hw_driver_destroy_trunk(uint32_t unit, uint32_t tid);
+/* Adds the port's chip port to the trunk and flushes the addresses learned on the port; a member is done. A port
+ * above 41 is done without action; a port that is no uplink gives -4. */
+int hw_driver_add_trunk_port(uint32_t unit, uint32_t tid, uint32_t port);
 /* Takes the port's chip port out of the trunk; a port that is no member is done. A port above 41 is done without
  * action; a port that is no uplink gives -4. */
 int hw_driver_delete_trunk_port(uint32_t unit, uint32_t tid, uint32_t port);
@@ -23,6 +28,10 @@ int hw_driver_get_trunk_ports(uint32_t unit, uint32_t tid, uint32_t* ports, int3
 /* The chip-wide hash over every trunk's members: 1 source MAC, 2 destination MAC, 3 both, 4 source IP,
  * 5 destination IP, 6 both, 7 MPLS label; else -4. `tid` is only tested. */
 int hw_driver_set_trunk_psc(uint32_t unit, uint32_t tid, uint32_t psc);
+
+/* Moves the member of uplink-card port `port` to the master card's chip and flushes the port's addresses; 0 when it
+ * is there already. -4 for a port that is no uplink-card port, -7 when the port is no member. */
+int hw_driver_trunk_port_modify_to_peer(uint32_t unit, uint32_t tid, uint32_t port);
 
 /* An empty group in mode 0; -8 when it exists, -4 for a unit outside 0 to 1 or a bad `tid`. */
 int hw_driver_create_upbakGroup(uint32_t unit, uint32_t tid);

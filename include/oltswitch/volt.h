@@ -5,6 +5,13 @@
 
 #include <oltswitch/types.h>
 
+/* One end of an S+C service. */
+typedef struct switch_s_c_node {
+    uint32_t type;    /* 1 an uplink port by slot and port, 2 an ONU by slot and PON, 3 a trunk */
+    uint32_t slot_id; /* the slot; for type 3 the trunk id, 0 to 31 */
+    uint32_t pon_id;  /* the port within the slot for type 1, the PON for type 2 */
+} switch_s_c_node;
+
 OLTSWITCH_BEGIN_DECLS
 
 /* Makes logical port `log_port_id` (1 to 41) a member of vOLT `volt_id` (0 to 7); an uplink leaves the vOLT it is
@@ -44,6 +51,16 @@ int hw_driver_set_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t v
 /* Type 0: releases the FID of the vOLT VLAN, whatever ports are still in it (SWITCH_E_NOT_FOUND when it has
  * none). Type 1: nothing, 0. SWITCH_E_PARAM for another type or a value out of range. */
 int hw_driver_del_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vlan, uint32_t vni);
+
+/* Forwards the frames of S-VLAN `svid` and C-VLAN `cvid` (65535 any) in vOLT `volt_id` (0 to 8) that arrive on
+ * one endpoint to the other, both ways; a service set before is replaced. SWITCH_E_PORT, not reported, for an
+ * endpoint that names no uplink, PON or trunk; SWITCH_E_NOT_FOUND for one that the port model does not know;
+ * SWITCH_E_PARAM for a null node or a vOLT out of range. */
+int hw_driver_s_c_forward_set(uint32_t volt_id, uint32_t svid, uint32_t cvid, const switch_s_c_node* node_1,
+                              const switch_s_c_node* node_2);
+
+/* Stops the service; one that was never set is done. */
+int hw_driver_s_c_forward_del(uint32_t volt_id, uint32_t svid, uint32_t cvid);
 
 /* The first chip gport of every uplink member of vOLT `volt` (0 to 8), into `gports` (room for 42). The two
  * listings take no lock and read what the driver may be changing: call them when it is idle. */

@@ -45,6 +45,9 @@ public:
     /// The record with `key` or else with the next larger one, or null.
     Record* find_from(const Key& key) const { return record_of(avll_find_or_find_next(&tree_, &key, false)); }
 
+    /// The record with the next larger key than `key`, or null.
+    Record* find_after(const Key& key) const { return record_of(avll_find_or_find_next(&tree_, &key, true)); }
+
     /// The record with `key`, added as `Record{}` when there is none; null when there is no memory for it.
     Record* find_or_add(const Key& key)
     {

@@ -203,4 +203,17 @@ TEST(OrderedTable, WalksInKeyOrderWhileRecordsAreErased)
     EXPECT_FALSE(table.erase(1));
 }
 
+TEST(OrderedTable, FindsTheNextKeyWhetherOrNotTheKeyIsThere)
+{
+    static OrderedTable<int, int> table;
+    for (const int key : {10, 20, 30}) {
+        *table.find_or_add(key) = key;
+    }
+    EXPECT_EQ(*table.find_after(10), 20);
+    EXPECT_EQ(*table.find_after(15), 20);
+    EXPECT_EQ(*table.find_after(5), 10);
+    EXPECT_EQ(table.find_after(30), nullptr);
+    EXPECT_EQ(*table.find_from(20), 20);
+}
+
 } // namespace

@@ -14,6 +14,11 @@ int32_t word(uint32_t value)
 
 } // namespace
 
+int hw_driver_add_inst_vlan(uint32_t unit, uint32_t instance, uint32_t vid)
+{
+    return api::locked(Report::error, [&] { return switch_ctc_add_inst_vlan(word(unit), word(instance), word(vid)); });
+}
+
 int hw_driver_remove_inst_vlan(uint32_t unit, uint32_t instance, uint32_t vid)
 {
     return api::locked(Report::error,

@@ -21,6 +21,22 @@ int32_t* signed_words(uint32_t* words)
 
 } // namespace
 
+int hw_driver_create_trunk(uint32_t unit, uint32_t tid)
+{
+    return api::locked(Report::error, [&] { return switch_ctc_create_trunk(word(unit), word(tid)); });
+}
+
+int hw_driver_add_trunk_port(uint32_t unit, uint32_t tid, uint32_t port)
+{
+    return api::locked(Report::error, [&] { return switch_ctc_add_trunk_port(word(unit), word(tid), word(port)); });
+}
+
+int hw_driver_trunk_port_modify_to_peer(uint32_t unit, uint32_t tid, uint32_t port)
+{
+    return api::locked(Report::warning,
+                       [&] { return switch_ctc_trunk_port_modify_to_peer(word(unit), word(tid), word(port)); });
+}
+
 int hw_driver_destroy_trunk(uint32_t unit, uint32_t tid)
 {
     return api::locked(Report::error, [&] { return switch_ctc_destroy_trunk(word(unit), word(tid)); });

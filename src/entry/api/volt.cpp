@@ -8,8 +8,14 @@
 #include "core/volt/volt_objects.h"
 #include "entry/api/frame.h"
 #include "features/fid_sync/fid_sync.h"
+#include "features/redirect/s_c_forward.h"
 
+#include <layout.h>
 #include <oltswitch/volt.h>
+
+ASSERT_SIZE(switch_s_c_node, 12);
+ASSERT_OFFSET(switch_s_c_node, slot_id, 4);
+ASSERT_OFFSET(switch_s_c_node, pon_id, 8);
 
 namespace {
 
@@ -67,4 +73,18 @@ int hw_driver_set_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t v
 int hw_driver_del_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vlan, uint32_t vni)
 {
     return api::locked(Report::error, [&] { return switch_ctc_del_fid(unit, type, volt_id, vlan, vni); });
+}
+
+int hw_driver_s_c_forward_set(uint32_t volt_id, uint32_t svid, uint32_t cvid, const switch_s_c_node* node_1,
+                              const switch_s_c_node* node_2)
+{
+    return api::locked(Report::error, [&] {
+        return switch_s_c_forward_set(as_signed(volt_id), as_signed(svid), as_signed(cvid), node_1, node_2);
+    });
+}
+
+int hw_driver_s_c_forward_del(uint32_t volt_id, uint32_t svid, uint32_t cvid)
+{
+    return api::locked(Report::error,
+                       [&] { return switch_s_c_forward_del(as_signed(volt_id), as_signed(svid), as_signed(cvid)); });
 }

@@ -14,10 +14,13 @@
 
 #include <ctc/mac.h>
 #include <ctc/port.h>
+#include <ctc/vlan.h>
 
 #include <new>
 
 namespace {
+
+constexpr uint32_t kUntagged = 0;
 
 /// The chip port that stands for the CPU in the port map.
 constexpr int kCpuChipPortIndex = 1;
@@ -35,6 +38,13 @@ constexpr uint32_t kFrontPortProperties[] = {66, 75};
 Gport front_gport(int index)
 {
     return g_switch_gport_id[index] | (g_switch_gchip_id & kGportChipMask) << kGportChipShift;
+}
+
+/// An untagged member of the reserved VLAN 4088, which is also its default VLAN.
+void join_vlan_4088(Gport gport)
+{
+    ctc_vlan_add_port(VLAN_4088, gport);
+    ctc_vlan_set_tagged_port(VLAN_4088, gport, kUntagged);
 }
 
 void default_vlan(Gport gport)
@@ -59,6 +69,7 @@ int set_up_front_port(Gport gport)
 {
     ctc_port_set_port_en(gport, false);
     ctc_port_set_mac_en(gport, false);
+    join_vlan_4088(gport);
     default_vlan(gport);
     if (!add_port_record(gport)) {
         return SWITCH_E_MEMORY;

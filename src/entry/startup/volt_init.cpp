@@ -12,6 +12,7 @@
 #include "core/model/volt_table.h"
 #include "core/volt/used_fids.h"
 #include "core/volt/volt_objects.h"
+#include "features/redirect/s_c_forward_table.h"
 
 #include <oltswitch/volt.h>
 
@@ -41,6 +42,7 @@ int switch_volt_init()
     switch_volt_free_entry_id_tab_init();
     switch_card_type_init();
     switch_log_port_phy_sequence_toggle_flag_init();
+    switch_volt_s_c_entry_tab_init();
     switch_volt_int_port_init();
     return SWITCH_E_NONE;
 }

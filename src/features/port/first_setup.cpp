@@ -5,10 +5,13 @@
 #include "core/model/log_port_table.h"
 #include "core/model/numbering.h"
 #include "core/model/volt_lock.h"
+#include "core/volt/vlans.h"
+#include "core/volt/volt_objects.h"
 #include "features/port/attributes.h"
 #include "features/port/channel_agg.h"
 #include "features/port/port_reach.h"
 #include "features/port/work_mode.h"
+#include "features/security/isolation.h"
 
 #include <host/system.h>
 
@@ -19,6 +22,14 @@ namespace {
 // Host card codes of line cards whose channels are laid out apart.
 constexpr int kCardOneChannel = 2014;    ///< four gports on one channel
 constexpr int kCardHundredGigFec = 2024; ///< its 100G ports need FEC
+
+/// The reserved VLANs that every line-card port carries tagged.
+constexpr uint16_t kSlotPortVlans[] = {4089, 4090};
+constexpr uint32_t kTagged = 1;
+/// Reflective bridging is set per vOLT on a line-card port's internal gports.
+constexpr uint32_t kLastReflectedVolt = 7;
+/// Every port starts in the default vOLT.
+constexpr uint32_t kDefaultVolt = 0;
 
 constexpr uint32_t kGportsPerChannel = 2;
 constexpr uint32_t kEightGports = 8;
@@ -72,9 +83,21 @@ void switch_port_first_setup(uint32_t unit, LogPort port, uint32_t mode)
 {
     const bool slot = switch_log_port_is_slot(port) != 0;
     const int card_code = slot ? card_code_of(port) : 0;
-    if (slot) {
+    {
         const Guard lock(g_switch_mutex_volt);
-        join_channels(port, card_code);
+        if (slot) {
+            join_channels(port, card_code);
+        }
+        switch_ctc_log_port_add_isolation_id(0, port);
+        for (uint32_t volt = 0; slot && volt <= kLastReflectedVolt; ++volt) {
+            switch_set_slot_port_reflect(volt, port);
+        }
+        switch_volt_port_set(kDefaultVolt, port);
+    }
+    if (slot) {
+        for (const uint16_t vid : kSlotPortVlans) {
+            switch_ctc_add_port_vlan(0, port, vid, kTagged);
+        }
     }
     if (slot && card_code == kCardHundredGigFec && mode == SWITCH_WORK_MODE_100GKR4) {
         switch_ctc_set_port_fec(unit, port, 1);

@@ -8,6 +8,8 @@
 /// The channel of the `index`th of `count` gports of the port; kChannelCount or more for none.
 uint32_t switch_port_gport_channel(LogPort port, uint32_t index, uint32_t count, int card_code);
 
-/// Runs once when the port leaves no mode for `mode`. Results are not looked at. Takes the vOLT lock; caller
-/// holds the driver lock.
+/// Runs once when the port leaves no mode for `mode`: a line-card port's gports join their channels and get their
+/// internal ports; the port gets its isolation ids and joins the default vOLT; a line-card port takes reflective
+/// bridging per vOLT and joins the reserved VLANs 4089 and 4090 tagged. Results are not looked at. Takes the vOLT lock;
+/// caller holds the driver lock.
 void switch_port_first_setup(uint32_t unit, LogPort port, uint32_t mode);

@@ -8,10 +8,12 @@
 #include "core/model/port_conversion.h"
 #include "core/model/port_scl.h"
 #include "core/model/volt_table.h"
+#include "core/volt/flood.h"
 #include "features/port/attributes.h"
 
 #include <ctc/mac.h>
 #include <ctc/port.h>
+#include <ctc/vlan.h>
 
 namespace {
 
@@ -57,6 +59,9 @@ void switch_ctc_fpga_port_setup()
     }
     give_label_group(PORT_FPGA_PHY);
     ctc_port_set_direction_property(PORT_FPGA_PHY, SWITCH_PORT_DIR_PROP_SET_AT_START, CTC_INGRESS, 1);
+    SDK_NOTE_AS(error, "ctc_vlan_add_port(VLAN_4088, PORT_FPGA_PHY)", ctc_vlan_add_port(VLAN_4088, PORT_FPGA_PHY));
+    SDK_NOTE_AS(error, "ctc_vlan_set_tagged_port(VLAN_4088, PORT_FPGA_PHY, 0)",
+                ctc_vlan_set_tagged_port(VLAN_4088, PORT_FPGA_PHY, 0));
     ctc_port_set_property(PORT_FPGA_PHY, CTC_PORT_PROP_DEFAULT_VLAN_MODE, 0);
     ctc_port_set_default_vlan(PORT_FPGA_PHY, VLAN_4088);
     switch_ctc_fpga_port_init();
@@ -68,6 +73,7 @@ int switch_ctc_fpga_port_init()
     switch_ctc_volt_port_scl_key_set(gport, switch_volt_tab_class_id_get(kFpgaVolt));
     uint16_t fid = 0;
     TRY(switch_volt_tab_fid_get(kFpgaVolt, VLAN_4088, &fid));
+    switch_ctc_volt_l2_vlan_default_entry_port_set(fid, gport);
     ctc_port_set_learning_en(gport, false);
     switch_ctc_set_lport_stag_operation_dis(0, kFpgaLport, 1);
     return SWITCH_E_NONE;

@@ -5,6 +5,7 @@
 #include "core/model/port_class.h"
 #include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
+#include "core/volt/vlans.h"
 
 #include <ctc/stp.h>
 
@@ -160,11 +161,22 @@ int switch_ctc_get_port_stp(int32_t unit, LogPort port, uint32_t* stp_state)
     return SWITCH_E_NONE;
 }
 
+int switch_ctc_add_inst_vlan(int32_t unit, int32_t instance, int32_t vid)
+{
+    REPORT(param, "unit=%d, instance=%d, vid=%d\r\n", unit, instance, vid);
+    TRY(check_vlan_and_instance(instance, vid));
+    SDK_TRY_AS("switch_ctc_create_vlan(unit, vid)",
+               switch_ctc_create_vlan(static_cast<uint32_t>(unit), static_cast<VlanId>(vid)));
+    SDK_TRY_AS("ctc_stp_set_vlan_stpid(vid, instance)",
+               ctc_stp_set_vlan_stpid(static_cast<VlanId>(vid), stp_id(instance)));
+    return SWITCH_E_NONE;
+}
+
 int switch_ctc_remove_inst_vlan(int32_t unit, int32_t instance, int32_t vid)
 {
     REPORT(param, "unit=%d, instance=%d, vid=%d\r\n", unit, instance, vid);
     TRY(check_vlan_and_instance(instance, vid));
-    SDK_TRY(ctc_stp_set_vlan_stpid(static_cast<VlanId>(vid), kCist));
+    SDK_TRY_AS("ctc_stp_set_vlan_stpid(vid, 0)", ctc_stp_set_vlan_stpid(static_cast<VlanId>(vid), kCist));
     for (LogPort port = first_uplink(); port <= last_uplink(); ++port) {
         // The other main card's uplinks are bound to the peer chip's gports, which are its to set.
         if (switch_log_port_is_remote(port) == 0) {

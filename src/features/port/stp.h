@@ -21,6 +21,9 @@ int switch_ctc_set_port_stp(int32_t unit, LogPort port, int32_t stp_state);
 /// is not an uplink of this card; the SDK's code.
 int switch_ctc_get_port_stp(int32_t unit, LogPort port, uint32_t* stp_state);
 
+/// Creates the VLAN if needed and binds it to `instance`. -4 for a VLAN outside 0 to 4095 or an instance outside 0
+/// to 127, tested before anything reaches the chip; the VLAN creation's or the SDK's code.
+int switch_ctc_add_inst_vlan(int32_t unit, int32_t instance, int32_t vid);
 /// Binds the VLAN back to instance 0, then sets `instance` forwarding on every gport of every uplink of this card;
 /// the first refusal ends the walk and is returned. -4 for a VLAN outside 0 to 4095 or an instance outside 0 to
 /// 127.

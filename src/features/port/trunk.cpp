@@ -5,12 +5,17 @@
 #include "core/model/card_types.h"
 #include "core/model/numbering.h"
 #include "core/model/port_class.h"
+#include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
 #include "core/model/two_chip.h"
+#include "features/fdb/flush.h"
+#include "features/security/mac_move.h"
 
 #include <ctc/error.h>
 #include <ctc/linkagg.h>
 #include <ctc/mac.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/types.h>
 
 #include <algorithm>
 #include <array>
@@ -123,6 +128,30 @@ int take_out(int32_t unit, int32_t tid, Gport gport, Site site = Site::here())
     return SWITCH_E_NONE;
 }
 
+/// The port tests of the add and the delete. SWITCH_E_NONE with `done` set for a port above 41.
+int check_member_port(int32_t tid, LogPort port, bool* done, Site site = Site::here())
+{
+    TRY(check_trunk(tid, site));
+    *done = port > kLastLogPort;
+    if (*done) {
+        return SWITCH_E_NONE;
+    }
+    if (switch_log_port_is_uplink(port) == 0 && switch_log_port_is_remote_uplink(port) == 0) {
+        return SWITCH_E_PARAM;
+    }
+    return check_uplink_slot(port, site);
+}
+
+/// A member joins or leaves: the addresses learned on the port, static ones too, are no longer where they were.
+void flush_port(int32_t unit, LogPort port)
+{
+    switch_ctc_delete_mac_by_port(static_cast<uint32_t>(unit), static_cast<uint32_t>(port), SWITCH_PORT_TYPE_LOGIC,
+                                  SWITCH_FLUSH_ALL);
+}
+
+/// The bits of a gport that name a chip port on whichever chip.
+constexpr Gport kChipPortBits = ~kGportChipField;
+
 int set_hash(const ctc_linkagg_psc_t& hash)
 {
     ctc_linkagg_psc_t linkagg_psc = hash;
@@ -164,7 +193,20 @@ int switch_ctc_delete_trunk_gport_in_sequence(int32_t unit, int32_t tid, Gport g
         return SWITCH_E_NOT_FOUND;
     }
     std::copy(found + 1, end, found);
-    SDK_TRY(ctc_linkagg_replace_ports(trunk_id(tid), members.data(), static_cast<uint8_t>(count - 1)));
+    SDK_TRY_AS("ctc_linkagg_replace_ports(tid, gports, count - 1)",
+               ctc_linkagg_replace_ports(trunk_id(tid), members.data(), static_cast<uint8_t>(count - 1)));
+    return SWITCH_E_NONE;
+}
+
+int switch_ctc_create_trunk(int32_t unit, int32_t tid)
+{
+    REPORT(param, "unit=%d, tid=%d\r\n", unit, tid);
+    TRY(check_trunk(tid));
+    ctc_linkagg_group_t linkagg_grp{};
+    linkagg_grp.tid = trunk_id(tid);
+    SDK_TRY(ctc_linkagg_create(&linkagg_grp));
+    SDK_TRY(switch_ctc_set_trunk_psc(0, 0, 3));
+    switch_ctc_port_l2_move_detect(tid, SWITCH_PORT_TYPE_TRUNK);
     return SWITCH_E_NONE;
 }
 
@@ -179,17 +221,36 @@ int switch_ctc_destroy_trunk(int32_t unit, int32_t tid)
     return SDK_NOTE_AS(error, "ctc_linkagg_destroy(tid)", status) < 0 ? status : SWITCH_E_NONE;
 }
 
+int switch_ctc_add_trunk_port(int32_t unit, int32_t tid, LogPort port)
+{
+    REPORT(param, "unit=%d, tid=%d, port=%d\r\n", unit, tid, port);
+    bool done = false;
+    TRY(check_member_port(tid, port, &done));
+    if (done) {
+        return SWITCH_E_NONE;
+    }
+    Gport gport = 0;
+    if (const int status = first_gport_in_use(port, &gport); status != 0) {
+        return status;
+    }
+    const int added = switch_ctc_add_trunk_gport_in_sequence(unit, tid, gport);
+    if (added < 0 && added != SWITCH_E_EXISTS) {
+        report_noted_failure(Report::error, added, "switch_ctc_add_trunk_gport_in_sequence(unit, tid, phy_port)",
+                             Site::here());
+        return added;
+    }
+    flush_port(unit, port);
+    return SWITCH_E_NONE;
+}
+
 int switch_ctc_delete_trunk_port(int32_t unit, int32_t tid, LogPort port)
 {
     REPORT(param, "unit=%d, tid=%d, port=%d\r\n", unit, tid, port);
-    TRY(check_trunk(tid));
-    if (port > kLastLogPort) {
+    bool done = false;
+    TRY(check_member_port(tid, port, &done));
+    if (done) {
         return SWITCH_E_NONE;
     }
-    if (switch_log_port_is_uplink(port) == 0 && switch_log_port_is_remote_uplink(port) == 0) {
-        return SWITCH_E_PARAM;
-    }
-    TRY(check_uplink_slot(port));
     Gport gport = 0;
     if (const int status = first_gport_in_use(port, &gport); status != 0) {
         return status;
@@ -278,5 +339,42 @@ int switch_ctc_remove_port_from_trunk(int32_t unit, LogPort port)
     REPORT(param, "trunk %d\n\r", tid);
     SDK_TRY_AS("switch_ctc_delete_trunk_port(unit, tid, logic_port)",
                switch_ctc_delete_trunk_port(unit, static_cast<int32_t>(tid), port));
+    return SWITCH_E_NONE;
+}
+
+int switch_ctc_trunk_port_modify_to_peer(int32_t unit, int32_t tid, LogPort port)
+{
+    REPORT(param, "unit %d tid %d port %d\n\r", unit, tid, port);
+    TRY(check_trunk(tid));
+    if (switch_log_port_is_uplink_card_port(port) == 0) {
+        return SWITCH_E_PARAM;
+    }
+    PortGports gports;
+    if (const int status = switch_port_gports(port, &gports); status != 0) {
+        REPORT(error, "switch_port_logical_to_physical");
+        return status;
+    }
+    const Gport key = gports.front() & kChipPortBits;
+    Members members{};
+    uint8_t count = 0;
+    TRY(read_members(tid, &members, &count, "ctc_linkagg_get_member_ports(tid, gports, &count)"));
+    const auto end = members.begin() + count;
+    const auto member = std::find_if(members.begin(), end, [&](uint32_t m) { return (m & kChipPortBits) == key; });
+    if (member == end) {
+        return SWITCH_E_NOT_FOUND;
+    }
+    const uint32_t old_chip = chip_of(*member);
+    const uint32_t new_chip = switch_ctc_get_master_ghip_id();
+    REPORT(param, "gchip old=%d new=%d\n\r", old_chip, new_chip);
+    if (old_chip == new_chip) {
+        return SWITCH_E_NONE;
+    }
+    const Gport gport_new = with_chip(key, new_chip);
+    REPORT(param, "modify gport 0x%x to 0x%x\n\r", *member, gport_new);
+    SDK_TRY_AS("switch_ctc_delete_trunk_gport_in_sequence(unit, tid, gports[i])",
+               switch_ctc_delete_trunk_gport_in_sequence(unit, tid, *member));
+    SDK_TRY_AS("switch_ctc_add_trunk_gport_in_sequence(unit, tid, gport_new)",
+               switch_ctc_add_trunk_gport_in_sequence(unit, tid, gport_new));
+    flush_port(unit, port);
     return SWITCH_E_NONE;
 }

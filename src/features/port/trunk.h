@@ -18,8 +18,16 @@ int switch_ctc_add_trunk_gport_in_sequence(int32_t unit, int32_t tid, Gport gpor
 /// Takes `gport` out, the later members moving up. -7 when it is no member; the SDK's code.
 int switch_ctc_delete_trunk_gport_in_sequence(int32_t unit, int32_t tid, Gport gport);
 
+/// Creates the trunk and resets the chip-wide hash to source and destination MAC; the trunk takes the global
+/// MAC-move settings. -4 for a trunk outside 0 to 31; the SDK's code.
+int switch_ctc_create_trunk(int32_t unit, int32_t tid);
 /// -4 for a trunk outside 0 to 31; a trunk that does not exist counts as destroyed.
 int switch_ctc_destroy_trunk(int32_t unit, int32_t tid);
+/// Adds the port's first gport in use (an uplink-card port's on the master card's chip), then flushes every MAC
+/// address learned on the port; a gport that is a member already counts as added. A port above 41 is done
+/// without action. -4 for a bad trunk or a port that is no uplink of either main card or of an uplink card; -1
+/// for an uplink-card port whose slot holds a line card; the translation's or the insertion's code.
+int switch_ctc_add_trunk_port(int32_t unit, int32_t tid, LogPort port);
 /// Takes the port's first gport out, and for an uplink-card port its twin on the peer chip too. A port above 41
 /// is done without action. -4 for a bad trunk or a port that is no uplink of either main card or of an uplink
 /// card; -1 for an uplink-card port whose slot holds a line card.
@@ -39,3 +47,7 @@ int switch_ctc_unset_trunk_psc();
 int switch_ctc_get_trunk_for_port(int32_t unit, LogPort port, uint32_t* tid);
 /// Takes the port out of whichever trunk holds it; -7 when none does.
 int switch_ctc_remove_port_from_trunk(int32_t unit, LogPort port);
+/// Moves the trunk member of an uplink-card port to the master card's chip, then flushes the port's MAC
+/// addresses. 0 without a change when it is there already. -4 for a bad trunk or a port that is no uplink-card
+/// port; -7 when no member has the port's local port; the translation's, the read's or the move's code.
+int switch_ctc_trunk_port_modify_to_peer(int32_t unit, int32_t tid, LogPort port);

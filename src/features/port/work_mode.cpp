@@ -8,8 +8,10 @@
 #include "features/port/attributes.h"
 #include "features/port/channel_agg.h"
 #include "features/port/first_setup.h"
+#include "features/port/link_poll.h"
 #include "features/port/port_reach.h"
 #include "features/port/serdes.h"
+#include "features/security/mac_move.h"
 
 #include <ctc/mac.h>
 #include <ctc/port.h>
@@ -218,6 +220,7 @@ int switch_ctc_set_port_work_mode(uint32_t unit, LogPort port, uint32_t mode, ui
     if (old_mode == SWITCH_WORK_MODE_NONE) {
         switch_port_first_setup(unit, port, mode);
     }
+    switch_ctc_port_l2_move_detect(port, SWITCH_PORT_TYPE_LOGIC);
     return SWITCH_E_NONE;
 }
 
@@ -238,6 +241,17 @@ void leave_channels(LogPort port)
     }
 }
 
+/// The next polling pass compares every bound gport of the port with link down.
+void links_down(uint32_t unit, LogPort port)
+{
+    uint32_t* ports = nullptr;
+    uint32_t count = 0;
+    switch_log_port_tab_phy_ports_get(port, &ports, &count);
+    for (uint32_t i = 0; i < count; ++i) {
+        switch_ctc_set_lport_link_status_manually(static_cast<int32_t>(unit), lport_of(ports[i]), 0);
+    }
+}
+
 /// The modes whose gports never auto-negotiate.
 bool never_negotiates(uint32_t mode)
 {
@@ -248,7 +262,7 @@ bool never_negotiates(uint32_t mode)
 
 } // namespace
 
-int switch_ctc_set_port_work_init(uint32_t /*unit*/, LogPort port)
+int switch_ctc_set_port_work_init(uint32_t unit, LogPort port)
 {
     const PortGports gports = gports_of(port);
     if (gports.empty()) {
@@ -262,6 +276,7 @@ int switch_ctc_set_port_work_init(uint32_t /*unit*/, LogPort port)
         leave_channels(port);
     }
     lanes_off(port);
+    links_down(unit, port);
     switch_log_port_tab_work_mode_set(port, SWITCH_WORK_MODE_NONE);
     switch_log_port_tab_used_phy_ports_cnt_set(port, 0);
     return SWITCH_E_NONE;

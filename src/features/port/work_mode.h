@@ -6,6 +6,7 @@
 #include "base/types.h"
 
 #include <oltswitch/port.h>
+#include <oltswitch/types.h>
 
 #include <array>
 #include <cstdint>
@@ -17,11 +18,12 @@ extern const std::array<const char*, SWITCH_WORK_MODE_COUNT> g_switch_work_mode_
 /// without action. -4 for a mode outside 1 to 18 or a count other than 1, 2, 4, 8 or 12; -7 without a port map,
 /// with fewer bound gports than the count, or with fewer than eight for a count of 2; -1 for a slot port that has
 /// a mode; 0 with nothing changed for the mode the port has. Past these tests the SDK's refusals are reported
-/// and the change goes on. Takes the vOLT lock; caller holds the driver lock.
+/// and the change goes on; the port then takes the MAC-move settings. Takes the vOLT lock; caller holds the driver
+/// lock.
 int switch_ctc_set_port_work_mode(uint32_t unit, LogPort port, uint32_t mode, uint32_t gport_cnt);
 
-/// Takes the port back to no mode: MACs off, out of its channel groups, lanes to NONE. Always 0. Caller holds
-/// the vOLT lock.
+/// Takes the port back to no mode: MACs off, out of its channel groups, lanes to NONE, and every bound gport
+/// polled as down from now on. Always 0. Caller holds the vOLT lock.
 int switch_ctc_set_port_work_init(uint32_t unit, LogPort port);
 
 /// Sets the port's gport order bits for a four-lane mode, by chassis and board revision. Always 0.

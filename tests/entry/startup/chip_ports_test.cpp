@@ -1,10 +1,15 @@
 #include "base/database.h"
+#include "base/gport.h"
 #include "chip/cli.h"
+#include "chip/l2.h"
 #include "chip/mac.h"
 #include "chip/port.h"
 #include "chip/port_direction.h"
+#include "chip/vlan.h"
 #include "core/classify/acl_groups.h"
 #include "core/model/port_conversion.h"
+#include "core/volt/membership.h"
+#include "features/port/fpga_port.h"
 #include "features/port/port_status.h"
 #include "support/card.h"
 
@@ -25,6 +30,8 @@ TEST_F(ChipPorts, EveryFrontPortWaitsForItsWorkMode)
         EXPECT_TRUE(mac.filter_in && mac.filter_out) << gport;
         const chip::Port& port = chip::ports.at(gport);
         EXPECT_EQ(port.default_vlan, 4088) << gport;
+        EXPECT_TRUE(chip::has_port(chip::vlans.at(4088).members, lport_of(gport))) << gport;
+        EXPECT_FALSE(chip::has_port(chip::vlans.at(4088).tagged, lport_of(gport))) << gport;
         EXPECT_EQ(port.properties.at(5), 0U) << gport;
         EXPECT_EQ(port.properties.at(66), 1U) << gport;
         EXPECT_EQ(port.properties.at(75), 1U) << gport;
@@ -54,6 +61,21 @@ TEST_F(ChipPorts, TheFpgaPortIsOnAndStillLearns)
     EXPECT_EQ(chip::port_directions.at({kFpgaPort, 2119, CTC_INGRESS}), 1U);
     EXPECT_NE(chip::port_directions.at({kFpgaPort, 2111, CTC_INGRESS}), 0U);
     EXPECT_EQ(chip::port_directions.at({kFpgaPort, 2127, CTC_INGRESS}), 1U);
+    EXPECT_TRUE(chip::has_port(chip::vlans.at(4088).members, kFpgaPort));
+    EXPECT_FALSE(chip::has_port(chip::vlans.at(4088).tagged, kFpgaPort));
+}
+
+// Once the default VLAN of vOLT 0 has a FID, the FPGA port floods in it and stops learning.
+TEST_F(ChipPorts, TheFpgaPortJoinsTheDefaultVlanOnceItHasAFid)
+{
+    constexpr LogPort kUplink = 18;
+    ASSERT_EQ(hw_driver_set_port_work_mode(0, kUplink, 0, SWITCH_WORK_MODE_XFI, 1), 0);
+    ASSERT_EQ(switch_volt_port_vlan_set(kUplink, 4088), 0);
+    uint32_t fid = 0;
+    ASSERT_EQ(hw_driver_get_fid(0, 0, 0, 4088, 0, &fid), 0);
+    EXPECT_EQ(switch_ctc_fpga_port_init(), 0);
+    EXPECT_THAT(chip::flood_entries.at(static_cast<uint16_t>(fid)).gports, Contains(kFpgaPort));
+    EXPECT_FALSE(chip::macs.at(kFpgaPort).learning);
 }
 
 TEST(VendorCli, StartsItsReaderOnAThreadOfItsOwn)

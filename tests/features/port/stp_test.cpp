@@ -1,5 +1,6 @@
 #include "base/debug.h"
 #include "chip/stp.h"
+#include "chip/vlan.h"
 #include "core/model/log_port_table.h"
 #include "core/model/numbering.h"
 #include "core/model/port_translation.h"
@@ -7,6 +8,7 @@
 #include "support/card.h"
 
 #include <ctc/stp.h>
+#include <ctc/vlan.h>
 
 namespace {
 
@@ -155,6 +157,30 @@ TEST_F(Stp, UnbindingAVlanOpensItsInstanceOnEveryUplink)
                 HasSubstr("instance(128)>127(127)\r\n"));
     EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_remove_inst_vlan(0, 1, 4096), -4); }),
                 HasSubstr("vid(4096)>4095(4095)\r\n"));
+}
+
+TEST_F(Stp, BindingAVlanCreatesItFirst)
+{
+    ASSERT_EQ(ctc_vlan_destroy_vlan(100), 0);
+    EXPECT_EQ(hw_driver_add_inst_vlan(0, 5, 100), 0);
+    EXPECT_TRUE(chip::vlans.contains(100));
+    EXPECT_EQ(chip::vlan_stp_instances.value_or(100, 0xFF), 5);
+    EXPECT_EQ(hw_driver_add_inst_vlan(0, 6, 100), 0); // the VLAN exists: it only moves
+    EXPECT_EQ(chip::vlan_stp_instances.value_or(100, 0xFF), 6);
+
+    ASSERT_EQ(ctc_vlan_destroy_vlan(101), 0);
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_add_inst_vlan(0, 128, 101), -4); }),
+                HasSubstr("instance(128)>127(127)\r\n"));
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_add_inst_vlan(0, 1, 4096), -4); }),
+                HasSubstr("vid(4096)>4095(4095)\r\n"));
+    chip::fail("ctc_vlan_create_vlan", -29000);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_add_inst_vlan(0, 1, 101), -29000); }),
+                HasSubstr("switch_ctc_create_vlan(unit, vid) ret=-29000"));
+    EXPECT_EQ(chip::snapshot(), before);
+    chip::fail("ctc_stp_set_vlan_stpid", -29000);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_add_inst_vlan(0, 1, 100), -29000); }),
+                HasSubstr("ctc_stp_set_vlan_stpid(vid, instance) ret=-29000"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/model/volt_lock.h"
 #include "features/port/trunk.h"
 #include "support/card.h"
+#include "support/fdb.h"
 
 #include <algorithm>
 
@@ -177,6 +178,53 @@ TEST_F(Trunk, TheHashCodesSelectTheirFields)
     EXPECT_EQ(chip::trunk_hash.l2_flag | chip::trunk_hash.ip_flag, 0U);
 }
 
+TEST_F(Trunk, CreatingATrunkResetsTheHash)
+{
+    ASSERT_EQ(hw_driver_set_trunk_psc(0, 0, 1), 0);
+    EXPECT_EQ(hw_driver_create_trunk(0, 5), 0);
+    EXPECT_TRUE(chip::trunks.contains(5));
+    EXPECT_EQ(chip::trunk_hash.psc_type_bitmap, 1U);
+    EXPECT_EQ(chip::trunk_hash.l2_flag, 0x30U);
+
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_create_trunk(0, 32), -4); }), HasSubstr("tid(32)>31(31)"));
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_create_trunk(0, 5), -31994); }),
+                HasSubstr("ctc_linkagg_create(&linkagg_grp) ret=-31994"));
+    EXPECT_EQ(chip::snapshot(), before);
+    chip::fail("ctc_linkagg_set_psc", -29000, 2);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_create_trunk(0, 6), -29000); }),
+                HasSubstr("switch_ctc_set_trunk_psc(0, 0, 3) ret=-29000"));
+}
+
+TEST_F(Trunk, AddingAPortInsertsItsGportAndFlushesItsAddresses)
+{
+    const Gport port18 = first_gport(18);
+    const Gport port19 = first_gport(19);
+    const Gport high = std::max(port18, port19);
+    const LogPort high_port = high == port18 ? 18 : 19;
+    EXPECT_EQ(hw_driver_add_trunk_port(0, kTid, static_cast<uint32_t>(high_port)), 0);
+    EXPECT_EQ(hw_driver_add_trunk_port(0, kTid, static_cast<uint32_t>(37 - high_port)), 0);
+    EXPECT_EQ(members(), (Gports{std::min(port18, port19), high}));
+
+    // A member is added again as done, and its static address goes all the same.
+    learn(mac_ending(1), 100, port18, CTC_L2_FLAG_IS_STATIC);
+    learn(mac_ending(2), 100, port19);
+    EXPECT_EQ(hw_driver_add_trunk_port(0, kTid, 18), 0);
+    EXPECT_EQ(fdb_entry(mac_ending(1), 100), nullptr);
+    EXPECT_NE(fdb_entry(mac_ending(2), 100), nullptr);
+    EXPECT_EQ(members(), (Gports{std::min(port18, port19), high}));
+
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(hw_driver_add_trunk_port(0, kTid, 42), 0);
+    EXPECT_EQ(hw_driver_add_trunk_port(0, kTid, 3), -4); // a slot port
+    EXPECT_EQ(hw_driver_add_trunk_port(0, 32, 18), -4);
+    EXPECT_EQ(hw_driver_add_trunk_port(0, kTid, 22), SWITCH_E_NOT_FOUND); // uplink card A holds no card
+    chip::fail("ctc_linkagg_get_member_ports", -29000);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_add_trunk_port(0, kTid, 18), -29000); }),
+                HasSubstr("switch_ctc_add_trunk_gport_in_sequence(unit, tid, phy_port)=-29000"));
+    EXPECT_EQ(chip::snapshot(), before);
+}
+
 TEST_F(Trunk, DestroyingAnAbsentTrunkIsDone)
 {
     EXPECT_EQ(hw_driver_destroy_trunk(0, kTid), 0);
@@ -220,6 +268,19 @@ TEST(TrunkOfUplinkCards, AnUplinkCardPortLeavesOnBothChips)
     ASSERT_EQ(switch_ctc_add_trunk_gport_in_sequence(0, 7, 0x8200), 0);
     EXPECT_EQ(hw_driver_delete_trunk_port(0, 7, remote), 0);
     EXPECT_EQ(chip::trunks.at(7), (Gports{0x0001}));
+
+    // Moved to the master card's chip, chip 0 here, and moved once only.
+    ASSERT_EQ(switch_ctc_add_trunk_gport_in_sequence(0, 7, twin), 0);
+    EXPECT_EQ(hw_driver_trunk_port_modify_to_peer(0, 7, port), 0);
+    EXPECT_EQ(chip::trunks.at(7), (Gports{0x0001, gports[0]}));
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(hw_driver_trunk_port_modify_to_peer(0, 7, port), 0);
+    EXPECT_EQ(hw_driver_trunk_port_modify_to_peer(0, 7, SWITCH_LOG_PORT_MASTER_MAIN_1), -4);
+    EXPECT_EQ(hw_driver_trunk_port_modify_to_peer(0, 32, port), -4);
+    EXPECT_EQ(hw_driver_trunk_port_modify_to_peer(0, 6, port), -31993); // no such trunk
+    EXPECT_EQ(chip::snapshot(), before);
+    ASSERT_EQ(switch_ctc_delete_trunk_gport_in_sequence(0, 7, gports[0]), 0);
+    EXPECT_EQ(hw_driver_trunk_port_modify_to_peer(0, 7, port), -7);
 }
 
 } // namespace

@@ -8,8 +8,12 @@
 #include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
 #include "core/model/volt_lock.h"
+#include "core/model/volt_table.h"
+#include "core/volt/membership.h"
+#include "features/port/link_poll.h"
 #include "features/port/serdes.h"
 #include "features/port/work_mode.h"
+#include "features/security/mac_move.h"
 #include "support/card.h"
 
 #include <vector>
@@ -114,6 +118,48 @@ TEST_F(Chassis17, ASlotPortKeepsItsModeUntilItIsTakenBackToNone)
     EXPECT_EQ(hw_driver_set_port_work_mode(kUnit, 1, kLogic, SWITCH_WORK_MODE_40GKR4, 1), 0);
     EXPECT_EQ(lane_mode(35), SWITCH_SERDES_MODE_XLG);
     EXPECT_FALSE(members(2).empty());
+}
+
+TEST_F(Chassis17, TheFirstModeMakesAPortAMemberOfTheDefaultVolt)
+{
+    ASSERT_EQ(hw_driver_set_port_work_mode(kUnit, 1, kLogic, SWITCH_WORK_MODE_10GKR, 4), 0);
+    EXPECT_EQ(switch_volt_tab_port_is_member(0, 1), 1);
+    for (const uint32_t vid : {4089U, 4090U}) {
+        EXPECT_EQ(switch_volt_is_port_in_vlan(0, vid, 1), 1) << vid;
+        EXPECT_EQ(switch_volt_port_vlan_tag_flag_get(1, static_cast<int32_t>(vid)), 1) << vid;
+    }
+
+    // An uplink joins the default vOLT too, but not the line cards' VLANs; the MAC-move settings follow each mode.
+    constexpr LogPort kUplink = 8;
+    g_anti_macmove_enable = 1;
+    g_anti_macmove_drop = 1;
+    ASSERT_EQ(hw_driver_set_port_work_mode(kUnit, kUplink, kLogic, SWITCH_WORK_MODE_XFI, 1), 0);
+    EXPECT_EQ(switch_volt_tab_port_is_member(0, kUplink), 1);
+    EXPECT_NE(switch_volt_is_port_in_vlan(0, 4089, kUplink), 1);
+    const uint32_t uplink = gports_in_use(kUplink).at(0);
+    EXPECT_EQ(chip::ports.at(uplink).properties.at(83), 1U);
+    g_anti_macmove_enable = 0;
+    ASSERT_EQ(hw_driver_set_port_work_mode(kUnit, kUplink, kLogic, SWITCH_WORK_MODE_SGMII, 1), 0);
+    EXPECT_EQ(chip::ports.at(uplink).properties.at(83), 0U);
+}
+
+TEST_F(Chassis17, NoModeMeansEveryLaneIsPolledAsDown)
+{
+    ASSERT_EQ(hw_driver_set_port_work_mode(kUnit, 1, kLogic, SWITCH_WORK_MODE_10GKR, 1), 0);
+    uint32_t* bound = nullptr;
+    uint32_t count = 0;
+    switch_log_port_tab_phy_ports_get(1, &bound, &count);
+    ASSERT_EQ(count, 8U);
+    for (uint32_t i = 0; i < count; ++i) {
+        g_old_link_status[lport_of(bound[i])] = 1;
+    }
+    {
+        const Guard lock(g_switch_mutex_volt);
+        EXPECT_EQ(switch_ctc_set_port_work_init(kUnit, 1), 0);
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        EXPECT_EQ(g_old_link_status[lport_of(bound[i])], 0U) << bound[i];
+    }
 }
 
 // Type 15 on revision R2A: slot 3 is bound to chip ports 35 to 32, main uplink 1 is logical port 18.
