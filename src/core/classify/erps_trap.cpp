@@ -41,7 +41,13 @@ int switch_ctc_enable_erps_to_cpu(uint32_t /*unit*/, uint32_t rate)
     s_scl_entry_tmp.action.nh_id = switch_cpu_queue_reason[CPU_REASON_ROW_ERPS].nexthop_id;
 
     SDK_TRY_AS("ctc_scl_add_entry(g_scl_group_id, scl_entry)", ctc_scl_add_entry(g_scl_group_id, &s_scl_entry_tmp));
-    SDK_TRY_AS("ctc_scl_install_entry(entry_id)", ctc_scl_install_entry(g_erps_entry_id));
+    // An entry that cannot be installed is taken out again, or every retry would meet it as existing.
+    if (const int status =
+            SDK_NOTE_AS(error, "ctc_scl_install_entry(entry_id)", ctc_scl_install_entry(g_erps_entry_id));
+        status < 0) {
+        ctc_scl_remove_entry(g_erps_entry_id);
+        return status;
+    }
     return SWITCH_E_NONE;
 }
 
