@@ -1,6 +1,7 @@
 #include "core/classify/erps_trap.h"
 
 #include "base/report.h"
+#include "base/rollback.h"
 #include "core/classify/cpu_reasons.h"
 #include "core/classify/scl_groups.h"
 
@@ -41,7 +42,11 @@ int switch_ctc_enable_erps_to_cpu(uint32_t /*unit*/, uint32_t rate)
     s_scl_entry_tmp.action.nh_id = switch_cpu_queue_reason[CPU_REASON_ROW_ERPS].nexthop_id;
 
     SDK_TRY_AS("ctc_scl_add_entry(g_scl_group_id, scl_entry)", ctc_scl_add_entry(g_scl_group_id, &s_scl_entry_tmp));
+    // An entry that cannot be installed is taken out again, or every retry would meet it as existing.
+    Rollback rollback;
+    rollback.add([] { ctc_scl_remove_entry(g_erps_entry_id); });
     SDK_TRY_AS("ctc_scl_install_entry(entry_id)", ctc_scl_install_entry(g_erps_entry_id));
+    rollback.commit();
     return SWITCH_E_NONE;
 }
 

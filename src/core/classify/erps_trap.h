@@ -7,8 +7,8 @@
 /// The trap's entry id. The library never changes it.
 extern "C" uint32_t g_erps_entry_id;
 
-/// Adds and installs the trap; `rate` is only printed. 0 or the SDK's code (an entry that cannot be installed
-/// stays added).
+/// Adds and installs the trap; `rate` is only printed. 0 or the SDK's code; an entry that cannot be installed is
+/// removed again.
 int switch_ctc_enable_erps_to_cpu(uint32_t unit, uint32_t rate);
 /// Uninstalls and removes it. 0 or the SDK's code.
 int switch_ctc_disable_erps_to_cpu(uint32_t unit);

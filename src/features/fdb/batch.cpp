@@ -10,6 +10,7 @@
 #include "core/model/volt_lock.h"
 #include "core/volt/used_fids.h"
 #include "features/fdb/query.h"
+#include "features/mpls/l2vpn_records.h"
 
 #include <cstring>
 
@@ -49,6 +50,27 @@ void port_into(uint32_t unit, Gport gport, uint32_t port_type, switch_fdb_batch_
     const bool by_gport = port_type == SWITCH_PORT_TYPE_GPORT;
     record->port = by_gport ? without_chip(gport) : log_port;
     record->type = by_gport ? kBatchGport : kBatchLogicalPort;
+}
+
+/// The entry of a VPLS instance's FID, whose gport field holds the logic port of its attachment. False, and the
+/// record untouched, when that logic port has no nexthop: the entry is left out.
+bool vpls_entry_into(const ctc_l2_addr_t& entry, switch_fdb_batch_entry* record)
+{
+    uint32_t nexthop = 0;
+    if (ctc_l2_get_nhid_by_logic_port(static_cast<uint16_t>(entry.gport), &nexthop) < 0) {
+        TRACE(fdb, "Can't find nh_id by logic port ,Learning failed ");
+        return false;
+    }
+    TRACE(fdb, "nh_id->%d \n", nexthop);
+    std::memcpy(record->mac, entry.mac, sizeof record->mac);
+    record->vid = entry.fid;
+    record->volt = 0;
+    record->mac_type = SWITCH_MAC_TYPE_NEXTHOP;
+    record->static_flag = (entry.flag & CTC_L2_FLAG_IS_STATIC) != 0 ? 1 : 0;
+    record->type = kBatchGport;
+    record->port = entry.gport;
+    record->reserved = nexthop;
+    return true;
 }
 
 /// One entry into its batch record. A VXLAN FID's entry would take the overlay's translation, which the driver
@@ -99,7 +121,13 @@ int switch_ctc_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb
     uint32_t written = 0;
     const int status = run_fdb_query(query, page, [&](const ctc_l2_addr_t* records, uint32_t found) {
         for (uint32_t i = 0; i < found && written < room; ++i) {
-            entry_into(unit, records[i], port_type, &entries[written++]);
+            uint16_t vpls_id = 0;
+            switch_ctc_vpls_id_get(records[i].fid, &vpls_id);
+            if (vpls_id == 0) {
+                entry_into(unit, records[i], port_type, &entries[written++]);
+            } else if (vpls_entry_into(records[i], &entries[written])) {
+                ++written;
+            }
         }
         return written < room;
     });

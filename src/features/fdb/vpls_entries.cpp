@@ -30,7 +30,7 @@ int switch_ctc_get_vpls_entry(uint32_t unit, uint32_t* p_vpls_cnt, switch_vpls_f
     TRY(check_not_null("p_vpls_cnt", p_vpls_cnt));
     TRY(check_not_null("p_entry", pentry));
     uint32_t count = 0;
-    switch_ctc_begin_get_fdb_entry(unit, &count);
+    TRY(switch_ctc_begin_get_fdb_entry(unit, &count));
     REPORT(param, "count = %d\n", count);
     const ctc_l2_addr_t* records = fdb_snapshot_records(&count);
     uint32_t n = 0;

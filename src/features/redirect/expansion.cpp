@@ -4,6 +4,7 @@
 #include "base/gport.h"
 #include "base/report.h"
 #include "core/classify/scl_groups.h"
+#include "core/model/card_types.h"
 #include "core/model/internal_ports.h"
 #include "core/model/log_port_table.h"
 #include "core/model/loop_ports.h"
@@ -12,8 +13,10 @@
 #include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
 #include "core/model/volt_table.h"
+#include "features/port/card_slots.h"
 #include "features/port/channel_agg.h"
 #include "features/port/first_setup.h"
+#include "features/port/work_mode.h"
 
 #include <ctc/mac.h>
 #include <host/system.h>
@@ -29,6 +32,7 @@ constexpr uint32_t kCardGports = 4;
 constexpr int32_t kChainOn = 1;
 constexpr int32_t kChainOnWithEnds = 2;
 constexpr uint32_t kNoCrossConnect = 0;
+constexpr uint32_t kCardWorkMode = SWITCH_WORK_MODE_10GKR;
 
 /// What a port's role change works on: its chip gports in use and its vOLT-0 gports.
 struct Lanes {
@@ -214,6 +218,20 @@ int switch_ctc_set_port_expansion_type(int32_t port, int32_t type)
     }
     port_expansion_table[port] = role;
     return SWITCH_E_NONE;
+}
+
+int switch_ctc_prepare_expansion_card_port(int32_t port)
+{
+    if (switch_log_port_is_slot(port) != 1) {
+        return SWITCH_E_PARAM;
+    }
+    const int32_t slot = switch_log_port_id_to_slot_id(port);
+    FirstFailure failure;
+    failure.note(switch_ctc_set_port_expansion_type(port, SWITCH_EXPANSION_NONE));
+    failure.note(switch_card_type_del(slot));
+    failure.note(switch_card_type_set(slot, SWITCH_CARD_TYPE_MV2R_V51));
+    failure.note(switch_ctc_set_port_work_mode(0, port, kCardWorkMode, kCardGports));
+    return failure.status();
 }
 
 namespace {

@@ -28,6 +28,11 @@ LogPort expansion_last_port();
 /// port whose translation fails, as after its card was removed, takes the cross-connects off its bound chip ports.
 int switch_ctc_set_port_expansion_type(int32_t port, int32_t type);
 
+/// Readies a slot port to take role 1: clears its role, makes its slot's card a line card of type 4 and gives the
+/// port 10GKR on four chip ports. Every step is tried; 0, -4 for a port that is not a slot port (nothing changed),
+/// else the first step's failure. Takes the vOLT lock for the card change.
+int switch_ctc_prepare_expansion_card_port(int32_t port);
+
 /// Wires one expansion-card port into the chain after `pre_port` (0 for the first); `flag` 1 also joins it to both
 /// ends. 0; -4 for a port out of range or without a role; -15 for an expansion port with fewer than four chip
 /// ports; -13 for an unknown chip; else the translation's or the first failing cross-connect's code.

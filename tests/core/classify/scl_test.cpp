@@ -131,6 +131,10 @@ TEST(Scl, AnEntrysActionChangesItsFid)
 TEST(Scl, TheErpsTrapSendsRingFramesToTheCpu)
 {
     boot();
+    chip::fail("ctc_scl_install_entry", CTC_E_HW_FAIL);
+    EXPECT_EQ(hw_driver_set_erps_enable(123), CTC_E_HW_FAIL);
+    EXPECT_FALSE(chip::scl_entries.contains(g_erps_entry_id)) << "a retry must not meet the failed entry";
+
     EXPECT_EQ(hw_driver_set_erps_enable(123), 0);
     const chip::SclEntry& trap = chip::scl_entries.at(g_erps_entry_id);
     EXPECT_EQ(trap.group_id, g_scl_group_id);

@@ -84,6 +84,40 @@ TEST_F(Batch, EachKindOfPortInTheNumberingAsked)
     }
 }
 
+TEST_F(Batch, VplsEntriesCarryTheirLogicPortsNexthopOrAreLeftOut)
+{
+    uint32_t vpls_fid = 0;
+    ASSERT_EQ(hw_driver_vpls_add(0, 4, &vpls_fid), 0);
+    {
+        const chip::Lock lock;
+        chip::logic_port_nexthops[12] = 4321;
+    }
+    learn(mac_ending(1), static_cast<uint16_t>(vpls_fid), 12, CTC_L2_FLAG_IS_STATIC);
+    learn(mac_ending(2), static_cast<uint16_t>(vpls_fid), 13); // its logic port has no nexthop
+    learn(mac_ending(3), fid, 0x1F03);
+
+    std::vector<switch_fdb_batch_entry> records = untouched(3);
+    uint32_t count = 0;
+    ASSERT_EQ(hw_driver_get_fdb_entry_batch(0, 0, records.data(), 3, &count), 0);
+    ASSERT_EQ(count, 2U);
+    EXPECT_EQ(records[0].mac[5], 1);
+    EXPECT_EQ(records[0].mac_type, uint32_t{SWITCH_MAC_TYPE_NEXTHOP});
+    EXPECT_EQ(records[0].reserved, 4321U);
+    EXPECT_EQ(records[0].port, 12U);
+    EXPECT_EQ(records[0].type, 2);
+    EXPECT_EQ(records[0].vid, vpls_fid);
+    EXPECT_EQ(records[0].volt, 0);
+    EXPECT_EQ(records[0].static_flag, 1);
+    EXPECT_EQ(records[0].modid, 0xEEEEEEEEU);
+
+    // The dropped entry wrote nothing into the record that the next entry takes.
+    EXPECT_EQ(records[1].mac[5], 3);
+    EXPECT_EQ(records[1].mac_type, 0xEEEEEEEEU);
+    EXPECT_EQ(records[1].reserved, 0xEEEEEEEEU);
+    EXPECT_EQ(records[1].port, 3U);
+    EXPECT_EQ(records[2].mac[5], kUntouched);
+}
+
 TEST_F(Batch, AFailedQueryOrNoMemoryWritesNoCount)
 {
     learn(mac_ending(1), fid, 0x1F03);

@@ -50,6 +50,11 @@ TEST_F(VplsEntries, OnlyAddressesOfVplsInstancesAreReadWithTheCircuitBehindThem)
     EXPECT_EQ(entries[0].port_type, 0xBEEF) << "the host's value stays";
     EXPECT_EQ(entries[0].static_flag + entries[1].static_flag, 1);
 
+    count = 99;
+    chip::fail("ctc_l2_get_fdb_entry");
+    EXPECT_EQ(hw_driver_get_vpls_fdb_entry(0, &count, entries.data()), SWITCH_E_INTERNAL);
+    EXPECT_EQ(count, 99U) << "a failed snapshot is no empty one";
+
     EXPECT_EQ(hw_driver_get_vpls_fdb_entry(0, nullptr, entries.data()), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_get_vpls_fdb_entry(0, &count, nullptr), SWITCH_E_PARAM);
 }

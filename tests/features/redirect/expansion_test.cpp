@@ -3,6 +3,8 @@
 #include "base/lock.h"
 #include "chip/loopback.h"
 #include "chip/nexthop.h"
+#include "core/model/card_types.h"
+#include "core/model/log_port_table.h"
 #include "core/model/port_translation.h"
 #include "features/redirect/expansion.h"
 #include "support/card.h"
@@ -152,6 +154,34 @@ TEST_F(Expansion, APortWithoutGportsCanStillLeaveItsRole)
 } // namespace
 
 namespace {
+
+TEST_F(Expansion, ASlotPortIsReadiedAsAnExpansionCardPort)
+{
+    constexpr int32_t kBare = 4; // slot 4, no card yet
+    {
+        const Guard lock(g_sdk_lock);
+        ASSERT_EQ(switch_ctc_prepare_expansion_card_port(kBare), 0);
+    }
+    EXPECT_EQ(switch_card_type_get(4), SWITCH_CARD_TYPE_MV2R_V51);
+    EXPECT_EQ(switch_log_port_tab_work_mode_get(kBare), uint32_t{SWITCH_WORK_MODE_10GKR});
+    uint32_t used = 0;
+    ASSERT_EQ(switch_log_port_tab_used_phy_ports_cnt_get(kBare, &used), 0);
+    EXPECT_EQ(used, 4U);
+    EXPECT_EQ(set_role(kBare, SWITCH_EXPANSION_CARD), 0);
+
+    // A port with a role loses it first, so that the new role can be given.
+    ASSERT_EQ(set_role(kTwoLaneSlot, SWITCH_EXPANSION_PON_LINECARD), 0);
+    {
+        const Guard lock(g_sdk_lock);
+        ASSERT_EQ(switch_ctc_prepare_expansion_card_port(kTwoLaneSlot), 0);
+    }
+    EXPECT_EQ(set_role(kTwoLaneSlot, SWITCH_EXPANSION_CARD), 0);
+
+    const uint32_t mode = switch_log_port_tab_work_mode_get(kUplink);
+    const Guard lock(g_sdk_lock);
+    EXPECT_EQ(switch_ctc_prepare_expansion_card_port(kUplink), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_log_port_tab_work_mode_get(kUplink), mode);
+}
 
 TEST_F(Expansion, TheChainCommandsPrintTheirOutcome)
 {
