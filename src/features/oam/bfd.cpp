@@ -4,6 +4,7 @@
 #include "base/report.h"
 #include "core/model/port_conversion.h"
 #include "features/mpls/ftn_list.h"
+#include "features/mpls/l2vpn_records.h"
 #include "features/oam/handlers.h"
 
 #include <ctc/error.h>
@@ -79,9 +80,13 @@ uint32_t subtype_flags(uint32_t subtype)
 int resolve_mpls_nexthop(int32_t unit, switch_bfd_mep_t* record)
 {
     if (record->bfd_subtype != kLsp) {
-        // Pseudowires are not kept by this driver yet, so none can be found.
-        REPORT(param, "pw node not found!\r\n");
-        return SWITCH_E_INTERNAL;
+        switch_l2vpn_pw_node* pw = nullptr;
+        if (switch_find_pw_node_by_label(static_cast<uint32_t>(unit), record->mpls_in_label, &pw) != 1) {
+            REPORT(param, "pw node not found!\r");
+            return SWITCH_E_INTERNAL;
+        }
+        record->nhid = pw->nhid;
+        return SWITCH_E_NONE;
     }
     switch_mpls_ftn_info key{};
     key.intf.tunnel_ip_type = record->ftn_ip_type;
@@ -89,7 +94,7 @@ int resolve_mpls_nexthop(int32_t unit, switch_bfd_mep_t* record)
     std::memcpy(key.intf.tunnel_ip, record->ftn_ip, sizeof key.intf.tunnel_ip);
     switch_mpls_ftn_node* node = nullptr;
     if (switch_find_ftn_list(static_cast<uint32_t>(unit), &key, &node, 0, nullptr) != 1) {
-        REPORT(param, "ftn not found!\r\n");
+        REPORT(param, "ftn not found!\r");
         return SWITCH_E_INTERNAL;
     }
     record->nhid = node->nhid;
