@@ -114,9 +114,9 @@ int update_mep(int32_t unit, const switch_bfd_update_t* update, bool local, Site
     const uint32_t type = update != nullptr ? (local ? update->lmep_update_type : update->rmep_update_type) : 0;
     TRY(check_range("unit", unit, 0, kLastUnit, site));
     TRY(check_not_null("p_update_info", update, site));
-    REPORT_AT(site, Report::param, "mep_type=%u, my_disc=%u, %s_update_type=%u\r\n", update->mep_type, update->my_disc,
+    REPORT_AT(site, Report::param, "mep_type=%d, my_disc=%d, %s_update_type=%d", update->mep_type, update->my_disc,
               local ? "lmep" : "rmep", type);
-    REPORT_AT(site, Report::param, "update_value1=%u, update_value2=%u, update_value3=%u, update_value4=%u\r\n",
+    REPORT_AT(site, Report::param, "update_value1=%d, update_value2=%d, update_value3=%d, update_value4=%d\r\n",
               update->update_value1, update->update_value2, update->update_value3, update->update_value4);
     TRY(check_type(update->mep_type));
     if (type == kNoUpdate) {
@@ -251,11 +251,11 @@ int switch_ctc_bfd_lmep_add(int32_t unit, switch_bfd_mep_t* p_bfd_lmep)
 {
     SDK_TRY_AS("switch_ctc_bfd_param_check(unit,p_bfd_lmep, 0)", switch_ctc_bfd_param_check(unit, p_bfd_lmep, 0));
     switch_ctc_bfd_param_print(unit, p_bfd_lmep, 0);
-    REPORT(param, "lmep_index=%u", p_bfd_lmep->mep_index);
+    REPORT(param, "lmep_index=%d", p_bfd_lmep->mep_index);
     if (p_bfd_lmep->mep_type == CTC_OAM_MEP_TYPE_MPLS_BFD) {
         TRY(resolve_mpls_nexthop(unit, p_bfd_lmep));
     }
-    REPORT(param, "nhid=%u", p_bfd_lmep->nhid);
+    REPORT(param, "nhid=%d", p_bfd_lmep->nhid);
     ctc_oam_lmep_t lmep;
     if (const int status = switch_ctc_bfd_lmep_map(p_bfd_lmep, &lmep); status < 0) {
         REPORT(error, "switch_ctc_bfd_lmep_map error!  rv=%d \r\n", status);
@@ -277,7 +277,7 @@ int switch_ctc_bfd_lmep_del(int32_t unit, const switch_bfd_mep_t* p_bfd_lmep)
     lmep.key = key_of(p_bfd_lmep->mep_type, p_bfd_lmep->my_disc);
     const int status = ctc_oam_remove_lmep(&lmep);
     if (status < 0) {
-        REPORT(error, "ctc_oam_remove_lmep error! my_disc=%u, rv=%d \r\n", p_bfd_lmep->my_disc, status);
+        REPORT(error, "ctc_oam_remove_lmep error! my_disc=%d, rv=%d \r\n", p_bfd_lmep->my_disc, status);
     }
     return status;
 }
@@ -288,7 +288,7 @@ int switch_ctc_bfd_rmep_add(int32_t unit, const switch_bfd_mep_t* p_bfd_rmep)
     switch_ctc_bfd_param_print(unit, p_bfd_rmep, 1);
     ctc_oam_rmep_t rmep;
     SDK_TRY_AS("switch_ctc_bfd_rmep_map(p_bfd_rmep, &rmep)", switch_ctc_bfd_rmep_map(p_bfd_rmep, &rmep));
-    REPORT(param, "rmep_index=%u", p_bfd_rmep->mep_index);
+    REPORT(param, "rmep_index=%d", p_bfd_rmep->mep_index);
     SDK_TRY(ctc_oam_add_rmep(&rmep));
     return SWITCH_E_NONE;
 }
@@ -316,13 +316,13 @@ int switch_ctc_bfd_rmep_update(int32_t unit, const switch_bfd_update_t* p_update
 
 int switch_ctc_bfd_get_remote_disc(int32_t unit, uint32_t mep_type, uint32_t my_disc, uint32_t* your_disc)
 {
-    REPORT(param, "unit=%d, mep_type=%u, my_disc=%u, your_disc=%p", unit, mep_type, my_disc,
+    REPORT(param, "unit=%d, mep_type=%d, my_disc=%d, your_disc=%p", unit, mep_type, my_disc,
            static_cast<void*>(your_disc));
     CHECK_NOT_NULL(your_disc);
     ctc_oam_mep_info_with_key_t info{};
     info.key = key_of(is_bfd_type(mep_type) ? mep_type : 0, my_disc);
-    SDK_TRY(ctc_oam_get_mep_info_with_key(&info));
+    SDK_TRY_AS("ctc_oam_get_mep_info_with_key(&mep_info)", ctc_oam_get_mep_info_with_key(&info));
     *your_disc = info.info.remote_discr;
-    REPORT(param, "*your_disc=%u", *your_disc);
+    REPORT(param, "*your_disc=%d", *your_disc);
     return SWITCH_E_NONE;
 }

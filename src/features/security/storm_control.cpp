@@ -137,13 +137,13 @@ int set_port_limit(uint32_t storm_type, Rate rate, uint32_t host_rate, int32_t p
 
 int port_limit_by_number(uint32_t storm_type, uint32_t unit, int32_t port, uint32_t pps, Site site = Site::here())
 {
-    REPORT_AT(site, Report::param, "unit=%u, port=%d, pps=%u\r\n", unit, port, pps);
+    REPORT_AT(site, Report::param, "unit=%d, port=%d, pps=%d\r\n", unit, port, pps);
     return set_port_limit(storm_type, by_number(pps), pps, port, site);
 }
 
 int port_limit_by_speed(uint32_t storm_type, uint32_t unit, int32_t port, uint32_t kbits_sec, Site site = Site::here())
 {
-    REPORT_AT(site, Report::param, "unit=%u, port=%d, kbits_sec=%u\r\n", unit, port, kbits_sec);
+    REPORT_AT(site, Report::param, "unit=%d, port=%d, kbits_sec=%d\r\n", unit, port, kbits_sec);
     return set_port_limit(storm_type, by_speed(kbits_sec), kbits_sec, port, site);
 }
 
@@ -305,14 +305,14 @@ int switch_ctc_set_port_mcast_limit_by_speed(uint32_t unit, int32_t port, uint32
 
 int switch_ctc_set_vlan_storm_control_by_num(uint32_t unit, uint32_t type, uint32_t vlan, uint32_t enable, uint32_t pps)
 {
-    TRACE(param, "unit=%u, type=%u, vlan=%u, enable=%u, pps=%u\r\n", unit, type, vlan, enable, pps);
+    TRACE(param, "unit=%d, type=%d, vlan=%d, enable=%d, pps=%d\r\n", unit, type, vlan, enable, pps);
     return set_vlan_limit(type, vlan, enable, by_number(pps));
 }
 
 int switch_ctc_set_vlan_storm_control_by_speed(uint32_t unit, uint32_t type, uint32_t vlan, uint32_t enable,
                                                uint32_t kbits_sec)
 {
-    TRACE(param, "unit=%u, type=%u, vlan=%u, enable=%u, kbits_sec=%u\r\n", unit, type, vlan, enable, kbits_sec);
+    TRACE(param, "unit=%d, type=%d, vlan=%d, enable=%d, kbits_sec=%d\r\n", unit, type, vlan, enable, kbits_sec);
     return set_vlan_limit(type, vlan, enable, by_speed(kbits_sec));
 }
 
