@@ -40,6 +40,12 @@ int hw_driver_set_vlan_storm_control_by_num(uint32_t unit, uint32_t type, uint32
 int hw_driver_set_vlan_storm_control_by_speed(uint32_t unit, uint32_t type, uint32_t vlan, uint32_t enable,
                                               uint32_t kbits_sec);
 
+/* The storm limit of one traffic type (as above) on what logical `port` carries in `vlan` (0 stands for 4088), for a
+ * slot port in vOLT `volt_id` 0 to 7: `enable` 1 sets it up or gives it a new rate or a further type, 0 removes
+ * it. SWITCH_E_PARAM for an argument out of range; SWITCH_E_EXISTS when the VLAN pointer named for it is in use. */
+int hw_driver_set_port_vlan_storm_control_by_num(uint32_t unit, uint32_t type, uint32_t volt_id, int32_t port,
+                                                 uint32_t vlan, uint32_t enable, uint32_t pps);
+
 /* The chip's six discard rules for malformed packets, on (1) or off (0) together. */
 int hw_driver_set_dos_attack_protect(uint32_t unit, uint32_t enable);
 

@@ -103,6 +103,14 @@ int hw_driver_set_vlan_storm_control_by_speed(uint32_t unit, uint32_t type, uint
                        [&] { return switch_ctc_set_vlan_storm_control_by_speed(unit, type, vlan, enable, kbits_sec); });
 }
 
+int hw_driver_set_port_vlan_storm_control_by_num(uint32_t unit, uint32_t type, uint32_t volt_id, int32_t port,
+                                                 uint32_t vlan, uint32_t enable, uint32_t pps)
+{
+    return api::locked(Report::error, [&] {
+        return switch_ctc_set_port_vlan_storm_control_by_num(unit, type, volt_id, port, vlan, enable, pps, 0);
+    });
+}
+
 int hw_driver_set_dos_attack_protect(uint32_t unit, uint32_t enable)
 {
     return api::locked(Report::error, [&] { return switch_ctc_set_dos_attack_protect(unit, enable); });

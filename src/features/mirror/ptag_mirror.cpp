@@ -6,6 +6,9 @@
 #include "base/rollback.h"
 #include "core/classify/rule_install.h"
 #include "core/classify/scl_entry_ids.h"
+#include "core/classify/scl_groups.h"
+#include "core/classify/volt_acl_groups.h"
+#include "core/classify/vxlan_uni_scl.h"
 #include "core/model/chip_tables.h"
 #include "core/model/port_class.h"
 #include "core/model/port_conversion.h"
@@ -18,6 +21,7 @@
 #include <ctc/nexthop.h>
 #include <ctc/port.h>
 #include <ctc/scl.h>
+#include <ctc/vlan.h>
 #include <host/system.h>
 
 #include <algorithm>
@@ -40,6 +44,9 @@ constexpr uint32_t kPonShift = 8;
 constexpr uint32_t kOnuMask = 0xFF;
 constexpr uint32_t kPonTagMask = 0xF00;
 constexpr uint32_t kOnuTagMask = 0xFFF;
+constexpr uint8_t kIngressLookup = 1; ///< the second ingress SCL lookup carries the PON-tag entries
+constexpr uint32_t kMuxVlanOff = 0;   ///< a PON-tag source's internal port keeps its frames' tags on egress
+constexpr uint32_t kMuxVlanOn = 1;
 
 bool is_pon_tag(int32_t ptag)
 {
@@ -85,6 +92,14 @@ void free_scl_entry(uint32_t entry_id)
     ctc_scl_uninstall_entry(entry_id);
     ctc_scl_remove_entry(entry_id);
     switch_scl_entry_id_free(entry_id);
+}
+
+/// An entry made by switch_ctc_set_vxlan_uni_scl; a TCAM entry also gives back its own group.
+void free_uni_scl_entry(uint32_t entry_id)
+{
+    if (entry_id != 0) {
+        switch_ctc_delete_vxlan_uni_scl(0, entry_id);
+    }
 }
 
 /// What the rules of one mirror match and where they mirror to.
@@ -255,6 +270,80 @@ int add_port_scl(uint16_t gport, uint16_t svlan_add, uint32_t* entry_id)
     return SWITCH_E_NONE;
 }
 
+/// The VLAN of a PON-tag entry: "any" is the entry's outer-VLAN-only form.
+int32_t entry_vlan(int32_t vlan)
+{
+    return vlan < 0 ? 0 : vlan;
+}
+
+/// Gives back what classify_pon_tag_source made for the record's source gports.
+void release_pon_tag_source(uint32_t unit, switch_ptag_mirror_entry* record)
+{
+    const bool pon_tag = switch_log_port_is_slot(record->srcport) != 0 && is_pon_tag(record->ptag);
+    for (int i = 0; i < kMaxPortGports; ++i) {
+        if (pon_tag && record->src_gports[i] != 0) {
+            switch_ctc_set_int_lport_egress_add_mux_vlan_en(unit, lport_of(record->src_gports[i]), kMuxVlanOn);
+        }
+        free_uni_scl_entry(record->src_port_ingress_scl_id[i]);
+        record->src_port_ingress_scl_id[i] = 0;
+        free_scl_entry(record->src_port_egress_scl_id[i]);
+        record->src_port_egress_scl_id[i] = 0;
+    }
+}
+
+/// Classifies a PON-tag source's frames, by tag under the mask and inner VLAN, into the FID on the second ingress
+/// lookup of each of its gports, has them leave with their tag, and binds vOLT 8's label groups to the port. A
+/// failure is reported and the walk goes on; the entries made go into the record.
+void classify_pon_tag_source(uint32_t unit, uint32_t volt_id, uint32_t count, uint16_t fid,
+                             switch_ptag_mirror_entry* record)
+{
+    const int32_t vlan = entry_vlan(record->vlan);
+    for (uint32_t i = 0; i < count && i < kMaxPortGports; ++i) {
+        const uint32_t gport = record->src_gports[i];
+        SDK_NOTE_AS(error, "switch_ctc_set_int_lport_egress_add_mux_vlan_en( unit, CTC_MAP_GPORT_TO_LPORT(gport), 0)",
+                    switch_ctc_set_int_lport_egress_add_mux_vlan_en(unit, lport_of(gport), kMuxVlanOff));
+        SDK_NOTE_AS(error,
+                    "switch_ctc_gport_scl_key_type_set( gport, 1, 0, CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN, "
+                    "CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE)",
+                    switch_ctc_gport_scl_key_type_set(gport, kIngressLookup, 0, CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN,
+                                                      CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE));
+        SDK_NOTE_AS(error,
+                    "switch_ctc_gport_egress_scl_key_type_set( gport, 1, 0, CTC_PORT_EGS_SCL_HASH_TYPE_PORT, "
+                    "CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE)",
+                    switch_ctc_gport_egress_scl_key_type_set(gport, kIngressLookup, 0, CTC_PORT_EGS_SCL_HASH_TYPE_PORT,
+                                                             CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE));
+        SDK_NOTE_AS(error, "switch_ctc_add_ptag_port_egress_scl( unit, gport, volt_id, &(src_port_egress_scl_id[i]))",
+                    switch_ctc_add_ptag_port_egress_scl(unit, low16(gport), low16(volt_id),
+                                                        &record->src_port_egress_scl_id[i]));
+        SDK_NOTE_AS(error,
+                    "switch_ctc_set_vxlan_uni_scl( unit, gport, ptag, ptag_mask, vlan, fid, 0, 2, 0, 0, vlan, "
+                    "&(src_port_ingress_scl_id[i]))",
+                    switch_ctc_set_vxlan_uni_scl(static_cast<int32_t>(unit), low16(gport), record->ptag,
+                                                 record->ptag_mask, vlan, fid, 0, kUniSclPort2Vlan, 0, 0,
+                                                 low16(static_cast<uint32_t>(vlan)),
+                                                 &record->src_port_ingress_scl_id[i]));
+        REPORT(param, "src gport 0x%x scl ingress-%d egress-%d\n\r", gport, record->src_port_ingress_scl_id[i],
+               record->src_port_egress_scl_id[i]);
+    }
+    SDK_NOTE_AS(error, "switch_volt_slot_acl_label_group_set(SWITCH_VOLT_EXTEND_VOLT_ID, srcport)",
+                switch_volt_slot_acl_label_group_set(SWITCH_VOLT_EXTEND_VOLT_ID, record->srcport));
+}
+
+/// The loop port classifies the mirrored copies by the same tag, and the destination joins the tag's VLAN, so that
+/// the copies leave with their tag. Failures are reported only.
+void classify_loop_port(uint32_t unit, Gport loop_gport, switch_ptag_mirror_entry* record)
+{
+    switch_ctc_gport_scl_key_type_set(loop_gport, kIngressLookup, 0, CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN,
+                                      CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE);
+    SDK_NOTE_AS(error,
+                "switch_ctc_set_vxlan_uni_scl( unit, gport, ptag, ptag_mask, vlan, 0, 0, 2, 0, 0, 0, "
+                "&iloop_port_ingress_scl_id)",
+                switch_ctc_set_vxlan_uni_scl(static_cast<int32_t>(unit), low16(loop_gport), record->ptag,
+                                             record->ptag_mask, entry_vlan(record->vlan), 0, 0, kUniSclPort2Vlan, 0, 0,
+                                             0, &record->iloop_port_ingress_scl_id));
+    ctc_vlan_add_port(low16(static_cast<uint32_t>(record->ptag)), record->dst_gport);
+}
+
 void trace_set(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t ptag, uint32_t ptag_mask, int32_t vlan,
                const uint8_t* ingress_smac, int32_t dstport, uint32_t type, uint32_t outer_vlan)
 {
@@ -266,16 +355,18 @@ void trace_set(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t ptag, u
     }
 }
 
+/// What the set learns of its source before it changes anything.
+struct Source {
+    uint16_t fid = 0;
+    uint32_t count = 0; ///< gports written into the record
+};
+
 /// The checks and translations before anything changes: the source's gports in vOLT 8 and the destination gport
 /// go into the record.
 int resolve(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t ptag, int32_t vlan, int32_t dstport,
-            switch_ptag_mirror_entry* record)
+            switch_ptag_mirror_entry* record, Source* source)
 {
     TRY(check_ports(srcport, ptag, dstport));
-    if (switch_log_port_is_slot(srcport) != 0 && is_pon_tag(ptag)) {
-        REPORT(error, "PON-tag source port %d: no VXLAN UNI classification\r\n", srcport);
-        return SWITCH_E_UNAVAIL;
-    }
     if (vlan >= 1) {
         uint32_t fid = 0;
         if (const int status = switch_ctc_get_fid(unit, 0, volt_id, static_cast<uint32_t>(vlan), 0, &fid);
@@ -283,11 +374,11 @@ int resolve(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t ptag, int3
             REPORT(error, "volt %d vlan %d not created yet\n\r", volt_id, vlan);
             return status;
         }
+        source->fid = low16(fid);
     }
     if (srcport >= 1) {
-        uint32_t count = 0;
-        if (const int status =
-                switch_volt_port_logical_to_gport(SWITCH_VOLT_EXTEND_VOLT_ID, srcport, record->src_gports, &count);
+        if (const int status = switch_volt_port_logical_to_gport(SWITCH_VOLT_EXTEND_VOLT_ID, srcport,
+                                                                 record->src_gports, &source->count);
             status != SWITCH_E_NONE) {
             REPORT(error, "srcport %d to internal port err rv %d\n\r", srcport, status);
             return status;
@@ -357,11 +448,18 @@ int switch_ctc_set_ptag_mirror(uint32_t unit, uint32_t volt_id, int32_t srcport,
         return SWITCH_E_NONE;
     }
     switch_ptag_mirror_entry record{};
-    TRY(resolve(unit, volt_id, srcport, ptag, vlan, dstport, &record));
+    Source source;
+    TRY(resolve(unit, volt_id, srcport, ptag, vlan, dstport, &record, &source));
+    fill_record(type, volt_id, ptag, ptag_mask, vlan, ingress_smac, srcport, dir, &record);
+    const bool pon_tag = switch_log_port_is_slot(srcport) != 0 && is_pon_tag(ptag);
 
     Rollback rollback;
     TRY(destination_nexthop(unit, type, record.dst_gport, outer_vlan, outer_dmac, outer_sip, outer_dip, l4srcport,
                             l4dstport, &record.dst_nexthop, &rollback));
+    if (pon_tag) {
+        classify_pon_tag_source(unit, volt_id, source.count, source.fid, &record);
+        rollback.add([&] { release_pon_tag_source(unit, &record); });
+    }
     SDK_TRY_AS("switch_ctc_alloc_int_loopback_lport(g_switch_gchip_id, &iloop_lport, &iloop_nexthop)",
                switch_ctc_alloc_int_iloop_lport(g_switch_gchip_id, &record.iloop_lport, &record.iloop_nexthop));
     rollback.add([&] { switch_ctc_free_int_iloop_lport(g_switch_gchip_id, record.iloop_lport, record.iloop_nexthop); });
@@ -373,14 +471,18 @@ int switch_ctc_set_ptag_mirror(uint32_t unit, uint32_t volt_id, int32_t srcport,
                "iloop_gport, iloop_nexthop)",
                add_rules(unit, rules));
     rollback.add([&] { delete_rules(unit, rules); });
+    if (pon_tag) {
+        classify_loop_port(unit, loop_gport, &record);
+        rollback.add([&] { free_uni_scl_entry(record.iloop_port_ingress_scl_id); });
+    }
 
-    fill_record(type, volt_id, ptag, ptag_mask, vlan, ingress_smac, srcport, dir, &record);
     if (g_switch_ptag_mirror_list.append(record) == nullptr) {
         return SWITCH_E_MEMORY;
     }
     rollback.commit();
     ctc_port_set_cross_connect(loop_gport, record.dst_nexthop);
-    REPORT(param, "iloop gport 0x%x dst_nexthop %d scl %d\n\r", loop_gport, record.dst_nexthop, 0);
+    REPORT(param, "iloop gport 0x%x dst_nexthop %d scl %d\n\r", loop_gport, record.dst_nexthop,
+           record.iloop_port_ingress_scl_id);
     return SWITCH_E_NONE;
 }
 
@@ -396,20 +498,13 @@ int switch_ctc_delete_ptag_mirror(uint32_t unit, switch_ptag_mirror_entry* recor
         switch_ctc_remove_udp_ip_tunnel_nexthop(record->dst_nexthop);
         record->dst_nexthop = 0;
     }
-    const bool pon_tag = switch_log_port_is_slot(record->srcport) != 0 && is_pon_tag(record->ptag);
-    for (int i = 0; i < kMaxPortGports; ++i) {
-        if (pon_tag && record->src_gports[i] != 0) {
-            switch_ctc_set_int_lport_egress_add_mux_vlan_en(unit, lport_of(record->src_gports[i]), 1);
-        }
-        free_scl_entry(record->src_port_ingress_scl_id[i]);
-        free_scl_entry(record->src_port_egress_scl_id[i]);
-    }
+    release_pon_tag_source(unit, record);
     if (record->iloop_lport != 0) {
         // A freed loop port must not keep forwarding into a nexthop whose id goes back to the pool.
         ctc_port_set_cross_connect(loop_gport, kNoCrossConnect);
         switch_ctc_free_int_iloop_lport(g_switch_gchip_id, record->iloop_lport, record->iloop_nexthop);
     }
-    free_scl_entry(record->iloop_port_ingress_scl_id);
+    free_uni_scl_entry(record->iloop_port_ingress_scl_id);
     return SWITCH_E_NONE;
 }
 

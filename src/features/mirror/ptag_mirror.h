@@ -49,8 +49,8 @@ int switch_ctc_set_pon_onu_mirror(uint32_t unit, uint32_t volt_id, int32_t srcpo
 /// Sets up one mirror and records it. 0 without action for a source of the other main card; -4, nothing changed,
 /// for a bad vOLT, direction, source or destination, or a null `outer_dmac` with `type` not 0; the code of the
 /// VLAN's FID lookup or of a translation, nothing changed; the code of the destination nexthop, the loop port or
-/// the rules, with everything undone. -16 for a PON-tag source (a slot port with `ptag` 0 to 0xFFF): the VXLAN
-/// UNI classification that it needs is not in this driver.
+/// the rules, with everything undone. A PON-tag source (a slot port with `ptag` 0 to 0xFFF) also has its gports
+/// classify the tag into vOLT 8 and the loop port classify it again; failures there are reported only.
 int switch_ctc_set_ptag_mirror(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t ptag, uint32_t ptag_mask,
                                int32_t vlan, const uint8_t* ingress_smac, int32_t dstport, uint32_t dir, uint32_t type,
                                uint32_t outer_vlan, const uint8_t* outer_dmac, uint32_t outer_sip, uint32_t outer_dip,

@@ -4,6 +4,7 @@
 #include "base/report.h"
 #include "core/model/port_conversion.h"
 #include "features/mpls/ftn_list.h"
+#include "features/mpls/l2vpn_records.h"
 #include "features/oam/handlers.h"
 
 #include <ctc/error.h>
@@ -79,9 +80,13 @@ uint32_t subtype_flags(uint32_t subtype)
 int resolve_mpls_nexthop(int32_t unit, switch_bfd_mep_t* record)
 {
     if (record->bfd_subtype != kLsp) {
-        // Pseudowires are not kept by this driver yet, so none can be found.
-        REPORT(param, "pw node not found!\r\n");
-        return SWITCH_E_INTERNAL;
+        switch_l2vpn_pw_node* pw = nullptr;
+        if (switch_find_pw_node_by_label(static_cast<uint32_t>(unit), record->mpls_in_label, &pw) != 1) {
+            REPORT(param, "pw node not found!\r");
+            return SWITCH_E_INTERNAL;
+        }
+        record->nhid = pw->nhid;
+        return SWITCH_E_NONE;
     }
     switch_mpls_ftn_info key{};
     key.intf.tunnel_ip_type = record->ftn_ip_type;
@@ -89,7 +94,7 @@ int resolve_mpls_nexthop(int32_t unit, switch_bfd_mep_t* record)
     std::memcpy(key.intf.tunnel_ip, record->ftn_ip, sizeof key.intf.tunnel_ip);
     switch_mpls_ftn_node* node = nullptr;
     if (switch_find_ftn_list(static_cast<uint32_t>(unit), &key, &node, 0, nullptr) != 1) {
-        REPORT(param, "ftn not found!\r\n");
+        REPORT(param, "ftn not found!\r");
         return SWITCH_E_INTERNAL;
     }
     record->nhid = node->nhid;
@@ -109,9 +114,9 @@ int update_mep(int32_t unit, const switch_bfd_update_t* update, bool local, Site
     const uint32_t type = update != nullptr ? (local ? update->lmep_update_type : update->rmep_update_type) : 0;
     TRY(check_range("unit", unit, 0, kLastUnit, site));
     TRY(check_not_null("p_update_info", update, site));
-    REPORT_AT(site, Report::param, "mep_type=%u, my_disc=%u, %s_update_type=%u\r\n", update->mep_type, update->my_disc,
+    REPORT_AT(site, Report::param, "mep_type=%d, my_disc=%d, %s_update_type=%d", update->mep_type, update->my_disc,
               local ? "lmep" : "rmep", type);
-    REPORT_AT(site, Report::param, "update_value1=%u, update_value2=%u, update_value3=%u, update_value4=%u\r\n",
+    REPORT_AT(site, Report::param, "update_value1=%d, update_value2=%d, update_value3=%d, update_value4=%d\r\n",
               update->update_value1, update->update_value2, update->update_value3, update->update_value4);
     TRY(check_type(update->mep_type));
     if (type == kNoUpdate) {
@@ -246,11 +251,11 @@ int switch_ctc_bfd_lmep_add(int32_t unit, switch_bfd_mep_t* p_bfd_lmep)
 {
     SDK_TRY_AS("switch_ctc_bfd_param_check(unit,p_bfd_lmep, 0)", switch_ctc_bfd_param_check(unit, p_bfd_lmep, 0));
     switch_ctc_bfd_param_print(unit, p_bfd_lmep, 0);
-    REPORT(param, "lmep_index=%u", p_bfd_lmep->mep_index);
+    REPORT(param, "lmep_index=%d", p_bfd_lmep->mep_index);
     if (p_bfd_lmep->mep_type == CTC_OAM_MEP_TYPE_MPLS_BFD) {
         TRY(resolve_mpls_nexthop(unit, p_bfd_lmep));
     }
-    REPORT(param, "nhid=%u", p_bfd_lmep->nhid);
+    REPORT(param, "nhid=%d", p_bfd_lmep->nhid);
     ctc_oam_lmep_t lmep;
     if (const int status = switch_ctc_bfd_lmep_map(p_bfd_lmep, &lmep); status < 0) {
         REPORT(error, "switch_ctc_bfd_lmep_map error!  rv=%d \r\n", status);
@@ -272,7 +277,7 @@ int switch_ctc_bfd_lmep_del(int32_t unit, const switch_bfd_mep_t* p_bfd_lmep)
     lmep.key = key_of(p_bfd_lmep->mep_type, p_bfd_lmep->my_disc);
     const int status = ctc_oam_remove_lmep(&lmep);
     if (status < 0) {
-        REPORT(error, "ctc_oam_remove_lmep error! my_disc=%u, rv=%d \r\n", p_bfd_lmep->my_disc, status);
+        REPORT(error, "ctc_oam_remove_lmep error! my_disc=%d, rv=%d \r\n", p_bfd_lmep->my_disc, status);
     }
     return status;
 }
@@ -283,7 +288,7 @@ int switch_ctc_bfd_rmep_add(int32_t unit, const switch_bfd_mep_t* p_bfd_rmep)
     switch_ctc_bfd_param_print(unit, p_bfd_rmep, 1);
     ctc_oam_rmep_t rmep;
     SDK_TRY_AS("switch_ctc_bfd_rmep_map(p_bfd_rmep, &rmep)", switch_ctc_bfd_rmep_map(p_bfd_rmep, &rmep));
-    REPORT(param, "rmep_index=%u", p_bfd_rmep->mep_index);
+    REPORT(param, "rmep_index=%d", p_bfd_rmep->mep_index);
     SDK_TRY(ctc_oam_add_rmep(&rmep));
     return SWITCH_E_NONE;
 }
@@ -311,13 +316,13 @@ int switch_ctc_bfd_rmep_update(int32_t unit, const switch_bfd_update_t* p_update
 
 int switch_ctc_bfd_get_remote_disc(int32_t unit, uint32_t mep_type, uint32_t my_disc, uint32_t* your_disc)
 {
-    REPORT(param, "unit=%d, mep_type=%u, my_disc=%u, your_disc=%p", unit, mep_type, my_disc,
+    REPORT(param, "unit=%d, mep_type=%d, my_disc=%d, your_disc=%p", unit, mep_type, my_disc,
            static_cast<void*>(your_disc));
     CHECK_NOT_NULL(your_disc);
     ctc_oam_mep_info_with_key_t info{};
     info.key = key_of(is_bfd_type(mep_type) ? mep_type : 0, my_disc);
-    SDK_TRY(ctc_oam_get_mep_info_with_key(&info));
+    SDK_TRY_AS("ctc_oam_get_mep_info_with_key(&mep_info)", ctc_oam_get_mep_info_with_key(&info));
     *your_disc = info.info.remote_discr;
-    REPORT(param, "*your_disc=%u", *your_disc);
+    REPORT(param, "*your_disc=%d", *your_disc);
     return SWITCH_E_NONE;
 }

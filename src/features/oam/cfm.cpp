@@ -86,7 +86,7 @@ bool mep_key(const switch_cfm_mep_t& mep, ctc_oam_key_t* key, int* status)
         return false;
     }
     REPORT(param, "gport = 0x%x \r\n", static_cast<uint32_t>(gport));
-    REPORT(param, "md_level = %u \r\n", mep.md_level);
+    REPORT(param, "md_level = %d \r\n", mep.md_level);
     *key = key_of(mep, static_cast<uint32_t>(gport));
     return true;
 }
@@ -151,7 +151,7 @@ int add_rmep(switch_cfm_mep_t& mep, const ctc_oam_key_t& key)
     rmep.rmep_id = mep.rmepID;
     std::memcpy(rmep.mac_sa, mep.mac_da, sizeof rmep.mac_sa);
     TRY(refused(ctc_oam_add_rmep(&rmep), "rmep add error! ret = %s \n"));
-    REPORT(param, "rmep index = %u \n", rmep.rmep_index);
+    REPORT(param, "rmep index = %d \n", rmep.rmep_index);
     mep.rmep_index = rmep.rmep_index;
     return SWITCH_E_NONE;
 }
@@ -200,7 +200,7 @@ int with_key(const switch_cfm_mep_t* cfm_oam, Step step, Site site = Site::here(
 
 int switch_ctc_oam_cfm_port_enable(int32_t /*unit*/, uint16_t lport, uint16_t cfm_dir, uint8_t cfm_enable)
 {
-    REPORT(param, "lport = %u, port-direction = %u", lport, cfm_dir);
+    REPORT(param, "lport = %d, port-direction = %d", lport, cfm_dir);
     CHECK_RANGE(cfm_dir, 1, kLastPortDirection);
     CHECK_MAX(cfm_enable, 1);
     return port_property(lport, static_cast<uint8_t>(cfm_dir - 1), cfm_enable, "port enable error! ret = %s \n");
@@ -208,7 +208,7 @@ int switch_ctc_oam_cfm_port_enable(int32_t /*unit*/, uint16_t lport, uint16_t cf
 
 int switch_ctc_oam_cfm_port_lm_enable(int32_t /*unit*/, uint16_t lport, uint8_t lm_enable)
 {
-    REPORT(param, "lport = %u, lm_enable = %u", lport, lm_enable);
+    REPORT(param, "lport = %d, lm_enable = %d", lport, lm_enable);
     CHECK_MAX(lm_enable, 1);
     return port_property(lport, 0, lm_enable, "port lm enable error! ret = %s \n");
 }
@@ -231,13 +231,13 @@ int switch_ctc_oam_cfm_set_maid(int32_t /*unit*/, uint8_t meptype, const uint8_t
     CHECK_NOT_NULL(cfm_megid);
     CHECK_MAX(megid_len, CTC_OAM_MAID_LEN);
     CHECK_RANGE(addflag, 0, 1);
-    REPORT(param, "maid = %.*s, megid_len = %u, addflag = %d \r\n", megid_len, reinterpret_cast<const char*>(cfm_megid),
+    REPORT(param, "maid = %.*s, megid_len = %d, addflag = %d \r\n", megid_len, reinterpret_cast<const char*>(cfm_megid),
            megid_len, addflag);
     ctc_oam_maid_t maid{};
     maid.mep_type = sdk_mep_type(meptype);
     std::memcpy(maid.maid, cfm_megid, megid_len);
     maid.maid_len = megid_len;
-    REPORT(param, "mep_type %u, maid_len %u, MEG ID info: %.*s \r\n", maid.mep_type, maid.maid_len, megid_len,
+    REPORT(param, "mep_type %d, maid_len %d, MEG ID info: %.*s \r\n", maid.mep_type, maid.maid_len, megid_len,
            reinterpret_cast<const char*>(maid.maid));
     int status = CTC_E_NONE;
     if (addflag == 1) {
@@ -277,6 +277,8 @@ int switch_ctc_set_cfm_oam_para(int32_t /*unit*/, switch_cfm_mep_t* cfm_oam)
 int switch_ctc_del_cfm_oam_para(int32_t /*unit*/, const switch_cfm_mep_t* cfm_oam)
 {
     return with_key(cfm_oam, [&](const ctc_oam_key_t& key) -> int {
+        REPORT(param, "lport = %d, direction = %d, vlan = %d, chipID = %d \r\n", cfm_oam->lport, cfm_oam->direction,
+               cfm_oam->vlan, cfm_oam->chipID);
         if (cfm_oam->rmepID != 0) {
             TRY(remove_rmep(*cfm_oam, key));
         }
@@ -316,7 +318,7 @@ int switch_ctc_oam_cfm_local_mep_ccm_enable(int32_t /*unit*/, uint16_t cfm_enabl
 {
     CHECK_NOT_NULL(cfm_oam);
     CHECK_MAX(cfm_enable, 1);
-    REPORT(param, "enable = %u, md_level = %u \r\n", cfm_enable, cfm_oam->md_level);
+    REPORT(param, "enable = %d, md_level = %d \r\n", cfm_enable, cfm_oam->md_level);
     return with_key(cfm_oam, [&](const ctc_oam_key_t& key) -> int {
         ctc_oam_update_t update{};
         update.key = key;
@@ -333,15 +335,16 @@ int switch_ctc_oam_cfm_lmep_update(int32_t unit, const switch_cfm_mep_t* cfm_oam
     CHECK_UNIT(unit);
     CHECK_NOT_NULL(cfm_oam);
     CHECK_NOT_NULL(update_info);
-    REPORT(param, "port_type=%u, lport=%u, vlan_id=%u, md_level=%u, mep_direction=%u \r\n", cfm_oam->port_type,
+    REPORT(param, "port_type=%d, lport=%d, vlan_id=%d, md_level=%d, mep_direction=%d \r\n", cfm_oam->port_type,
            cfm_oam->lport, cfm_oam->vlan, cfm_oam->md_level, cfm_oam->direction);
-    REPORT(param, "mep_type=%u, lmep_update_type=%u values %u %u %u %u\r\n", cfm_oam->meptype,
-           update_info->lmep_update_type, update_info->update_value1, update_info->update_value2,
-           update_info->update_value3, update_info->update_value4);
+    REPORT(param, "mep_type=%d, lmep_update_type=%d", cfm_oam->meptype, update_info->lmep_update_type);
+    REPORT(param, "update_value1=%d, update_value2=%d, update_value3=%d, update_value4=%d\r\n",
+           update_info->update_value1, update_info->update_value2, update_info->update_value3,
+           update_info->update_value4);
     return with_key(cfm_oam, [&](const ctc_oam_key_t& key) -> int {
         const uint32_t type = update_info->lmep_update_type;
         if (type < 1 || type > kLastUpdate || (type > kLastUnsplitUpdate && type != kLastUpdate)) {
-            REPORT(error, "unsupport lmep update type! \r\n");
+            REPORT(error, "unsupport lmep update type! \r");
             return SWITCH_E_NONE;
         }
         ctc_oam_update_t update{};
@@ -358,7 +361,7 @@ int switch_ctc_set_cfm_oam_mip(int32_t unit, uint16_t lport, uint16_t vid, uint8
 {
     CHECK_UNIT(unit);
     CHECK_MAX(addflag, 1);
-    REPORT(param, "lport = %u, vid = %u, md_level = %u, gchip = %u\n\r", lport, vid, md_level, gchip);
+    REPORT(param, "lport = %d, vid = %d, md_level = %d, gchip = %d\n\r", lport, vid, md_level, gchip);
     const int gport = oam_gport(lport);
     if (gport < 1) {
         return gport;

@@ -6,7 +6,7 @@
 
 int switch_ctc_set_dos_attack_protect(uint32_t unit, uint32_t enable)
 {
-    TRACE(param, "unit=%u, enable=%u\r\n", unit, enable);
+    TRACE(param, "unit=%d, enable=%d\r\n", unit, enable);
     SDK_TRY(ctc_global_ctl_set(CTC_GLOBAL_DISCARD_SAME_IPDASA_PKT, &enable));
     SDK_TRY(ctc_global_ctl_set(CTC_GLOBAL_DISCARD_SAME_MACDASA_PKT, &enable));
     SDK_TRY(ctc_global_ctl_set(CTC_GLOBAL_DISCARD_TCP_XMAS_PKT, &enable));

@@ -103,7 +103,7 @@ int apply_to_trunk(int32_t tid)
 
 int switch_l2_move_detect(uint32_t anti_macmove_enable, uint32_t drop_flag, uint32_t limit)
 {
-    TRACE(param, "enable %u, drop %u, limit %u\n\r", anti_macmove_enable, drop_flag, limit);
+    TRACE(param, "enable %d, drop %d, limit %d\n\r", anti_macmove_enable, drop_flag, limit);
     CHECK_RANGE(anti_macmove_enable, 0, 1);
     CHECK_RANGE(drop_flag, 0, 1);
     g_anti_macmove_enable = static_cast<int32_t>(anti_macmove_enable);

@@ -2,12 +2,18 @@
 
 #include "base/check.h"
 #include "base/gport.h"
+#include "base/id_pools.h"
 #include "base/report.h"
+#include "base/rollback.h"
+#include "core/classify/scl_entry_ids.h"
+#include "core/classify/scl_groups.h"
+#include "core/classify/vxlan_uni_scl.h"
 #include "core/model/numbering.h"
 #include "core/model/port_class.h"
 #include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
 
+#include <ctc/scl.h>
 #include <ctc/security.h>
 
 #include <array>
@@ -17,6 +23,11 @@ namespace {
 constexpr uint32_t kLastHostVolt = 7;
 constexpr uint32_t kLastVlanNumber = 4095;
 constexpr uint32_t kBitsPerByte = 8;
+constexpr uint32_t kLastEnable = 1;
+constexpr uint16_t kPortClassBase = 200;  ///< a port's class id in its (port, VLAN) classification: port + 200
+constexpr uint8_t kPortVlanLookup = 0;    ///< the ingress SCL lookup of the (port, VLAN) classification
+constexpr uint8_t kClassSvlanHashKey = 2; ///< hash key of class id and S-VLAN
+constexpr uint8_t kNoTcamKey = 0;
 
 enum StormPlane : size_t { kSclEntryPlane = 0, kVlanPtrPlane = 1, kEnabledPlane = 2, kPlaneCount = 3 };
 
@@ -126,13 +137,13 @@ int set_port_limit(uint32_t storm_type, Rate rate, uint32_t host_rate, int32_t p
 
 int port_limit_by_number(uint32_t storm_type, uint32_t unit, int32_t port, uint32_t pps, Site site = Site::here())
 {
-    REPORT_AT(site, Report::param, "unit=%u, port=%d, pps=%u\r\n", unit, port, pps);
+    REPORT_AT(site, Report::param, "unit=%d, port=%d, pps=%d\r\n", unit, port, pps);
     return set_port_limit(storm_type, by_number(pps), pps, port, site);
 }
 
 int port_limit_by_speed(uint32_t storm_type, uint32_t unit, int32_t port, uint32_t kbits_sec, Site site = Site::here())
 {
-    REPORT_AT(site, Report::param, "unit=%u, port=%d, kbits_sec=%u\r\n", unit, port, kbits_sec);
+    REPORT_AT(site, Report::param, "unit=%d, port=%d, kbits_sec=%d\r\n", unit, port, kbits_sec);
     return set_port_limit(storm_type, by_speed(kbits_sec), kbits_sec, port, site);
 }
 
@@ -157,6 +168,107 @@ uint32_t stored_vlan(uint32_t vlan)
 uint32_t& plane(int32_t port, uint32_t vlan, StormPlane which)
 {
     return g_port_vlan_storm_ctrl_tab_index_by_port[static_cast<size_t>(port)][which][vlan];
+}
+
+uint16_t port_class(int32_t port)
+{
+    return static_cast<uint16_t>(kPortClassBase + port);
+}
+
+/// The VLAN pointer of an enable: one the host named before, else `specify_vlan_ptr`, else a free one. A
+/// pre-specified pointer in use is forgotten and gives -8.
+int take_vlan_ptr(int32_t port, uint32_t vlan, uint32_t specify_vlan_ptr, uint32_t* vlan_ptr)
+{
+    uint32_t& named = plane(port, vlan, kVlanPtrPlane);
+    if (named != 0) {
+        if (switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_VLAN_PTR, named) != SWITCH_E_NONE) {
+            REPORT(error, "vlan_ptr %d pre specified outside has been used\n\r", named);
+            named = 0;
+            return SWITCH_E_EXISTS;
+        }
+        *vlan_ptr = named;
+        return SWITCH_E_NONE;
+    }
+    if (specify_vlan_ptr != 0) {
+        SDK_TRY(switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_VLAN_PTR, specify_vlan_ptr));
+        *vlan_ptr = specify_vlan_ptr;
+        return SWITCH_E_NONE;
+    }
+    SDK_TRY_AS("switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_VLAN_PTR, &vlan_ptr)",
+               switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_VLAN_PTR, vlan_ptr));
+    return SWITCH_E_NONE;
+}
+
+/// Gives a slot port's internal gports of the vOLT the port's class id, so that one entry keyed by the class
+/// matches them all. The translation's code.
+int classify_slot_port(uint32_t volt, int32_t port)
+{
+    uint32_t gports[kMaxPortGports] = {};
+    uint32_t count = 0;
+    if (const int status = switch_volt_port_logical_to_gport(volt, port, gports, &count); status != SWITCH_E_NONE) {
+        REPORT(error, "switch_volt_port_logical_to_gport error! port %d volt %d rv %d\n\r", port, volt, status);
+        return status;
+    }
+    for (uint32_t i = 0; i < count && i < kMaxPortGports; ++i) {
+        switch_ctc_gport_scl_key_type_set(gports[i], kPortVlanLookup, port_class(port), kClassSvlanHashKey, kNoTcamKey);
+    }
+    return SWITCH_E_NONE;
+}
+
+/// Removes a (port, VLAN) classification entry and gives back its id and, for a TCAM entry, its group.
+void remove_port_vlan_entry(uint32_t entry_id)
+{
+    ctc_scl_uninstall_entry(entry_id);
+    ctc_scl_remove_entry(entry_id);
+    switch_scl_entry_id_free(entry_id);
+    switch_ctc_release_vxlan_uni_scl_group(entry_id);
+}
+
+/// Steers the port's traffic of the VLAN to a VLAN pointer of its own and limits the pointer. Everything taken is
+/// given back on a failure.
+int enable_port_vlan_limit(uint32_t unit, uint32_t type, uint32_t volt, int32_t port, uint32_t vlan, uint32_t pps,
+                           uint32_t specify_vlan_ptr)
+{
+    CHECK_RANGE(type, SWITCH_STORM_UNKNOWN_UCAST, SWITCH_STORM_ALL_MCAST);
+    uint32_t vlan_ptr = 0;
+    TRY(take_vlan_ptr(port, vlan, specify_vlan_ptr, &vlan_ptr));
+    Rollback rollback;
+    rollback.add([vlan_ptr] { switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_VLAN_PTR, vlan_ptr); });
+    if (switch_log_port_is_slot(port) != 0) {
+        TRY(classify_slot_port(volt, port));
+    } else if (switch_log_port_is_uplink(port) == 0 && switch_log_port_is_remote_uplink(port) != 0) {
+        return SWITCH_E_NONE;
+    }
+    uint32_t entry_id = 0;
+    if (const int status = switch_ctc_set_vxlan_uni_scl(static_cast<int32_t>(unit), 0, static_cast<int32_t>(vlan), 0, 0,
+                                                        0, 0, kUniSclPortSvlan, 0, port_class(port),
+                                                        static_cast<uint16_t>(vlan_ptr), &entry_id);
+        status != SWITCH_E_NONE) {
+        REPORT(error, "set port+vlan to vlan ptr scl failed! rv %d\n\r ", status);
+        return status;
+    }
+    rollback.add([entry_id] { remove_port_vlan_entry(entry_id); });
+    TRY(switch_ctc_set_vlan_storm_control_by_num(unit, type, vlan_ptr, 1, pps));
+    rollback.commit();
+    plane(port, vlan, kEnabledPlane) = 1;
+    plane(port, vlan, kSclEntryPlane) = entry_id;
+    plane(port, vlan, kVlanPtrPlane) = vlan_ptr;
+    return SWITCH_E_NONE;
+}
+
+/// Switches every type off on the pointer and gives back the entry and the pointer. Always 0.
+int disable_port_vlan_limit(uint32_t unit, int32_t port, uint32_t vlan, uint32_t pps)
+{
+    const uint32_t vlan_ptr = plane(port, vlan, kVlanPtrPlane);
+    for (uint32_t type = SWITCH_STORM_UNKNOWN_UCAST; type <= SWITCH_STORM_ALL_MCAST; ++type) {
+        switch_ctc_set_vlan_storm_control_by_num(unit, type, vlan_ptr, 0, pps);
+    }
+    remove_port_vlan_entry(plane(port, vlan, kSclEntryPlane));
+    switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_VLAN_PTR, vlan_ptr);
+    plane(port, vlan, kEnabledPlane) = 0;
+    plane(port, vlan, kSclEntryPlane) = 0;
+    plane(port, vlan, kVlanPtrPlane) = 0;
+    return SWITCH_E_NONE;
 }
 
 } // namespace
@@ -193,15 +305,39 @@ int switch_ctc_set_port_mcast_limit_by_speed(uint32_t unit, int32_t port, uint32
 
 int switch_ctc_set_vlan_storm_control_by_num(uint32_t unit, uint32_t type, uint32_t vlan, uint32_t enable, uint32_t pps)
 {
-    TRACE(param, "unit=%u, type=%u, vlan=%u, enable=%u, pps=%u\r\n", unit, type, vlan, enable, pps);
+    TRACE(param, "unit=%d, type=%d, vlan=%d, enable=%d, pps=%d\r\n", unit, type, vlan, enable, pps);
     return set_vlan_limit(type, vlan, enable, by_number(pps));
 }
 
 int switch_ctc_set_vlan_storm_control_by_speed(uint32_t unit, uint32_t type, uint32_t vlan, uint32_t enable,
                                                uint32_t kbits_sec)
 {
-    TRACE(param, "unit=%u, type=%u, vlan=%u, enable=%u, kbits_sec=%u\r\n", unit, type, vlan, enable, kbits_sec);
+    TRACE(param, "unit=%d, type=%d, vlan=%d, enable=%d, kbits_sec=%d\r\n", unit, type, vlan, enable, kbits_sec);
     return set_vlan_limit(type, vlan, enable, by_speed(kbits_sec));
+}
+
+int switch_ctc_set_port_vlan_storm_control_by_num(uint32_t unit, uint32_t type, uint32_t volt, int32_t port,
+                                                  uint32_t vlan, uint32_t enable, uint32_t pps,
+                                                  uint32_t specify_vlan_ptr)
+{
+    REPORT(param, "unit %d type %d volt %d port %d vlan %d en %d pps %d specify_vlan_ptr %d\n\r", unit, type, volt,
+           port, vlan, enable, pps, specify_vlan_ptr);
+    CHECK_RANGE(enable, 0, kLastEnable);
+    CHECK_RANGE(volt, 0, kLastHostVolt);
+    CHECK_RANGE(specify_vlan_ptr, 0, kLastVlanNumber);
+    CHECK_RANGE(vlan, 0, kLastVlanNumber);
+    CHECK_RANGE(port, 1, kLastLogPort);
+    const uint32_t stored = stored_vlan(vlan);
+    if (plane(port, stored, kEnabledPlane) == enable) {
+        // Enabled already: a new rate, or a further type on the same pointer.
+        return enable == 0
+                   ? SWITCH_E_NONE
+                   : switch_ctc_set_vlan_storm_control_by_num(unit, type, plane(port, stored, kVlanPtrPlane), 1, pps);
+    }
+    if (enable == 0) {
+        return disable_port_vlan_limit(unit, port, stored, pps);
+    }
+    return enable_port_vlan_limit(unit, type, volt, port, stored, pps, specify_vlan_ptr);
 }
 
 int switch_ctc_pre_set_port_vlan_storm_control_vlan_ptr(uint32_t /*unit*/, uint32_t volt, int32_t port, uint32_t vlan,

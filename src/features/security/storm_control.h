@@ -31,6 +31,16 @@ int switch_ctc_set_vlan_storm_control_by_num(uint32_t unit, uint32_t type, uint3
 int switch_ctc_set_vlan_storm_control_by_speed(uint32_t unit, uint32_t type, uint32_t vlan, uint32_t enable,
                                                uint32_t kbits_sec);
 
+/// Enables (1), updates or disables (0) the limit of host storm `type` on the traffic of (logical port, VLAN): an
+/// SCL entry steers it to a VLAN pointer of its own, which gets the VLAN limit; a slot port's traffic is that of
+/// its internal ports of vOLT `volt`. VLAN 0 stands for 4088. -4 for `enable` above 1, `volt` above 7,
+/// `specify_vlan_ptr` or `vlan` above 4095, `port` outside 1 to 41, or, when enabling, `type` above 3; -8 for a
+/// pre-specified pointer in use; else the failing step's code with everything taken given back. 0 without
+/// action for the other card's uplink, or to disable what is not enabled. An enabled pair takes a new rate or type.
+int switch_ctc_set_port_vlan_storm_control_by_num(uint32_t unit, uint32_t type, uint32_t volt, int32_t port,
+                                                  uint32_t vlan, uint32_t enable, uint32_t pps,
+                                                  uint32_t specify_vlan_ptr);
+
 /// Names the VLAN pointer that a later enable of (port, VLAN) is to use. -4 for a vOLT outside 0 to 7, a pointer
 /// or VLAN outside 0 to 4095 or a port outside 1 to 41; -1 while the limit is enabled.
 int switch_ctc_pre_set_port_vlan_storm_control_vlan_ptr(uint32_t unit, uint32_t volt, int32_t port, uint32_t vlan,

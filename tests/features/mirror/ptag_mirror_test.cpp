@@ -1,7 +1,11 @@
+#include "base/gport.h"
 #include "chip/acl.h"
+#include "chip/dkit.h"
 #include "chip/loopback.h"
 #include "chip/nexthop.h"
+#include "chip/scl.h"
 #include "core/classify/acl_groups.h"
+#include "core/classify/rule_list.h"
 #include "features/mirror/ptag_mirror.h"
 #include "support/ported_card.h"
 
@@ -116,7 +120,6 @@ TEST_F(PtagMirror, RefusedMirrorsChangeNothing)
         {0, -1, 0, -1, kSlot, 0, 0, true, SWITCH_E_PARAM},        // a slot port is no destination
         {0, kRemote, 0, -1, kUplink, 0, 0, true, 0},              // the other card's source
         {0, -1, 0, 100, kUplink, 0, 0, true, SWITCH_E_NOT_FOUND}, // a VLAN that vOLT 0 does not have
-        {0, kSlot, 3, -1, kUplink, 0, 0, true, SWITCH_E_UNAVAIL}, // a PON-tag source
     };
     for (const Case& c : cases) {
         const chip::Snapshot before = chip::snapshot();
@@ -169,6 +172,75 @@ TEST_F(PtagMirror, TheListingShowsEachRecord)
     EXPECT_THAT(text, HasSubstr("\n\r exist 1\n\r"));
     EXPECT_THAT(text, HasSubstr("type 0 ptag -1 mask 0x0 vlan -1 dst_gport 0x"));
     EXPECT_THAT(text, HasSubstr("ingress smac 000000000000\n\r"));
+}
+
+TEST_F(PtagMirror, APonTagSourceIsClassifiedIntoTheExtendedVoltOnEachGportAndOnTheLoopPort)
+{
+    const chip::Snapshot before = chip::snapshot();
+    // PON 3, ONU 5 of the slot port: tag 0x505 under 0xFFF. Egress asked, yet a tag is matched on the way in.
+    ASSERT_EQ(
+        hw_driver_set_pon_onu_mirror(0, 0, kSlot, 3, 5, -1, kSmac.data(), kUplink, kEgress, 0, 0, nullptr, 0, 0, 0, 0),
+        0);
+    const switch_ptag_mirror_entry& record = only_record();
+    EXPECT_EQ(record.ptag, 0x505);
+    int sources = 0;
+    for (int i = 0; i < 12 && record.src_gports[i] != 0; ++i, ++sources) {
+        SCOPED_TRACE(i);
+        const chip::SclEntry& ingress = chip::scl_entries.at(record.src_port_ingress_scl_id[i]);
+        EXPECT_TRUE(ingress.installed);
+        EXPECT_EQ(ingress.svlan(), 0x505);
+        EXPECT_TRUE(chip::scl_entries.at(record.src_port_egress_scl_id[i]).installed);
+        EXPECT_EQ(chip::table_fields.at({"dsdestport", "muxPortType", lport_of(record.src_gports[i])}), 0U);
+    }
+    EXPECT_GT(sources, 0);
+    EXPECT_TRUE(chip::scl_entries.at(record.iloop_port_ingress_scl_id).installed);
+
+    // One ingress rule in the extended vOLT, matching the tag and the source MAC.
+    const fp_rule* mirror = nullptr;
+    for (const fp_rule& rule : g_switch_ctc_fp_rule_list) {
+        if ((rule.action.flags & FP_ACTION_MIRROR) != 0) {
+            EXPECT_EQ(mirror, nullptr) << "a second mirror rule";
+            mirror = &rule;
+        }
+    }
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_EQ(mirror->stage, FP_STAGE_INGRESS);
+    EXPECT_EQ(mirror->volt_id, 8U);
+    EXPECT_EQ(mirror->qulify.vid, 0x505);
+    EXPECT_NE(mirror->qulify.bitmap & FP_QUALIFY_SRCMAC, 0U);
+    EXPECT_NE(mirror->entry, 0U) << "installed in the chip";
+
+    ASSERT_EQ(hw_driver_disable_pon_onu_mirror(0), 0);
+    const auto changed = chip::changed_since(before);
+    for (const char* table : {"SCL entries", "SCL groups", "ACL entries", "id pools", "nexthops"}) {
+        EXPECT_THAT(changed, Not(Contains(table)));
+    }
+}
+
+TEST_F(PtagMirror, AWholePonMirrorsTcamEntriesGiveTheirGroupsBack)
+{
+    const chip::Snapshot before = chip::snapshot();
+    ASSERT_EQ(
+        hw_driver_set_pon_onu_mirror(0, 0, kSlot, 12, 0, -1, nullptr, kUplink, kIngress, 0, 0, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_EQ(only_record().ptag_mask, 0xF00U);
+    EXPECT_THAT(chip::changed_since(before), Contains("SCL groups")); // a masked tag needs the TCAM
+    ASSERT_EQ(hw_driver_disable_pon_onu_mirror(0), 0);
+    EXPECT_THAT(chip::changed_since(before), Not(Contains("SCL groups")));
+    EXPECT_THAT(chip::changed_since(before), Not(Contains("id pools")));
+}
+
+TEST_F(PtagMirror, APonTagSourcesFailedLoopPortUndoesItsClassification)
+{
+    const chip::Snapshot before = chip::snapshot();
+    chip::fail("ctc_nh_add_iloop", CTC_E_NO_RESOURCE);
+    EXPECT_LT(
+        hw_driver_set_pon_onu_mirror(0, 0, kSlot, 3, 5, -1, nullptr, kUplink, kIngress, 0, 0, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_FALSE(chip::cancel_failures());
+    EXPECT_TRUE(g_switch_ptag_mirror_list.empty());
+    const auto changed = chip::changed_since(before);
+    for (const char* table : {"SCL entries", "SCL groups", "ACL entries", "id pools"}) {
+        EXPECT_THAT(changed, Not(Contains(table)));
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "chip/oam.h"
+#include "features/mpls/l2vpn.h"
 #include "support/card.h"
 
 #include <arpa/inet.h>
@@ -104,6 +105,32 @@ TEST_F(Bfd, AnLspSessionWithoutItsFtnLeavesTheNexthopAlone)
     EXPECT_EQ(hw_driver_bfd_lmep_add(0, &mep), -1);
     EXPECT_EQ(mep.nhid, 12U);
     EXPECT_FALSE(chip::bfd_lmeps.contains({CTC_OAM_MEP_TYPE_MPLS_BFD, 10}));
+}
+
+TEST_F(Bfd, APseudowireSessionTakesThePseudowiresNexthopByItsIncomingLabel)
+{
+    uint32_t fid = 0;
+    ASSERT_EQ(hw_driver_vpls_add(0, 5, &fid), 0);
+    add_tunnel(1);
+    switch_l2vpn_pw_info pw = pseudowire(11, 500, 600);
+    pw.vplsid = 5;
+    uint32_t pw_nhid = 0;
+    uint32_t logic_port = 0;
+    ASSERT_EQ(hw_driver_vpls_pw_entry_add(0, &pw, &pw_nhid, &logic_port), 0);
+
+    switch_bfd_mep_t mep = ip_mep(20);
+    mep.mep_type = CTC_OAM_MEP_TYPE_MPLS_BFD;
+    mep.bfd_subtype = 1;
+    mep.mpls_in_label = 501; // another pseudowire's label
+    EXPECT_EQ(hw_driver_bfd_lmep_add(0, &mep), -1);
+    EXPECT_EQ(mep.nhid, 12U);
+    EXPECT_FALSE(chip::bfd_lmeps.contains({CTC_OAM_MEP_TYPE_MPLS_BFD, 20}));
+
+    mep.mpls_in_label = 500;
+    ASSERT_EQ(hw_driver_bfd_lmep_add(0, &mep), 0);
+    EXPECT_EQ(mep.nhid, pw_nhid);
+    EXPECT_NE(pw_nhid, 12U);
+    EXPECT_EQ(chip::bfd_lmeps.at({CTC_OAM_MEP_TYPE_MPLS_BFD, 20}).bfd.nhid, pw_nhid);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "chip/gate.h"
+#include "chip/scl.h"
 #include "chip/security.h"
 #include "core/model/log_port_table.h"
 #include "features/security/storm_control.h"
@@ -139,6 +140,110 @@ TEST_F(StormControl, APointerCanBeNamedBeforeAPortVlanLimitIsEnabled)
     EXPECT_EQ(switch_ctc_pre_set_port_vlan_storm_control_vlan_ptr(0, 0, 0, 10, 5), -4);
     EXPECT_EQ(switch_ctc_pre_set_port_vlan_storm_control_vlan_ptr(0, 0, 1, 4096, 5), -4);
     EXPECT_EQ(switch_ctc_pre_set_port_vlan_storm_control_vlan_ptr(0, 0, 1, 10, 4096), -4);
+}
+
+class StormOnPortVlan : public Card {
+protected:
+    static constexpr int32_t kSlotPort = 1;
+    static constexpr uint32_t kBcast = 1;
+    static constexpr uint32_t kUnknownMcast = 2;
+
+    static int set(uint32_t type, uint32_t vlan, uint32_t enable, uint32_t pps = 500)
+    {
+        return hw_driver_set_port_vlan_storm_control_by_num(0, type, 0, kSlotPort, vlan, enable, pps);
+    }
+};
+
+TEST_F(StormOnPortVlan, APortsVlanIsSteeredToAPointerOfItsOwnThatCarriesTheLimit)
+{
+    const chip::Snapshot before = chip::snapshot();
+    ASSERT_EQ(set(kBcast, 0, 1), 0);
+    const PortVlanStorm entry = port_vlan_storm_of(kSlotPort, 4088); // VLAN 0 is kept as 4088
+    EXPECT_EQ(entry.enabled, 1U);
+    ASSERT_NE(entry.vlan_ptr, 0U);
+    const chip::SclEntry& scl = chip::scl_entries.at(entry.scl_entry_id);
+    EXPECT_TRUE(scl.installed);
+    EXPECT_EQ(scl.class_id(), 201U); // the port's class: port + 200
+    EXPECT_EQ(scl.svlan(), 4088);
+    EXPECT_EQ(scl.entry.action.vlan_ptr, entry.vlan_ptr);
+    EXPECT_EQ(vlan_limit(entry.vlan_ptr, CTC_SECURITY_STORM_CTL_BCAST).threshold, 500U);
+
+    // A second type on the same pair shares its pointer and entry.
+    ASSERT_EQ(set(kUnknownMcast, 4088, 1, 700), 0);
+    EXPECT_EQ(port_vlan_storm_of(kSlotPort, 0).scl_entry_id, entry.scl_entry_id);
+    EXPECT_EQ(vlan_limit(entry.vlan_ptr, CTC_SECURITY_STORM_CTL_UNKNOWN_MCAST).threshold, 700U);
+
+    ASSERT_EQ(set(kBcast, 4088, 0), 0);
+    for (const uint32_t sdk_type : {5U, 0U, 2U, 3U}) {
+        EXPECT_EQ(vlan_limit(entry.vlan_ptr, sdk_type).storm_en, 0) << sdk_type;
+    }
+    EXPECT_EQ(port_vlan_storm_of(kSlotPort, 0).enabled, 0U);
+    const auto changed = chip::changed_since(before);
+    EXPECT_THAT(changed, Not(Contains("SCL entries")));
+    EXPECT_THAT(changed, Not(Contains("id pools")));
+    EXPECT_EQ(set(kBcast, 4088, 0), 0); // not enabled: nothing to do
+}
+
+TEST_F(StormOnPortVlan, RefusedOrFailedEnablesGiveBackWhatTheyTook)
+{
+    const struct {
+        uint32_t type;
+        uint32_t volt;
+        int32_t port;
+        uint32_t vlan;
+        uint32_t enable;
+        const char* failing; ///< the SDK call made to fail, or null
+        int status;
+    } cases[] = {
+        {4, 0, kSlotPort, 10, 1, nullptr, SWITCH_E_PARAM}, // no such type: nothing taken
+        {1, 8, kSlotPort, 10, 1, nullptr, SWITCH_E_PARAM},
+        {1, 0, 42, 10, 1, nullptr, SWITCH_E_PARAM},
+        {1, 0, kSlotPort, 4096, 1, nullptr, SWITCH_E_PARAM},
+        {1, 0, kSlotPort, 10, 2, nullptr, SWITCH_E_PARAM},
+        {1, 0, kSlotPort, 10, 1, "ctc_scl_install_entry", CTC_E_HW_FAIL},
+        {1, 0, kSlotPort, 10, 1, "ctc_storm_ctl_set_cfg", CTC_E_HW_FAIL}, // the limit itself
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing != nullptr ? c.failing : "argument");
+        const chip::Snapshot before = chip::snapshot();
+        if (c.failing != nullptr) {
+            chip::fail(c.failing, CTC_E_HW_FAIL);
+        }
+        EXPECT_EQ(hw_driver_set_port_vlan_storm_control_by_num(0, c.type, c.volt, c.port, c.vlan, c.enable, 100),
+                  c.status);
+        chip::cancel_failures();
+        const auto changed = chip::changed_since(before);
+        EXPECT_THAT(changed, Not(Contains("SCL entries")));
+        EXPECT_THAT(changed, Not(Contains("id pools")));
+        EXPECT_THAT(changed, Not(Contains("storm limits")));
+        EXPECT_EQ(port_vlan_storm_of(kSlotPort, 10).enabled, 0U);
+    }
+}
+
+TEST_F(StormOnPortVlan, APointerNamedBeforeIsUsedOnceAndForgottenWhenTaken)
+{
+    ASSERT_EQ(switch_ctc_pre_set_port_vlan_storm_control_vlan_ptr(0, 0, kSlotPort, 20, 3000), 0);
+    ASSERT_EQ(set(kBcast, 20, 1), 0);
+    EXPECT_EQ(port_vlan_storm_of(kSlotPort, 20).vlan_ptr, 3000U);
+    EXPECT_EQ(switch_ctc_pre_set_port_vlan_storm_control_vlan_ptr(0, 0, kSlotPort, 20, 5), -1); // enabled
+
+    ASSERT_EQ(switch_ctc_pre_set_port_vlan_storm_control_vlan_ptr(0, 0, kSlotPort, 21, 3000), 0);
+    EXPECT_EQ(set(kBcast, 21, 1), SWITCH_E_EXISTS);
+    EXPECT_EQ(port_vlan_storm_of(kSlotPort, 21).vlan_ptr, 0U);
+}
+
+TEST_F(StormOnPortVlan, ATcamEntryGivesItsGroupBackOnDisable)
+{
+    const chip::Snapshot before = chip::snapshot();
+    chip::fail("ctc_scl_add_entry", CTC_E_HASH_CONFLICT); // the hash has no room: a TCAM entry in its own group
+    ASSERT_EQ(set(kBcast, 30, 1), 0);
+    EXPECT_FALSE(chip::cancel_failures());
+    EXPECT_THAT(chip::changed_since(before), Contains("SCL groups"));
+    ASSERT_EQ(set(kBcast, 30, 0), 0);
+    const auto changed = chip::changed_since(before);
+    EXPECT_THAT(changed, Not(Contains("SCL groups")));
+    EXPECT_THAT(changed, Not(Contains("SCL entries")));
+    EXPECT_THAT(changed, Not(Contains("id pools")));
 }
 
 } // namespace

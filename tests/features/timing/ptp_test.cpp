@@ -73,7 +73,11 @@ TEST_F(Ptp, ATagMacPortHoldsANexthopOnlyWhileItsRuleToTheFpgaIsInstalled)
     for (int repeat = 0; repeat < 2; ++repeat) { // the rules are installed once, and so is the nexthop
         ASSERT_EQ(hw_driver_config_1588_uplink_port_enable(kUplink, 1), 0);
         const int toward_fpga = g_switch_ctc_fp_rule_list.size() - rules - 1; // beside the rule from the FPGA
+        EXPECT_EQ(toward_fpga, 1) << "port 18 is row 0, this card's";
         EXPECT_EQ(misc_nexthops() - nexthops, toward_fpga);
+        for (const fp_rule& rule : g_switch_ctc_fp_rule_list) {
+            EXPECT_TRUE(chip::acl_entries.at(rule.entry).installed) << rule.entry;
+        }
     }
     EXPECT_EQ(chip::port_min_frame_sizes.at(gports_of(kUplink).front()), 40);
 

@@ -96,4 +96,30 @@ TEST_F(PtpVlan, ARefusedRuleLeavesTheMappingDisabledAndNothingInstalled)
     EXPECT_THAT(chip::changed_since(before), Not(Contains("ACL entries")));
 }
 
+TEST_F(PtpVlan, AnUplinksUdpMappingInstallsTwoRulesEachWayThatAddAndStripItsVlan)
+{
+    const int rules = g_switch_ctc_fp_rule_list.size();
+    ASSERT_EQ(hw_driver_set_1588_port_vlan_mapping(0, kUplink, kVlan, kUdp, 1), 0);
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), rules + 4);
+    EXPECT_EQ(fpga_rule_nexthops(kVlan).size(), 2U);
+    std::set<uint32_t> toward_fpga_ports;
+    for (const fp_rule& rule : g_switch_ctc_fp_rule_list) {
+        if (!has_action(rule, FP_ACTION_OVLANADD)) {
+            continue;
+        }
+        EXPECT_EQ(rule.priority, 60001U);
+        EXPECT_EQ(rule.action.new_ovid, kVlan);
+        EXPECT_EQ(rule.qulify.protocol, 17U);
+        EXPECT_TRUE(chip::acl_entries.at(rule.entry).installed);
+        toward_fpga_ports.insert(rule.qulify.l4dstport);
+    }
+    EXPECT_EQ(toward_fpga_ports, (std::set<uint32_t>{319, 320}));
+
+    const chip::Snapshot before = chip::snapshot();
+    ASSERT_EQ(hw_driver_set_1588_port_vlan_mapping(0, kUplink, kVlan, kUdp, 1), 0); // the same again
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    ASSERT_EQ(hw_driver_set_1588_port_vlan_mapping(0, kUplink, kVlan, kUdp, 0), 0);
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), rules);
+}
+
 } // namespace
