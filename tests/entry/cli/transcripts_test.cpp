@@ -25,4 +25,9 @@ TEST_F(Transcript, L3)
     run_transcript("l3");
 }
 
+TEST_F(Transcript, Volt)
+{
+    run_transcript("volt");
+}
+
 } // namespace
