@@ -12,8 +12,7 @@ constexpr uint32_t kColourRed = 1;
 constexpr uint32_t kColourYellow = 2;
 constexpr uint32_t kColourGreen = 3;
 
-constexpr cli::Choice<uint32_t> kColours[] = {
-    {"green", kColourGreen}, {"yellow", kColourYellow}, {"red", kColourRed}};
+constexpr cli::Choice<uint32_t> kColours[] = {{"green", kColourGreen}, {"yellow", kColourYellow}, {"red", kColourRed}};
 
 } // namespace
 
@@ -33,8 +32,8 @@ COMMAND(cl_set_cos_color_map_queue_cmd, cl_set_cos_color_map_queue_func,
     const uint32_t priority = words.number(0) * kChipStepsPerCos;
     const uint32_t colour = words.choice(1, kColours).value_or(0);
     const uint32_t queue = words.number(2) * kChipStepsPerCos;
-    return cli::print_result(vty,
-                        cli::locked([&] { return switch_ctc_set_prio_color_map_to_queue(priority, colour, queue); }));
+    return cli::print_result(
+        vty, cli::locked([&] { return switch_ctc_set_prio_color_map_to_queue(priority, colour, queue); }));
 }
 
 COMMAND(cl_show_cos_color_map_queue_cmd, cl_show_cos_color_map_queue_func, "show cos-color-map-queue",
@@ -50,8 +49,8 @@ COMMAND(cl_show_cos_color_stat_cmd, cl_show_cos_color_stat_func,
 {
     constexpr int kWithClear = 3;
     const uint32_t clear = words.count() == kWithClear ? 1 : 0;
-    const int status = cli::locked(
-        [&] { return switch_ctc_show_cos_color_queue_stat(words.number(0), words.number(1), clear, vty); });
+    const int status =
+        cli::locked([&] { return switch_ctc_show_cos_color_queue_stat(words.number(0), words.number(1), clear, vty); });
     if (status != SWITCH_E_NONE) {
         print_to(vty, "error, return %d!\r\n", status);
         return cli::kDone;

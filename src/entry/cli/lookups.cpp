@@ -20,9 +20,8 @@ COMMAND(cl_switch_get_port_by_mac_vid_cmd, cl_switch_get_port_by_mac_vid_func,
     uint32_t gport = 0;
     uint32_t logport = 0;
     uint32_t type = 0;
-    const int status =
-        hw_driver_get_port_info_by_mac_vid(cli::kUnit, mac->data(), words.number(0), words.number(2), &gport,
-                                           &logport, &type);
+    const int status = hw_driver_get_port_info_by_mac_vid(cli::kUnit, mac->data(), words.number(0), words.number(2),
+                                                          &gport, &logport, &type);
     if (status != SWITCH_E_NONE) {
         print_to(vty, "fail rv %d\r\n", status);
         return cli::kDone;

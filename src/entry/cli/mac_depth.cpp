@@ -1,8 +1,9 @@
 // Commands that run the MAC-depth test: the frames that the second port copies to the CPU are counted and
 // swallowed until the set number has arrived, while DLF storm control is off on the test's three ports.
+#include "features/packet/mac_depth.h"
+
 #include "core/model/numbering.h"
 #include "entry/cli/command.h"
-#include "features/packet/mac_depth.h"
 #include "features/security/storm_control.h"
 
 #include <algorithm>
@@ -72,8 +73,8 @@ COMMAND(cl_test_no_mac_depth_cmd, cl_test_no_mac_depth_func, "set mac depth test
         "set mac depth .\nset mac depth .\nset mac depth .\nset mac depth .\ndisable mac depth test.\n")
 {
     const Guard lock(g_sdk_lock);
-    for (const uint32_t port : {g_mac_cheating_first_port.load(), g_mac_cheating_second_port.load(),
-                                g_mac_cheating_watch_port.load()}) {
+    for (const uint32_t port :
+         {g_mac_cheating_first_port.load(), g_mac_cheating_second_port.load(), g_mac_cheating_watch_port.load()}) {
         if (port != 0) {
             set_dlf_limit(port, kDlfLimitAfterTest);
         }

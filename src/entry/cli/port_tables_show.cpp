@@ -166,6 +166,9 @@ void show_serdes(Terminal* vty, const switch_log_port_entry& entry)
 
 void show_log_port(Terminal* vty, LogPort port, bool alone)
 {
+    if (port < 0 || port > kLastLogPort) {
+        return; // the record getter trusts its port
+    }
     switch_log_port_entry* entry = nullptr;
     switch_log_port_tab_get(port, &entry);
     print_to(vty, "--------- LOGICAL PORT %d ---------\r\n", port);

@@ -1,6 +1,7 @@
 // Commands that mirror the frames of one PON or ONU of a line-card port, remove every such mirror, and list them.
-#include "entry/cli/command.h"
 #include "features/mirror/ptag_mirror.h"
+
+#include "entry/cli/command.h"
 
 #include <arpa/inet.h>
 

@@ -61,7 +61,8 @@ int show_vlan_fid(Terminal* vty, uint32_t volt, uint32_t vid)
     Fid fid = 0;
     const int status = switch_volt_tab_fid_get(volt, vid, &fid);
     if (status == SWITCH_E_NONE) {
-        print_to(vty, "  vlan id: %u -> fid: %u, entry id: %u\r\n", vid, fid, switch_volt_tab_scl_entry_id_get(volt, vid));
+        print_to(vty, "  vlan id: %u -> fid: %u, entry id: %u\r\n", vid, fid,
+                 switch_volt_tab_scl_entry_id_get(volt, vid));
     }
     return status;
 }
@@ -137,7 +138,8 @@ void show_vlans_lent_to(Terminal* vty, LogPort port, uint32_t volt)
 {
     for (uint32_t vid = kFirstVlan; vid <= kLastVlan; ++vid) {
         if (const Lending lending = lending_of(port, vid); lending.flag == 1 && lending.volt == volt) {
-            print_to(vty, "port %d vlan %u map volt %d scl entry id %u\r\n", port, vid, static_cast<int>(volt), lending.entry_id);
+            print_to(vty, "port %d vlan %u map volt %d scl entry id %u\r\n", port, vid, static_cast<int>(volt),
+                     lending.entry_id);
         }
     }
 }
@@ -253,7 +255,8 @@ COMMAND(cl_switch_volt_scl_show_cmd, cl_switch_volt_scl_show_func, "show volt-sc
     return cli::end_line(vty);
 }
 
-COMMAND(cl_switch_volt_used_fid_show_cmd, cl_switch_volt_used_fid_show_func, "show volt-fid fid <fid> {count <count>}*1",
+COMMAND(cl_switch_volt_used_fid_show_cmd, cl_switch_volt_used_fid_show_func,
+        "show volt-fid fid <fid> {count <count>}*1",
         "show config\r\nshow volt fid config\r\nfid\r\n<id>\r\ncount\r\n<count>\r\n")
 {
     constexpr int kWithCount = 2;

@@ -30,17 +30,17 @@ COMMAND(cl_set_vlan0_en_cmd, cl_set_vlan0_en_func, "set vlan0-enable volt <volt>
 {
     const uint32_t mode = words.is(2, "disable") ? kVlan0Refused : kVlan0Accepted;
     return cli::print_result(vty, cli::locked([&] {
-                            return switch_ctc_set_port_pvlan_opration(
-                                cli::kUnit, words.number(0), static_cast<LogPort>(words.number(1)), mode);
-                        }));
+                                 return switch_ctc_set_port_pvlan_opration(cli::kUnit, words.number(0),
+                                                                           static_cast<LogPort>(words.number(1)), mode);
+                             }));
 }
 
 COMMAND(cl_set_switch_volt_vlan_range_cmd, cl_set_switch_volt_vlan_range_func,
         "set switch-volt-vlan-range <volt> <min> <max>",
         "Execute switch configuration.\nset vlan range on the specified volt.\nvolt id.\nmin.\nmax.\n")
 {
-    const int status = cli::locked(
-        [&] { return switch_volt_set_vlan_range(words.number(0), words.number(1), words.number(2)); });
+    const int status =
+        cli::locked([&] { return switch_volt_set_vlan_range(words.number(0), words.number(1), words.number(2)); });
     if (status != SWITCH_E_NONE) {
         print_to(vty, "error %d\r\n", status);
     } else {
@@ -90,7 +90,7 @@ COMMAND(cl_set_port_vlan_filter_cmd, cl_set_port_vlan_filter_func,
     const uint32_t direction = words.choice(1, kDirections).value_or(kIngress);
     const uint32_t enable = words.is(2, "enable") ? 1 : 0;
     return cli::print_result(vty, cli::locked([&] {
-                            return switch_ctc_set_port_vlan_filter_en(
-                                cli::kUnit, static_cast<int32_t>(words.number(0)), direction, enable);
-                        }));
+                                 return switch_ctc_set_port_vlan_filter_en(
+                                     cli::kUnit, static_cast<int32_t>(words.number(0)), direction, enable);
+                             }));
 }

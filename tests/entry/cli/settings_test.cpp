@@ -1,9 +1,10 @@
-// The colour, VLAN filter and MAC-depth commands, read back from the chip.
+// The colour, VLAN filter, MAC-depth, anti-attack and load-balance commands, read back from the chip and the driver.
 #include "chip/acl.h"
 #include "chip/gate.h"
 #include "chip/mac.h"
 #include "chip/qos.h"
 #include "chip/security.h"
+#include "core/classify/rule_key.h"
 #include "support/ported_card.h"
 
 #include <ctc/error.h>
@@ -31,7 +32,8 @@ TEST_F(SettingCommands, VlanFilteringIsSetOrItsFailureShown)
     EXPECT_TRUE(chip::macs.value_or(gport).filter_out);
 
     chip::fail("ctc_port_set_vlan_filter_en", CTC_E_HW_FAIL);
-    EXPECT_EQ(command("set port-vlan-filter 18 both disable"), "error, return " + std::to_string(CTC_E_HW_FAIL) + "!\r\n");
+    EXPECT_EQ(command("set port-vlan-filter 18 both disable"),
+              "error, return " + std::to_string(CTC_E_HW_FAIL) + "!\r\n");
     EXPECT_EQ(command("set port-vlan-filter 5 both enable"), "error, return -7!\r\n");
 }
 
@@ -39,7 +41,8 @@ TEST_F(SettingCommands, VlanFilteringIsSetOrItsFailureShown)
 std::optional<ctc_security_stmctl_cfg_t> dlf_of(uint32_t gport)
 {
     const chip::Lock lock;
-    const auto* found = chip::storm_limits.find({CTC_SECURITY_STORM_CTL_OP_PORT, gport, CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST});
+    const auto* found =
+        chip::storm_limits.find({CTC_SECURITY_STORM_CTL_OP_PORT, gport, CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST});
     return found != nullptr ? std::optional(*found) : std::nullopt;
 }
 
@@ -67,6 +70,25 @@ TEST_F(SettingCommands, AFailedMacDepthTestLeavesDlfAlone)
     EXPECT_THAT(command("show mac depth test"), HasSubstr("FIRST PORT : [0].\r\n"));
     EXPECT_EQ(command("set mac depth test disable"), "return OK!\r\n");
     EXPECT_FALSE(dlf_of(gports_of(kUplink).front())) << "the forgotten ports get no limit back";
+}
+
+TEST_F(SettingCommands, TheAntiAttackRangeIsKeptAsEntered)
+{
+    EXPECT_EQ(command("set anti-attack-match-pkt-len-en enable"), "return OK!\r\n");
+    EXPECT_EQ(g_anti_attack_pkt_len_range_en, 1);
+    EXPECT_EQ(command("set anti-attack-match-pkt-len-range 100 50"), "return OK!\r\n");
+    EXPECT_EQ(g_anti_attack_pkt_len_min, 100);
+    EXPECT_EQ(g_anti_attack_pkt_len_max, 50);
+    EXPECT_EQ(command("set anti-attack-match-pkt-len-en disable"), "return OK!\r\n");
+    EXPECT_EQ(g_anti_attack_pkt_len_range_en, 0);
+}
+
+TEST_F(SettingCommands, ALoadBalanceCompatibleSlotIsWarnedAbout)
+{
+    EXPECT_EQ(command("set loadbalance-wqt-compatible slot 3 enable"),
+              "Warning:loadbalance-wqt-compatible mode would reduce bandwidth of the slot!!!\r\n"
+              "Should disable to recovery bandwidth afterwards!!!\r\n\r\n");
+    EXPECT_EQ(command("set loadbalance-wqt-compatible slot 3 disable"), "return OK!\r\n");
 }
 
 } // namespace

@@ -34,9 +34,9 @@ TEST_F(VoltCommands, APortVlanJoinsAndLeavesOneVolt)
 TEST_F(VoltCommands, ARefusedPortVlanChangesNothing)
 {
     const chip::Snapshot before = chip::snapshot();
-    for (const char* line : {"set volt-port-vlan volt-id 8 port-id 8 vlan-id 300",
-                             "no volt-port-vlan volt-id 0 port-id 8 vlan-id 4096",
-                             "no volt-port-vlan volt-id 2 port-id 42 vlan-id 200"}) {
+    for (const char* line :
+         {"set volt-port-vlan volt-id 8 port-id 8 vlan-id 300", "no volt-port-vlan volt-id 0 port-id 8 vlan-id 4096",
+          "no volt-port-vlan volt-id 2 port-id 42 vlan-id 200"}) {
         EXPECT_EQ(command(line), "error, return -4!\r\n") << line;
     }
     EXPECT_EQ(chip::snapshot(), before);
@@ -58,8 +58,8 @@ TEST_F(VoltCommands, TheVoltShowListsEveryVoltWithItsMembers)
     EXPECT_THAT(shown, HasSubstr("--------- VOLT 2 ---------\r\n  class id: 12\r\n  member port count: 1\r\n"
                                  "    member port 1:\r\n      physical port: 0x"));
     char uplink_line[96];
-    std::snprintf(uplink_line, sizeof uplink_line, "    member port 8:\r\n      physical port: 0x%04x, internal port: disable\r\n",
-                  uplink_gport);
+    std::snprintf(uplink_line, sizeof uplink_line,
+                  "    member port 8:\r\n      physical port: 0x%04x, internal port: disable\r\n", uplink_gport);
     EXPECT_THAT(shown, HasSubstr(uplink_line)) << "an uplink has no internal ports";
     EXPECT_THAT(shown, HasSubstr("--------- VOLT 7 ---------\r\n  class id: 17\r\n  member port count: 0\r\n"
                                  "\r\n\r\n"));
