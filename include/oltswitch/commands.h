@@ -104,4 +104,46 @@ extern cl_cmd_record cl_switch_config_gre_nexthop_cmd;
 extern cl_cmd_record cl_switch_del_gre_nexthop_cmd;
 extern cl_cmd_record cl_switch_config_gre_tunnel_cmd;
 
+/* vOLT objects, port VLANs and the port and vOLT model listings */
+extern cl_cmd_record cl_switch_volt_obj_set_cmd;
+extern cl_cmd_record cl_switch_volt_obj_del_cmd;
+extern cl_cmd_record cl_switch_volt_port_vlan_set_cmd;
+extern cl_cmd_record cl_switch_volt_port_vlan_del_cmd;
+extern cl_cmd_record cl_switch_volt_show_cmd;
+extern cl_cmd_record cl_switch_volt_scl_show_cmd;
+extern cl_cmd_record cl_switch_volt_used_fid_show_cmd;
+extern cl_cmd_record cl_switch_phy_gport_show_cmd;
+extern cl_cmd_record cl_switch_volt_used_int_gport_show_cmd;
+extern cl_cmd_record cl_switch_log_port_show_cmd;
+extern cl_cmd_record cl_switch_log_port_volt_share_show_cmd;
+extern cl_cmd_record cl_switch_s_c_entry_show_cmd;
+
+/* Link scan, load balance, colour, VLAN 0, PON-tag mirror, anti-attack, expansion, MAC-depth test and lookups */
+extern cl_cmd_record cl_test_mac_depth_cmd;
+extern cl_cmd_record cl_test_no_mac_depth_cmd;
+extern cl_cmd_record cl_show_mac_depth_test_cmd;
+extern cl_cmd_record cl_set_mac_number_cmd;
+extern cl_cmd_record cl_set_linkscan_cmd;
+extern cl_cmd_record cl_show_linkscan_cmd;
+extern cl_cmd_record cl_set_loadbalance_wqt_compatible_cmd;
+extern cl_cmd_record cl_set_color_green_higher_pri_cmd;
+extern cl_cmd_record cl_set_cos_color_map_queue_cmd;
+extern cl_cmd_record cl_show_cos_color_map_queue_cmd;
+extern cl_cmd_record cl_show_cos_color_stat_cmd;
+extern cl_cmd_record cl_set_vlan0_en_cmd;
+extern cl_cmd_record cl_switch_set_ptag_mirror_cmd;
+extern cl_cmd_record cl_switch_delete_ptag_mirror_cmd;
+extern cl_cmd_record cl_switch_show_ptag_mirror_cmd;
+extern cl_cmd_record cl_set_anti_attack_pkt_len_en_cmd;
+extern cl_cmd_record cl_set_anti_attack_pkt_len_range_cmd;
+extern cl_cmd_record cl_set_switch_volt_vlan_range_cmd;
+extern cl_cmd_record cl_switch_show_volt_vlan_range_cmd;
+extern cl_cmd_record cl_switch_set_mac_fake_vlan0_cmd;
+extern cl_cmd_record cl_set_port_vlan_filter_cmd;
+extern cl_cmd_record cl_switch_set_fdb_expansion_port_cmd;
+extern cl_cmd_record cl_switch_set_mac_limit_fake_cmd;
+extern cl_cmd_record cl_switch_set_port_vlan_mac_redirect_cmd;
+extern cl_cmd_record cl_switch_get_port_by_mac_vid_cmd;
+extern cl_cmd_record cl_show_mcat_vlan_stat_cmd;
+
 OLTSWITCH_END_DECLS

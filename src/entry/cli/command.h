@@ -91,4 +91,15 @@ inline int refuse_address(Terminal* vty)
     return kDone;
 }
 
+/// Ends a command that prints its operation's result: "return OK!" for 0, else the failure's code.
+inline int print_result(Terminal* vty, int status)
+{
+    if (status != SWITCH_E_NONE) {
+        print_to(vty, "error, return %d!\r\n", status);
+    } else {
+        print_to(vty, "return OK!\r\n");
+    }
+    return kDone;
+}
+
 } // namespace cli

@@ -48,4 +48,12 @@ TEST_F(McastCommands, AddressesOnAFidAndBadMacs)
     }
 }
 
+TEST_F(McastCommands, AVlanBeyondTheVoltTableHasNoGroupToShow)
+{
+    ASSERT_THAT(command("add mcast_address_port 0 01005e000009 100 0x0201 0"), HasSubstr("sucess"));
+    // A VLAN past 4095 finds no FID: neither one read past the vOLT table nor VLAN 100's, which 4196 wraps to.
+    EXPECT_EQ(command("show mcast_port 01005e000009 40000 0"), "\r\n");
+    EXPECT_EQ(command("show mcast_port 01005e000009 4196 0"), "\r\n");
+}
+
 } // namespace

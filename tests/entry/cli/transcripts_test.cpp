@@ -25,4 +25,49 @@ TEST_F(Transcript, L3)
     run_transcript("l3");
 }
 
+TEST_F(Transcript, Volt)
+{
+    run_transcript("volt");
+}
+
+TEST_F(Transcript, Links)
+{
+    run_transcript("links");
+}
+
+TEST_F(Transcript, Colour)
+{
+    run_transcript("colour");
+}
+
+TEST_F(Transcript, VoltVlans)
+{
+    run_transcript("volt_vlans");
+}
+
+TEST_F(Transcript, PtagMirror)
+{
+    run_transcript("ptag_mirror");
+}
+
+TEST_F(Transcript, AntiAttack)
+{
+    run_transcript("anti_attack");
+}
+
+TEST_F(Transcript, Expansion)
+{
+    run_transcript("expansion");
+}
+
+TEST_F(Transcript, MacDepth)
+{
+    run_transcript("mac_depth");
+}
+
+TEST_F(Transcript, Lookups)
+{
+    run_transcript("lookups");
+}
+
 } // namespace
