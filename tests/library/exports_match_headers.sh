@@ -1,6 +1,6 @@
 #!/bin/sh
 # Fails when a function or object that the public headers declare is not exported by the library, or when the
-# library exports a driver entry that no public header declares: the headers are what a host links against.
+# library exports a name that no public header declares: the headers are what a host links against.
 #
 #     exports_match_headers.sh CC NM LIBRARY INCLUDE_DIR
 set -eu
@@ -43,8 +43,9 @@ declared=$(echo '#include <oltswitch/oltswitch.h>' | "$cc" -std=c11 -E -P -I"$in
     }' | sort -u)
 exported=$("$nm" -D --defined-only "$library" | awk '{ print $NF }' | sort -u)
 
-if [ "$(echo "$declared" | wc -l)" -lt 100 ]; then
-    echo "only $(echo "$declared" | wc -l) declarations were read from $include" >&2
+# An empty list would match everything below.
+if [ "$(echo "$declared" | wc -l)" -lt 100 ] || [ "$(echo "$exported" | wc -l)" -lt 100 ]; then
+    echo "too few names were read from $include or $library" >&2
     exit 1
 fi
 
@@ -54,7 +55,7 @@ if [ -n "$missing" ]; then
     echo "declared but not exported:" $missing >&2
     status=1
 fi
-undeclared=$(echo "$exported" | grep -E '^hw_d(river|irver)_' | grep -vxF "$declared" || true)
+undeclared=$(echo "$exported" | grep -vxF "$declared" || true)
 if [ -n "$undeclared" ]; then
     echo "exported but declared in no public header:" $undeclared >&2
     status=1
