@@ -92,9 +92,8 @@ int hw_driver_send_pkt_to_vlan(int unit, uint32_t exclude_port, uint32_t vid, ui
  * vOLT), or the one chip port. Only the master card sends. The last copy's result; 0 without sending for a vOLT
  * outside 0 to 7, the standby card, another port type, or a port that is invalid, no member, or not in VLAN `vid`.
  * SWITCH_E_PARAM for a null `destination`. `reserved` and `priority` are not used. */
-int hw_driver_send_mcast_pkt_to_port(uint32_t volt_id, int unit, const port_info* destination,
-                                     uint32_t reserved, uint32_t vid, uint32_t priority, const uint8_t* data,
-                                     int length);
+int hw_driver_send_mcast_pkt_to_port(uint32_t volt_id, int unit, const port_info* destination, uint32_t reserved,
+                                     uint32_t vid, uint32_t priority, const uint8_t* data, int length);
 
 /* An ARP-proxy answer, 16 to 3000 bytes. `port_type` 1: to trunk `gport_id`; 2: to the chip port `gport_id`, a
  * trunk's, an uplink's of either main card, or an internal port; any other type sends nothing and gives 0. The

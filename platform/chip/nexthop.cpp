@@ -215,4 +215,3 @@ int ctc_nh_remove_mcast(uint32_t nhid)
 {
     return chip::call([&] { return chip::mcast_nexthops.remove(nhid); });
 }
-

@@ -113,13 +113,12 @@ int hw_driver_send_pkt_to_vlan(int unit, uint32_t exclude_port, uint32_t vid, ui
     });
 }
 
-int hw_driver_send_mcast_pkt_to_port(uint32_t volt_id, int unit, const port_info* destination,
-                                     uint32_t /*reserved*/, uint32_t vid, uint32_t priority, const uint8_t* data,
-                                     int length)
+int hw_driver_send_mcast_pkt_to_port(uint32_t volt_id, int unit, const port_info* destination, uint32_t /*reserved*/,
+                                     uint32_t vid, uint32_t priority, const uint8_t* data, int length)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_send_mcast_pkt_to_port(volt_id, static_cast<uint32_t>(unit), destination, low16(vid), priority,
-                                                 data, length);
+        return switch_ctc_send_mcast_pkt_to_port(volt_id, static_cast<uint32_t>(unit), destination, low16(vid),
+                                                 priority, data, length);
     });
 }
 

@@ -119,8 +119,8 @@ Destinations destinations_of(uint32_t volt, const port_info& port, uint32_t vid)
 
 } // namespace
 
-int switch_ctc_send_mcast_pkt_to_port(uint32_t volt_id, uint32_t unit, const port_info* destination,
-                                      uint32_t vid, uint32_t /*priority*/, const uint8_t* data, int32_t length)
+int switch_ctc_send_mcast_pkt_to_port(uint32_t volt_id, uint32_t unit, const port_info* destination, uint32_t vid,
+                                      uint32_t /*priority*/, const uint8_t* data, int32_t length)
 {
     TX_PARAMS("unit=%u, data=%p, len=%d\r\n", unit, static_cast<const void*>(data), length);
     CHECK_NOT_NULL(data);
