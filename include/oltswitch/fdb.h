@@ -74,8 +74,6 @@ typedef struct switch_mac_info {
     uint32_t nhid;
 } switch_mac_info;
 
-/* Learned and aged addresses. `unit` is 0; the result SWITCH_HANDLED hides the report from later handlers. The
- * handler runs with the handler list locked: it must not call the driver or register handlers. */
 /* A MAC address of a VPLS instance, with the circuit or pseudowire behind the logic port it was learned on. */
 typedef struct switch_vpls_fdb_entry {
     uint8_t mac[6];
@@ -86,6 +84,9 @@ typedef struct switch_vpls_fdb_entry {
     uint16_t port_type;  /* not written: the host's value stays */
 } switch_vpls_fdb_entry;
 
+/* Told of `count` learned and aged addresses at `records`, valid only during the call. `unit` is 0; the result
+ * SWITCH_HANDLED hides the report from later handlers. It runs on the SDK's learning and aging threads with the
+ * handler list locked: it must return soon, and must not call any hw_driver_* entry nor register handlers. */
 typedef int (*switch_l2_handler_fn)(int unit, switch_mac_info* records, int count);
 
 /* `enable` 1 adds the handler in descending `priority` (its low 8 bits; equal ones in registration order), any
@@ -152,8 +153,8 @@ int hw_driver_delete_static_mac_all(uint32_t unit);
 int hw_driver_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb_batch_entry* pEntry, int32_t max,
                                   uint32_t* count);
 
-/* The capacity of the FDB: 262144. Takes no lock. */
-uint32_t hw_driver_mac_count_max_get(void);
+/* The capacity of the FDB in addresses: 262144. */
+int hw_driver_mac_count_max_get(void);
 
 /* One record for each MAC address of a VPLS instance, in the order of a new snapshot, and their number. `pentry`
  * holds hw_driver_mac_count_max_get() records. Reported at the warning level. */

@@ -126,4 +126,9 @@ int hw_driver_delete_ipmc_l3_port(uint32_t unit, uint32_t word1, uint32_t word2,
 /* Kept for hosts that call it: it does nothing and gives 0. */
 int hw_driver_add_l3_static_mac(uint32_t unit, uint32_t word, uint32_t vid, uint32_t other_word);
 
+/* Kept for hosts that call them: the line cards' routed interconnect is not this driver's. They do nothing, take
+ * no lock and give 0; of `vid` only the low 16 bits would count. */
+int switch_route_interconnect_del(uint32_t vid);
+int switch_route_interconnect_set_linecards_bridge(uint32_t vid, uint32_t word1, uint32_t word2);
+
 OLTSWITCH_END_DECLS

@@ -10,7 +10,7 @@
 #include <oltswitch/types.h>
 
 /* Told of a change of logical port `log_port`: `link_status` 1 up, 0 down; `unit` is 0. SWITCH_HANDLED hides the
- * change from the handlers after it. */
+ * change from the handlers after it. It must not call the driver (see above). */
 typedef int (*switch_link_handler_fn)(int unit, int log_port, int link_status);
 
 OLTSWITCH_BEGIN_DECLS

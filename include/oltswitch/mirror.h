@@ -5,10 +5,17 @@
 
 #include <oltswitch/types.h>
 
+/* The `flags` of a port mirror: the directions mirrored. */
+enum switch_mirror_direction {
+    SWITCH_MIRROR_INGRESS = 1,
+    SWITCH_MIRROR_EGRESS = 2,
+    SWITCH_MIRROR_BOTH = 3,
+};
+
 OLTSWITCH_BEGIN_DECLS
 
 /* Mirrors `src` to `dst`: a logical port (type 0) or a trunk id 0 to 31 (type 1) each; a logical source 0 is the
- * CPU, which mirrors only to a logical port. `flags` 1 ingress, 2 egress, 3 both. Every mirror shares one session,
+ * CPU, which mirrors only to a logical port. `flags` a switch_mirror_direction. Every mirror shares one session,
  * so the last destination set is the one used. -16 for another pair of types; -4 for a bad port, trunk or flags,
  * with nothing changed; 0 without action for a port above 41 or a source of the other main card. A trunk member
  * without a logical port gives -1 and mirrors nothing. */

@@ -47,4 +47,7 @@ int hw_driver_set_mcast_addr_groupid(int32_t unit, const uint8_t* mac, int32_t v
 int hw_driver_add_mcast_addr_by_index(uint32_t unit, uint32_t index, uint32_t group_id, uint32_t vid);
 int hw_driver_get_mcast_addr_index(uint32_t unit, uint32_t mac, uint32_t vid, uint32_t index);
 
+/* IGMP snooping is the host's: this does nothing, takes no lock and gives SWITCH_E_UNAVAIL, unreported. */
+int hw_driver_set_igmp_enable(uint32_t unit, uint32_t enable);
+
 OLTSWITCH_END_DECLS

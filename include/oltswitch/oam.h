@@ -103,6 +103,10 @@ typedef struct switch_ccm_event_t {
     uint16_t entry_data[2];
 } switch_ccm_event_t;
 
+/* The OAM handlers run with their list's lock held, which the registrations take inside the driver lock: a
+ * handler must return soon, and must not call any hw_driver_* entry nor register a handler. SWITCH_HANDLED hides
+ * the event from the handlers after it. */
+
 /* Called on the SDK's event thread for each BFD state change. */
 typedef int (*switch_bfd_handler_fn)(uint32_t my_disc, uint8_t local_state, uint8_t local_diag);
 /* Called on the SDK's event thread for each CCM event; `is_trunk` 1 when report->port is a trunk id. */

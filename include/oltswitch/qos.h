@@ -51,8 +51,8 @@ enum switch_qos_trust {
     SWITCH_QOS_TRUST_CTAG_COS = 6,
 };
 
-/* Sets what logical port `port` (1 to 41) trusts on each gport through which vOLT 0 reaches it. A port of the
- * other main card is left alone. */
+/* Sets what logical port `port` (1 to 41) trusts, a switch_qos_trust, on each gport through which vOLT 0 reaches
+ * it; the chip refusing a gport is only printed. A port of the other main card is left alone. */
 int hw_driver_qos_trust_set(uint32_t unit, uint32_t port, uint32_t trust_type);
 
 /* Switches rewriting of field `type` (0, 1 or 2) on or off on every chip port of `port`; only the low 8 bits of

@@ -55,7 +55,7 @@ typedef struct switch_stat_counter {
     uint64_t packets;
 } switch_stat_counter_t;
 
-/* The counters of a multicast group in a VLAN: packets first. */
+/* The counters of a multicast group in a VLAN: packets first, the reverse of switch_stat_counter_t. */
 typedef struct switch_mcast_vlan_stat {
     uint64_t packets;
     uint64_t bytes;
@@ -105,5 +105,10 @@ int hw_driver_tx_stat_on_port_vlan_get(uint32_t port, uint32_t vid, switch_stat_
 
 /* The counters of any statistics id that the driver handed out; the chip's code for an id it does not know. */
 int hw_driver_get_stat_by_stat_id(uint32_t stat_id, switch_stat_counter_t* stat);
+
+/* Kept for hosts that call them: they do nothing, write nothing, take no lock and give 0. */
+int hw_driver_add_stat(uint32_t word1, uint32_t word2, uint32_t word3, uint32_t word4);
+int hw_driver_get_stat(uint32_t word1, uint32_t word2, uint32_t word3);
+int hw_driver_delete_stat(uint32_t word1, uint32_t word2);
 
 OLTSWITCH_END_DECLS

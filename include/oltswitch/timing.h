@@ -28,7 +28,7 @@ int hw_driver_set_1588_port_vlan_mapping(uint32_t unit, int32_t port, uint32_t v
 int hw_driver_set_ptp_cf(uint32_t unit, uint32_t gport, uint32_t mode);
 
 /* Takes no lock and does nothing. Always 0. */
-int hw_driver_set_1588_redirect(uint32_t word1, uint32_t word2, uint16_t word3, uint32_t word4);
+int hw_driver_set_1588_redirect(uint32_t word1, uint32_t word2, uint32_t word3, uint32_t word4);
 
 /* The latency that the PTP engine compensates on the first chip port of the port, signed. -1 when the chip
  * refuses it. */

@@ -5,6 +5,20 @@
 
 #include <oltswitch/types.h>
 
+/* Where VLAN membership filtering applies. */
+enum switch_vlan_filter_direction {
+    SWITCH_VLAN_FILTER_INGRESS = 0,
+    SWITCH_VLAN_FILTER_EGRESS = 1,
+    SWITCH_VLAN_FILTER_BOTH = 2,
+};
+
+/* What a FID does with multicast that no group holds. */
+enum switch_mcast_flood_mode {
+    SWITCH_MCAST_FLOOD = 0,
+    SWITCH_MCAST_FLOOD_TOO = 1, /* the same as SWITCH_MCAST_FLOOD */
+    SWITCH_MCAST_DROP = 2,
+};
+
 OLTSWITCH_BEGIN_DECLS
 
 /* An existing VLAN on create and a missing one on destroy are no failures. */
@@ -27,10 +41,10 @@ int hw_driver_get_vlan_port_flag(uint32_t unit, uint32_t vid, int32_t port, uint
 int hw_driver_set_port_pvlan(uint32_t unit, int32_t port, int32_t port_type, uint32_t pvid);
 /* The default priority of every chip port of the port; `port_type` is not looked at. */
 int hw_driver_set_port_priority(uint32_t unit, int32_t port, int32_t port_type, uint32_t priority);
-/* VLAN membership filtering in direction `dir` (0 ingress, 1 egress, 2 both). */
+/* VLAN membership filtering in direction `dir`, a switch_vlan_filter_direction. */
 int hw_driver_set_port_vlan_filter_en(uint32_t unit, int32_t port, int32_t port_type, uint32_t dir, uint32_t enable);
 
-/* Unknown multicast of the FID of (volt_id 0 to 7, vid 1 to 4084): `mode` 0 or 1 floods, 2 drops.
+/* Unknown multicast of the FID of (volt_id 0 to 7, vid 1 to 4084), a switch_mcast_flood_mode: 0 or 1 floods, 2 drops.
  * SWITCH_E_INTERNAL when the vOLT VLAN has no FID. */
 int hw_driver_set_vlan_mcast_floodmode(uint32_t unit, uint32_t volt_id, uint32_t vid, uint32_t mode);
 

@@ -79,9 +79,9 @@ int hw_driver_end_get_fdb_entry(uint32_t unit)
     return api::locked(Report::error, [&] { return switch_ctc_end_get_fdb_entry(unit); });
 }
 
-uint32_t hw_driver_mac_count_max_get()
+int hw_driver_mac_count_max_get()
 {
-    return switch_mac_count_max_get();
+    return api::locked(Report::error, [] { return static_cast<int>(switch_mac_count_max_get()); });
 }
 
 int hw_driver_set_age_time(uint32_t unit, int32_t time)

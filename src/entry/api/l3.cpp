@@ -151,3 +151,13 @@ int hw_driver_add_l3_static_mac(uint32_t unit, uint32_t word, uint32_t vid, uint
     return api::locked(Report::warning,
                        [&] { return switch_ctc_add_l3_static_mac(unit, word, low16(vid), other_word); });
 }
+
+int switch_route_interconnect_del(uint32_t /*vid*/)
+{
+    return SWITCH_E_NONE;
+}
+
+int switch_route_interconnect_set_linecards_bridge(uint32_t /*vid*/, uint32_t /*word1*/, uint32_t /*word2*/)
+{
+    return SWITCH_E_NONE;
+}

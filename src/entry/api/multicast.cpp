@@ -52,3 +52,8 @@ int hw_driver_get_mcast_addr_index(uint32_t /*unit*/, uint32_t /*mac*/, uint32_t
 {
     return SWITCH_E_NONE;
 }
+
+int hw_driver_set_igmp_enable(uint32_t /*unit*/, uint32_t /*enable*/)
+{
+    return SWITCH_E_UNAVAIL;
+}

@@ -77,3 +77,18 @@ int hw_driver_get_stat_by_stat_id(uint32_t stat_id, switch_stat_counter_t* stat)
 {
     return api::locked(Report::error, [&] { return switch_ctc_get_stat_by_stat_id(stat_id, stat); });
 }
+
+int hw_driver_add_stat(uint32_t /*word1*/, uint32_t /*word2*/, uint32_t /*word3*/, uint32_t /*word4*/)
+{
+    return SWITCH_E_NONE;
+}
+
+int hw_driver_get_stat(uint32_t /*word1*/, uint32_t /*word2*/, uint32_t /*word3*/)
+{
+    return SWITCH_E_NONE;
+}
+
+int hw_driver_delete_stat(uint32_t /*word1*/, uint32_t /*word2*/)
+{
+    return SWITCH_E_NONE;
+}

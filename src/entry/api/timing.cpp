@@ -32,7 +32,7 @@ int hw_driver_set_ptp_cf(uint32_t unit, uint32_t gport, uint32_t mode)
     return api::locked(Report::error, [&] { return switch_ctc_set_ptp_cf(unit, gport, mode); });
 }
 
-int hw_driver_set_1588_redirect(uint32_t /*word1*/, uint32_t /*word2*/, uint16_t /*word3*/, uint32_t /*word4*/)
+int hw_driver_set_1588_redirect(uint32_t /*word1*/, uint32_t /*word2*/, uint32_t /*word3*/, uint32_t /*word4*/)
 {
     return SWITCH_E_NONE;
 }

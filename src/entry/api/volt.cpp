@@ -1,8 +1,6 @@
 // The vOLT objects and the FIDs of vOLT VLANs, for the host.
 #include "base/bytes.h"
-#include "base/gport.h"
 #include "core/model/internal_ports.h"
-#include "core/model/port_conversion.h"
 #include "core/model/volt_lock.h"
 #include "core/volt/fid_get.h"
 #include "core/volt/volt_objects.h"
@@ -18,6 +16,9 @@ ASSERT_OFFSET(switch_s_c_node, slot_id, 4);
 ASSERT_OFFSET(switch_s_c_node, pon_id, 8);
 
 namespace {
+
+/// A gport of no line-card slot: the vOLT VLAN base of a port that adds nothing to the vOLT.
+constexpr uint32_t kNoSlotGport = 0;
 
 int32_t as_signed(uint32_t word)
 {
@@ -52,11 +53,10 @@ int hw_driver_volt_port_vlan_map_obj_del(uint32_t volt_id, uint32_t log_port_id,
 
 int hw_driver_volt_vid_get(uint32_t volt_id)
 {
-    // The entry names no port: it asks as for the CPU port, which lies in no line-card slot.
+    // The entry names no port, so the answer is the vOLT itself.
     return api::locked(Report::error, [&] {
         const Guard lock(g_switch_mutex_volt);
-        return switch_volt_vid_get(volt_id, kCpuGportBase | static_cast<uint32_t>(g_switch_gchip_id)
-                                                                << kGportChipShift);
+        return switch_volt_vid_get(volt_id, kNoSlotGport);
     });
 }
 

@@ -152,7 +152,7 @@ TEST_F(Snapshot, CountsCoverTheWholeTableOrOneGport)
     EXPECT_EQ(switch_ctc_get_fdb_count_by_gport(0, 0x1F02), 2U);
     chip::fail("ctc_l2_get_fdb_count");
     EXPECT_EQ(switch_ctc_get_fdb_count_by_gport(0, 0x1F02), 0U);
-    EXPECT_EQ(hw_driver_mac_count_max_get(), 262144U);
+    EXPECT_EQ(hw_driver_mac_count_max_get(), 262144);
 }
 
 TEST_F(Snapshot, TheEntryLineShowsTheOwnerAndThePortAndPrintsByMode)
