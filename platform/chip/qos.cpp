@@ -10,8 +10,16 @@ constexpr uint8_t kLastEcn = 3;
 constexpr uint8_t kLastCos = 7;
 constexpr uint8_t kQueuesPerPort = 8;
 
+bool is_egress_map(const ctc_qos_domain_map_t& map)
+{
+    return map.type == CTC_QOS_DOMAIN_MAP_EGS_PRI_COLOR_TO_COS || map.type == CTC_QOS_DOMAIN_MAP_EGS_PRI_COLOR_TO_DSCP;
+}
+
 chip::DomainMapKey domain_map_key(const ctc_qos_domain_map_t& map)
 {
+    if (is_egress_map(map)) {
+        return {map.domain_id, map.type, map.priority, map.color};
+    }
     if (map.type == CTC_QOS_DOMAIN_MAP_IGS_COS_TO_PRI_COLOR) {
         return {map.domain_id, map.type, map.hdr_pri.dot1p.cos, map.hdr_pri.dot1p.dei};
     }
@@ -25,6 +33,9 @@ bool domain_map_is_valid(const ctc_qos_domain_map_t& map)
         return map.hdr_pri.dot1p.cos <= kLastCos && map.hdr_pri.dot1p.dei <= 1;
     case CTC_QOS_DOMAIN_MAP_IGS_DSCP_TO_PRI_COLOR:
         return map.hdr_pri.tos.dscp <= kLastDscp && map.hdr_pri.tos.ecn <= kLastEcn;
+    case CTC_QOS_DOMAIN_MAP_EGS_PRI_COLOR_TO_COS:
+    case CTC_QOS_DOMAIN_MAP_EGS_PRI_COLOR_TO_DSCP:
+        return map.priority <= kLastPriority && map.color <= CTC_QOS_COLOR_GREEN;
     default:
         return false;
     }
@@ -114,6 +125,14 @@ int ctc_qos_set_domain_map(ctc_qos_domain_map_t* domain_map)
             domain_map->color > CTC_QOS_COLOR_GREEN) {
             return CTC_E_INVALID_PARAM;
         }
+        if (is_egress_map(*domain_map)) {
+            const auto& header = domain_map->hdr_pri.tos;
+            const uint8_t last = domain_map->type == CTC_QOS_DOMAIN_MAP_EGS_PRI_COLOR_TO_COS ? kLastCos : kLastDscp;
+            if (header.dscp > last || header.ecn > kLastEcn) {
+                return CTC_E_INVALID_PARAM;
+            }
+            return chip::domain_maps.set(domain_map_key(*domain_map), {header.dscp, header.ecn});
+        }
         return chip::domain_maps.set(domain_map_key(*domain_map), {domain_map->priority, domain_map->color});
     });
 }
@@ -125,6 +144,10 @@ int ctc_qos_get_domain_map(ctc_qos_domain_map_t* domain_map)
             return CTC_E_INVALID_PARAM;
         }
         return chip::domain_maps.with(domain_map_key(*domain_map), [&](const std::pair<uint8_t, uint8_t>& entry) {
+            if (is_egress_map(*domain_map)) {
+                domain_map->hdr_pri.tos = {entry.first, entry.second};
+                return CTC_E_NONE;
+            }
             domain_map->priority = entry.first;
             domain_map->color = entry.second;
             return CTC_E_NONE;
