@@ -45,8 +45,8 @@ int hw_driver_add_vxlan_tunnel_mapping(uint32_t unit, uint32_t vni, uint32_t vol
 
 /* Removes the mapping with those fields (the VLANs its type does not key on are not compared). 0 also when there
  * is none. */
-int hw_driver_delete_vxlan_tunnel_mapping(uint32_t unit, uint32_t vni, uint32_t volt_id, uint32_t port,
-                                          uint32_t svlan, uint32_t svlan_mask, uint32_t cvlan, uint32_t type);
+int hw_driver_delete_vxlan_tunnel_mapping(uint32_t unit, uint32_t vni, uint32_t volt_id, uint32_t port, uint32_t svlan,
+                                          uint32_t svlan_mask, uint32_t cvlan, uint32_t type);
 
 /* Floods the VNI to the remote endpoint `outer_dip` behind `port` (a logical uplink for `port_type` 0, a trunk id
  * for 1) in `outer_vlan` (0 to 4095) toward `outer_dmac`. -4 for a bad argument. */
@@ -55,12 +55,13 @@ int hw_driver_add_vxlan_tunnel_bum_entry(uint32_t unit, uint32_t port_type, uint
 
 /* Stops flooding the VNI to that endpoint; its tunnel stays while static MACs lie behind it. 0 also when there is
  * no such endpoint. */
-int hw_driver_delete_vxlan_tunnel_bum_entry(uint32_t unit, uint32_t vni, uint32_t outer_vlan, const uint32_t* outer_dip);
+int hw_driver_delete_vxlan_tunnel_bum_entry(uint32_t unit, uint32_t vni, uint32_t outer_vlan,
+                                            const uint32_t* outer_dip);
 
 /* Remaps the VNI's priority `value1` to `value2` in `direction`: `remap_type` 0 CoS to CoS, 1 CoS to DSCP, 2 DSCP
  * to CoS, 3 DSCP to DSCP. -4 for another direction or type. */
-int hw_driver_add_vxlan_qos_remap(uint32_t unit, uint32_t vni, uint32_t direction, uint32_t remap_type,
-                                  uint32_t value1, uint32_t value2);
+int hw_driver_add_vxlan_qos_remap(uint32_t unit, uint32_t vni, uint32_t direction, uint32_t remap_type, uint32_t value1,
+                                  uint32_t value2);
 
 /* Changes nothing; always 0. */
 int hw_driver_delete_vxlan_qos_remap(uint32_t unit, uint32_t vni, uint32_t direction, uint32_t remap_type,

@@ -35,8 +35,7 @@ int hw_driver_delete_vxlan_nni_static_mac(uint32_t unit, const uint8_t* mac, uin
 
 // VNIs, their mappings, their remote endpoints and their QoS remapping.
 
-int hw_driver_create_vxlan_vni(uint32_t unit, uint32_t vni, uint32_t type, uint32_t outer_vlan,
-                               uint32_t inner_vlan_tag)
+int hw_driver_create_vxlan_vni(uint32_t unit, uint32_t vni, uint32_t type, uint32_t outer_vlan, uint32_t inner_vlan_tag)
 {
     return api::locked(Report::error, [&] {
         return switch_ctc_create_vxlan_vni(static_cast<int32_t>(unit), vni, static_cast<int32_t>(type), outer_vlan,
@@ -60,8 +59,8 @@ int hw_driver_add_vxlan_tunnel_mapping(uint32_t unit, uint32_t vni, uint32_t vol
     });
 }
 
-int hw_driver_delete_vxlan_tunnel_mapping(uint32_t unit, uint32_t vni, uint32_t volt_id, uint32_t port,
-                                          uint32_t svlan, uint32_t svlan_mask, uint32_t cvlan, uint32_t type)
+int hw_driver_delete_vxlan_tunnel_mapping(uint32_t unit, uint32_t vni, uint32_t volt_id, uint32_t port, uint32_t svlan,
+                                          uint32_t svlan_mask, uint32_t cvlan, uint32_t type)
 {
     return api::locked(Report::error, [&] {
         return switch_delete_vxlan_tunnel_mapping(unit, vni, static_cast<int32_t>(volt_id), static_cast<int32_t>(port),
@@ -86,18 +85,16 @@ int hw_driver_delete_vxlan_tunnel_bum_entry(uint32_t unit, uint32_t vni, uint32_
     });
 }
 
-int hw_driver_add_vxlan_qos_remap(uint32_t unit, uint32_t vni, uint32_t direction, uint32_t remap_type,
-                                  uint32_t value1, uint32_t value2)
+int hw_driver_add_vxlan_qos_remap(uint32_t unit, uint32_t vni, uint32_t direction, uint32_t remap_type, uint32_t value1,
+                                  uint32_t value2)
 {
-    return api::locked(Report::error, [&] {
-        return switch_add_vxlan_qos_remap(unit, vni, direction, remap_type, value1, value2);
-    });
+    return api::locked(Report::error,
+                       [&] { return switch_add_vxlan_qos_remap(unit, vni, direction, remap_type, value1, value2); });
 }
 
 int hw_driver_delete_vxlan_qos_remap(uint32_t unit, uint32_t vni, uint32_t direction, uint32_t remap_type,
                                      uint32_t value1, uint32_t value2)
 {
-    return api::locked(Report::error, [&] {
-        return switch_delete_vxlan_qos_remap(unit, vni, direction, remap_type, value1, value2);
-    });
+    return api::locked(Report::error,
+                       [&] { return switch_delete_vxlan_qos_remap(unit, vni, direction, remap_type, value1, value2); });
 }

@@ -115,8 +115,8 @@ int switch_add_vxlan_arp_rule(int32_t unit, int32_t port, uint32_t vni, int32_t 
     }
     const int added = switch_add_vxlan_nni_interface(unit, vni, &nni, VXLAN_NNI_INTF_FLAG_ARP);
     if (added < 0) {
-        fatal_if_failed(added, "switch_add_vxlan_nni_interface(unit, vni, &temp_vxlan_nni_intf, VXLAN_NNI_INTF_FLAG_ARP)",
-                        HERE);
+        fatal_if_failed(
+            added, "switch_add_vxlan_nni_interface(unit, vni, &temp_vxlan_nni_intf, VXLAN_NNI_INTF_FLAG_ARP)", HERE);
         if (installs_rule) {
             switch_delete_vxlan_arp_acl(u, port);
         }

@@ -17,8 +17,8 @@ int described(uint32_t unit, uint32_t port, uint32_t port_type, uint32_t vni, ui
               vxlan_nni_interface* nni, Site site)
 {
     TRY(check_not_null("outer_dmac", outer_dmac, site));
-    TRACE(param, "unit %d,port %d,port_type %d,vni %d,pkt_vni %d,outer_vlan %d,type %d\n\r", unit, port, port_type,
-          vni, pkt_vni, outer_vlan, type);
+    TRACE(param, "unit %d,port %d,port_type %d,vni %d,pkt_vni %d,outer_vlan %d,type %d\n\r", unit, port, port_type, vni,
+          pkt_vni, outer_vlan, type);
     TRACE(param, "outer_sip 0x%08x,outer_dip 0x%08x\n\r", outer_sip, outer_dip);
     TRACE(param, "outer_dmac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(outer_dmac));
     *nni = {};
@@ -40,8 +40,7 @@ int switch_add_vxlan_nni_interface_by_detail(uint32_t unit, uint32_t port, uint3
                                              uint32_t outer_dip, const uint8_t* outer_dmac, uint32_t type)
 {
     vxlan_nni_interface nni;
-    TRY(described(unit, port, port_type, vni, pkt_vni, outer_vlan, outer_sip, outer_dip, outer_dmac, type, &nni,
-                  HERE));
+    TRY(described(unit, port, port_type, vni, pkt_vni, outer_vlan, outer_sip, outer_dip, outer_dmac, type, &nni, HERE));
     const int added = switch_add_vxlan_nni_interface(kUnit, vni, &nni, 0);
     if (added < 0) {
         REPORT(error, "switch_add_vxlan_nni_interface failed, rv=%d\n\r", added);

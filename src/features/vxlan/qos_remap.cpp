@@ -55,7 +55,8 @@ void write_maps(uint8_t domain, uint32_t remap_type, uint32_t value1, uint32_t v
         // The inner priority is the new value; a CoS-to-CoS remap writes no outward map but its domain alone.
         const bool cos_to_cos = remap_type == 0;
         inward = domain_map(domain, maps.inward, cos_to_cos ? value2 * kCosPriorityScale : value2, value1);
-        outward = cos_to_cos ? ctc_qos_domain_map_t{.domain_id = domain} : domain_map(domain, maps.outward, value2, value2);
+        outward =
+            cos_to_cos ? ctc_qos_domain_map_t{.domain_id = domain} : domain_map(domain, maps.outward, value2, value2);
     } else {
         inward = domain_map(domain, maps.inward, value1, value1);
         outward = domain_map(domain, maps.outward, value1, value2);
@@ -73,8 +74,7 @@ int gports_of(const switch_vxlan_interface& intf, uint32_t direction, uint32_t* 
         if (switch_log_port_is_uplink(port) == 1) {
             return fatal_if_failed(
                 switch_port_logical_to_physical(port, gports, count),
-                "switch_port_logical_to_physical( pvxlan_intf_temp->intf.uni_intf.port, gport_lst, &gport_num)",
-                site);
+                "switch_port_logical_to_physical( pvxlan_intf_temp->intf.uni_intf.port, gport_lst, &gport_num)", site);
         }
         // A line-card mapping classifies the internal gports of its own vOLT, which the interface recorded.
         if (switch_log_port_is_slot(port) == 1) {

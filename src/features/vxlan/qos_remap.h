@@ -14,5 +14,5 @@ int switch_add_vxlan_qos_remap(uint32_t unit, uint32_t vni, uint32_t direction, 
                                uint32_t value2);
 
 /// Changes nothing; always 0.
-int switch_delete_vxlan_qos_remap(uint32_t unit, uint32_t vni, uint32_t direction, uint32_t remap_type,
-                                  uint32_t value1, uint32_t value2);
+int switch_delete_vxlan_qos_remap(uint32_t unit, uint32_t vni, uint32_t direction, uint32_t remap_type, uint32_t value1,
+                                  uint32_t value2);

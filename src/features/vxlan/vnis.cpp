@@ -55,8 +55,7 @@ bool remove_interface(uint32_t unit, uint32_t vni, const switch_vxlan_interface&
 
 } // namespace
 
-int switch_ctc_create_vxlan_vni(int32_t unit, uint32_t vni, int32_t type, uint32_t outer_vlan,
-                                uint32_t inner_vlan_tag)
+int switch_ctc_create_vxlan_vni(int32_t unit, uint32_t vni, int32_t type, uint32_t outer_vlan, uint32_t inner_vlan_tag)
 {
     CHECK_UNIT(unit);
     CHECK_RANGE(type, 0, kLastVniType);
@@ -83,7 +82,8 @@ int switch_delete_vxlan_vni(uint32_t unit, uint32_t vni)
     TRACE(param, "unit %d, vni %d", unit, vni);
     const Guard lock(g_switch_mutex_volt);
     switch_vxlan_interface* first = nullptr;
-    while (switch_vxlan_find_interface_by_vni(unit, vni, kFirst, 0, &first) == 0 && remove_interface(unit, vni, *first)) {
+    while (switch_vxlan_find_interface_by_vni(unit, vni, kFirst, 0, &first) == 0 &&
+           remove_interface(unit, vni, *first)) {
     }
     const int status = switch_vxlan_delete_vxlan_fid(vni);
     if (status != 0) {
@@ -95,7 +95,8 @@ int switch_delete_vxlan_vni(uint32_t unit, uint32_t vni)
 int switch_delete_vxlan_vni_all(uint32_t unit)
 {
     // A delete that fails leaves its record first; stopping there ends the loop.
-    while (!g_switch_vxlan_fid_list.empty() && switch_delete_vxlan_vni(unit, (*g_switch_vxlan_fid_list.begin()).vni) == 0) {
+    while (!g_switch_vxlan_fid_list.empty() &&
+           switch_delete_vxlan_vni(unit, (*g_switch_vxlan_fid_list.begin()).vni) == 0) {
     }
     return SWITCH_E_NONE;
 }

@@ -51,9 +51,9 @@ TEST_F(VxlanQosRemap, EachTypeWritesItsInwardAndOutwardMap)
         EXPECT_EQ(mapped(std::get<0>(c.inward), std::get<1>(c.inward), std::get<2>(c.inward), std::get<3>(c.inward)),
                   c.priority_and_colour)
             << c.remap_type;
-        EXPECT_EQ(mapped(std::get<0>(c.outward), std::get<1>(c.outward), std::get<2>(c.outward),
-                         std::get<3>(c.outward)),
-                  c.header)
+        EXPECT_EQ(
+            mapped(std::get<0>(c.outward), std::get<1>(c.outward), std::get<2>(c.outward), std::get<3>(c.outward)),
+            c.header)
             << c.remap_type;
     }
 

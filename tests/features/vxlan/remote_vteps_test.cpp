@@ -76,9 +76,9 @@ TEST_F(VxlanRemoteVteps, AVtepFloodsThroughOneTunnelAndLeavesWithIt)
 TEST_F(VxlanRemoteVteps, ATunnelThatCarriesStaticMacsOutlivesItsRemoval)
 {
     const uint32_t local = htonl(kLocalIp);
-    ASSERT_EQ(hw_driver_add_vxlan_nni_static_mac(0, kMac.data(), 0, kUplink, kVni, kOuterVlan, &local, &kRemote,
-                                                 kNextHopMac),
-              0);
+    ASSERT_EQ(
+        hw_driver_add_vxlan_nni_static_mac(0, kMac.data(), 0, kUplink, kVni, kOuterVlan, &local, &kRemote, kNextHopMac),
+        0);
     ASSERT_EQ(add_vtep(), 0);
     ASSERT_EQ(g_switch_vxlan_intf_list.size(), 2) << "the static MAC's tunnel is the VTEP's";
     const uint32_t nexthop = vtep()->nexthop_id[0];
@@ -104,9 +104,9 @@ TEST_F(VxlanRemoteVteps, AFailedJoinRemovesOnlyATunnelMadeForIt)
     EXPECT_EQ(vtep(), nullptr);
 
     const uint32_t local = htonl(kLocalIp);
-    ASSERT_EQ(hw_driver_add_vxlan_nni_static_mac(0, kMac.data(), 0, kUplink, kVni, kOuterVlan, &local, &kRemote,
-                                                 kNextHopMac),
-              0);
+    ASSERT_EQ(
+        hw_driver_add_vxlan_nni_static_mac(0, kMac.data(), 0, kUplink, kVni, kOuterVlan, &local, &kRemote, kNextHopMac),
+        0);
     chip::fail("ctc_l2_add_port_to_default_entry");
     EXPECT_EQ(add_vtep(), CTC_E_HW_FAIL);
     ASSERT_NE(vtep(), nullptr) << "the static MAC's tunnel stays";

@@ -42,7 +42,9 @@ TEST_F(VxlanVnis, AVniEndsItsTunnelsAtTheLocalEndpointAndAlwaysKeepsTheInnerTag)
     EXPECT_EQ(end.intf.nni_intf.outer_vlan, kOuterVlan);
     EXPECT_EQ(end.flags, 0U);
     EXPECT_EQ(chip::overlay_tunnels.at({kVni, kLocalIp, 0, false}).dst_vn_id, kVni);
-    EXPECT_THAT(host::bridge_log, ElementsAre(host::BridgeEvent{.added = true, .fid_type = 1, .volt_id = 8, .vid = 0, .vni = kVni, .fid = kFirstFid}));
+    EXPECT_THAT(host::bridge_log,
+                ElementsAre(host::BridgeEvent{
+                    .added = true, .fid_type = 1, .volt_id = 8, .vid = 0, .vni = kVni, .fid = kFirstFid}));
 }
 
 TEST_F(VxlanVnis, UnderKeyTypeTwoAVniHasOnlyItsFid)
@@ -93,7 +95,8 @@ TEST_F(VxlanVnis, ADeleteTakesEveryInterfaceAndArpRuleAndThenTheFid)
     std::erase(changed, "FID settings"); // what the FID pool set on the FID
     std::erase(changed, "flushes");      // its addresses were flushed
     EXPECT_THAT(changed, IsEmpty()) << "no entry, nexthop, flood entry or ARP rule is left";
-    EXPECT_THAT(host::bridge_log, Contains(host::BridgeEvent{.added = false, .fid_type = 1, .volt_id = 8, .vid = 0, .vni = kVni, .fid = 0}));
+    EXPECT_THAT(host::bridge_log, Contains(host::BridgeEvent{
+                                      .added = false, .fid_type = 1, .volt_id = 8, .vid = 0, .vni = kVni, .fid = 0}));
 }
 
 } // namespace
