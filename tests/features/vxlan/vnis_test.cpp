@@ -5,6 +5,7 @@
 #include "features/vxlan/chip_entries.h"
 #include "features/vxlan/fids.h"
 #include "features/vxlan/module.h"
+#include "features/vxlan/vnis.h"
 #include "vxlan.h"
 
 #include <oltswitch/vxlan.h>
@@ -97,6 +98,21 @@ TEST_F(VxlanVnis, ADeleteTakesEveryInterfaceAndArpRuleAndThenTheFid)
     EXPECT_THAT(changed, IsEmpty()) << "no entry, nexthop, flood entry or ARP rule is left";
     EXPECT_THAT(host::bridge_log, Contains(host::BridgeEvent{
                                       .added = false, .fid_type = 1, .volt_id = 8, .vid = 0, .vni = kVni, .fid = 0}));
+}
+
+TEST_F(VxlanVnis, DeletingAllVnisEmptiesTheBindings)
+{
+    ASSERT_EQ(configure_endpoint(), 0);
+    for (const uint32_t vni : {kVni, kVni + 1, kVni + 2}) {
+        ASSERT_EQ(hw_driver_create_vxlan_vni(0, vni, 0, kOuterVlan, 1), 0);
+    }
+    {
+        const Guard lock(g_sdk_lock);
+        EXPECT_EQ(switch_delete_vxlan_vni_all(0), 0);
+    }
+    EXPECT_TRUE(g_switch_vxlan_fid_list.empty());
+    EXPECT_TRUE(g_switch_vxlan_intf_list.empty());
+    EXPECT_TRUE(chip::overlay_tunnels.empty());
 }
 
 } // namespace
