@@ -105,14 +105,9 @@ int switch_ctc_delete_vxlan_tunnel_bum_entry(int32_t unit, uint32_t vni, int32_t
           outer_vlan, nni.outer_local_ip, nni.outer_remote_ip);
     const auto u = static_cast<uint32_t>(unit);
     uint32_t intf_id = 0;
-    const int found = switch_vxlan_find_interface_by_detail(u, &tmpl, &intf_id, VXLAN_FIND_INTF_FLAG_TUNNEL);
-    if (found == SWITCH_E_NOT_FOUND) {
-        REPORT(warning, "vxlan interface not found\n\r");
-        return SWITCH_E_NONE;
-    }
-    if (found != 0) {
-        REPORT(error, "switch_vxlan_find_interface_by_detail error %d\n\r", found);
-        return found;
+    if (const int found = switch_vxlan_find_interface_to_remove(u, &tmpl, &intf_id, VXLAN_FIND_INTF_FLAG_TUNNEL, HERE);
+        found != 0) {
+        return found < 0 ? found : SWITCH_E_NONE;
     }
     if (const int status = switch_vxlan_tunnel_remove_bum_entry(u, vni, intf_id); status != 0) {
         REPORT(error, "switch_vxlan_tunnel_remove_bum_entry fail rv %d\n\r", status);

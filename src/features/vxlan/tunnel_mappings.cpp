@@ -79,14 +79,10 @@ int switch_delete_vxlan_tunnel_mapping(uint32_t unit, uint32_t vni, int32_t volt
                           .cvlan = cvlan,
                           .scl_entry_id = {}};
     uint32_t intf_id = 0;
-    const int found = switch_vxlan_find_interface_by_detail(unit, &tmpl, &intf_id, VXLAN_FIND_INTF_FLAG_DETAIL);
-    if (found == SWITCH_E_NOT_FOUND) {
-        REPORT(warning, "vxlan interface not found\n\r");
-        return SWITCH_E_NONE;
-    }
-    if (found != 0) {
-        REPORT(error, "switch_vxlan_find_interface_by_detail error %d\n\r", found);
-        return found;
+    if (const int found =
+            switch_vxlan_find_interface_to_remove(unit, &tmpl, &intf_id, VXLAN_FIND_INTF_FLAG_DETAIL, HERE);
+        found != 0) {
+        return found < 0 ? found : SWITCH_E_NONE;
     }
     if (const int status = switch_delete_vxlan_interface(unit, intf_id); status != 0) {
         REPORT(error, "switch_delete_vxlan_interface id %d fail rv %d\n\r", intf_id, status);
