@@ -9,6 +9,9 @@
 #include <ctc/port.h>
 #include <ctc/qos.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 /// The port property that carries a port's QoS domain, ingress.
