@@ -142,7 +142,7 @@ int switch_port_map_set(uint32_t log_port, uint32_t port)
 
 int switch_port_map_del(uint32_t log_port)
 {
-    REPORT(volt, "log port %u\n\r", log_port);
+    REPORT(volt, "log port %d\n\r", static_cast<int>(log_port));
     const auto logical = static_cast<int32_t>(log_port);
     uint32_t* gports = nullptr;
     uint32_t count = 0;
