@@ -45,7 +45,7 @@ int switch_get_olt_hardver()
     } else if (std::strncmp(answer, ver_tr2b, kVersionTextSize) == 0) {
         g_olt_ex_hardver = SWITCH_OLT_EX_HARDVER_TR2B;
     }
-    REPORT(volt, "hardver = %d\r\n", g_olt_hardver);
+    REPORT(volt, "hardver = %d\r\n", static_cast<int>(g_olt_hardver));
     REPORT(volt, "ver_r1b = %s\r\nver_r2a = %s\r\nver = %s\r\n", ver_r1b, ver_r2a, answer);
     return 0;
 }
