@@ -6,8 +6,6 @@
 #include "core/model/log_port_table.h"
 #include "core/model/port_conversion.h"
 #include "core/model/port_map.h"
-#include "core/model/volt_lock.h"
-#include "host/mutexes.h"
 #include "support/card.h"
 
 #include <vector>
@@ -101,16 +99,6 @@ TEST(PortMap, Type15Revision2GivesTheFirstSlotsEightLanes)
     EXPECT_THAT(bound(15), ElementsAre(0x022B, 0x022A, 0x0229, 0x0228));
     EXPECT_THAT(bound(38), ElementsAre(0x8200));
     EXPECT_THAT(bound(18), ElementsAre(0x8000)); // the other main card's, on its chip
-}
-
-// Packet receive and the link poller search the physical-gport table from before the card is bound.
-TEST(PortMap, TheStartUpBindingHoldsTheVoltLock)
-{
-    boot({.device_type = 17, .chip = 0});
-    const unsigned takes = host::mutex_takes(g_switch_mutex_volt.handle());
-    EXPECT_EQ(switch_port_map_init(), 0);
-    EXPECT_EQ(host::mutex_takes(g_switch_mutex_volt.handle()), takes + 1);
-    EXPECT_EQ(locks_held(), 0);
 }
 
 TEST(PortMap, UnbindingKeepsRecordsAndRoles)

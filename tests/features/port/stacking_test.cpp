@@ -6,6 +6,7 @@
 #include "core/model/gport_tables.h"
 #include "core/model/log_port_table.h"
 #include "core/model/numbering.h"
+#include "core/model/port_map.h"
 #include "core/model/port_translation.h"
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
@@ -59,12 +60,14 @@ TEST(Stacking, Type17Chip0BindsThePeersUplinksAndStacksOnPort4)
     EXPECT_EQ(chip::stacking_rchip_ports.at(2), every_port);
 }
 
-TEST(Stacking, ThePeersUplinksAreBoundUnderTheVoltLock)
+// Packet receive and the link poller search the physical-gport table from before the chip ports are bound.
+TEST(Stacking, TheStartUpBindingsHoldTheVoltLock)
 {
     boot({.device_type = 17, .chip = 0});
     const unsigned takes = host::mutex_takes(g_switch_mutex_volt.handle());
+    EXPECT_EQ(switch_port_map_init(), 0);
     EXPECT_EQ(switch_remote_uplink_port_map_init(), 0);
-    EXPECT_EQ(host::mutex_takes(g_switch_mutex_volt.handle()), takes + 1);
+    EXPECT_EQ(host::mutex_takes(g_switch_mutex_volt.handle()), takes + 2);
     EXPECT_EQ(locks_held(), 0);
 }
 
