@@ -24,7 +24,6 @@
 #include "entry/startup/sdk_init.h"
 #include "entry/startup/vendor_cli.h"
 #include "entry/startup/volt_init.h"
-#include "features/fdb/l2_handlers.h"
 #include "features/fdb/learning.h"
 #include "features/l3/tables.h"
 #include "features/mirror/mirror_init.h"
@@ -135,8 +134,7 @@ constexpr Step kSteps[] = {
     switch_ctc_multicast_group_init,                              // the L2 multicast group table and its lock
     switch_vlan_learn_en_init,                                    // learning on in every VLAN
     switch_port_map_init,                                         // the logical-to-chip port map
-    switch_loadbalance_init,                                      // the stacking link and the other card's uplinks
-    switch_l2_handler_init,                                       // the L2 handler list and the learning events
+    switch_loadbalance_init,                                      // stacking, the peer's uplinks, the L2 handlers
     switch_vxlan_init,                                            // the VXLAN records, interface ids and key type
     switch_ctc_cli_init,                                          // the SDK's own command line
     switch_ctc_mirror_init,        // the PON-tag mirror list and the remote-mirror loop port
