@@ -12,9 +12,10 @@
 
 namespace cli {
 
-/// What an option gives for a malformed address or MAC word; a walk that meets one ends with it.
-constexpr int kBadAddress = 2;
-constexpr int kBadMac = 3;
+/// What an option gives for a malformed address or MAC word; a walk that meets one ends with it. Negative, as
+/// kUnknownWord, so that TRY passes them on.
+constexpr int kBadAddress = -2;
+constexpr int kBadMac = -3;
 
 /// A command's IP address words: its two families as the records number them.
 constexpr uint8_t kIpv4Type = 1;
