@@ -106,51 +106,58 @@ std::array<uint16_t, kTestVlanCount> test_vlans(uint16_t first)
 
 } // namespace
 
-COMMAND(cl_vpws_config_cmd, cl_vpws_config_func,
-        "vpws [add |del|update] <portType> <portNo> <subport> svid <svid> cvid <cvid>  pwid <pwid>"
-        "     {[label] <in-vpn-label>}*1     {[tunnel-ip] [ipv4 |ipv6] <ipstr> masklen <0-128>}*1"
-        "     {[out-vpn-label]  <label> <exp-type> <exp> <ttl>}*1     {[map-vpn-label-ttl]}*1"
-        "     {[ac-vlan-action] <svlan-edit-type> <out-svid>  <cvlan-edit-type> <out-cvid>}*1"
-        "     {[pw-vlan-action] <svlan-edit-type> <out-svid>  <cvlan-edit-type> <out-cvid>}*1"
-        "     {[mode-tagged]}*1     {[cw]}*1"
-        "     {[protect-pw] pwid <pwid> label <in-vpn-label> tunnel-ip [ipv4 |ipv6] <ipstr> masklen <0-128>  "
-        "       out-vpn-label <label> <exp-type> <exp> <ttl>         pw-vlan-action <svlan-edit-type> "
-        "<out-svid> <cvlan-edit-type> <out-cvid>}*1",
-        "vpws command.\n\radd vpws entry command.\n\rdelete vpws entry command.\n\r"
-        "please input port type.<0:logic, 1:trunk, 2:gport>\n\rplease input port no.\n\r"
-        "please input subport no.\nservice vlan.\n\rplease input service vlan value<1-4095>.\n\r"
-        "custom vlan.\n\rplease input custom vlan value<1-4095>.\n\rpwid.\n\rplease input pwid value.\n\r"
-        "input vpn label.\n\rplease input vpn label value.\n\rtunnel ip info.\n\rip address is ipv4.\n\r"
-        "ip address is ipv6.\n\r"
-        "please input  ipv4 address value <A.B.C.D> oripv6 address value<X:X:X::X>. \n\r"
-        "ip address mask length.\n\rplease input  ip address mask length.\n\rout vpn label info.\n\r"
-        "please input out vpn label label value.\n\r"
-        "please input out vpn label exp type<0-2>.0:user-define EXP to outer header; 1 Use EXP value from "
-        "EXP map;         2: Copy packet EXP to outer header\n\r"
-        "please input out vpn label exp value<0-7>.\n\rplease input out vpn label ttl value<0-255>.\n\r"
-        "map out vpn label ttl.\n\rac out vlan edit info.\n\r"
-        "please input svlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan "
-        "4:strip vlanplease input  svid <0-4095>.\n\r"
-        "please input cvlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan "
-        "4:strip vlanplease input  cvid <0-4095>.\n\rpw out vlan edit info.\n\r"
-        "please input svlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan "
-        "4:strip vlanplease input  svid <0-4095>.\n\r"
-        "please input cvlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan "
-        "4:strip vlanplease input  cvid <0-4095>.\n\rpw encapsulation mode is tagged. (default is raw)\n\r"
-        "pw control word enable. (default is disable)\n\rprotect pw info.\r\npwid.\n\r"
-        "please input pwid value.\n\rinput vpn label.\n\rplease input vpn label value.\n\rtunnel ip info.\n\r"
-        "ip address is ipv4.\n\rip address is ipv6.\n\r"
-        "please input  ipv4 address value <A.B.C.D> oripv6 address value<X:X:X::X>. \n\r"
-        "ip address mask length.\n\rplease input  ip address mask length.\n\rout vpn label info.\n\r"
-        "please input out vpn label label value.\n\r"
-        "please input out vpn label exp type<0-2>.0:user-define EXP to outer header; 1 Use EXP value from "
-        "EXP map;         2: Copy packet EXP to outer header\n\r"
-        "please input out vpn label exp value<0-7>.\n\rplease input out vpn label ttl value<0-255>.\n\r"
-        "map out vpn label ttl.\n\rpw out vlan edit info.\n\r"
-        "please input svlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan "
-        "4:strip vlanplease input  svid <0-4095>.\n\r"
-        "please input cvlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan "
-        "4:strip vlanplease input  cvid <0-4095>.\n\r")
+/// The words and help that the service command and its load test share after their first words.
+// clang-format off
+#define VPWS_SYNTAX_TAIL \
+    "<portType> <portNo> <subport> svid <svid> cvid <cvid>  pwid <pwid>     {[label] <in-vpn-label>}*1" \
+    "     {[tunnel-ip] [ipv4 |ipv6] <ipstr> masklen <0-128>}*1" \
+    "     {[out-vpn-label]  <label> <exp-type> <exp> <ttl>}*1     {[map-vpn-label-ttl]}*1" \
+    "     {[ac-vlan-action] <svlan-edit-type> <out-svid>  <cvlan-edit-type> <out-cvid>}*1" \
+    "     {[pw-vlan-action] <svlan-edit-type> <out-svid>  <cvlan-edit-type> <out-cvid>}*1" \
+    "     {[mode-tagged]}*1     {[cw]}*1" \
+    "     {[protect-pw] pwid <pwid> label <in-vpn-label> tunnel-ip [ipv4 |ipv6] <ipstr> masklen <0-128>  " \
+    "       out-vpn-label <label> <exp-type> <exp> <ttl>         pw-vlan-action <svlan-edit-type> " \
+    "<out-svid> <cvlan-edit-type> <out-cvid>}*1"
+#define VPWS_HELP_TAIL \
+    "add vpws entry command.\n\rdelete vpws entry command.\n\r" \
+    "please input port type.<0:logic, 1:trunk, 2:gport>\n\rplease input port no.\n\r" \
+    "please input subport no.\nservice vlan.\n\rplease input service vlan value<1-4095>.\n\r" \
+    "custom vlan.\n\rplease input custom vlan value<1-4095>.\n\rpwid.\n\rplease input pwid value.\n\r" \
+    "input vpn label.\n\rplease input vpn label value.\n\rtunnel ip info.\n\rip address is ipv4.\n\r" \
+    "ip address is ipv6.\n\r" \
+    "please input  ipv4 address value <A.B.C.D> oripv6 address value<X:X:X::X>. \n\r" \
+    "ip address mask length.\n\rplease input  ip address mask length.\n\rout vpn label info.\n\r" \
+    "please input out vpn label label value.\n\r" \
+    "please input out vpn label exp type<0-2>.0:user-define EXP to outer header; 1 Use EXP value from " \
+    "EXP map;         2: Copy packet EXP to outer header\n\r" \
+    "please input out vpn label exp value<0-7>.\n\rplease input out vpn label ttl value<0-255>.\n\r" \
+    "map out vpn label ttl.\n\rac out vlan edit info.\n\r" \
+    "please input svlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan " \
+    "4:strip vlanplease input  svid <0-4095>.\n\r" \
+    "please input cvlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan " \
+    "4:strip vlanplease input  cvid <0-4095>.\n\rpw out vlan edit info.\n\r" \
+    "please input svlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan " \
+    "4:strip vlanplease input  svid <0-4095>.\n\r" \
+    "please input cvlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan " \
+    "4:strip vlanplease input  cvid <0-4095>.\n\rpw encapsulation mode is tagged. (default is raw)\n\r" \
+    "pw control word enable. (default is disable)\n\rprotect pw info.\r\npwid.\n\r" \
+    "please input pwid value.\n\rinput vpn label.\n\rplease input vpn label value.\n\rtunnel ip info.\n\r" \
+    "ip address is ipv4.\n\rip address is ipv6.\n\r" \
+    "please input  ipv4 address value <A.B.C.D> oripv6 address value<X:X:X::X>. \n\r" \
+    "ip address mask length.\n\rplease input  ip address mask length.\n\rout vpn label info.\n\r" \
+    "please input out vpn label label value.\n\r" \
+    "please input out vpn label exp type<0-2>.0:user-define EXP to outer header; 1 Use EXP value from " \
+    "EXP map;         2: Copy packet EXP to outer header\n\r" \
+    "please input out vpn label exp value<0-7>.\n\rplease input out vpn label ttl value<0-255>.\n\r" \
+    "map out vpn label ttl.\n\rpw out vlan edit info.\n\r" \
+    "please input svlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan " \
+    "4:strip vlanplease input  svid <0-4095>.\n\r" \
+    "please input cvlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan " \
+    "4:strip vlanplease input  cvid <0-4095>.\n\r"
+// clang-format on
+
+COMMAND(cl_vpws_config_cmd, cl_vpws_config_func, "vpws [add |del|update] " VPWS_SYNTAX_TAIL,
+        "vpws command.\n\r" VPWS_HELP_TAIL)
 {
     int result = cli::kDone;
     std::optional<VpwsWords> vpws = vpws_words(vty, words, HERE, result);
@@ -170,51 +177,8 @@ COMMAND(cl_vpws_config_cmd, cl_vpws_config_func,
     return cli::end_line(vty);
 }
 
-COMMAND(cl_vpws_test_config_cmd, cl_vpws_test_config_func,
-        "test vpws [add |del] <portType> <portNo> <subport> svid <svid> cvid <cvid>  pwid <pwid>"
-        "     {[label] <in-vpn-label>}*1     {[tunnel-ip] [ipv4 |ipv6] <ipstr> masklen <0-128>}*1"
-        "     {[out-vpn-label]  <label> <exp-type> <exp> <ttl>}*1     {[map-vpn-label-ttl]}*1"
-        "     {[ac-vlan-action] <svlan-edit-type> <out-svid>  <cvlan-edit-type> <out-cvid>}*1"
-        "     {[pw-vlan-action] <svlan-edit-type> <out-svid>  <cvlan-edit-type> <out-cvid>}*1"
-        "     {[mode-tagged]}*1     {[cw]}*1"
-        "     {[protect-pw] pwid <pwid> label <in-vpn-label> tunnel-ip [ipv4 |ipv6] <ipstr> masklen <0-128>  "
-        "       out-vpn-label <label> <exp-type> <exp> <ttl>         pw-vlan-action <svlan-edit-type> "
-        "<out-svid> <cvlan-edit-type> <out-cvid>}*1",
-        "test command.\n\rtest vpws command.\n\radd vpws entry command.\n\rdelete vpws entry command.\n\r"
-        "please input port type.<0:logic, 1:trunk, 2:gport>\n\rplease input port no.\n\r"
-        "please input subport no.\nservice vlan.\n\rplease input service vlan value<1-4095>.\n\r"
-        "custom vlan.\n\rplease input custom vlan value<1-4095>.\n\rpwid.\n\rplease input pwid value.\n\r"
-        "input vpn label.\n\rplease input vpn label value.\n\rtunnel ip info.\n\rip address is ipv4.\n\r"
-        "ip address is ipv6.\n\r"
-        "please input  ipv4 address value <A.B.C.D> oripv6 address value<X:X:X::X>. \n\r"
-        "ip address mask length.\n\rplease input  ip address mask length.\n\rout vpn label info.\n\r"
-        "please input out vpn label label value.\n\r"
-        "please input out vpn label exp type<0-2>.0:user-define EXP to outer header; 1 Use EXP value from "
-        "EXP map;         2: Copy packet EXP to outer header\n\r"
-        "please input out vpn label exp value<0-7>.\n\rplease input out vpn label ttl value<0-255>.\n\r"
-        "map out vpn label ttl.\n\rac out vlan edit info.\n\r"
-        "please input svlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan "
-        "4:strip vlanplease input  svid <0-4095>.\n\r"
-        "please input cvlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan "
-        "4:strip vlanplease input  cvid <0-4095>.\n\rpw out vlan edit info.\n\r"
-        "please input svlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan "
-        "4:strip vlanplease input  svid <0-4095>.\n\r"
-        "please input cvlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan "
-        "4:strip vlanplease input  cvid <0-4095>.\n\rpw encapsulation mode is tagged. (default is raw)\n\r"
-        "pw control word enable. (default is disable)\n\rprotect pw info.\r\npwid.\n\r"
-        "please input pwid value.\n\rinput vpn label.\n\rplease input vpn label value.\n\rtunnel ip info.\n\r"
-        "ip address is ipv4.\n\rip address is ipv6.\n\r"
-        "please input  ipv4 address value <A.B.C.D> oripv6 address value<X:X:X::X>. \n\r"
-        "ip address mask length.\n\rplease input  ip address mask length.\n\rout vpn label info.\n\r"
-        "please input out vpn label label value.\n\r"
-        "please input out vpn label exp type<0-2>.0:user-define EXP to outer header; 1 Use EXP value from "
-        "EXP map;         2: Copy packet EXP to outer header\n\r"
-        "please input out vpn label exp value<0-7>.\n\rplease input out vpn label ttl value<0-255>.\n\r"
-        "map out vpn label ttl.\n\rpw out vlan edit info.\n\r"
-        "please input svlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan "
-        "4:strip vlanplease input  svid <0-4095>.\n\r"
-        "please input cvlan edit type. 0:no egress editing 1:keep unchange 2:insert a vlan 3:replace vlan "
-        "4:strip vlanplease input  cvid <0-4095>.\n\r")
+COMMAND(cl_vpws_test_config_cmd, cl_vpws_test_config_func, "test vpws [add |del] " VPWS_SYNTAX_TAIL,
+        "test command.\n\rtest vpws command.\n\r" VPWS_HELP_TAIL)
 {
     int result = cli::kDone;
     std::optional<VpwsWords> vpws = vpws_words(vty, words, HERE, result);
