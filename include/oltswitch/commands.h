@@ -146,4 +146,44 @@ extern cl_cmd_record cl_switch_set_port_vlan_mac_redirect_cmd;
 extern cl_cmd_record cl_switch_get_port_by_mac_vid_cmd;
 extern cl_cmd_record cl_show_mcat_vlan_stat_cmd;
 
+/* MPLS, L2VPN, IP multicast, BFD, queue scheduling, trust, hashing and policers, and their load tests */
+extern cl_cmd_record cl_switch_vlanif_ipmc_enable_cmd;
+extern cl_cmd_record cl_ftn_config_cmd;
+extern cl_cmd_record cl_ftn_show_cmd;
+extern cl_cmd_record cl_ilm_config_cmd;
+extern cl_cmd_record cl_ilm_show_cmd;
+extern cl_cmd_record cl_switch_set_vpls_cmd;
+extern cl_cmd_record cl_switch_set_port_scl_cmd;
+extern cl_cmd_record cl_vpls_ac_config_cmd;
+extern cl_cmd_record cl_vpls_pw_config_cmd;
+extern cl_cmd_record cl_vpws_config_cmd;
+extern cl_cmd_record cl_l2vpn_ac_show_cmd;
+extern cl_cmd_record cl_l2vpn_pw_show_cmd;
+extern cl_cmd_record cl_l2vpn_pw_switch_cmd;
+extern cl_cmd_record cl_ipmc_group_config_cmd;
+extern cl_cmd_record cl_ipmc_member_config_cmd;
+extern cl_cmd_record cl_show_mpls_loop_info_cmd;
+extern cl_cmd_record cl_get_int_subport_idx_cmd;
+extern cl_cmd_record cl_test_nhid_capacity_cmd;
+extern cl_cmd_record cl_switch_vlanif_capacity_cmd;
+extern cl_cmd_record cl_unknown_ipmc_to_cpu_config_cmd;
+extern cl_cmd_record cl_vpls_fdb_get_test_cmd;
+extern cl_cmd_record cl_slot_cardtype_show_cmd;
+extern cl_cmd_record cl_ip_bfd_lmep_add_cmd;
+extern cl_cmd_record cl_mpls_bfd_lmep_add_cmd;
+extern cl_cmd_record cl_bfd_lmep_del_cmd;
+extern cl_cmd_record cl_bfd_lmep_update_cmd;
+extern cl_cmd_record cl_bfd_rmep_add_cmd;
+extern cl_cmd_record cl_bfd_rmep_del_cmd;
+extern cl_cmd_record cl_bfd_rmep_update_cmd;
+extern cl_cmd_record cl_switch_qos_mode_set_cmd;
+extern cl_cmd_record cl_switch_qos_trust_set_cmd;
+extern cl_cmd_record cl_set_lag_psc_cmd;
+extern cl_cmd_record cl_set_ecmp_hash_ctl_cmd;
+extern cl_cmd_record cl_show_cpu_iport_cmd;
+extern cl_cmd_record cl_set_port_policer_cmd;
+extern cl_cmd_record cl_vpws_test_config_cmd;
+/* Not installed: the host may install it itself. */
+extern cl_cmd_record cl_default_route_config_cmd;
+
 OLTSWITCH_END_DECLS

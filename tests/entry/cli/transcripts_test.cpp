@@ -70,4 +70,44 @@ TEST_F(Transcript, Lookups)
     run_transcript("lookups");
 }
 
+TEST_F(Transcript, Mpls)
+{
+    run_transcript("mpls");
+}
+
+TEST_F(Transcript, L2vpn)
+{
+    run_transcript("l2vpn");
+}
+
+TEST_F(Transcript, IpMulticast)
+{
+    run_transcript("ip_multicast");
+}
+
+TEST_F(Transcript, Bfd)
+{
+    run_transcript("bfd");
+}
+
+TEST_F(Transcript, QosModes)
+{
+    run_transcript("qos_modes");
+}
+
+TEST_F(Transcript, Policer)
+{
+    run_transcript("policer");
+}
+
+TEST_F(Transcript, LoadTests)
+{
+    run_transcript("load_tests");
+}
+
+TEST_F(Transcript, SlotTablesShow)
+{
+    run_transcript("slot_tables_show");
+}
+
 } // namespace
