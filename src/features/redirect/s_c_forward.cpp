@@ -181,11 +181,13 @@ void empty_record(const switch_volt_s_c_key& key)
     }
 }
 
-int check_volt_and_nodes(int32_t volt_id, const switch_s_c_node* node_1, const switch_s_c_node* node_2)
+/// Reported in the name of the operation at `site`.
+int check_volt_and_nodes(int32_t volt_id, const switch_s_c_node* node_1, const switch_s_c_node* node_2,
+                         Site site = Site::here())
 {
-    TRY(check_range("volt_id", volt_id, 0, kLastVolt));
-    TRY(check_not_null("node_1", node_1));
-    return check_not_null("node_2", node_2);
+    TRY(check_range("volt_id", volt_id, 0, kLastVolt, site));
+    TRY(check_not_null("node_1", node_1, site));
+    return check_not_null("node_2", node_2, site);
 }
 
 } // namespace
