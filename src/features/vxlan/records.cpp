@@ -24,7 +24,7 @@ VxlanInterfacesByVni s_interfaces_by_vni;
 
 HostList<switch_vxlan_fid_info> s_fids;
 ListIndex<Vni, switch_vxlan_fid_info> s_fids_by_vni;
-ListIndex<Fid, switch_vxlan_fid_info> s_fids_by_fid;
+VxlanBindingsByFid s_fids_by_fid;
 
 } // namespace
 
@@ -52,6 +52,11 @@ void switch_vxlan_records_init()
 VxlanInterfacesByVni& switch_vxlan_interfaces_by_vni()
 {
     return s_interfaces_by_vni;
+}
+
+VxlanBindingsByFid& switch_vxlan_bindings_by_fid()
+{
+    return s_fids_by_fid;
 }
 
 switch_vxlan_interface* switch_vxlan_interface_append(const switch_vxlan_interface& record)
