@@ -28,8 +28,7 @@ bool has_logic_port(const switch_vxlan_interface& intf, uint32_t logic_port)
 
 } // namespace
 
-int switch_ctc_convert_vxlan_fdb_entry(const ctc_l2_addr_t* entry, uint32_t* vlan, uint32_t* port,
-                                       uint32_t* port_type)
+int switch_ctc_convert_vxlan_fdb_entry(const ctc_l2_addr_t* entry, uint32_t* vlan, uint32_t* port, uint32_t* port_type)
 {
     CHECK_NOT_NULL(entry);
     CHECK_NOT_NULL(vlan);

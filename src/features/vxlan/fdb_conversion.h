@@ -12,5 +12,4 @@
 /// mapping or else the S-VLAN. 0 with the three written; -7 when no interface answers, -4 for a null argument,
 /// both with nothing written. Takes no lock: caller holds the driver lock, under which every change to the
 /// interfaces is made.
-int switch_ctc_convert_vxlan_fdb_entry(const ctc_l2_addr_t* entry, uint32_t* vlan, uint32_t* port,
-                                       uint32_t* port_type);
+int switch_ctc_convert_vxlan_fdb_entry(const ctc_l2_addr_t* entry, uint32_t* vlan, uint32_t* port, uint32_t* port_type);

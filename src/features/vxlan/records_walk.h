@@ -37,11 +37,12 @@ switch_vxlan_interface* switch_vxlan_first_interface_of_fid(Fid fid, Predicate m
     // The interfaces of a FID are those of the VNIs bound to it, nearly always one.
     switch_vxlan_interface* oldest = nullptr;
     for (const switch_vxlan_fid_info* binding : switch_vxlan_bindings_by_fid().all(fid)) {
-        switch_vxlan_interface* found = switch_vxlan_nth_interface_of_vni(
-            binding->vni, 1, [&](const switch_vxlan_interface& record) { return record.fid == fid && matches(record); });
-        if (found != nullptr &&
-            (oldest == nullptr || HostList<switch_vxlan_interface>::serial(found) <
-                                      HostList<switch_vxlan_interface>::serial(oldest))) {
+        switch_vxlan_interface* found =
+            switch_vxlan_nth_interface_of_vni(binding->vni, 1, [&](const switch_vxlan_interface& record) {
+                return record.fid == fid && matches(record);
+            });
+        if (found != nullptr && (oldest == nullptr || HostList<switch_vxlan_interface>::serial(found) <
+                                                          HostList<switch_vxlan_interface>::serial(oldest))) {
             oldest = found;
         }
     }

@@ -39,8 +39,8 @@ int add_behind_vtep(uint8_t last, uint32_t remote_ip, uint32_t outer_vlan, uint3
 {
     const uint32_t sip = htonl(kLocalIp);
     const uint32_t dip = htonl(remote_ip);
-    return hw_driver_add_vxlan_nni_static_mac(0, mac_ending(last).data(), port_type, port, kVni, outer_vlan, &sip,
-                                              &dip, kNextHopMac);
+    return hw_driver_add_vxlan_nni_static_mac(0, mac_ending(last).data(), port_type, port, kVni, outer_vlan, &sip, &dip,
+                                              kNextHopMac);
 }
 
 /// Every entry of a walk, in the chip's order.
