@@ -23,7 +23,7 @@ Forever<std::unordered_map<uint32_t, switch_vxlan_interface*>> s_interfaces_by_i
 VxlanInterfacesByVni s_interfaces_by_vni;
 
 HostList<switch_vxlan_fid_info> s_fids;
-ListIndex<Vni, switch_vxlan_fid_info> s_fids_by_vni;
+HashedListIndex<Vni, switch_vxlan_fid_info> s_fids_by_vni;
 VxlanBindingsByFid s_fids_by_fid;
 
 } // namespace

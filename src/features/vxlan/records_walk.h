@@ -3,8 +3,8 @@
 
 #include "base/list_index.h"
 
-using VxlanInterfacesByVni = ListIndex<Vni, switch_vxlan_interface>;
-using VxlanBindingsByFid = ListIndex<Fid, switch_vxlan_fid_info>;
+using VxlanInterfacesByVni = HashedListIndex<Vni, switch_vxlan_interface>;
+using VxlanBindingsByFid = HashedListIndex<Fid, switch_vxlan_fid_info>;
 
 /// The index of the interfaces by VNI.
 VxlanInterfacesByVni& switch_vxlan_interfaces_by_vni();
