@@ -73,7 +73,7 @@ void add_learning_vni(int n)
     s_learned.push_back(learned);
 }
 
-const Goal kConvert("VXLAN FDB / name an address of the newest VNI, 8000 VNIs with a mapping each over 1/16", 2.0, [] {
+const Goal kConvert("VXLAN FDB / convert an entry of the newest VNI, 8000 VNIs with a mapping each over 1/16", 2.0, [] {
     boot({.device_type = 17, .chip = 0});
     for (const int32_t port : kConvertedPorts) {
         switch_log_port_tab_used_phy_ports_cnt_set(port, 2);
