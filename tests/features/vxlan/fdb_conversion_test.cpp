@@ -43,19 +43,6 @@ int add_behind_vtep(uint8_t last, uint32_t remote_ip, uint32_t outer_vlan, uint3
                                               kNextHopMac);
 }
 
-/// Every entry of a walk, in the chip's order.
-std::vector<switch_fdb_entry> walk()
-{
-    uint32_t count = 0;
-    EXPECT_EQ(hw_driver_begin_get_fdb_entry(0, &count), 0);
-    std::vector<switch_fdb_entry> entries(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        EXPECT_EQ(hw_driver_get_fdb_entry(0, static_cast<int32_t>(i), &entries[i]), 0);
-    }
-    EXPECT_EQ(hw_driver_end_get_fdb_entry(0), 0);
-    return entries;
-}
-
 std::vector<switch_fdb_batch_entry> batch()
 {
     std::vector<switch_fdb_batch_entry> records(16);
@@ -86,7 +73,7 @@ TEST_F(VxlanFdbConversion, AnAddressLearnedOnAMappingsLogicPortIsNamedByThatMapp
         learn(mac_ending(last + 1), fid_of(vni), mapping.gport[0]);
         last += 2;
     }
-    const std::vector<switch_fdb_entry> entries = walk();
+    const std::vector<switch_fdb_entry> entries = walk_fdb();
     const std::vector<switch_fdb_batch_entry> records = batch();
     ASSERT_EQ(entries.size(), 6U);
     ASSERT_EQ(records.size(), 6U);
@@ -117,7 +104,7 @@ TEST_F(VxlanFdbConversion, AStaticMacBehindARemoteVtepIsNamedByTheFidsFirstTunne
     ASSERT_EQ(add_behind_vtep(1, kRemoteIp, kOuterVlan, 0, kUplink), 0);
     ASSERT_EQ(add_behind_vtep(2, kRemoteIp + 1, kOuterVlan + 1, 1, 3), 0);
     ASSERT_EQ(g_switch_vxlan_intf_list.size(), 2);
-    for (const switch_fdb_entry& entry : walk()) {
+    for (const switch_fdb_entry& entry : walk_fdb()) {
         EXPECT_EQ(entry.vid, kOuterVlan) << int{entry.mac[5]};
         EXPECT_EQ(entry.port, static_cast<uint32_t>(kUplink));
         EXPECT_EQ(entry.port_type, 0);
