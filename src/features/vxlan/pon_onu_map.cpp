@@ -89,7 +89,7 @@ int slot_gports(int32_t port, int32_t enable, PortGports* gports, Site site)
 }
 
 /// Switches the extender of one gport, whose internal ports must exist.
-int switch_extender(Gport gport, Extender state, Site site)
+int set_extender(Gport gport, Extender state, Site site)
 {
     switch_volt_phy_gport_entry* entry = nullptr;
     TRY(switch_volt_phy_gport_tab_get(static_cast<int32_t>(gport), &entry));
@@ -104,11 +104,11 @@ int switch_extender(Gport gport, Extender state, Site site)
 }
 
 /// Switches the extender of each gport in order; the first failure ends it, with how many were switched.
-int switch_extenders(const PortGports& gports, Extender state, size_t* switched, Site site)
+int set_extenders(const PortGports& gports, Extender state, size_t* switched, Site site)
 {
     *switched = 0;
     for (const Gport gport : gports) {
-        TRY(switch_extender(gport, state, site));
+        TRY(set_extender(gport, state, site));
         ++*switched;
     }
     return SWITCH_E_NONE;
@@ -118,7 +118,7 @@ int switch_extenders(const PortGports& gports, Extender state, size_t* switched,
 void restore_extenders(const PortGports& gports, size_t count, Site site)
 {
     for (size_t i = 0; i < count; ++i) {
-        switch_extender(gports[i], Extender::on, site);
+        set_extender(gports[i], Extender::on, site);
     }
 }
 
@@ -211,7 +211,7 @@ int switch_enable_vxlan_pon_onu_map(int32_t port, int32_t enable)
     TRY(slot_gports(port, enable, &gports, HERE));
     const Extender state = enable == 1 ? Extender::off : Extender::on;
     size_t switched = 0;
-    int status = switch_extenders(gports, state, &switched, HERE);
+    int status = set_extenders(gports, state, &switched, HERE);
     if (status == SWITCH_E_NONE) {
         status = fatal_if_failed(switch_set_vxlan_wqt_when_pon_onu_map(port, enable),
                                  "switch_set_vxlan_wqt_when_pon_onu_map(port, enable)", HERE);

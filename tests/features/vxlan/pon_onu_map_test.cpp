@@ -10,6 +10,7 @@
 #include "features/packet/port_send.h"
 #include "features/packet/rx_fixture.h"
 #include "features/vxlan/pon_onu_map.h"
+#include "host/chassis.h"
 #include "vxlan.h"
 
 #include <ctc/packet.h>
@@ -18,6 +19,8 @@
 #include <oltswitch/port.h>
 
 #include <functional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -155,6 +158,28 @@ TEST_F(VxlanPonOnuMap, BadArgumentsAreRefusedWithTheirMessage)
         EXPECT_EQ(console_of([&] { EXPECT_EQ(c.call(), SWITCH_E_PARAM); }), c.message);
     }
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(VxlanPonOnuMap, TheTrapRulesTrapVlan4089sManagementFramesAndNeedTheDeviceMac)
+{
+    const size_t rules = chip::acl_entries.size();
+    ASSERT_EQ(switch_set_vxlan_wqt_acl(1), 0);
+    std::set<std::tuple<uint16_t, uint32_t, uint8_t>> added; // ethertype, priority, last byte of the MAC
+    for (const auto& [id, stored] : chip::acl_entries) {
+        const ctc_acl_key_fields_t& key = stored.entry.key.u;
+        if (key.cvlan == VLAN_4089 && key.cvlan_mask != 0) {
+            added.emplace(key.eth_type, stored.priority, key.mac_da[5]);
+        }
+    }
+    EXPECT_THAT(added, UnorderedElementsAre(std::tuple(0, 60000, 0x01), std::tuple(0x0806, 60000, 0),
+                                            std::tuple(0x7800, 0, 0)));
+    EXPECT_EQ(chip::acl_entries.size(), rules + 3);
+    ASSERT_EQ(switch_set_vxlan_wqt_acl(0), 0);
+    EXPECT_EQ(chip::acl_entries.size(), rules);
+
+    host::chassis.device_mac.reset();
+    EXPECT_EQ(switch_set_vxlan_wqt_acl(1), -1);
+    EXPECT_EQ(chip::acl_entries.size(), rules) << "no rule is touched";
 }
 
 TEST_F(VxlanPonOnuMap, AFailedSwitchIntoTheModeLeavesTheSlotAsItWas)
