@@ -2,7 +2,17 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
 namespace cli {
+
+int Words::decimal(int index) const
+{
+    constexpr int kDecimal = 10;
+    return static_cast<int>(std::clamp<long>(std::strtol(text(index), nullptr, kDecimal), INT_MIN, INT_MAX));
+}
 
 std::optional<uint32_t> Words::ipv4(int index) const
 {
