@@ -37,7 +37,8 @@ int set_suspended(uint32_t id, bool suspended, host::TaskCall::Kind kind)
         task->suspended = suspended;
     }
     const int result = changes ? 0 : kRefused;
-    host::task_calls.push_back({.kind = kind, .name = task != nullptr ? std::string(task->name) : "", .result = result});
+    host::task_calls.push_back(
+        {.kind = kind, .name = task != nullptr ? std::string(task->name) : "", .result = result});
     return result;
 }
 

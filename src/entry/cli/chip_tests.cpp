@@ -72,7 +72,8 @@ COMMAND(cl_show_prbs_cmd, cl_show_prbs_func, "show prbs port <1-37> rx {mode <0-
     return cli::kDone;
 }
 
-COMMAND(cl_test_switch_database_cmd, cl_test_switch_database_func, "set switch_database <type> [get|free|occupy] <value>",
+COMMAND(cl_test_switch_database_cmd, cl_test_switch_database_func,
+        "set switch_database <type> [get|free|occupy] <value>",
         "Execute switch configuration.\nswitch database test.\nspecify index.\nallocate.\nfree.\noccupy.\n"
         "specify value for free or occupy")
 {

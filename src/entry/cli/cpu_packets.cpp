@@ -6,9 +6,8 @@
 #include "features/packet/cpu_counters.h"
 #include "features/packet/debug_filter.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
+#include <arpa/inet.h>
 #include <optional>
 #include <type_traits>
 
@@ -184,30 +183,26 @@ COMMAND(cl_cpu_packet_tx_stat_cmd, cl_cpu_packet_tx_stat_func,
     return install_count_filter(vty, words, kTransmit);
 }
 
-COMMAND(cl_show_cpu_packet_stat_cmd, cl_show_cpu_packet_stat_func,
-        "show pkt_count {[all]}*1",
+COMMAND(cl_show_cpu_packet_stat_cmd, cl_show_cpu_packet_stat_func, "show pkt_count {[all]}*1",
         "Show running system information.\nshow cpu statistics.\n")
 {
     const uint32_t all = words.is(0, "all") ? 1 : 0;
     return run_and_end(vty, [&] { switch_show_cpu_stat(vty, all); });
 }
 
-COMMAND(cl_show_cpu_packet_stat_config_cmd, cl_show_cpu_packet_stat_config_func,
-        "show pkt_count config",
+COMMAND(cl_show_cpu_packet_stat_config_cmd, cl_show_cpu_packet_stat_config_func, "show pkt_count config",
         "Show running system information.\nshow cpu statistics config.\nconfig.\n\r")
 {
     return run_and_end(vty, [&] { switch_show_cpu_stat_config(vty); });
 }
 
-COMMAND(cl_clear_cpu_packet_stat_cmd, cl_clear_cpu_packet_stat_func,
-        "clear pkt_count",
+COMMAND(cl_clear_cpu_packet_stat_cmd, cl_clear_cpu_packet_stat_func, "clear pkt_count",
         "Reset functions\nclear cpu statistics.\nall .\n")
 {
     return run_and_end(vty, [] { switch_clear_cpu_stat(); });
 }
 
-COMMAND(cl_disable_cpu_packet_stat_cmd, cl_disable_cpu_packet_stat_func,
-        "disable pkt_count [rx|tx|all]",
+COMMAND(cl_disable_cpu_packet_stat_cmd, cl_disable_cpu_packet_stat_func, "disable pkt_count [rx|tx|all]",
         "Config system's setting.\ncpu-pkt-statistics.\n\rrx.\n\rtx.\n\rrx and tx.\n\r")
 {
     const bool receive = words.is(0, "rx") || words.is(0, "all");
@@ -282,15 +277,13 @@ COMMAND(cl_cpu_packet_print_all_cmd, cl_cpu_packet_print_all_func,
     });
 }
 
-COMMAND(cl_show_cpu_packet_print_config_cmd, cl_show_cpu_packet_print_config_func,
-        "show pkt_print config",
+COMMAND(cl_show_cpu_packet_print_config_cmd, cl_show_cpu_packet_print_config_func, "show pkt_print config",
         "Show running system information.\nshow packet-print-config.\n")
 {
     return run_and_end(vty, [&] { switch_show_packet_print_config(vty); });
 }
 
-COMMAND(cl_disable_cpu_packet_print_cmd, cl_disable_cpu_packet_print_func,
-        "disable pkt_print",
+COMMAND(cl_disable_cpu_packet_print_cmd, cl_disable_cpu_packet_print_func, "disable pkt_print",
         "Config system's setting.\ncpu-packet-print.\n\r")
 {
     return run_and_end(vty, [] {
@@ -300,8 +293,7 @@ COMMAND(cl_disable_cpu_packet_print_cmd, cl_disable_cpu_packet_print_func,
     });
 }
 
-COMMAND(cl_start_cpu_packet_print_cmd, cl_start_cpu_packet_print_func,
-        "start pkt_print",
+COMMAND(cl_start_cpu_packet_print_cmd, cl_start_cpu_packet_print_func, "start pkt_print",
         "Config system's setting.\ncpu-packet-print.\n\r")
 {
     // Only words that the paths read without a lock: no lock.

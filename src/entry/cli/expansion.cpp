@@ -126,10 +126,10 @@ COMMAND(cl_switch_set_port_vlan_mac_redirect_cmd, cl_switch_set_port_vlan_mac_re
         return cli::kDone;
     }
     return cli::print_outcome(vty, cli::locked([&] {
-                             return switch_ctc_vlan_xlate_test_mac_vlan_range_redirect_to_port(
-                                 0, static_cast<int32_t>(words.number(kSourcePort)),
-                                 static_cast<int32_t>(words.number(kDestinationPort)), macs->smac.data(),
-                                 macs->smac_mask.data(), macs->dmac.data(), macs->dmac_mask.data(), words.number(kVlan),
-                                 words.number(kVlanMask));
-                         }));
+                                  return switch_ctc_vlan_xlate_test_mac_vlan_range_redirect_to_port(
+                                      0, static_cast<int32_t>(words.number(kSourcePort)),
+                                      static_cast<int32_t>(words.number(kDestinationPort)), macs->smac.data(),
+                                      macs->smac_mask.data(), macs->dmac.data(), macs->dmac_mask.data(),
+                                      words.number(kVlan), words.number(kVlanMask));
+                              }));
 }

@@ -49,10 +49,9 @@ COMMAND(cl_set_remote_mirror_config_cmd, cl_set_remote_mirror_config_func,
     }
     return cli::print_outcome(
         vty, hw_driver_set_remote_mirror_global_config(
-                 cli::kUnit, words.number(kPort), words.number(kPortType), words.number(kVlan),
-                 words.number(kPriority), host_order_address(words, kSip), host_order_address(words, kDip),
-                 words.number(kDscp), words.number(kL4SourcePort), words.number(kL4DestinationPort), smac->data(),
-                 dmac->data()));
+                 cli::kUnit, words.number(kPort), words.number(kPortType), words.number(kVlan), words.number(kPriority),
+                 host_order_address(words, kSip), host_order_address(words, kDip), words.number(kDscp),
+                 words.number(kL4SourcePort), words.number(kL4DestinationPort), smac->data(), dmac->data()));
 }
 
 COMMAND(cl_show_remote_mirror_config_cmd, cl_show_remote_mirror_config_func, "show remote-mirror-config",

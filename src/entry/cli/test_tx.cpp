@@ -124,9 +124,9 @@ COMMAND(cl_test_tx_ports_cmd, cl_test_tx_ports_func, "test tx ports length <1-13
     const std::optional<int32_t> length = frame_length(words.number(0));
     test_data[kTagControl] = kTagHigh;
     test_data[kTagControl + 1] = kVlan;
-    const int status = length ? hw_driver_send_pkt_to_ports(cli::kUnit, kPorts, std::size(kPorts), kVlan, 0,
-                                                            test_data.data(), *length)
-                              : SWITCH_E_PARAM;
+    const int status =
+        length ? hw_driver_send_pkt_to_ports(cli::kUnit, kPorts, std::size(kPorts), kVlan, 0, test_data.data(), *length)
+               : SWITCH_E_PARAM;
     print_to(vty, "hw_driver_send_pkt_to_ports:ret = %d\r\n", status);
     return cli::kDone;
 }

@@ -48,8 +48,7 @@ COMMAND(cl_disable_port_mirror_cmd, cl_disable_port_mirror_func, "disable port_m
     return cli::end_line(vty);
 }
 
-COMMAND(cl_disable_mirror_cmd, cl_disable_mirror_func, "disable mirror",
-        "Config system's setting.\ndisable mirror.\n")
+COMMAND(cl_disable_mirror_cmd, cl_disable_mirror_func, "disable mirror", "Config system's setting.\ndisable mirror.\n")
 {
     return cli::end_line(vty);
 }

@@ -1,6 +1,7 @@
 // Commands that switch the counters of a VLAN, or of a port in a VLAN, on and off and read them.
-#include "entry/cli/command.h"
 #include "features/stats/vlan_stats.h"
+
+#include "entry/cli/command.h"
 
 namespace {
 
@@ -50,9 +51,8 @@ COMMAND(cl_show_vlan_stat_cmd, cl_show_vlan_stat_func, "show vlan_stat vlan <0-4
     uint64_t down_packets = 0;
     uint64_t down_bytes = 0;
     const uint32_t vid = words.number(0);
-    const int status = cli::locked([&] {
-        return switch_get_vlan_statis(cli::kUnit, vid, &up_packets, &up_bytes, &down_packets, &down_bytes);
-    });
+    const int status = cli::locked(
+        [&] { return switch_get_vlan_statis(cli::kUnit, vid, &up_packets, &up_bytes, &down_packets, &down_bytes); });
     if (status != SWITCH_E_NONE) {
         print_to(vty, "switch_get_vlan_statis return %d!\r\n", status);
         return cli::kDone;
@@ -85,6 +85,7 @@ COMMAND(cl_show_port_vlan_stat_cmd, cl_show_port_vlan_stat_func,
     if (status != SWITCH_E_NONE) {
         return cli::print_result(vty, status);
     }
-    print_to(vty, "Pkts %lld, Bytes %lld\r\n", static_cast<long long>(stat.packets), static_cast<long long>(stat.bytes));
+    print_to(vty, "Pkts %lld, Bytes %lld\r\n", static_cast<long long>(stat.packets),
+             static_cast<long long>(stat.bytes));
     return cli::kDone;
 }

@@ -1,8 +1,7 @@
 #include "entry/cli/words.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
+#include <arpa/inet.h>
 #include <climits>
 #include <cstdlib>
 
