@@ -66,7 +66,7 @@ COMMAND(cl_show_prbs_cmd, cl_show_prbs_func, "show prbs port <1-37> rx {mode <0-
         return run_prbs(request);
     });
     cli::print_result(vty, status);
-    if (status == SWITCH_E_NONE) {
+    if (status == SWITCH_E_NONE && request) {
         print_to(vty, "prbs rx result=%d(1:OK 0:error)\r\n", request->value);
     }
     return cli::kDone;

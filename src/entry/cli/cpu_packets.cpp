@@ -11,6 +11,25 @@
 #include <optional>
 #include <type_traits>
 
+// The filter words that both directions take, in their syntax and in their help, and the words that only the
+// receive filters and the print commands add.
+#define FILTER_SYNTAX_HEADERS                                                                                          \
+    "{[srcmac] <srcmac>}*1 {[dstmac] <dstmac>}*1     {[vlan] [<1-4095>]}*1 {[pri] [<0-7>]}*1     "                     \
+    "{[ethtype] [<ethtype>]}*1 {[ipprotype] [<1-255>]}*1     {[sip] <A.B.C.D>}*1 {[dip] <A.B.C.D>}*1     "             \
+    "{[l4srcport] [<0-65535>]}*1 {[l4desport] [<0-65535>]}*1"
+#define FILTER_HELP_PORT "port.\n\rportnum.1-16 for slot,17-28 for uplink-port.\n\r"
+#define FILTER_HELP_HEADERS                                                                                            \
+    "set source mac address.\n\rsource mac address string, Eg: 02c4d1ff8321.\n\rset destination mac address.\n\r"      \
+    "destination mac address string, Eg: 02c4d1ff8321.\n\rset outer vlan id.\n\r"                                      \
+    "choose outer vlan id from <1-4095>.\n\rset outer cos.\n\rchoose outer cos from <0-7>.\n\r"                        \
+    "set ethernet type.\n\rchoose ethernet type from <0-65534>, Eg:0x806.\n\rset protocol type.\n\r"                   \
+    "choose protocol type from <1-255>.\n\rset source ip.\n\rsource ip address, Eg:10.20.30.8.\n\r"                    \
+    "set destination ip address.\n\rdestination ip address, Eg:10.20.30.1.\n\r"
+#define FILTER_HELP_L4_SOURCE "set source L4 port.\n\rchoose source L4 port from <0-65535>.\n\r"
+#define FILTER_HELP_L4_DESTINATION "set destination L4 port.\n\rchoose destination L4 port from <0-65535>.\n\r"
+#define FILTER_HELP_REASON "set rx reason.\n\rchoose reason from <1-145>.\n\r"
+#define PRINT_HELP_COUNT(most) "detail printf packet, or printf only 64 bytecount.\n\rcount num <1-" most ">.\n\r"
+
 namespace {
 
 constexpr int kRefused = -1;
@@ -148,37 +167,16 @@ int run_and_end(Terminal* vty, Operation operation)
 } // namespace
 
 COMMAND(cl_cpu_packet_rx_stat_cmd, cl_cpu_packet_rx_stat_func,
-        "set pkt_count rx {[port] <port>}*1     {[srcmac] <srcmac>}*1 {[dstmac] <dstmac>}*1     "
-        "{[vlan] [<1-4095>]}*1 {[pri] [<0-7>]}*1     {[ethtype] [<ethtype>]}*1 {[ipprotype] [<1-255>]}*1     "
-        "{[sip] <A.B.C.D>}*1 {[dip] <A.B.C.D>}*1     {[l4srcport] [<0-65535>]}*1 {[l4desport] [<0-65535>]}*1     "
-        "{[reason] [<1-145>]}*1",
-        "Config system's setting.\ncpu-pkt-statistics.\n\rrx.\n\rport.\n\r"
-        "portnum.1-16 for slot,17-28 for uplink-port.\n\rset source mac address.\n\r"
-        "source mac address string, Eg: 02c4d1ff8321.\n\rset destination mac address.\n\r"
-        "destination mac address string, Eg: 02c4d1ff8321.\n\rset outer vlan id.\n\r"
-        "choose outer vlan id from <1-4095>.\n\rset outer cos.\n\rchoose outer cos from <0-7>.\n\r"
-        "set ethernet type.\n\rchoose ethernet type from <0-65534>, Eg:0x806.\n\rset protocol type.\n\r"
-        "choose protocol type from <1-255>.\n\rset source ip.\n\rsource ip address, Eg:10.20.30.8.\n\r"
-        "set destination ip address.\n\rdestination ip address, Eg:10.20.30.1.\n\rset source L4 port.\n\r"
-        "choose source L4 port from <0-65535>.\n\rset destination L4 port.\n\r"
-        "choose destination L4 port from <0-65535>.\n\rset rx reason.\n\rchoose reason from <1-145>.\n\r")
+        "set pkt_count rx {[port] <port>}*1     " FILTER_SYNTAX_HEADERS "     {[reason] [<1-145>]}*1",
+        "Config system's setting.\ncpu-pkt-statistics.\n\rrx.\n\r" FILTER_HELP_PORT FILTER_HELP_HEADERS
+            FILTER_HELP_L4_SOURCE FILTER_HELP_L4_DESTINATION FILTER_HELP_REASON)
 {
     return install_count_filter(vty, words, kReceive);
 }
 
-COMMAND(cl_cpu_packet_tx_stat_cmd, cl_cpu_packet_tx_stat_func,
-        "set pkt_count tx     {[srcmac] <srcmac>}*1 {[dstmac] <dstmac>}*1     "
-        "{[vlan] [<1-4095>]}*1 {[pri] [<0-7>]}*1     {[ethtype] [<ethtype>]}*1 {[ipprotype] [<1-255>]}*1     "
-        "{[sip] <A.B.C.D>}*1 {[dip] <A.B.C.D>}*1     {[l4srcport] [<0-65535>]}*1 {[l4desport] [<0-65535>]}*1",
-        "Config system's setting.\ncpu-pkt-statistics.\n\rtx.\n\rset source mac address.\n\r"
-        "source mac address string, Eg: 02c4d1ff8321.\n\rset destination mac address.\n\r"
-        "destination mac address string, Eg: 02c4d1ff8321.\n\rset outer vlan id.\n\r"
-        "choose outer vlan id from <1-4095>.\n\rset outer cos.\n\rchoose outer cos from <0-7>.\n\r"
-        "set ethernet type.\n\rchoose ethernet type from <0-65534>, Eg:0x806.\n\rset protocol type.\n\r"
-        "choose protocol type from <1-255>.\n\rset source ip.\n\rsource ip address, Eg:10.20.30.8.\n\r"
-        "set destination ip address.\n\rdestination ip address, Eg:10.20.30.1.\n\rset source L4 port.\n\r"
-        "choose source L4 port from <0-65535>.\n\rset destination L4 port.\n\r"
-        "choose destination L4 port from <0-65535>.\n\r")
+COMMAND(cl_cpu_packet_tx_stat_cmd, cl_cpu_packet_tx_stat_func, "set pkt_count tx     " FILTER_SYNTAX_HEADERS,
+        "Config system's setting.\ncpu-pkt-statistics.\n\rtx.\n\r" FILTER_HELP_HEADERS FILTER_HELP_L4_SOURCE
+            FILTER_HELP_L4_DESTINATION)
 {
     return install_count_filter(vty, words, kTransmit);
 }
@@ -218,48 +216,27 @@ COMMAND(cl_disable_cpu_packet_stat_cmd, cl_disable_cpu_packet_stat_func, "disabl
 }
 
 COMMAND(cl_cpu_packet_rx_print_cmd, cl_cpu_packet_rx_print_func,
-        "set pkt_print rx {[port] <port>}*1     {[srcmac] <srcmac>}*1 {[dstmac] <dstmac>}*1     "
-        "{[vlan] [<1-4095>]}*1 {[pri] [<0-7>]}*1     {[ethtype] [<ethtype>]}*1 {[ipprotype] [<1-255>]}*1     "
-        "{[sip] <A.B.C.D>}*1 {[dip] <A.B.C.D>}*1     {[l4srcport] [<0-65535>]}*1 {[l4desport] [<0-65535>]}*1     "
-        "{[reason] [<1-145>]}*1 {[detail]}*1 count <1-500> ",
-        "Config system's setting.\npacket-print.\n\rrx.\n\rport.\n\rportnum.1-16 for slot,17-28 for uplink-port.\n\r"
-        "set source mac address.\n\rsource mac address string, Eg: 02c4d1ff8321.\n\rset destination mac address.\n\r"
-        "destination mac address string, Eg: 02c4d1ff8321.\n\rset outer vlan id.\n\r"
-        "choose outer vlan id from <1-4095>.\n\rset outer cos.\n\rchoose outer cos from <0-7>.\n\r"
-        "set ethernet type.\n\rchoose ethernet type from <0-65534>, Eg:0x806.\n\rset protocol type.\n\r"
-        "choose protocol type from <1-255>.\n\rset source ip.\n\rsource ip address, Eg:10.20.30.8.\n\r"
-        "set destination ip address.\n\rdestination ip address, Eg:10.20.30.1.\n\rset destination L4 port.\n\r"
-        "choose destination L4 port from <0-65535>.\n\rset source L4 port.\n\r"
-        "choose source L4 port from <0-65535>.\n\rset rx reason.\n\rchoose reason from <1-145>.\n\r"
-        "detail printf packet, or printf only 64 bytecount.\n\rcount num <1-500>.\n\r")
+        "set pkt_print rx {[port] <port>}*1     " FILTER_SYNTAX_HEADERS
+        "     {[reason] [<1-145>]}*1 {[detail]}*1 count <1-500> ",
+        "Config system's setting.\npacket-print.\n\rrx.\n\r" FILTER_HELP_PORT FILTER_HELP_HEADERS
+            FILTER_HELP_L4_DESTINATION FILTER_HELP_L4_SOURCE FILTER_HELP_REASON PRINT_HELP_COUNT("500"))
 {
     return install_print_filter(vty, words, kReceive);
 }
 
 COMMAND(cl_cpu_packet_tx_print_cmd, cl_cpu_packet_tx_print_func,
-        "set pkt_print tx     {[srcmac] <srcmac>}*1 {[dstmac] <dstmac>}*1     "
-        "{[vlan] [<1-4095>]}*1 {[pri] [<0-7>]}*1     {[ethtype] [<ethtype>]}*1 {[ipprotype] [<1-255>]}*1     "
-        "{[sip] <A.B.C.D>}*1 {[dip] <A.B.C.D>}*1     "
-        "{[l4srcport] [<0-65535>]}*1 {[l4desport] [<0-65535>]}*1 {[detail]}*1 count <1-500> ",
-        "Config system's setting.\npacket-print.\n\rtx.\n\rset source mac address.\n\r"
-        "source mac address string, Eg: 02c4d1ff8321.\n\rset destination mac address.\n\r"
-        "destination mac address string, Eg: 02c4d1ff8321.\n\rset outer vlan id.\n\r"
-        "choose outer vlan id from <1-4095>.\n\rset outer cos.\n\rchoose outer cos from <0-7>.\n\r"
-        "set ethernet type.\n\rchoose ethernet type from <0-65534>, Eg:0x806.\n\rset protocol type.\n\r"
-        "choose protocol type from <1-255>.\n\rset source ip.\n\rsource ip address, Eg:10.20.30.8.\n\r"
-        "set destination ip address.\n\rdestination ip address, Eg:10.20.30.1.\n\rset destination L4 port.\n\r"
-        "choose destination L4 port from <0-65535>.\n\rset source L4 port.\n\r"
-        "choose source L4 port from <0-65535>.\n\rdetail printf packet, or printf only 64 bytecount.\n\r"
-        "count num <1-500>.\n\r")
+        "set pkt_print tx     " FILTER_SYNTAX_HEADERS " {[detail]}*1 count <1-500> ",
+        "Config system's setting.\npacket-print.\n\rtx.\n\r" FILTER_HELP_HEADERS FILTER_HELP_L4_DESTINATION
+            FILTER_HELP_L4_SOURCE PRINT_HELP_COUNT("500"))
 {
     return install_print_filter(vty, words, kTransmit);
 }
 
-COMMAND(cl_cpu_packet_print_all_cmd, cl_cpu_packet_print_all_func,
-        "set pkt_print all {[vlan] [<1-4095>]}*1 {[detail]}*1 count <1-1000> ",
-        "Config system's setting.\npacket-print.\n\rall, rx and tx .\n\rset outer vlan id.\n\r"
-        "choose outer vlan id from <1-4095>.\n\rdetail printf packet, or printf only 64 bytecount.\n\r"
-        "count num <1-1000>.\n\r")
+COMMAND(
+    cl_cpu_packet_print_all_cmd, cl_cpu_packet_print_all_func,
+    "set pkt_print all {[vlan] [<1-4095>]}*1 {[detail]}*1 count <1-1000> ",
+    "Config system's setting.\npacket-print.\n\rall, rx and tx .\n\rset outer vlan id.\n\rchoose outer vlan id from <1-4095>.\n\r" PRINT_HELP_COUNT(
+        "1000"))
 {
     return run_and_end(vty, [&] {
         Filter receive;
