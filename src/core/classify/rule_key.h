@@ -6,7 +6,7 @@
 #include <ctc/acl.h>
 
 // The length range that rules for TCP to port 80 also match while the switch is on. Only the anti-attack
-// commands write them.
+// commands write them, under g_sdk_lock, which rule builders hold.
 extern int32_t g_anti_attack_pkt_len_range_en;
 extern int32_t g_anti_attack_pkt_len_min;
 extern int32_t g_anti_attack_pkt_len_max;

@@ -34,7 +34,8 @@ int switch_get_olt_hardver()
     make_reference(ver_tr2b, "TR2B");
 
     g_olt_hardver = SWITCH_OLT_HARDVER_R2A;
-    VersionText answer{};
+    // One byte beyond what the host may write keeps the answer a string, whatever the host wrote.
+    char answer[kVersionTextSize + 1]{};
     get_core_card_hardware_version(answer, kVersionTextSize);
 
     if (std::strncmp(answer, ver_r1b, kVersionTextSize) == 0) {
@@ -44,7 +45,7 @@ int switch_get_olt_hardver()
     } else if (std::strncmp(answer, ver_tr2b, kVersionTextSize) == 0) {
         g_olt_ex_hardver = SWITCH_OLT_EX_HARDVER_TR2B;
     }
-    REPORT(volt, "hardver = %d\r\n", g_olt_hardver);
-    REPORT(volt, "ver_r1b = %s\r\nver_r2a = %s\r\nver = %.*s\r\n", ver_r1b, ver_r2a, kVersionTextSize, answer);
+    REPORT(volt, "hardver = %d\r\n", static_cast<int>(g_olt_hardver));
+    REPORT(volt, "ver_r1b = %s\r\nver_r2a = %s\r\nver = %s\r\n", ver_r1b, ver_r2a, answer);
     return 0;
 }

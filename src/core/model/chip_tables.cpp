@@ -91,7 +91,7 @@ int switch_set_ip_head_error_forward(uint32_t enable)
 
 int switch_ctc_set_global_learn_enable(uint32_t unit, uint32_t enable)
 {
-    REPORT(param, "unit %u enable %u\n\r", unit, enable);
+    REPORT(param, "unit %d enable %d\n\r", static_cast<int32_t>(unit), static_cast<int32_t>(enable));
     CHECK_RANGE(enable, 0, 1);
     TRY(write_or_fail("IpeLookupCtl", "fdbFlushLearningDisable", 0, flag(enable == kOff)));
     return SWITCH_E_NONE;

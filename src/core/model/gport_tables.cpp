@@ -11,8 +11,8 @@ template <typename Record>
 using GportTable = OrderedTable<int32_t, Record>;
 
 // Per packet and per learned address these are searched, so they are trees; they live as long as the process.
-constinit GportTable<switch_volt_phy_gport_entry> s_phy_gports;
-constinit GportTable<switch_volt_used_int_gport_entry> s_int_gports;
+constinit GportTable<switch_volt_phy_gport_entry> g_switch_volt_phy_gport_tab;
+constinit GportTable<switch_volt_used_int_gport_entry> g_switch_volt_used_int_gport_tab;
 
 template <typename Record>
 int set(GportTable<Record>& table, int32_t Record::* key, int32_t gport, Record** entry)
@@ -48,28 +48,28 @@ int switch_volt_phy_gport_tab_init()
 
 int switch_volt_phy_gport_tab_set(int32_t gport, switch_volt_phy_gport_entry** entry)
 {
-    return set(s_phy_gports, &switch_volt_phy_gport_entry::phy_gport_id, gport, entry);
+    return set(g_switch_volt_phy_gport_tab, &switch_volt_phy_gport_entry::phy_gport_id, gport, entry);
 }
 
 int switch_volt_phy_gport_tab_del(int32_t gport)
 {
-    s_phy_gports.erase(gport);
+    g_switch_volt_phy_gport_tab.erase(gport);
     return SWITCH_E_NONE;
 }
 
 int switch_volt_phy_gport_tab_get(int32_t gport, switch_volt_phy_gport_entry** entry)
 {
-    return found(s_phy_gports.find(gport), entry);
+    return found(g_switch_volt_phy_gport_tab.find(gport), entry);
 }
 
 int switch_volt_phy_gport_tab_get_first(switch_volt_phy_gport_entry** entry)
 {
-    return found(s_phy_gports.empty() ? nullptr : &*s_phy_gports.begin(), entry);
+    return found(g_switch_volt_phy_gport_tab.empty() ? nullptr : &*g_switch_volt_phy_gport_tab.begin(), entry);
 }
 
 int switch_volt_phy_gport_tab_get_next(const switch_volt_phy_gport_entry* entry, switch_volt_phy_gport_entry** next)
 {
-    return next_of(s_phy_gports, entry->phy_gport_id, next);
+    return next_of(g_switch_volt_phy_gport_tab, entry->phy_gport_id, next);
 }
 
 int switch_volt_phy_gport_tab_log_port_id_set(switch_volt_phy_gport_entry* entry, uint32_t lp)
@@ -150,29 +150,30 @@ int switch_volt_used_int_gport_tab_init()
 
 int switch_volt_used_int_gport_tab_set(int32_t gport, switch_volt_used_int_gport_entry** entry)
 {
-    return set(s_int_gports, &switch_volt_used_int_gport_entry::int_gport_id, gport, entry);
+    return set(g_switch_volt_used_int_gport_tab, &switch_volt_used_int_gport_entry::int_gport_id, gport, entry);
 }
 
 int switch_volt_used_int_gport_tab_del(int32_t gport)
 {
-    s_int_gports.erase(gport);
+    g_switch_volt_used_int_gport_tab.erase(gport);
     return SWITCH_E_NONE;
 }
 
 int switch_volt_used_int_gport_tab_get(int32_t gport, switch_volt_used_int_gport_entry** entry)
 {
-    return found(s_int_gports.find(gport), entry);
+    return found(g_switch_volt_used_int_gport_tab.find(gport), entry);
 }
 
 int switch_volt_used_int_gport_tab_get_first(switch_volt_used_int_gport_entry** entry)
 {
-    return found(s_int_gports.empty() ? nullptr : &*s_int_gports.begin(), entry);
+    return found(g_switch_volt_used_int_gport_tab.empty() ? nullptr : &*g_switch_volt_used_int_gport_tab.begin(),
+                 entry);
 }
 
 int switch_volt_used_int_gport_tab_get_next(const switch_volt_used_int_gport_entry* entry,
                                             switch_volt_used_int_gport_entry** next)
 {
-    return next_of(s_int_gports, entry->int_gport_id, next);
+    return next_of(g_switch_volt_used_int_gport_tab, entry->int_gport_id, next);
 }
 
 int switch_volt_used_int_gport_tab_volt_id_set(switch_volt_used_int_gport_entry* entry, uint32_t volt)

@@ -39,7 +39,7 @@ int switch_ctc_alloc_int_loopback_lport(uint8_t gchip, uint32_t* lport, uint32_t
     SDK_TRY_AS("switch_ctc_db_index_get( SWITCH_CTC_DB_IDX_NHID, &nhid)",
                switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_NHID, &id));
     rollback.add([&] { switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, id); });
-    REPORT(param, "alloc nexthop id %d for iloop internal port\n\r", id);
+    REPORT(param, "alloc nexthop id %d for iloop internal port\n\r", static_cast<int32_t>(id));
 
     ctc_loopback_nexthop_param_t iloop_nh{};
     iloop_nh.lpbk_lport = port_assign.inter_port;
@@ -52,7 +52,7 @@ int switch_ctc_alloc_int_loopback_lport(uint8_t gchip, uint32_t* lport, uint32_t
 
 int switch_ctc_free_int_loopback_lport(uint8_t gchip, uint32_t lport, uint32_t nhid)
 {
-    REPORT(param, "gchip_id %d, lport %d nhid %d", gchip, lport, nhid);
+    REPORT(param, "gchip_id %d, lport %d nhid %d", gchip, static_cast<int32_t>(lport), static_cast<int32_t>(nhid));
     const ctc_internal_port_assign_para_t port_assign = iloop_request(gchip, lport);
     SDK_NOTE(error, ctc_free_internal_port(&port_assign));
     const uint32_t iloop_nexthop = nhid;
@@ -73,6 +73,6 @@ int switch_ctc_set_gport_cross_connect_to_gport(Gport src, Gport dst)
         const Gport dst_gport = dst;
         SDK_TRY(ctc_nh_get_l2uc(dst_gport, CTC_NH_PARAM_BRGUC_SUB_TYPE_BASIC, &nhid));
     }
-    REPORT(param, "nhid %d\n\r", nhid);
+    REPORT(param, "nhid %d\n\r", static_cast<int32_t>(nhid));
     return ctc_port_set_cross_connect(src, nhid);
 }

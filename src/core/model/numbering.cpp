@@ -166,9 +166,14 @@ int32_t switch_slot_port_to_log_port_id(int32_t slot, int32_t port)
 
 namespace {
 
-void print_named(const char* name, int n, int64_t value)
+void print_named(const char* name, int n, int32_t value)
 {
-    std::printf("====%s%d : %lld \r\n", name, n, static_cast<long long>(value));
+    std::printf("====%s%d : %d \r\n", name, n, value);
+}
+
+void print_slot(const char* name, uint32_t slot)
+{
+    std::printf("====%s : %d \r\n", name, static_cast<int>(slot));
 }
 
 void print_run(const char* name, int count, int32_t (*port)(int))
@@ -197,10 +202,10 @@ int switch_ctc_print()
     print_run("SWITCH_LOG_PORT_UPLINK_A_", kUplinkCardPorts, switch_log_port_uplink_a);
     print_run("SWITCH_LOG_PORT_UPLINK_B_", kUplinkCardPorts, switch_log_port_uplink_b);
     print_run("SWITCH_LOG_PORT_SLAVE_MAIN_", kMainPortsPerCard, switch_log_port_slave_main);
-    std::printf("====SWITCH_UPLINK_SLOTID_A : %u \r\n", SWITCH_UPLINK_SLOTID_A);
-    std::printf("====SWITCH_UPLINK_SLOTID_B : %u \r\n", SWITCH_UPLINK_SLOTID_B);
-    std::printf("====SWITCH_MAIN_SLOT_A : %u \r\n", SWITCH_MAIN_SLOT_A);
-    std::printf("====SWITCH_MAIN_SLOT_B : %u \r\n", SWITCH_MAIN_SLOT_B);
+    print_slot("SWITCH_UPLINK_SLOTID_A", SWITCH_UPLINK_SLOTID_A);
+    print_slot("SWITCH_UPLINK_SLOTID_B", SWITCH_UPLINK_SLOTID_B);
+    print_slot("SWITCH_MAIN_SLOT_A", SWITCH_MAIN_SLOT_A);
+    print_slot("SWITCH_MAIN_SLOT_B", SWITCH_MAIN_SLOT_B);
     print_rule();
     return 0;
 }

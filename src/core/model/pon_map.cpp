@@ -55,7 +55,7 @@ int paired_seq(uint32_t lanes, int32_t pon, Site site)
         const auto* found = std::ranges::find(kPairedEightLanes, static_cast<uint32_t>(pon));
         return found != kPairedEightLanes.end() ? static_cast<int>(found - kPairedEightLanes.begin()) : -1;
     }
-    REPORT_AT(site, Report::error, "Error: serdes_cnt(%u) is invalid.\r\n", lanes);
+    REPORT_AT(site, Report::error, "Error: serdes_cnt(%d) is invalid.\r\n", static_cast<int>(lanes));
     return -1;
 }
 
@@ -85,12 +85,12 @@ int switch_pon_to_phy_gport_seq_id(uint32_t slot, int32_t pon)
     }
     const uint32_t lanes = switch_slot_serdes_cnt_get(slot);
     if (lanes == 0) {
-        REPORT(error, "Error: switch_slot_serdes_cnt_get(slot_id=%u) failed.\r\n", slot);
+        REPORT(error, "Error: switch_slot_serdes_cnt_get(slot_id=%d) failed.\r\n", static_cast<int>(slot));
         return -1;
     }
     const int code = get_config_card_type(static_cast<int16_t>(slot));
     if (code == 0) {
-        REPORT(error, "Error: Slot(%u) is not authorized to any card type.\r\n", slot);
+        REPORT(error, "Error: Slot(%d) is not authorized to any card type.\r\n", static_cast<int>(slot));
         return -1;
     }
     switch (g_switch_card_type[slot]) {
@@ -127,7 +127,8 @@ int switch_slot_pon_to_phy_gport_id(uint32_t slot, uint32_t pon)
     }
     const int seq = switch_pon_to_phy_gport_seq_id(slot, static_cast<int32_t>(pon));
     if (seq < 0) {
-        REPORT(error, "Error: pon_to_phy_gport_seq_id failed. slot_id=%u pon_id=%u.\r\n", slot, pon);
+        REPORT(error, "Error: pon_to_phy_gport_seq_id failed. slot_id=%d pon_id=%d.\r\n", static_cast<int>(slot),
+               static_cast<int>(pon));
         return -1;
     }
     return static_cast<int>(gports[seq]);
@@ -217,7 +218,7 @@ int switch_phy_gport_seq_id_to_pon(int32_t slot, int32_t seq, uint32_t* pons, ui
 
 int switch_get_phyport_subport_idx(uint32_t unit, int32_t slot_phy_gport, uint8_t* log_port_id, uint8_t* subport_idx)
 {
-    REPORT(param, "unit=%u, slot_phy_gport=%d\n", unit, slot_phy_gport);
+    REPORT(param, "unit=%d, slot_phy_gport=%d\n", static_cast<int>(unit), slot_phy_gport);
     CHECK_NOT_NULL(log_port_id);
     CHECK_NOT_NULL(subport_idx);
     return -1;

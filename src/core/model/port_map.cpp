@@ -8,6 +8,7 @@
 #include "core/model/port_class.h"
 #include "core/model/port_conversion.h"
 #include "core/model/port_scl.h"
+#include "core/model/volt_lock.h"
 
 #include <span>
 
@@ -142,7 +143,7 @@ int switch_port_map_set(uint32_t log_port, uint32_t port)
 
 int switch_port_map_del(uint32_t log_port)
 {
-    REPORT(volt, "log port %u\n\r", log_port);
+    REPORT(volt, "log port %d\n\r", static_cast<int>(log_port));
     const auto logical = static_cast<int32_t>(log_port);
     uint32_t* gports = nullptr;
     uint32_t count = 0;
@@ -162,6 +163,8 @@ int switch_port_map_del(uint32_t log_port)
 
 int switch_port_map_init()
 {
+    // Packet receive and the link poller already search the physical-gport table.
+    const Guard lock(g_switch_mutex_volt);
     if (!slot_ports_of_chassis().empty()) {
         switch_port_map_set(kCpuLogPort, kCpuChipPort);
     }

@@ -30,11 +30,11 @@ int switch_ctc_scl_default_action_drop_set(uint32_t gport)
 
 int switch_ctc_volt_port_scl_key_set(uint32_t gport, uint32_t class_id)
 {
-    TRACE(volt, "set port(0x%04x) scl key class(%u)\r\n", gport, class_id);
+    TRACE(volt, "set port(0x%04x) scl key class(%d)\r\n", gport, static_cast<int>(class_id));
     const ctc_port_scl_property_t property = volt_class_property(true, class_id);
     const int status = ctc_port_set_scl_property(gport, &property);
     if (status < 0) {
-        REPORT(volt, "Failed! rv=%d, gport_id=0x%04x, class_id=%u\r\n", status, gport, class_id);
+        REPORT(volt, "Failed! rv=%d, gport_id=0x%04x, class_id=%d\r\n", status, gport, static_cast<int>(class_id));
     }
     return status;
 }

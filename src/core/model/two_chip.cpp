@@ -1,12 +1,13 @@
 #include "core/model/two_chip.h"
 
+#include "base/check.h"
 #include "base/gport.h"
 #include "base/report.h"
 #include "core/model/port_conversion.h"
 
 namespace {
 
-constexpr bool is_main_chip(uint32_t chip)
+constexpr bool is_main_chip(int64_t chip)
 {
     return chip == kChip0 || chip == kChip2;
 }
@@ -48,6 +49,7 @@ int switch_ctc_is_gport_local_include_maincard_uplink_port(uint32_t unit, uint32
 
 int switch_ctc_gport_local_to_remote(uint32_t unit, uint32_t gport, uint32_t* remote_gport)
 {
+    CHECK_NOT_NULL(remote_gport);
     if (switch_ctc_is_gport_local(unit, gport) != 1) {
         return SWITCH_E_PARAM;
     }
@@ -57,6 +59,7 @@ int switch_ctc_gport_local_to_remote(uint32_t unit, uint32_t gport, uint32_t* re
 
 int switch_ctc_gport_remote_to_local(uint32_t unit, uint32_t gport, uint32_t* local_gport)
 {
+    CHECK_NOT_NULL(local_gport);
     if (switch_ctc_is_gport_local(unit, gport) != 0) {
         return SWITCH_E_PARAM;
     }
@@ -66,19 +69,19 @@ int switch_ctc_gport_remote_to_local(uint32_t unit, uint32_t gport, uint32_t* lo
 
 int switch_ctc_gport_compare(uint32_t unit, uint32_t gport1, uint32_t gport2)
 {
-    REPORT(param, "unit %u gport1 0x%x gport2 0x%x\n\r", unit, gport1, gport2);
-    const uint32_t chip1 = chip_of(gport1);
-    const uint32_t chip2 = chip_of(gport2);
+    REPORT(param, "unit %d gport1 0x%x gport2 0x%x\n\r", static_cast<int32_t>(unit), gport1, gport2);
+    const auto chip1 = static_cast<int32_t>(chip_of(gport1));
+    const auto chip2 = static_cast<int32_t>(chip_of(gport2));
     if (chip1 == chip2) {
-        REPORT(error, "gports are on the same gchip %u\n\r", chip1);
+        REPORT(error, "gports are on the same gchip %d\n\r", chip1);
         return SWITCH_E_PARAM;
     }
     if (!is_main_chip(chip1)) {
-        REPORT(error, "gchip1 %u is neither local nor remote\n\r", chip1);
+        REPORT(error, "gchip1 %d is neither local nor remote\n\r", chip1);
         return SWITCH_E_PARAM;
     }
     if (!is_main_chip(chip2)) {
-        REPORT(error, "gchip2 %u is neither local nor remote\n\r", chip2);
+        REPORT(error, "gchip2 %d is neither local nor remote\n\r", chip2);
         return SWITCH_E_PARAM;
     }
     const Lport lport1 = lport_of(gport1);

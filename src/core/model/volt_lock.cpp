@@ -9,7 +9,7 @@ uint32_t g_log_port_phy_sequence_toggle_flag[kLogPortCount];
 int switch_volt_mutex_init()
 {
     if (!g_switch_mutex_volt.create()) {
-        REPORT(error, "Error: g_switch_mutex_volt=osal_semMCreate() failed!\r\n");
+        REPORT(error, "Error: g_switch_mutex_volt=osal_semMCreate() failed!\r");
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;

@@ -14,7 +14,8 @@
 
 int switch_ctc_set_port_pvlan_opration(uint32_t unit, uint32_t volt_id, LogPort port, uint32_t mode)
 {
-    REPORT(param, "unit %d volt %d port %d mode %d\n\r", unit, volt_id, port, mode);
+    REPORT(param, "unit %d volt %d port %d mode %d\n\r", static_cast<int32_t>(unit), static_cast<int32_t>(volt_id),
+           port, static_cast<int32_t>(mode));
     CHECK_RANGE(mode, SWITCH_VLAN0_ON, SWITCH_VLAN0_OFF);
     CHECK_RANGE(volt_id, 0, SWITCH_VOLT_EXTEND_VOLT_ID);
     if (switch_log_port_is_remote_uplink(port) != 0) {

@@ -143,7 +143,7 @@ int switch_ctc_add_port_vlan(uint32_t unit, int32_t port, uint16_t vid, uint32_t
         return status;
     }
     if (is_remote(port)) {
-        switch_volt_port_vlan_set(port, vid);
+        TRY(switch_volt_port_vlan_set(port, vid));
         record_untagged(port, vid, tag, nullptr);
         return SWITCH_E_NONE;
     }
@@ -156,7 +156,8 @@ int switch_ctc_add_port_vlan(uint32_t unit, int32_t port, uint16_t vid, uint32_t
     if (!is_slot(port)) {
         TRY(join_chip_ports(vid, gports, tag));
     }
-    switch_volt_port_vlan_set(port, vid);
+    // A vOLT that could not take the VLAN fails the call; the port keeps its untagged VLAN.
+    TRY(switch_volt_port_vlan_set(port, vid));
     record_untagged(port, vid, tag, &gports);
     return SWITCH_E_NONE;
 }

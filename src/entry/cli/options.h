@@ -17,6 +17,9 @@ namespace cli {
 /// What an option's `apply` gives to let the walk go on; anything else ends it with that value.
 constexpr int kGoOn = 0;
 
+/// What a walk that refuses unknown words gives for one.
+constexpr int kUnknownWord = -1;
+
 template <typename Target>
 struct Option {
     std::string_view keyword;
@@ -27,6 +30,7 @@ struct Option {
 
 /// How a word that is no keyword is passed over.
 enum class Unknown : uint8_t {
+    refuse = 0,    ///< not at all: the walk ends with kUnknownWord
     skip_word = 1, ///< alone
     skip_pair = 2, ///< with the word after it
 };
@@ -45,6 +49,9 @@ int walk(const Words& words, int start, const Option<Target> (&options)[Count], 
             }
         }
         if (option == nullptr) {
+            if (unknown == Unknown::refuse) {
+                return kUnknownWord;
+            }
             index += static_cast<int>(unknown);
             continue;
         }

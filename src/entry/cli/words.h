@@ -21,6 +21,12 @@ struct Choice {
 /// An IPv6 address as the SDK takes it: sixteen bytes in network order.
 using Ipv6Address = std::array<uint8_t, 16>;
 
+/// An address of either family, as the MPLS, L2VPN, IP multicast and BFD records hold it.
+struct IpAddress {
+    uint8_t type;      ///< 1 IPv4, 2 IPv6
+    Ipv6Address bytes; ///< network order; an IPv4 address in the first four, the rest 0
+};
+
 /// Every read is bounded: a word that was not typed is empty, and its number is 0.
 class Words {
 public:
@@ -31,6 +37,8 @@ public:
     const char* text(int index) const { return has(index) ? words_[index] : ""; }
     bool is(int index, std::string_view keyword) const { return text(index) == keyword; }
     uint32_t number(int index) const { return str_to_ui(text(index)); }
+    /// A signed decimal word as the C library's atoi reads it, a value out of range held at the nearest bound.
+    int decimal(int index) const;
 
     /// Nothing when the word is no MAC address.
     std::optional<Mac> mac(int index) const
@@ -45,6 +53,10 @@ public:
 
     /// Nothing when the word is no IPv6 address.
     std::optional<Ipv6Address> ipv6(int index) const;
+
+    /// The address at `index`, IPv6 when the word at `family` is "ipv6" and IPv4 for any other; nothing when it
+    /// is malformed.
+    std::optional<IpAddress> address(int family, int index) const;
 
     /// What the word stands for; nothing when it is none of `choices`.
     template <typename Value, size_t Count>

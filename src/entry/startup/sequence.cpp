@@ -17,7 +17,6 @@
 #include "core/model/numbering.h"
 #include "core/model/port_conversion.h"
 #include "core/model/port_map.h"
-#include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
 #include "core/volt/vlan_learning.h"
 #include "core/volt/vlans.h"
@@ -25,7 +24,6 @@
 #include "entry/startup/sdk_init.h"
 #include "entry/startup/vendor_cli.h"
 #include "entry/startup/volt_init.h"
-#include "features/fdb/l2_handlers.h"
 #include "features/fdb/learning.h"
 #include "features/l3/tables.h"
 #include "features/mirror/mirror_init.h"
@@ -83,13 +81,6 @@ int bring_up_sdk()
     return status;
 }
 
-/// Binds the card's chip ports. Packet receive and the link poller already search the gport table.
-int bind_port_map()
-{
-    const Guard lock(g_switch_mutex_volt);
-    return switch_port_map_init();
-}
-
 /// The ACL groups that every rule of the chip-wide and statistics kinds goes into.
 int create_acl_groups()
 {
@@ -142,9 +133,8 @@ constexpr Step kSteps[] = {
     [] { return switch_ctc_l3_init(0); },                         // the L3 nexthop and ECMP lists and their locks
     switch_ctc_multicast_group_init,                              // the L2 multicast group table and its lock
     switch_vlan_learn_en_init,                                    // learning on in every VLAN
-    bind_port_map,                                                // the logical-to-chip port map
-    switch_loadbalance_init,                                      // the stacking link and the other card's uplinks
-    switch_l2_handler_init,                                       // the L2 handler list and the learning events
+    switch_port_map_init,                                         // the logical-to-chip port map
+    switch_loadbalance_init,                                      // stacking, the peer's uplinks, the L2 handlers
     switch_vxlan_init,                                            // the VXLAN records, interface ids and key type
     switch_ctc_cli_init,                                          // the SDK's own command line
     switch_ctc_mirror_init,        // the PON-tag mirror list and the remote-mirror loop port

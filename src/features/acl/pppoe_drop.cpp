@@ -43,12 +43,12 @@ fp_rule pppoe_drop_rule(uint32_t log_port)
 
 int switch_add_port_pppoe_drop_acl(uint32_t unit, uint32_t log_port)
 {
-    REPORT(acl, "unit:%u , port%u\r\n", unit, log_port);
+    REPORT(acl, "unit:%d , port%d\r\n", static_cast<int32_t>(unit), static_cast<int32_t>(log_port));
     if (!is_own_uplink(log_port)) {
         return SWITCH_E_NONE;
     }
     if (g_ppp_trust_entry[log_port] != 0) {
-        TRACE(acl, "acl entry exists %u\r\n", g_ppp_trust_entry[log_port]);
+        TRACE(acl, "acl entry exists %d\r\n", static_cast<int32_t>(g_ppp_trust_entry[log_port]));
         return SWITCH_E_NONE;
     }
     fp_rule rule = pppoe_drop_rule(log_port);
@@ -56,13 +56,13 @@ int switch_add_port_pppoe_drop_acl(uint32_t unit, uint32_t log_port)
         return SWITCH_E_INTERNAL;
     }
     switch_ctc_get_entry_id_by_fp_rule(unit, &rule, &g_ppp_trust_entry[log_port]);
-    TRACE(acl, "pppoe drop entry id:%u.\r\n", g_ppp_trust_entry[log_port]);
+    TRACE(acl, "pppoe drop entry id:%d.\r\n", static_cast<int32_t>(g_ppp_trust_entry[log_port]));
     return SWITCH_E_NONE;
 }
 
 int switch_del_port_pppoe_drop_acl(uint32_t unit, uint32_t log_port)
 {
-    REPORT(acl, "unit %u port %u\n\r", unit, log_port);
+    REPORT(acl, "unit %d port %d\n\r", static_cast<int32_t>(unit), static_cast<int32_t>(log_port));
     if (!is_own_uplink(log_port)) {
         return SWITCH_E_NONE;
     }

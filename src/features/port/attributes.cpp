@@ -48,11 +48,6 @@ uint32_t mbps_of(uint32_t code)
     return 0;
 }
 
-bool negotiates(uint32_t work_mode)
-{
-    return work_mode == SWITCH_WORK_MODE_SERDES || work_mode == SWITCH_WORK_MODE_SGMII;
-}
-
 uint32_t property_of(Gport gport, uint32_t property)
 {
     uint32_t value = 0;
@@ -88,7 +83,7 @@ int switch_ctc_set_port_enable(uint32_t unit, LogPort port, uint32_t enable)
 int switch_ctc_set_port_autoneg(uint32_t unit, LogPort port, uint32_t autoneg)
 {
     REPORT(param, "\r\n unit=%d, port=%d, autoneg=%d\r\n", unit, port, autoneg);
-    if (port < 1 || out_of_reach(port) || !negotiates(switch_log_port_tab_work_mode_get(port))) {
+    if (port < 1 || out_of_reach(port) || !switch_work_mode_negotiates(switch_log_port_tab_work_mode_get(port))) {
         return SWITCH_E_NONE;
     }
     switch_log_port_tab_autoneg_en_set(port, autoneg);

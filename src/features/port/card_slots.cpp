@@ -193,14 +193,14 @@ void clear_port(LogPort port, bool uplink_slot)
 
 int switch_card_type_set(int32_t slot, uint32_t card_type)
 {
-    REPORT(param, "switch_card_type_set() slot_id=%d card_type=%d\r\n", slot, card_type);
+    REPORT(param, "switch_card_type_set() slot_id=%d card_type=%d\r\n", slot, static_cast<int>(card_type));
     TRY(check_range("slot_id", slot, 1, kLastSlot));
     const UplinkSlot uplink_slot = uplink_slot_of(slot);
     {
         const Guard lock(g_switch_mutex_volt);
         const uint32_t recorded = g_switch_card_type[slot];
         if (recorded == card_type && !needs_binding(uplink_slot, card_type)) {
-            REPORT(volt, "Exit! New card_type is equal to old card_type(%d).\r\n", recorded);
+            REPORT(volt, "Exit! New card_type is equal to old card_type(%d).\r\n", static_cast<int>(recorded));
             return SWITCH_E_NONE;
         }
         if (recorded != SWITCH_CARD_TYPE_NONE && recorded != card_type) {

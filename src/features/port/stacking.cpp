@@ -9,6 +9,7 @@
 #include "core/model/port_translation.h"
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
+#include "features/fdb/l2_handlers.h"
 #include "features/port/channel_agg.h"
 
 #include <ctc/mac.h>
@@ -99,6 +100,7 @@ int switch_loadbalance_init()
 {
     switch_ctc_stacking_init();
     switch_remote_uplink_port_map_init();
+    switch_l2_handler_init();
     return SWITCH_E_NONE;
 }
 
@@ -162,12 +164,12 @@ int switch_ctc_set_loadbalance_wqt_compatible(uint32_t slot, uint32_t enable)
     CHECK_RANGE(enable, 0, 1);
     const int card = switch_card_type_get(static_cast<int32_t>(slot));
     if (card != SWITCH_CARD_TYPE_MV2R_V402 && card != SWITCH_CARD_TYPE_MV2R_V51) {
-        REPORT(error, "card type of slot %d is not linecard\n\r", slot);
+        REPORT(error, "card type of slot %d is not linecard\n\r", static_cast<int32_t>(slot));
         return SWITCH_E_PARAM;
     }
     const LogPort port = switch_slot_id_to_log_port_id(static_cast<int32_t>(slot));
     if (port < 1) {
-        REPORT(error, "slot %d to logport failed\n\r", slot);
+        REPORT(error, "slot %d to logport failed\n\r", static_cast<int32_t>(slot));
         return SWITCH_E_PARAM;
     }
     PortGports lanes;

@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-/// Start-up, once the port map is bound: the stacking link, then the remote uplinks. Always 0.
+/// Start-up, once the port map is bound: the stacking link, the remote uplinks, then the L2 handler list with the
+/// SDK's learning and aging events. Always 0.
 int switch_loadbalance_init();
 
 /// Stacking trunk 1 over local port 4 toward the peer chip, which every local port reaches. Only a refused

@@ -336,7 +336,7 @@ int switch_ctc_remove_port_from_trunk(int32_t unit, LogPort port)
     if (const int status = switch_ctc_get_trunk_for_port(unit, port, &tid); status != 0) {
         return status;
     }
-    REPORT(param, "trunk %d\n\r", tid);
+    REPORT(param, "trunk %d\n\r", static_cast<int32_t>(tid));
     SDK_TRY_AS("switch_ctc_delete_trunk_port(unit, tid, logic_port)",
                switch_ctc_delete_trunk_port(unit, static_cast<int32_t>(tid), port));
     return SWITCH_E_NONE;
@@ -363,13 +363,13 @@ int switch_ctc_trunk_port_modify_to_peer(int32_t unit, int32_t tid, LogPort port
     if (member == end) {
         return SWITCH_E_NOT_FOUND;
     }
-    const uint32_t old_chip = chip_of(*member);
-    const uint32_t new_chip = switch_ctc_get_master_ghip_id();
+    const auto old_chip = static_cast<int32_t>(chip_of(*member));
+    const auto new_chip = static_cast<int32_t>(switch_ctc_get_master_ghip_id());
     REPORT(param, "gchip old=%d new=%d\n\r", old_chip, new_chip);
     if (old_chip == new_chip) {
         return SWITCH_E_NONE;
     }
-    const Gport gport_new = with_chip(key, new_chip);
+    const Gport gport_new = with_chip(key, static_cast<uint32_t>(new_chip));
     REPORT(param, "modify gport 0x%x to 0x%x\n\r", *member, gport_new);
     SDK_TRY_AS("switch_ctc_delete_trunk_gport_in_sequence(unit, tid, gports[i])",
                switch_ctc_delete_trunk_gport_in_sequence(unit, tid, *member));

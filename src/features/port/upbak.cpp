@@ -14,17 +14,17 @@ namespace {
 constexpr int32_t kNoPort = -1;
 constexpr int32_t kLastMode = 1;
 
-/// Made at the first group operation, since nothing at start-up needs the table.
+/// The table's mutex, made at the first group operation, since no start-up step needs the table.
 const SdkMutex& upbak_mutex()
 {
-    static const SdkMutex mutex = [] {
+    static const SdkMutex g_upbak_mutex = [] {
         SdkMutex made;
         if (!made.create()) {
             std::printf("sal_mutex_create failed!\r\n");
         }
         return made;
     }();
-    return mutex;
+    return g_upbak_mutex;
 }
 
 int check_group(int32_t group, Site site = Site::here())

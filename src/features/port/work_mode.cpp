@@ -33,11 +33,6 @@ constexpr uint32_t kCountWithSpread = 2;
 constexpr uint32_t kGportsForSpread = 8;
 constexpr int kAlreadyInMode = 1;
 
-bool negotiates(uint32_t mode)
-{
-    return mode == SWITCH_WORK_MODE_SERDES || mode == SWITCH_WORK_MODE_SGMII;
-}
-
 int check_request(uint32_t mode, uint32_t gport_cnt)
 {
     if (mode < SWITCH_WORK_MODE_XAUI || mode > SWITCH_WORK_MODE_XFI) {
@@ -112,7 +107,7 @@ void lanes_off(LogPort port)
 void quiesce(LogPort port, uint32_t old_mode)
 {
     const PortGports gports = gports_of(port);
-    if (negotiates(old_mode)) {
+    if (switch_work_mode_negotiates(old_mode)) {
         autoneg_off(gports);
     }
     macs_off(gports);
@@ -157,7 +152,7 @@ void program_lanes(LogPort port, uint32_t mode, uint32_t gport_cnt)
 void wake(LogPort port, uint32_t mode)
 {
     const PortGports gports = gports_of(port);
-    if (negotiates(mode)) {
+    if (switch_work_mode_negotiates(mode)) {
         const uint32_t interface = mode == SWITCH_WORK_MODE_SERDES ? kInterfaceSerdes : kInterfaceSgmii;
         for (const Gport gport : gports) {
             ctc_port_set_property(gport, SWITCH_PORT_PROP_SERDES_INTERFACE, interface);
@@ -169,7 +164,7 @@ void wake(LogPort port, uint32_t mode)
             REPORT(error, "1 ctc_port_set_mac_en 0x%04x rv=%d\r\n", gport, rv);
         }
     }
-    if (negotiates(mode)) {
+    if (switch_work_mode_negotiates(mode)) {
         const uint32_t autoneg = switch_log_port_tab_autoneg_en_get(port);
         for (const Gport gport : gports) {
             if (const int rv = ctc_port_set_auto_neg(gport, autoneg); rv != 0) {

@@ -14,6 +14,12 @@
 /// The names of the work modes, by value.
 extern const std::array<const char*, SWITCH_WORK_MODE_COUNT> g_switch_work_mode_str;
 
+/// The modes whose gports auto-negotiate.
+constexpr bool switch_work_mode_negotiates(uint32_t mode)
+{
+    return mode == SWITCH_WORK_MODE_SERDES || mode == SWITCH_WORK_MODE_SGMII;
+}
+
 /// Gives a slot port or an uplink port of this card `mode` over `gport_cnt` gports; any other port is done
 /// without action. -4 for a mode outside 1 to 18 or a count other than 1, 2, 4, 8 or 12; -7 without a port map,
 /// with fewer bound gports than the count, or with fewer than eight for a count of 2; -1 for a slot port that has

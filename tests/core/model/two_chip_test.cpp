@@ -45,6 +45,12 @@ TEST_F(TwoChips, MovingBetweenChipsKeepsEveryOtherBit)
     EXPECT_EQ(hw_driver_gport_remote_to_local(0, 0x0005, &moved), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_gport_local_to_remote(0, 0x0205, &moved), SWITCH_E_PARAM);
     EXPECT_EQ(moved, 7U);
+
+    // A null output is refused before the gport is looked at, even one that would move.
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_ctc_gport_local_to_remote(0, 0x0005, nullptr), SWITCH_E_PARAM); }),
+              "Error: switch_ctc_gport_local_to_remote line,N\r\nremote_gport(0)==NULL(0)\r\n");
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_ctc_gport_remote_to_local(0, 0x0205, nullptr), SWITCH_E_PARAM); }),
+              "Error: switch_ctc_gport_remote_to_local line,N\r\nlocal_gport(0)==NULL(0)\r\n");
 }
 
 TEST_F(TwoChips, CompareNeedsOneGportOnEachChip)

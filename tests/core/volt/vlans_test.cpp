@@ -77,6 +77,17 @@ TEST_F(Vlans, ASlotPortJoinsThroughTheVoltModelAlone)
     EXPECT_EQ(switch_log_port_tab_untagged_vid_get(kSlot), kVid);
 }
 
+TEST_F(Vlans, AVlanThatNoVoltCouldTakeFailsTheJoin)
+{
+    ASSERT_EQ(hw_driver_volt_obj_add(0, kSlot), 0);
+    chip::fail("ctc_scl_add_entry"); // the FID of (vOLT 2, VLAN 300) cannot be made; vOLT 0 joins after it
+    EXPECT_EQ(hw_driver_add_port_vlan(0, kSlot, 2, kVid, 0), SWITCH_E_INTERNAL);
+    EXPECT_EQ(fid_of(kSlotVolt, kVid), SWITCH_E_NOT_FOUND);
+    EXPECT_GT(fid_of(0, kVid), 0);
+    EXPECT_EQ(switch_log_port_tab_untagged_vid_get(kSlot), 0U); // still untagged in VLAN 4088
+    EXPECT_EQ(locks_held(), 0);
+}
+
 TEST_F(Vlans, OutOfRangeAndUnpreparedPortsChangeNothing)
 {
     const chip::Snapshot before = chip::snapshot();

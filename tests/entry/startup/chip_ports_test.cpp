@@ -63,6 +63,14 @@ TEST_F(ChipPorts, TheFpgaPortIsOnAndStillLearns)
     EXPECT_EQ(chip::port_directions.at({kFpgaPort, 2127, CTC_INGRESS}), 1U);
     EXPECT_TRUE(chip::has_port(chip::vlans.at(4088).members, kFpgaPort));
     EXPECT_FALSE(chip::has_port(chip::vlans.at(4088).tagged, kFpgaPort));
+    // Auto-negotiation is left as the chip has it, but on the board whose FPGA link is fixed.
+    EXPECT_FALSE(chip::ports.at(kFpgaPort).properties.contains(chip::kAutonegProperty));
+}
+
+TEST(FpgaPort, RunsWithoutAutonegotiationOnTheBoardWhoseLinkIsFixed)
+{
+    boot({.hardware_version = "PLM7.414.526TR2B"});
+    EXPECT_EQ(chip::ports.at(kFpgaPort).properties.at(chip::kAutonegProperty), 0U);
 }
 
 // Once the default VLAN of vOLT 0 has a FID, the FPGA port floods in it and stops learning.

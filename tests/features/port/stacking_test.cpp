@@ -6,10 +6,13 @@
 #include "core/model/gport_tables.h"
 #include "core/model/log_port_table.h"
 #include "core/model/numbering.h"
+#include "core/model/port_map.h"
 #include "core/model/port_translation.h"
+#include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
 #include "features/port/stacking.h"
 #include "features/port/stp.h"
+#include "host/mutexes.h"
 #include "support/card.h"
 
 #include <ctc/stp.h>
@@ -55,6 +58,17 @@ TEST(Stacking, Type17Chip0BindsThePeersUplinksAndStacksOnPort4)
     std::array<uint32_t, 16> every_port{};
     every_port.fill(0xFFFFFFFF);
     EXPECT_EQ(chip::stacking_rchip_ports.at(2), every_port);
+}
+
+// Packet receive and the link poller search the physical-gport table from before the chip ports are bound.
+TEST(Stacking, TheStartUpBindingsHoldTheVoltLock)
+{
+    boot({.device_type = 17, .chip = 0});
+    const unsigned takes = host::mutex_takes(g_switch_mutex_volt.handle());
+    EXPECT_EQ(switch_port_map_init(), 0);
+    EXPECT_EQ(switch_remote_uplink_port_map_init(), 0);
+    EXPECT_EQ(host::mutex_takes(g_switch_mutex_volt.handle()), takes + 2);
+    EXPECT_EQ(locks_held(), 0);
 }
 
 TEST(Stacking, Type17Chip2StacksTowardChip0)

@@ -237,6 +237,23 @@ TEST_F(Chassis15, AnUplinkChangesModeFreelyAndKeepsItsStoredSettings)
     EXPECT_EQ(lane_mode(lane), SWITCH_SERDES_MODE_NONE);
 }
 
+TEST_F(Chassis15, ThePortsLanesCanBeResetAlone)
+{
+    ASSERT_EQ(hw_driver_set_port_work_mode(kUnit, 3, kLogic, SWITCH_WORK_MODE_XAUI, 4), 0);
+    std::vector<uint8_t> lanes;
+    for (const uint32_t gport : gports_in_use(3)) {
+        lanes.push_back(static_cast<uint8_t>(switch_gport_id_to_serdes_id(static_cast<int32_t>(gport))));
+        ASSERT_EQ(lane_mode(lanes.back()), SWITCH_SERDES_MODE_XAUI);
+    }
+    ASSERT_EQ(lanes.size(), 4U);
+    EXPECT_EQ(switch_port_work_mode_none_set(3), 0);
+    for (const uint8_t lane : lanes) {
+        EXPECT_EQ(lane_mode(lane), SWITCH_SERDES_MODE_NONE) << int{lane};
+    }
+    EXPECT_EQ(switch_log_port_tab_work_mode_get(3), SWITCH_WORK_MODE_XAUI); // the lanes alone
+    EXPECT_EQ(switch_port_work_mode_none_set(42), SWITCH_E_PARAM);
+}
+
 // Type 15: slot 3 (port 3, chip ports 35 to 32, channel groups 6 and 7) and slot 11 (port 9, S36 to S39, groups
 // 18 and 19, one of the two 100G slots).
 TEST(CardCodes, ChangeTheChannelsAndTheFecOfTheFirstSetup)

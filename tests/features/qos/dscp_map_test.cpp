@@ -1,6 +1,10 @@
+#include "base/debug.h"
 #include "chip/port.h"
 #include "chip/qos.h"
+#include "core/model/port_translation.h"
 #include "support/ported_card.h"
+
+#include <ctc/error.h>
 
 #include <array>
 
@@ -35,6 +39,24 @@ TEST_F(DscpMap, APortTrustsDscpOrItsCos)
     EXPECT_EQ(hw_driver_port_dscp_map_enable_set(kRemote, 1), 0);
     EXPECT_EQ(hw_driver_port_dscp_map_enable_get(kUplink, nullptr), SWITCH_E_PARAM);
     EXPECT_EQ(chip::snapshot(), before);
+}
+
+TEST_F(DscpMap, AGportThatRefusesIsReportedAndTheOthersStillTrust)
+{
+    std::array<uint32_t, kMaxPortGports> reached{};
+    uint32_t count = 0;
+    ASSERT_EQ(switch_volt_port_logical_to_gport(0, kSlot, reached.data(), &count), 0);
+    ASSERT_GE(count, 2U);
+    chip::fail("ctc_port_set_property", CTC_E_HW_FAIL);
+    g_switch_debug_flags |= debug_mask(Report::warning);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_port_dscp_map_enable_set(kSlot, 1), 0); }),
+                testing::StartsWith(
+                    "Waring: switch_port_dscp_map_enable_set line,N\r\nctc_port_set_property( gport_id_lst[idx], "
+                    "CTC_PORT_PROP_QOS_POLICY, value)=-29000 "));
+    EXPECT_NE(policy_of(reached[0]), 3U);
+    for (uint32_t i = 1; i < count; ++i) {
+        EXPECT_EQ(policy_of(reached[i]), 3U) << i;
+    }
 }
 
 TEST(DscpMapOfType18, APortOfNoClassLeavesTheAnswerUntouched)
