@@ -3,6 +3,7 @@
 #include "chip/oam.h"
 #include "chip/snapshot.h"
 #include "features/mpls/l2vpn.h"
+#include "features/oam/cfm_record.h"
 #include "support/card.h"
 #include "support/faults.h"
 #include "support/fdb.h"
@@ -209,17 +210,7 @@ switch_bfd_mep_t ip_bfd_mep()
 
 switch_cfm_mep_t cfm_meps()
 {
-    switch_cfm_mep_t record{};
-    record.md_level = 5;
-    std::memcpy(record.maid, "\x01\x20\x0dMEG-ONE", 10);
-    record.maid_len = 10;
-    record.interval = 4;
-    record.mepID = 11;
-    record.rmepID = 7;
-    record.lport = kUplink;
-    record.vlan = 300;
-    record.direction = 1;
-    return record;
+    return cfm_mep(0, kUplink);
 }
 
 int mirror_slot_to_uplink()
