@@ -2,6 +2,8 @@
 
 #include "chip/gate.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr uint8_t kLastPriority = 63;
@@ -65,17 +67,52 @@ int ctc_qos_set_policer(ctc_qos_policer_t* policer)
     });
 }
 
+namespace {
+
+/// The shape as the chip keeps it: the fields of the member that its type names and zeros elsewhere, so that bytes
+/// the caller never set (the padding of a member, the rest of the union) do not count.
+ctc_qos_shape_t kept_shape(const ctc_qos_shape_t& given)
+{
+    ctc_qos_shape_t kept;
+    std::memset(&kept, 0, sizeof kept);
+    kept.type = given.type;
+    if (given.type == CTC_QOS_SHAPE_PORT) {
+        const auto& from = given.shape.port_shape;
+        auto& to = kept.shape.port_shape;
+        to.gport = from.gport;
+        to.enable = from.enable;
+        to.pps_index = from.pps_index;
+        to.pir = from.pir;
+        to.pbs = from.pbs;
+    } else {
+        const auto& from = given.shape.queue_shape;
+        auto& to = kept.shape.queue_shape;
+        to.queue.queue_type = from.queue.queue_type;
+        to.queue.queue_id = from.queue.queue_id;
+        to.queue.cpu_reason = from.queue.cpu_reason;
+        to.queue.gport = from.queue.gport;
+        to.enable = from.enable;
+        to.pir = from.pir;
+        to.pbs = from.pbs;
+        to.cir = from.cir;
+        to.cbs = from.cbs;
+    }
+    return kept;
+}
+
+} // namespace
+
 int ctc_qos_set_shape(ctc_qos_shape_t* shape)
 {
     return chip::call([&]() -> int {
         if (shape->type == CTC_QOS_SHAPE_PORT) {
             const auto& port = shape->shape.port_shape;
-            return chip::shapes.set({shape->type, port.gport, port.pps_index}, *shape);
+            return chip::shapes.set({shape->type, port.gport, port.pps_index}, kept_shape(*shape));
         }
         if (shape->type == CTC_QOS_SHAPE_QUEUE) {
             const ctc_qos_queue_id_t& queue = shape->shape.queue_shape.queue;
             const uint32_t target = queue.queue_type == CTC_QUEUE_TYPE_EXCP_CPU ? queue.cpu_reason : queue.gport;
-            return chip::shapes.set({shape->type, target, queue.queue_id}, *shape);
+            return chip::shapes.set({shape->type, target, queue.queue_id}, kept_shape(*shape));
         }
         return CTC_E_INVALID_PARAM;
     });
