@@ -190,7 +190,7 @@ std::vector<int> sample(const std::vector<std::string>& calls)
     return chosen;
 }
 
-TEST(StartUpFaults, EachFailedCallIsReportedAndLeavesNoLockHeld)
+TEST(ProofStartUp, EachFailedCallIsReportedAndLeavesNoLockHeld)
 {
     const CleanStart clean = clean_start();
     ASSERT_FALSE(clean.calls.empty());
