@@ -731,14 +731,7 @@ protected:
     int remove() const { return quietly(GetParam().remove); }
 
     /// What differs from `before`, but for the tables that the row keeps on purpose.
-    std::vector<std::string> changed() const
-    {
-        std::vector<std::string> changed = chip::changed_since(before);
-        for (const char* kept : GetParam().kept) {
-            std::erase(changed, kept);
-        }
-        return changed;
-    }
+    std::vector<std::string> changed() const { return changed_but(before, GetParam().kept); }
 
     /// The create and delete once more with nothing failing, back to where the row began.
     void expect_retry_works()

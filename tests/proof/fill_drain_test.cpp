@@ -280,16 +280,6 @@ protected:
             }
         });
     }
-
-    /// What differs from `before`, but for the tables that the row keeps on purpose.
-    std::vector<std::string> changed_since(const chip::Snapshot& before) const
-    {
-        std::vector<std::string> changed = chip::changed_since(before);
-        for (const char* kept : GetParam().kept) {
-            std::erase(changed, kept);
-        }
-        return changed;
-    }
 };
 
 TEST_P(FillAndDrain, RefusesWhenFullAndDrainsToWhereItBegan)
@@ -306,7 +296,7 @@ TEST_P(FillAndDrain, RefusesWhenFullAndDrainsToWhereItBegan)
 
     drain(taken);
     EXPECT_EQ(locks_held(), 0);
-    EXPECT_THAT(changed_since(before), IsEmpty())
+    EXPECT_THAT(changed_but(before, row.kept), IsEmpty())
         << "after the drain; kept on purpose: " << (row.kept_because ? row.kept_because : "nothing");
     EXPECT_EQ(OwnPools(), pools) << "after the drain";
 
