@@ -74,7 +74,7 @@ protected:
         const chip::Lock lock;
         std::map<uint32_t, uint32_t> wired;
         for (const auto& [source, nexthop] : chip::cross_connects) {
-            wired[source] = nexthop & ~chip::l2uc_nexthop(0);
+            wired[source] = chip::l2uc_gport(nexthop);
         }
         return wired;
     }
