@@ -1,6 +1,7 @@
 #include "base/debug.h"
 #include "core/model/port_conversion.h"
 #include "core/volt/used_fids.h"
+#include "features/fdb/entries.h"
 #include "host/chassis.h"
 #include "support/card.h"
 #include "support/fdb.h"
@@ -115,6 +116,10 @@ TEST_F(Entries, BadArgumentsChangeNothing)
     EXPECT_EQ(hw_driver_delete_mac(0, 9, kMac.data(), kVlan, 0, 0), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_delete_mac(0, 0, nullptr, kVlan, 0, 0), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_delete_mac(0, 0, kMac.data(), 101, 0, 0), SWITCH_E_NOT_FOUND);
+    uint32_t gport = 0;
+    EXPECT_EQ(switch_ctc_is_fdb_entry_exist_by_mac_fid(0, nullptr, fid), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_ctc_get_fdb_entry_by_mac_fid(0, nullptr, fid, &gport), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_ctc_get_fdb_entry_by_mac_fid(0, kMac.data(), fid, nullptr), SWITCH_E_PARAM);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
