@@ -136,7 +136,7 @@ int switch_delete_remote_mac_all(uint32_t unit)
     for (uint32_t trunk = 0; trunk < kRemoteFlushTrunks; ++trunk) {
         flush_if_any(unit, trunk_gport(trunk));
     }
-    const uint32_t peer = g_switch_gchip_id != kChip0 ? kChip0 : kChip2;
+    const uint32_t peer = peer_chip_of(g_switch_gchip_id);
     for (Lport lport = 0; lport < kLportCount; ++lport) {
         flush_if_any(unit, gport_of(peer, lport));
     }
