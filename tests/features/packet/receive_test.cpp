@@ -33,7 +33,7 @@ TEST_F(ReceiveHandlers, RunByPriorityAndKeepTheirFirstPlace)
     EXPECT_EQ(hw_driver_register_rx_handler(0, handler<'c', SWITCH_HANDLED>, 5), 0);
     EXPECT_EQ(hw_driver_register_rx_handler(0, handler<'d'>, 1), 0);
     EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_register_rx_handler(0, handler<'a'>, 200), 0); }),
-              "Error: switch_ctc_register_rx_handler line,N\r\nthe handler already exists\n");
+              "Error: switch_ctc_register_rx_handler line,N\r\nthe handler already exists");
     EXPECT_EQ(walk(), "bac");
 
     // Start-up creates the lock and the list again at a later step; that must lose nothing.
