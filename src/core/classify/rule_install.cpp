@@ -78,14 +78,15 @@ int switch_ctc_create_fp_rule(uint32_t unit, fp_rule* rule)
     TRY(check_range("fp_rule->stage", rule->stage, FP_STAGE_INGRESS, FP_STAGE_BOTH));
 
     rule->holdings = has_action(*rule, FP_ACTION_STAT) ? uint32_t{FP_HOLDS_STAT_ID} : 0;
-    if (const fp_rule listed = as_listed(*rule); listed.entry_list.flag != rule->entry_list.flag) {
-        TRACE(fp, "bind to all ports\r\n");
-        rule->entry_list.flag = listed.entry_list.flag;
-    }
+    const uint32_t binding = rule->entry_list.flag;
+    rule->entry_list.flag = as_listed(*rule).entry_list.flag;
     if (const fp_rule* installed = g_switch_ctc_fp_rule_list.find(*rule); installed != nullptr) {
         rule->entry = installed->entry;
         drop_handed_stat(*rule, installed);
         return SWITCH_E_NONE;
+    }
+    if (rule->entry_list.flag != binding) {
+        TRACE(fp, "bind to all ports\r\n");
     }
     fp_rule attempt = *rule;
     const int status = without_exceptions([&] { return install(unit, attempt); });

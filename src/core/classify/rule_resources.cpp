@@ -44,7 +44,7 @@ void release_meter(fp_rule& rule, FirstFailure& failure)
                            ctc_qos_set_policer(&disabled));
     });
     if ((rule.holdings & FP_HOLDS_METER_ID) != 0 && (rule.holdings & FP_HOLDS_POLICER) == 0) {
-        TRACE(fp, "release meter_id %d\r\n", rule.action.meter_id);
+        TRACE(fp, "release meter_id %d\r\n", static_cast<int32_t>(rule.action.meter_id));
     }
     give_back(rule, FP_HOLDS_METER_ID, FP_HOLDS_POLICER, SWITCH_CTC_DB_IDX_METERID, rule.action.meter_id, failure);
 }
@@ -66,7 +66,7 @@ void release_stat(fp_rule& rule, FirstFailure& failure)
                            ctc_stats_destroy_statsid(rule.stat.stat_id));
     });
     if ((rule.holdings & FP_HOLDS_STAT_ID) != 0 && (rule.holdings & FP_HOLDS_STATSID) == 0) {
-        TRACE(fp, "release stat_id %d\r\n", rule.stat.stat_id);
+        TRACE(fp, "release stat_id %d\r\n", static_cast<int32_t>(rule.stat.stat_id));
     }
     give_back(rule, FP_HOLDS_STAT_ID, FP_HOLDS_STATSID, SWITCH_CTC_DB_IDX_STATSID, rule.stat.stat_id, failure);
 }

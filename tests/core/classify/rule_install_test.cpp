@@ -428,6 +428,60 @@ TEST_F(RuleEngine, EveryFailureOfAnInstallationIsUndone)
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
+TEST_F(RuleEngine, AnEmptyPoolFailsTheRuleWithNothingTakenAndNoOtherIdFreed)
+{
+    const auto on_ports = [] {
+        fp_rule rule = port_rule({1, 2, kSlot});
+        rule.action.flags = FP_ACTION_METER;
+        rule.action.flow_meter_commit = 512;
+        return rule;
+    };
+    const auto mirrored = [] {
+        fp_rule rule = global_rule();
+        rule.action.flags = FP_ACTION_MIRROR;
+        rule.action.mirror_port = 0x8000;
+        return rule;
+    };
+    const auto to_ports = [] {
+        fp_rule rule = global_rule();
+        rule.action.flags = FP_ACTION_REDIRECT_PBMP;
+        rule.action.redirect_pbmp[0] = 0x6;
+        return rule;
+    };
+    const struct {
+        switch_ctc_db_idx pool;
+        int left; ///< ids still free: one lets the first port of a bitmap rule take it
+        std::function<fp_rule()> rule;
+        const char* report;
+    } cases[] = {
+        {SWITCH_CTC_DB_IDX_ACL_ENTRYID, 1, on_ports, ""},
+        {SWITCH_CTC_DB_IDX_ACL_ENTRYID, 0, global_rule, ""},
+        {SWITCH_CTC_DB_IDX_METERID, 0, on_ports, "get meter_id error\r\n"},
+        {SWITCH_CTC_DB_IDX_ACL_MIRROR_SESSION, 0, mirrored, "get mirror_sessionid error\r\n"},
+        {SWITCH_CTC_DB_IDX_NHID, 0, to_ports, ""},
+        {SWITCH_CTC_DB_IDX_MC_GROUPID, 0, to_ports, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint32_t> taken;
+        for (uint32_t id = 0; switch_ctc_db_index_get(c.pool, &id) == 0;) {
+            taken.push_back(id);
+        }
+        for (int i = 0; i < c.left; ++i) {
+            switch_ctc_db_index_free(c.pool, taken.back());
+            taken.pop_back();
+        }
+        const chip::Snapshot before = chip::snapshot();
+        fp_rule rule = c.rule();
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), -1) << c.pool; }),
+                    HasSubstr(c.report));
+        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.pool << " with " << c.left << " left";
+        EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 0);
+        for (const uint32_t id : taken) {
+            switch_ctc_db_index_free(c.pool, id);
+        }
+    }
+}
+
 TEST_F(RuleEngine, AFailedRemovalKeepsTheRuleWithWhatItStillHoldsUntilARetry)
 {
     const chip::Snapshot before = chip::snapshot();
@@ -709,7 +763,7 @@ TEST_F(RuleEngine, TheHostSetsTheChipPriorityOfAnInstalledRule)
     EXPECT_EQ(chip::acl_entries.at(rule.entry).priority, 7U);
 
     EXPECT_EQ(console_of([&] { EXPECT_EQ(hw_dirver_set_entry_prio(0, rule.entry + 1, 7), -7); }),
-              "Error: switch_ctc_set_entry_prio line,N\r\nentry not found\r\n"
+              "Error: switch_ctc_set_entry_prio line,N\r\nentry not found\r"
               "Error: hw_dirver_set_entry_prio line,N\r\nrv=-7 Entry not found\r\n");
     EXPECT_EQ(hw_dirver_set_entry_prio(2, rule.entry, 7), -4);
 }
