@@ -482,6 +482,42 @@ TEST_F(RuleEngine, AnEmptyPoolFailsTheRuleWithNothingTakenAndNoOtherIdFreed)
     }
 }
 
+TEST_F(RuleEngine, TheSelfTestsCreateAndDeleteTheirRules)
+{
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(switch_ctc_acl_action_test(kMac, 1), 0);
+    ASSERT_EQ(g_switch_ctc_fp_rule_list.size(), 1);
+    const fp_rule& rule = *g_switch_ctc_fp_rule_list.begin();
+    EXPECT_THAT(port_entries(rule), ElementsAre(std::pair{1, group_of(0, 1)}, std::pair{2, group_of(0, 2)}));
+    const ctc_acl_action_t& action = chip_entry(rule.entry).action;
+    EXPECT_EQ(action.flag, 0x1000U | 0x400 | 0x800);
+    EXPECT_EQ(chip::policers.at({CTC_QOS_POLICER_TYPE_FLOW, action.micro_policer_id}).policer.cir, 512U);
+    EXPECT_EQ(chip::mirror_sessions.at({CTC_MIRROR_ACLLOG_SESSION, action.log_session_id}).dest_gport, 0x8000U);
+    EXPECT_EQ(switch_ctc_acl_action_test(kMac, 0), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+
+    // Nothing makes the uplink label group, so this rule cannot be added, and what it took goes back.
+    console_of([] { EXPECT_EQ(switch_ctc_acl_redirect_pbmp_test(kMac, 100, 1), 0); });
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(RuleEngine, AnIpv6TrafficClassNexthopRewritesDscpAndEcn)
+{
+    ASSERT_EQ(switch_ctc_create_edit_ipv6_tos_misc_nexthop(0x10105, 31500, 0xB9), 0);
+    const chip::Nexthop& nexthop = chip::nexthops.at(31500);
+    EXPECT_EQ(nexthop.kind, chip::NexthopKind::misc);
+    const auto record = nexthop.as<ctc_misc_nh_param_t>();
+    EXPECT_EQ(record.type, 3);
+    const ctc_misc_nh_over_l2edit_t& edit = record.misc_param.over_l2edit;
+    EXPECT_EQ(edit.gport, 0x0105); // 16 bits
+    EXPECT_EQ(edit.flag, 0x2100U);
+    EXPECT_EQ(edit.dscp, 46);
+    EXPECT_EQ(edit.ecn, 1);
+
+    console_of([] { EXPECT_EQ(switch_ctc_create_edit_ipv6_tos_misc_nexthop(0x0105, 31500, 0), CTC_E_ENTRY_EXIST); });
+}
+
 TEST_F(RuleEngine, AFailedRemovalKeepsTheRuleWithWhatItStillHoldsUntilARetry)
 {
     const chip::Snapshot before = chip::snapshot();
