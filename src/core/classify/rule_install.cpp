@@ -59,12 +59,8 @@ int install(uint32_t unit, fp_rule& rule)
         destroy_entries(rule);
         switch_ctc_acl_free_source(&rule);
     });
-    const int status = has_qualify(rule, FP_QUALIFY_IPV6) ? switch_ctc_create_ipv6_fp_rule_internal(unit, &rule)
-                                                          : switch_ctc_create_fp_rule_internal(unit, &rule);
-    if (status < 0) {
-        REPORT(error, "create fp rule failed\r\n");
-        return status;
-    }
+    TRY(has_qualify(rule, FP_QUALIFY_IPV6) ? switch_ctc_create_ipv6_fp_rule_internal(unit, &rule)
+                                           : switch_ctc_create_fp_rule_internal(unit, &rule));
     g_switch_ctc_fp_rule_list.add(rule);
     rollback.commit();
     return SWITCH_E_NONE;
@@ -94,7 +90,10 @@ int switch_ctc_create_fp_rule(uint32_t unit, fp_rule* rule)
         REPORT(error, "allocate fp rule memory failed\r\n");
         return kNoMemoryForRule;
     }
-    TRY(status);
+    if (status < 0) {
+        REPORT(error, "create fp rule failed\r\n");
+        return status;
+    }
     *rule = attempt;
     switch_ctc_set_entry_prio(unit, rule->entry, rule->priority);
     return SWITCH_E_NONE;

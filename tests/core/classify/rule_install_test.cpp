@@ -254,7 +254,8 @@ TEST_F(RuleEngine, ACpuReasonRowPastTheTableIsRefusedBeforeAnythingIsTaken)
     rule.action.flags = FP_ACTION_DROP | FP_ACTION_COPYTOCPU | FP_ACTION_COSQCPUNEW | FP_ACTION_METER;
     rule.action.cpu_cosq = 12;
     EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), -4); }),
-                HasSubstr("fp_rule->action.cpu_cosq(12)>11(11)\r\n"));
+                HasSubstr("Error: switch_ctc_create_fp_rule_internal line,N\r\nfp_rule->action.cpu_cosq(12)>11(11)\r\n"
+                          "Error: switch_ctc_create_fp_rule line,N\r\ncreate fp rule failed\r\n"));
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
@@ -438,6 +439,7 @@ TEST_F(RuleEngine, AnEmptyPoolFailsTheRuleWithNothingTakenAndNoOtherIdFreed)
     };
     const auto mirrored = [] {
         fp_rule rule = global_rule();
+        rule.qulify.bitmap |= FP_QUALIFY_IPV6;
         rule.action.flags = FP_ACTION_MIRROR;
         rule.action.mirror_port = 0x8000;
         return rule;
@@ -456,8 +458,10 @@ TEST_F(RuleEngine, AnEmptyPoolFailsTheRuleWithNothingTakenAndNoOtherIdFreed)
     } cases[] = {
         {SWITCH_CTC_DB_IDX_ACL_ENTRYID, 1, on_ports, ""},
         {SWITCH_CTC_DB_IDX_ACL_ENTRYID, 0, global_rule, ""},
-        {SWITCH_CTC_DB_IDX_METERID, 0, on_ports, "get meter_id error\r\n"},
-        {SWITCH_CTC_DB_IDX_ACL_MIRROR_SESSION, 0, mirrored, "get mirror_sessionid error\r\n"},
+        {SWITCH_CTC_DB_IDX_METERID, 0, on_ports,
+         "Error: switch_ctc_create_fp_rule_internal line,N\r\nget meter_id error\r\n"},
+        {SWITCH_CTC_DB_IDX_ACL_MIRROR_SESSION, 0, mirrored,
+         "Error: switch_ctc_create_ipv6_fp_rule_internal line,N\r\nget mirror_sessionid error\r\n"},
         {SWITCH_CTC_DB_IDX_NHID, 0, to_ports, ""},
         {SWITCH_CTC_DB_IDX_MC_GROUPID, 0, to_ports, ""},
     };
@@ -472,8 +476,9 @@ TEST_F(RuleEngine, AnEmptyPoolFailsTheRuleWithNothingTakenAndNoOtherIdFreed)
         }
         const chip::Snapshot before = chip::snapshot();
         fp_rule rule = c.rule();
-        EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), -1) << c.pool; }),
-                    HasSubstr(c.report));
+        const std::string console = console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), -1) << c.pool; });
+        EXPECT_THAT(console, HasSubstr(std::string(c.report) +
+                                       "Error: switch_ctc_create_fp_rule line,N\r\ncreate fp rule failed\r\n"));
         EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.pool << " with " << c.left << " left";
         EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 0);
         for (const uint32_t id : taken) {
@@ -533,7 +538,9 @@ TEST_F(RuleEngine, AFailedRemovalKeepsTheRuleWithWhatItStillHoldsUntilARetry)
     EXPECT_TRUE(chip::policers.contains({CTC_QOS_POLICER_TYPE_FLOW, rule.action.meter_id}));
 
     chip::fail("ctc_qos_set_policer");
-    console_of([&] { EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), CTC_E_HW_FAIL); });
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), CTC_E_HW_FAIL); }),
+                HasSubstr("Error: switch_ctc_acl_free_source line,N\r\n"
+                          "ctc_qos_set_policer(&fp_rule->action.switch_pol_cfg)=-29000 "));
     EXPECT_FALSE(chip::acl_entries.contains(rule.entry));
     EXPECT_TRUE(pool_holds(SWITCH_CTC_DB_IDX_METERID, rule.action.meter_id));
 
