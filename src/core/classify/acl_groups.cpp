@@ -62,10 +62,11 @@ void create_untested(uint32_t group_id, ctc_acl_group_info_t info)
     ctc_acl_install_group(group_id, &info);
 }
 
-int take_class_id(uint32_t dir, uint32_t* class_id, Rollback& rollback)
+int take_class_id(uint32_t dir, uint32_t* class_id, Rollback& rollback, Site site = Site::here())
 {
     if (const int status = switch_ctc_db_index_get(class_pool(dir), class_id); status < 0) {
-        REPORT(error, "switch_ctc_db_index_get() failed! rv=%d CLASSID %s\r\n", status, direction_name(dir));
+        REPORT_AT(site, Report::error, "switch_ctc_db_index_get() failed! rv=%d CLASSID %s\r\n", status,
+                  direction_name(dir));
         return status;
     }
     free_on_rollback(rollback, class_pool(dir), *class_id);
@@ -81,14 +82,16 @@ int take_group_id(uint32_t* group_id, Site site = Site::here())
     return SWITCH_E_NONE;
 }
 
-int create_label_group(uint32_t group_id, ctc_acl_group_info_t info)
+int create_label_group(uint32_t group_id, ctc_acl_group_info_t info, Site site = Site::here())
 {
     if (const int status = ctc_acl_create_group(group_id, &info); status < 0) {
-        REPORT(error, "ctc_acl_create_group() failed! rv=%d group_id=%d\r\n", status, static_cast<int32_t>(group_id));
+        REPORT_AT(site, Report::error, "ctc_acl_create_group() failed! rv=%d group_id=%d\r\n", status,
+                  static_cast<int32_t>(group_id));
         return status;
     }
     if (const int status = ctc_acl_install_group(group_id, &info); status < 0) {
-        REPORT(error, "ctc_acl_install_group() failed! rv=%d group_id=%d\r\n", status, static_cast<int32_t>(group_id));
+        REPORT_AT(site, Report::error, "ctc_acl_install_group() failed! rv=%d group_id=%d\r\n", status,
+                  static_cast<int32_t>(group_id));
         ctc_acl_destroy_group(group_id);
         return status;
     }

@@ -51,14 +51,26 @@ TEST_F(AclGroups, StartUpMakesTheGlobalAndTheStatisticsGroups)
 TEST_F(AclGroups, ALabelGroupThatFailsGivesItsIdsBackAndOneThatIsMadeCanBeDestroyed)
 {
     const chip::Snapshot before = chip::snapshot();
-    for (const char* call : {"ctc_opf_alloc_offset", "ctc_acl_create_group", "ctc_acl_install_group"}) {
+    const struct {
+        const char* call;
+        int nth;
+        const char* report;
+    } failures[] = {
+        {"ctc_opf_alloc_offset", 1, "switch_ctc_db_index_get() failed! rv=-1 CLASSID egress\r\n"},
+        {"ctc_opf_alloc_offset", 2, "switch_ctc_db_index_get() failed! rv=-1 GROUPID\r\n"},
+        {"ctc_acl_create_group", 1, "ctc_acl_create_group() failed! rv=-29000 group_id="},
+        {"ctc_acl_install_group", 1, "ctc_acl_install_group() failed! rv=-29000 group_id="},
+    };
+    for (const auto& c : failures) {
         uint32_t group = 77;
         uint32_t class_id = 77;
-        chip::fail(call, CTC_E_HW_FAIL, call == std::string_view("ctc_opf_alloc_offset") ? 2 : 1);
-        console_of([&] { EXPECT_LT(switch_ctc_acl_create_label_groupid(1, &group, &class_id, 0), 0) << call; });
+        chip::fail(c.call, CTC_E_HW_FAIL, c.nth);
+        EXPECT_THAT(console_of([&] { EXPECT_LT(switch_ctc_acl_create_label_groupid(1, &group, &class_id, 0), 0); }),
+                    HasSubstr(std::string("Error: switch_ctc_acl_create_label_groupid line,N\r\n") + c.report))
+            << c.call;
         EXPECT_EQ(group, 77U);
         EXPECT_EQ(class_id, 77U);
-        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << call;
+        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.call;
     }
 
     uint32_t group = 0;

@@ -62,7 +62,8 @@ TEST_F(Scheduling, AFailingQueueIsReportedAndTheOthersAreStillSet)
     g_switch_debug_flags |= debug_mask(Report::error);
     chip::fail("ctc_qos_set_sched", CTC_E_HW_FAIL, 16); // the last queue's weight on the first gport
     EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_set_cosq_sched(0, 0, weights), 0); }),
-                HasSubstr("CFG_EXCEED_WEIGHT ctc_qos_set_sched error!  rv=-29000 \r\n"));
+                HasSubstr("Error: switch_ctc_set_cosq_sched line,N\r\n"
+                          "CFG_EXCEED_WEIGHT ctc_qos_set_sched error!  rv=-29000 \r\n"));
     EXPECT_EQ(sched_of(35, 7, CTC_QOS_SCHED_CFG_EXCEED_WEIGHT), -1);
     EXPECT_EQ(sched_of(34, 7, CTC_QOS_SCHED_CFG_EXCEED_WEIGHT), 5);
 }
