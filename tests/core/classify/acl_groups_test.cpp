@@ -3,6 +3,7 @@
 #include "chip/acl.h"
 #include "chip/port_direction.h"
 #include "core/classify/acl_groups.h"
+#include "host/chassis.h"
 #include "support/card.h"
 
 namespace {
@@ -106,6 +107,31 @@ TEST_F(AclGroups, APortBasedGroupPairIsRecordedWithThePortAndEnablesItsLookups)
         EXPECT_EQ(chip::port_directions.at({kGport, 2119, dir}), 1U);
     }
     g_switch_ctc_db.port.del(&record);
+}
+
+TEST_F(AclGroups, APortJoinsTheLabelGroupsOfItsClass)
+{
+    host::chassis.wiring = {{16, 0x21}, {17, 0x22}}; // the last slot-group port and the first beyond it
+    // Nothing makes these groups; ids of their own tell the two classes apart.
+    uplink_ingress_group_id = 11;
+    uplink_egress_group_id = 12;
+    slot_ingress_group_id = 13;
+    slot_egress_group_id = 14;
+    const struct {
+        uint32_t log_port;
+        uint32_t ingress;
+        uint32_t egress;
+        Gport gport;
+    } cases[] = {{16, 13, 14, 0x21}, {17, 11, 12, 0x22}};
+    for (const auto& c : cases) {
+        const Gport gport = c.gport;
+        EXPECT_EQ(switch_ctc_acl_based_label_init(gport), 0);
+        EXPECT_EQ(chip::port_directions.at({gport, 2110, CTC_INGRESS}), 15U) << c.log_port;
+        EXPECT_EQ(chip::port_directions.at({gport, 2110, CTC_EGRESS}), 1U) << c.log_port;
+        EXPECT_EQ(chip::port_directions.at({gport, 2119, CTC_EGRESS}), 1U) << c.log_port;
+        EXPECT_EQ(chip::port_directions.at({gport, 2111, CTC_INGRESS}), c.ingress) << c.log_port;
+        EXPECT_EQ(chip::port_directions.at({gport, 2111, CTC_EGRESS}), c.egress) << c.log_port;
+    }
 }
 
 } // namespace
