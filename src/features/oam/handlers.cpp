@@ -54,10 +54,14 @@ struct Defect {
 
 /// Tested in this order; the first that fits wins.
 constexpr Defect kDefects[] = {
-    {true, 0x100, 1, "receive first pkt!\r"},  {true, 0x500, 2, "connected!\r"},
-    {false, 0x40, 3, "dloc!\r"},               {true, 0x700, 4, "ccm disable!\r"},
-    {false, 0x20, 5, "unexpected period!\r"},  {false, 0x10, 6, "unexpected mep!\r"},
-    {false, 0x08, 7, "unexpected level!\r"},   {false, 0x04, 8, "unexpected maid!\r"},
+    {true, 0x100, 1, "receive first pkt!\r"},
+    {true, 0x500, 2, "connected!\r"},
+    {false, 0x40, 3, "dloc!\r"},
+    {true, 0x700, 4, "ccm disable!\r"},
+    {false, 0x20, 5, "unexpected period!\r"},
+    {false, 0x10, 6, "unexpected mep!\r"},
+    {false, 0x08, 7, "unexpected level!\r"},
+    {false, 0x04, 8, "unexpected maid!\r"},
 };
 constexpr Defect kNoDefect{true, 0, 0, "error!\r"};
 
@@ -152,8 +156,8 @@ int switch_ctc_cfm_handler(uint8_t /*gchip*/, const ctc_oam_event_t* event, uint
 {
     const ctc_oam_event_entry_t& entry = event->oam_event_entry[index];
     REPORT(param, "entry %d: lmep=%d rmep=%d maid=%.*s is_remote=%d vlan=%d/%d level=%d gport=0x%x event=0x%x\r\n",
-           index, entry.lmep_id, entry.rmep_id, kShownMaid, reinterpret_cast<const char*>(entry.maid),
-           entry.is_remote, entry.vlan_id, entry.cvlan_id, entry.md_level, entry.gport, entry.event_bmp);
+           index, entry.lmep_id, entry.rmep_id, kShownMaid, reinterpret_cast<const char*>(entry.maid), entry.is_remote,
+           entry.vlan_id, entry.cvlan_id, entry.md_level, entry.gport, entry.event_bmp);
     const Defect& defect = defect_of(entry.event_bmp);
     REPORT(warning, "%s", defect.message);
     switch_ccm_event_t report = ccm_report(entry, defect.code);
