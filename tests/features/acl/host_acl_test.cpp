@@ -1,5 +1,6 @@
 #include "chip/acl.h"
 #include "chip/gate.h"
+#include "core/classify/rule_install.h"
 #include "core/classify/volt_acl_groups.h"
 #include "core/model/log_port_table.h"
 #include "features/acl/host_acl.h"
@@ -225,6 +226,23 @@ TEST_F(HostAcl, DeletingAnEntryThatTwoSlotsShareFreesBoth)
     EXPECT_EQ(chip::acl_entries.size(), 2U);
     ASSERT_EQ(hw_driver_delete_acl_entry(0, 0, 0), 0);
     EXPECT_EQ(chip::snapshot(), before);
+}
+
+TEST_F(HostAcl, ARemovalByEntryIdTakesOnlyHostAclRules)
+{
+    fp_rule other;
+    switch_ctc_init_fp_rule(&other);
+    other.entry_list.flag = PORT_GLOBAL;
+    other.qulify.bitmap = FP_QUALIFY_VID;
+    other.qulify.vid = 200;
+    other.action.flags = FP_ACTION_DROP;
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &other), 0);
+
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_delete_acl_entry_by_eid(0, other.entry), -7); }),
+              "Error: switch_delete_acl_entry_by_eid line,N\r\nentry is not acl\r");
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_delete_acl_entry_by_eid(0, other.entry + 1), -7); }),
+              "Error: switch_delete_acl_entry_by_eid line,N\r\nentry not found\r");
+    EXPECT_TRUE(chip::acl_entries.contains(other.entry));
 }
 
 } // namespace

@@ -378,10 +378,11 @@ TEST_F(StreamQos, RemovalByEntryRemovesOnlyStreamRules)
     ASSERT_EQ(switch_ctc_create_fp_rule(0, &other), 0);
 
     EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_delete_qos_item_by_entry(0, other.entry), -7); }),
-                HasSubstr("entry is not qos item\r\n"));
+                HasSubstr("entry is not qos item\rError: hw_driver_delete_qos_item_by_entry"));
     EXPECT_EQ(hw_driver_get_stat_id_by_entry(0, other.entry), -4);
     EXPECT_EQ(hw_driver_delete_qos_item_by_entry_port(0, stream_entry, 3), 0);
-    EXPECT_EQ(hw_driver_delete_qos_item_by_entry(0, stream_entry), -7);
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_delete_qos_item_by_entry(0, stream_entry), -7); }),
+                HasSubstr("entry not found\rError: hw_driver_delete_qos_item_by_entry"));
     EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 1);
     EXPECT_TRUE(chip::acl_entries.contains(other.entry));
 }
