@@ -319,6 +319,24 @@ TEST_F(StreamQos, EachDscpAlternativeIsARuleOfItsOwnWithItsOwnPolicer)
     EXPECT_EQ(remove(s), -7);
 }
 
+TEST_F(StreamQos, ALaterAlternativeThatFailsLeavesTheEarlierRuleWithItsPolicer)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const StreamBuffers s{MatchBuilder().item(25, {10}, {0x3F}).item(25, {20}, {0x3F}).bytes(),
+                          ActionBuilder().action(102, {word<uint32_t>(2000), word<uint32_t>(4000)}).bytes(),
+                          bind_to_all()};
+    chip::fail("ctc_qos_set_policer", CTC_E_HW_FAIL, 2);
+    EXPECT_EQ(set(s), CTC_E_HW_FAIL);
+    ASSERT_EQ(g_switch_ctc_fp_rule_list.size(), 1);
+    const fp_rule& first = *g_switch_ctc_fp_rule_list.begin();
+    EXPECT_EQ(first.qulify.dscp, 10);
+    ASSERT_EQ(chip::policers.size(), 1U);
+    EXPECT_EQ(chip::policers.begin()->first.second, first.action.meter_id) << "the failing pass took only its own";
+
+    EXPECT_EQ(remove(s), -7) << "the second alternative was never installed";
+    EXPECT_EQ(chip::snapshot(), before);
+}
+
 TEST_F(StreamQos, AStreamThatCountsIsFoundAndRemovedWithoutTakingAStatisticsId)
 {
     StreamBuffers s = dropped_vlan_100();
