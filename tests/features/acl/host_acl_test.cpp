@@ -1,6 +1,6 @@
 #include "chip/acl.h"
 #include "chip/gate.h"
-#include "core/classify/rule_install.h"
+#include "core/classify/rule_list.h"
 #include "core/classify/volt_acl_groups.h"
 #include "core/model/log_port_table.h"
 #include "features/acl/host_acl.h"
@@ -230,19 +230,15 @@ TEST_F(HostAcl, DeletingAnEntryThatTwoSlotsShareFreesBoth)
 
 TEST_F(HostAcl, ARemovalByEntryIdTakesOnlyHostAclRules)
 {
-    fp_rule other;
-    switch_ctc_init_fp_rule(&other);
-    other.entry_list.flag = PORT_GLOBAL;
-    other.qulify.bitmap = FP_QUALIFY_VID;
-    other.qulify.vid = 200;
-    other.action.flags = FP_ACTION_DROP;
-    ASSERT_EQ(switch_ctc_create_fp_rule(0, &other), 0);
+    constexpr uint8_t kMac[6] = {0, 1, 2, 3, 4, 5};
+    ASSERT_EQ(hw_driver_add_arp_rule(0, kMac, 10), 0); // a trap rule: not a host ACL entry
+    const uint32_t entry = (*g_switch_ctc_fp_rule_list.begin()).entry;
 
-    EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_delete_acl_entry_by_eid(0, other.entry), -7); }),
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_delete_acl_entry_by_eid(0, entry), -7); }),
               "Error: switch_delete_acl_entry_by_eid line,N\r\nentry is not acl\r");
-    EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_delete_acl_entry_by_eid(0, other.entry + 1), -7); }),
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_delete_acl_entry_by_eid(0, entry + 1), -7); }),
               "Error: switch_delete_acl_entry_by_eid line,N\r\nentry not found\r");
-    EXPECT_TRUE(chip::acl_entries.contains(other.entry));
+    EXPECT_TRUE(chip::acl_entries.contains(entry));
 }
 
 } // namespace
