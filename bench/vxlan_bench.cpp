@@ -7,6 +7,8 @@
 #include "features/vxlan/uni_interface.h"
 #include "goal.h"
 
+#include <oltswitch/vxlan.h>
+
 #include <vector>
 
 namespace {
@@ -16,7 +18,10 @@ constexpr int32_t kFillingPort = 2;
 constexpr uint32_t kFirstFillingVni = 100000;
 constexpr uint32_t kMappedVni = 99999;
 constexpr uint32_t kCvlansPerSvlan = 4000;
+constexpr uint32_t kVolt = 0;
 constexpr int kVnis = 8000;
+
+using Map = int (*)(uint32_t vni, int32_t port, uint32_t svlan, uint32_t cvlan);
 
 int map(uint32_t vni, int32_t port, uint32_t svlan, uint32_t cvlan)
 {
@@ -29,22 +34,51 @@ int map(uint32_t vni, int32_t port, uint32_t svlan, uint32_t cvlan)
     return switch_add_vxlan_uni_interface(0, vni, &uni, 0);
 }
 
-/// VNI n, counted from 0, with its FID and one double-VLAN mapping of the filling port.
-void add_vni(int n)
+/// The host's way: a double-VLAN mapping through the entry.
+int map_through_entry(uint32_t vni, int32_t port, uint32_t svlan, uint32_t cvlan)
 {
-    const auto index = static_cast<uint32_t>(n);
-    must(map(kFirstFillingVni + index, kFillingPort, 1 + index / kCvlansPerSvlan, 1 + index % kCvlansPerSvlan));
+    return hw_driver_add_vxlan_tunnel_mapping(0, vni, kVolt, static_cast<uint32_t>(port), svlan, 0, cvlan,
+                                              VXLAN_UNI_TYPE_PORT_DVLAN_MAPPING);
 }
 
-const Goal kMapAndUnmap("VXLAN UNIs / map a port into a VNI and remove it, 8000 VNIs mapped over 1/16", 2.0, [] {
+int unmap_through_entry(uint32_t vni, int32_t port, uint32_t svlan, uint32_t cvlan)
+{
+    return hw_driver_delete_vxlan_tunnel_mapping(0, vni, kVolt, static_cast<uint32_t>(port), svlan, 0, cvlan,
+                                                 VXLAN_UNI_TYPE_PORT_DVLAN_MAPPING);
+}
+
+/// A chassis whose two ports each use two gports.
+void boot_two_ports()
+{
     boot({.device_type = 17, .chip = 0});
     for (const int32_t port : {kMappedPort, kFillingPort}) {
         switch_log_port_tab_used_phy_ports_cnt_set(port, 2);
     }
-    return growth(kVnis, add_vni, [] {
+}
+
+/// Adds VNI n, counted from 0, with its FID and one double-VLAN mapping of the filling port.
+auto vni_adder(Map add)
+{
+    return [add](int n) {
+        const auto index = static_cast<uint32_t>(n);
+        must(add(kFirstFillingVni + index, kFillingPort, 1 + index / kCvlansPerSvlan, 1 + index % kCvlansPerSvlan));
+    };
+}
+
+const Goal kMapAndUnmap("VXLAN UNIs / map a port into a VNI and remove it, 8000 VNIs mapped over 1/16", 2.0, [] {
+    boot_two_ports();
+    return growth(kVnis, vni_adder(map), [] {
         const int id = must(map(kMappedVni, kMappedPort, 1, 1));
         const Guard lock(g_switch_mutex_volt);
         must(switch_delete_vxlan_interface(0, static_cast<uint32_t>(id)));
+    });
+});
+
+const Goal kMappingThroughEntries("VXLAN entries / map a port and unmap it, 8000 VNIs mapped over 1/16", 2.0, [] {
+    boot_two_ports();
+    return growth(kVnis, vni_adder(map_through_entry), [] {
+        must(map_through_entry(kMappedVni, kMappedPort, 1, 1));
+        must(unmap_through_entry(kMappedVni, kMappedPort, 1, 1));
     });
 });
 
