@@ -238,5 +238,6 @@ extern cl_cmd_record cl_set_port_mirror_cmd;
 extern cl_cmd_record cl_disable_port_mirror_cmd;
 extern cl_cmd_record cl_disable_mirror_cmd;
 extern cl_cmd_record cl_show_mirror_cmd;
+extern cl_cmd_record cl_test_get_chip_temperature_cmd;
 
 OLTSWITCH_END_DECLS
