@@ -212,9 +212,9 @@ int add_entry(uint32_t entry_id, const Request& request, Rollback& rollback, Sit
 int install(int32_t unit, const Request& request, uint32_t* entry_id, Site site)
 {
     if (request.class_id == 0 && !request.egress) {
-        TRY(fatal_if_failed(switch_ctc_set_vxlan_uni_gport_scl_id_type(static_cast<uint32_t>(unit), request.gport, 0,
-                                                                       request.type, 0),
-                            "switch_ctc_set_vxlan_uni_gport_scl_id_type( unit, gport, 0, type, 0)", site));
+        TRY(fatal_if_failed(
+            switch_ctc_set_vxlan_uni_gport_scl_id_type(static_cast<uint32_t>(unit), request.gport, 0, request.type, 0),
+            "switch_ctc_set_vxlan_uni_gport_scl_id_type( unit, gport, 0, type, 0)", site));
     }
     Rollback rollback;
     uint32_t id = 0;

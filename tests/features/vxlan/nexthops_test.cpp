@@ -26,9 +26,9 @@ uint32_t take_nexthop_id()
 uint32_t add_tunnel_nexthop(uint32_t strip_vlan = 0)
 {
     const uint32_t id = take_nexthop_id();
-    EXPECT_EQ(switch_ctc_set_vxlan_nni_nexthop(0, kGport, id, kVni, kOuterVlan, kNextHopMac, kLocalIp, kRemoteIp,
-                                               strip_vlan),
-              0);
+    EXPECT_EQ(
+        switch_ctc_set_vxlan_nni_nexthop(0, kGport, id, kVni, kOuterVlan, kNextHopMac, kLocalIp, kRemoteIp, strip_vlan),
+        0);
     return id;
 }
 
