@@ -131,13 +131,20 @@ std::string describe(const EntryForm& entry, const Choice& choice)
     return text.str();
 }
 
-/// The card of PortedCard, with its uplink in VLAN 100 of vOLT 0, so that ordinary calls reach a FID.
+/// The card of PortedCard, with its uplink in VLAN 100 of vOLT 0 so that ordinary calls reach a FID, and a
+/// snapshot of the FDB open so that reads by index reach their bounds.
 class BadArguments : public PortedCard, public testing::WithParamInterface<EntryForm> {
 protected:
     void SetUp() override
     {
         PortedCard::SetUp();
-        ASSERT_EQ(hw_driver_add_port_vlan(0, kUplink, SWITCH_PORT_TYPE_LOGIC, 100, 1), 0);
+        constexpr uint32_t kVlan = 100;
+        constexpr uint8_t kMac[] = {0x00, 0x10, 0x94, 0x00, 0x00, 0x01};
+        ASSERT_EQ(hw_driver_add_port_vlan(0, kUplink, SWITCH_PORT_TYPE_LOGIC, kVlan, 1), 0);
+        ASSERT_EQ(hw_driver_add_mac(0, 0, kMac, kVlan, 0, kUplink, SWITCH_PORT_TYPE_LOGIC, 0, 0, 0, 0), 0);
+        uint32_t count = 0;
+        ASSERT_EQ(hw_driver_begin_get_fdb_entry(0, &count), 0);
+        ASSERT_EQ(count, 1U);
     }
 };
 

@@ -204,6 +204,7 @@ EntryForm form(const char* name)
 const std::vector<EntryForm>& entry_forms()
 {
     static const auto& forms = *new std::vector<EntryForm>{
+        // <oltswitch/acl.h>
         ENTRY(hw_driver_register_acl_id, text, id),
         ENTRY(hw_driver_add_acl_entry, unit, id, id, cell),
         ENTRY(hw_driver_delete_acl_entry, unit, id, id),
@@ -232,14 +233,19 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_set_voip_dhcp_to_cpu, unit, id, id, id),
         ENTRY(hw_driver_delete_unknown_redirect, unit),
         ENTRY(hw_driver_set_olt_self_interflow, unit, flag),
+        // <oltswitch/card.h>
         ENTRY(hw_driver_card_type_set, id, flag),
         ENTRY(hw_driver_card_type_del, id),
+        // <oltswitch/classify.h>
         ENTRY(hw_dirver_set_entry_prio, unit, id, id),
+        // <oltswitch/controls.h>
         ENTRY(hw_driver_get_chip_temperature, unit, cell),
         ENTRY(hw_driver_set_rvte_work_mode, unit, id, flag),
         ENTRY(hw_driver_set_protocol_pkt_action, unit, flag, id),
+        // <oltswitch/erps.h>
         ENTRY(hw_driver_set_erps_enable, id),
         ENTRY(hw_driver_set_erps_disable),
+        // <oltswitch/fdb.h>
         ENTRY(hw_driver_register_l2_handler, unit, handler, id, flag),
         ENTRY(hw_driver_set_age_time, unit, id),
         ENTRY(hw_driver_add_mac, unit, volt, mac, vid, zero, port, port_type, zero, id, zero, id),
@@ -262,6 +268,7 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_get_fdb_entry_batch, unit, port_type, batch, batch_length, cell),
         ENTRY(hw_driver_mac_count_max_get),
         ENTRY(hw_driver_get_vpls_fdb_entry, unit, cell, cells(kFdbCapacity)),
+        // <oltswitch/l3.h>
         ENTRY(hw_driver_add_l3_intf, unit, mac, vid, cell),
         ENTRY(hw_driver_delete_l3_intf, unit, mac, vid),
         ENTRY(hw_driver_interface_vrf_set, unit, vid, id),
@@ -290,11 +297,14 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_add_ipmc_l3_port, unit, id, id, id),
         ENTRY(hw_driver_delete_ipmc_l3_port, unit, id, id, id),
         ENTRY(hw_driver_add_l3_static_mac, unit, id, vid, id),
+        // <oltswitch/learning.h>
         ENTRY(hw_driver_vlan_set_global_learn_enable, unit, flag),
         ENTRY(hw_driver_set_vlan_learn_limit, unit, vid, id),
         ENTRY(hw_driver_set_vlan_learn_enable, unit, vid, flag),
+        // <oltswitch/link.h>
         ENTRY(hw_driver_register_link_handler, unit, handler, id),
         ENTRY(hw_driver_set_port_led_mode, unit, port, flag),
+        // <oltswitch/mirror.h>
         ENTRY(hw_driver_set_port_mirror, unit, port, port_type, port, port_type, flag),
         ENTRY(hw_driver_disable_mirror, unit),
         ENTRY(hw_driver_set_pon_onu_mirror, unit, volt, port, id, id, vid, mac, port, flag, flag, vid, mac, id, id, id,
@@ -303,6 +313,7 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_set_remote_mirror_global_config, unit, port, port_type, vid, id, id, id, id, id, id, mac, mac),
         ENTRY(hw_driver_get_remote_mirror_global_config, unit, cell, cell, cell, cell, cell, cell, cell, cell, cell,
               mac, mac),
+        // <oltswitch/mpls.h>
         ENTRY(hw_driver_mpls_ftn_add, unit, cell, cell, cell),
         ENTRY(hw_driver_mpls_ftn_del, unit, cell),
         ENTRY(hw_driver_mpls_ilm_add, unit, cell, cell, cell),
@@ -318,6 +329,7 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_vpws_entry_del, unit, cell, cell),
         ENTRY(hw_driver_vpws_entry_update, unit, cell, cell, cell, cell, cell),
         ENTRY(hw_driver_pw_group_switch, unit, id, flag),
+        // <oltswitch/multicast.h>
         ENTRY(hw_driver_add_mcast_addr, unit, mac, vid),
         ENTRY(hw_driver_delete_mcast_addr, unit, mac, vid),
         ENTRY(hw_driver_add_mcast_port, volt, unit, mac, vid, cell),
@@ -327,6 +339,7 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_add_mcast_addr_by_index, unit, id, id, vid),
         ENTRY(hw_driver_get_mcast_addr_index, unit, id, vid, id),
         ENTRY(hw_driver_set_igmp_enable, unit, flag),
+        // <oltswitch/oam.h>
         ENTRY(hw_driver_register_bfd_handler, unit, handler),
         ENTRY(hw_driver_register_ccm_handler, unit, handler),
         ENTRY(hw_driver_register_oam_pkt_to_cpu_handler, unit, handler),
@@ -353,6 +366,7 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_oam_get_mep_info, unit, cells(sizeof(ctc_oam_mep_info_t))),
         ENTRY(hw_driver_get_systime, unit, cells(sizeof(sal_systime_t))),
         ENTRY(hw_driver_oam_pkt_send, unit, port_type, frame, frame_length, id, port, vid, id, id, flag),
+        // <oltswitch/packet.h>
         ENTRY(hw_driver_register_rx_handler, unit, handler, id),
         ENTRY(hw_driver_register_tx_handler, unit, handler, id, flag),
         ENTRY(hw_driver_send_ether_pkt, unit, vid, id, frame, frame_length),
@@ -367,6 +381,7 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_send_pkt_to_vlan, unit, port, vid, id, frame, frame_length),
         ENTRY(hw_driver_send_mcast_pkt_to_port, volt, unit, cell, id, vid, id, frame, frame_length),
         ENTRY(hw_driver_arp_proxy_send_pkt_to_port, unit, gport, port_type, vid, id, frame, frame_length),
+        // <oltswitch/port.h>
         ENTRY(hw_driver_set_port_work_mode, unit, port, port_type, flag, id),
         ENTRY(hw_driver_set_port_enable, unit, port, port_type, flag),
         ENTRY(hw_driver_set_port_autoneg, unit, port, port_type, id),
@@ -380,6 +395,7 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_get_port_max_frame, unit, port, cell),
         ENTRY(hw_driver_set_port_fec, unit, port, flag),
         ENTRY(hw_driver_get_port_fec, unit, port, cell),
+        // <oltswitch/port_identity.h>
         ENTRY(hw_driver_volt_port_logical_to_internal, unit, volt, port, gports, cell),
         ENTRY(hw_driver_volt_port_internal_to_logical, unit, gport, cell, cell),
         ENTRY(hw_driver_port_logical_to_gport, unit, volt, port, gports, cell, gports, cell),
@@ -392,8 +408,10 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_pon_to_int_gport_id, unit, volt, id, id),
         ENTRY(hw_driver_get_slot_subport_pon_list, unit, id, id, cells(kSubportPons), cell),
         ENTRY(hw_driver_get_phyport_subport_idx, unit, gport, cell, cell),
+        // <oltswitch/pppoe.h>
         ENTRY(hw_driver_add_port_pppoe_drop_acl, unit, port),
         ENTRY(hw_driver_del_port_pppoe_drop_acl, unit, port),
+        // <oltswitch/qos.h>
         ENTRY(hw_driver_get_cpu_cosq, unit),
         ENTRY(hw_driver_set_cosq_sched, unit, volt, cells(kQueues)),
         ENTRY(hw_driver_set_port_egress_rate, unit, port, id, id),
@@ -406,6 +424,7 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_port_dscp_map_enable_get, port, cell),
         ENTRY(hw_driver_port_dscp_map_set, cells(kDscps)),
         ENTRY(hw_driver_port_dscp_map_get, cells(kDscps)),
+        // <oltswitch/security.h>
         ENTRY(hw_driver_set_port_separate, unit, port, port_type, port, port_type, flag),
         ENTRY(hw_driver_set_port_separate_by_pkt_type, unit, port, port_type, port, port_type, flag, flag),
         ENTRY(hw_driver_set_volt_slot_separate, unit, volt, flag),
@@ -420,6 +439,7 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_set_port_vlan_storm_control_by_num, unit, flag, volt, port, vid, flag, id),
         ENTRY(hw_driver_set_dos_attack_protect, unit, flag),
         ENTRY(hw_driver_l2_move_detect, flag, flag, id),
+        // <oltswitch/stats.h>
         ENTRY(hw_driver_get_port_stat, unit, port, cell, id),
         ENTRY(hw_driver_clear_port_stat, unit, port),
         ENTRY(hw_driver_set_vlan_statis, unit, vid, flag),
@@ -437,12 +457,14 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_add_stat, id, id, id, id),
         ENTRY(hw_driver_get_stat, id, id, id),
         ENTRY(hw_driver_delete_stat, id, id),
+        // <oltswitch/stp.h>
         ENTRY(hw_driver_add_inst_vlan, unit, id, vid),
         ENTRY(hw_driver_remove_inst_vlan, unit, id, vid),
         ENTRY(hw_driver_set_port_inst_state, unit, port, id, id),
         ENTRY(hw_driver_get_port_inst_state, unit, port, id, cell),
         ENTRY(hw_driver_set_port_stp, unit, port, id),
         ENTRY(hw_driver_get_port_stp, unit, port, cell),
+        // <oltswitch/timing.h>
         ENTRY(hw_driver_config_1588_enable, flag),
         ENTRY(hw_driver_config_1588_slot_enable, id, flag),
         ENTRY(hw_driver_config_1588_uplink_port_enable, port, flag),
@@ -452,6 +474,7 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_ptp_adjust_delay_ingress_latency, port, id),
         ENTRY(hw_driver_ptp_adjust_delay_egress_latency, port, id),
         ENTRY(hw_driver_sync_ether_set_cfg, id, port, id, flag, flag),
+        // <oltswitch/trunk.h>
         ENTRY(hw_driver_create_trunk, unit, id),
         ENTRY(hw_driver_destroy_trunk, unit, id),
         ENTRY(hw_driver_add_trunk_port, unit, id, port),
@@ -464,6 +487,7 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_add_upbakGroup_port, unit, id, port),
         ENTRY(hw_driver_set_upbakGroup_mode, unit, id, zero),
         ENTRY(hw_driver_get_upbak_info, unit, id, cell, cell),
+        // <oltswitch/vlan.h>
         ENTRY(hw_driver_create_vlan, unit, vid),
         ENTRY(hw_driver_destroy_vlan, unit, vid),
         ENTRY(hw_driver_add_port_vlan, unit, port, port_type, vid, flag),
@@ -474,6 +498,7 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_set_port_priority, unit, port, port_type, id),
         ENTRY(hw_driver_set_port_vlan_filter_en, unit, port, port_type, flag, flag),
         ENTRY(hw_driver_set_vlan_mcast_floodmode, unit, volt, vid, flag),
+        // <oltswitch/volt.h>
         ENTRY(hw_driver_volt_obj_add, volt, port),
         ENTRY(hw_driver_volt_obj_del, volt, port),
         ENTRY(hw_driver_volt_port_vlan_map_obj_add, volt, port, vid),
@@ -484,6 +509,7 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_del_fid, unit, zero, volt, vid, id),
         ENTRY(hw_driver_s_c_forward_set, volt, vid, vid, cell, cell),
         ENTRY(hw_driver_s_c_forward_del, volt, vid, vid),
+        // <oltswitch/vxlan.h>
         ENTRY(hw_driver_config_vxlan, unit, cell, flag),
         ENTRY(hw_driver_add_vxlan_nni_static_mac, unit, mac, port_type, port, id, vid, cell, cell, mac),
         ENTRY(hw_driver_delete_vxlan_nni_static_mac, unit, mac, id),
