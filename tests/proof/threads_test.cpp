@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kRounds = 60;
+constexpr int kRounds = 200;
 constexpr uint16_t kVlan = 100;
 constexpr uint32_t kLearned = 4; ///< addresses in each learning and aging event
 
@@ -153,7 +153,7 @@ protected:
     }
 };
 
-/// The lines an operator might type while the card works: shows, tests and a debug switch.
+/// The lines an operator might type while the card works: shows, tests and the switches of what is printed.
 const std::vector<std::string> kCommandLines = {
     "show fdb_count",
     "show linkscan",
@@ -165,6 +165,8 @@ const std::vector<std::string> kCommandLines = {
     "show s-c-entry",
     "set debug param on",
     "set debug param off",
+    "set pkt-print rx enable",
+    "set pkt-print rx disable",
 };
 
 /// The entries that a walk over them all calls in `round`.

@@ -178,7 +178,8 @@ void count_and_print(const RxSource& source, const Frame& frame, const ctc_pkt_i
         std::printf("\r\n[RX] length=%d vid=%d src_vlan=%d port=%d gport=0x%x cosq=%d reason=%u\r\n", frame.length,
                     frame.vid, frame.src_vlan, log_port, source.info.phy_gport, frame.cosq, info.reason);
     });
-    if (g_rx_pack_print_flags == 1) {
+    // The command that switches the dump runs on another thread.
+    if (std::atomic_ref(g_rx_pack_print_flags).load(std::memory_order_relaxed) == 1) {
         std::printf("packet received with length=%d vid=%d src_svid=%d tag_flag=%d phy_gport_id=0x%04x             "
                     "logical_port=%d port_type=%d volt=%u cosq=%d reason=%u fid=%d\r\n",
                     frame.length, frame.vid, frame.src_vlan, frame.vid != 0 ? 1 : 0, source.info.phy_gport, log_port,
