@@ -58,6 +58,17 @@ extern cl_cmd_record cl_show_mcast_all_cmd;
 extern cl_cmd_record cl_switch_set_fdb_expansion_en_cmd;
 extern cl_cmd_record cl_switch_set_vlan_translate_expansion_en_cmd;
 
+/* The vendor's command line, test transmits and trap rule tests */
+extern cl_cmd_record cl_enter_ctc_cli_cmd;
+extern cl_cmd_record cl_test_tx_ports_cmd;
+extern cl_cmd_record cl_test_tx_vlan_cmd;
+extern cl_cmd_record cl_test_tx_ether_pkt_cmd;
+extern cl_cmd_record cl_test_tx_pkt_to_port_tag_cmd;
+extern cl_cmd_record cl_test_tx_pkt_to_trunk_cmd;
+extern cl_cmd_record cl_test_set_manage_vlan_rule_cmd;
+extern cl_cmd_record cl_test_set_arp_rule_cmd;
+extern cl_cmd_record cl_test_set_arp_mac_vlan_rule_cmd;
+
 /* Port tests, work modes, rates and port listings */
 extern cl_cmd_record cl_test_get_vlan_port_flag_cmd;
 extern cl_cmd_record cl_test_get_port_link_status_cmd;
@@ -103,6 +114,37 @@ extern cl_cmd_record cl_switch_update_ecmp_nexthop_cmd;
 extern cl_cmd_record cl_switch_config_gre_nexthop_cmd;
 extern cl_cmd_record cl_switch_del_gre_nexthop_cmd;
 extern cl_cmd_record cl_switch_config_gre_tunnel_cmd;
+
+/* Trunks and cards, ARP-proxy and multicast transmits, CPU packets, limits, statistics and chip tests */
+extern cl_cmd_record cl_switch_show_trunk_cmd;
+extern cl_cmd_record cl_switch_slot_mv2r_type_set_cmd;
+extern cl_cmd_record cl_switch_card_type_show_cmd;
+extern cl_cmd_record cl_test_tx_arp_proxy_cmd;
+extern cl_cmd_record cl_test_tx_mcast_cmd;
+extern cl_cmd_record cl_cpu_packet_rx_stat_cmd;
+extern cl_cmd_record cl_cpu_packet_tx_stat_cmd;
+extern cl_cmd_record cl_show_cpu_packet_stat_cmd;
+extern cl_cmd_record cl_show_cpu_packet_stat_config_cmd;
+extern cl_cmd_record cl_clear_cpu_packet_stat_cmd;
+extern cl_cmd_record cl_disable_cpu_packet_stat_cmd;
+extern cl_cmd_record cl_cpu_packet_rx_print_cmd;
+extern cl_cmd_record cl_cpu_packet_tx_print_cmd;
+extern cl_cmd_record cl_cpu_packet_print_all_cmd;
+extern cl_cmd_record cl_show_cpu_packet_print_config_cmd;
+extern cl_cmd_record cl_disable_cpu_packet_print_cmd;
+extern cl_cmd_record cl_start_cpu_packet_print_cmd;
+extern cl_cmd_record cl_set_pkt_limit_enable_cmd;
+extern cl_cmd_record cl_set_qos_cpu_reason_cell_cmd;
+extern cl_cmd_record cl_set_cpu_rate_limit_cmd;
+extern cl_cmd_record cl_set_qos_cpu_limit_cmd;
+extern cl_cmd_record cl_set_vlan_stat_cmd;
+extern cl_cmd_record cl_show_vlan_stat_cmd;
+extern cl_cmd_record cl_set_port_vlan_stat_cmd;
+extern cl_cmd_record cl_show_port_vlan_stat_cmd;
+extern cl_cmd_record cl_set_prbs_cmd;
+extern cl_cmd_record cl_show_prbs_cmd;
+extern cl_cmd_record cl_test_switch_database_cmd;
+extern cl_cmd_record cl_test_switch_120g_cmd;
 
 /* vOLT objects, port VLANs and the port and vOLT model listings */
 extern cl_cmd_record cl_switch_volt_obj_set_cmd;
@@ -183,7 +225,19 @@ extern cl_cmd_record cl_set_ecmp_hash_ctl_cmd;
 extern cl_cmd_record cl_show_cpu_iport_cmd;
 extern cl_cmd_record cl_set_port_policer_cmd;
 extern cl_cmd_record cl_vpws_test_config_cmd;
-/* Not installed: the host may install it itself. */
+
+/* QinQ translation and the remote-mirror destination */
+extern cl_cmd_record cl_set_qinq_2vlan_xlate_cmd;
+extern cl_cmd_record cl_set_remote_mirror_config_cmd;
+extern cl_cmd_record cl_show_remote_mirror_config_cmd;
+
+/* Records that switch_cmd_init does not install; the host may install them itself */
 extern cl_cmd_record cl_default_route_config_cmd;
+extern cl_cmd_record cl_enter_bcm_cli_cmd;
+extern cl_cmd_record cl_set_port_mirror_cmd;
+extern cl_cmd_record cl_disable_port_mirror_cmd;
+extern cl_cmd_record cl_disable_mirror_cmd;
+extern cl_cmd_record cl_show_mirror_cmd;
+extern cl_cmd_record cl_test_get_chip_temperature_cmd;
 
 OLTSWITCH_END_DECLS

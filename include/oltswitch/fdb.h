@@ -29,7 +29,9 @@ enum switch_flush_flag {
 /* A port number of 6000 in a static add names the CPU. */
 enum { SWITCH_STATIC_MAC_CPU_PORT = 6000 };
 
-/* One address of an FDB walk. Bytes 14 and 15 are never written. */
+/* One address of an FDB walk. Bytes 14 and 15 are never written. An address in a VNI's forwarding instance is
+ * named as the VXLAN interface that it lies behind names it: a remote endpoint's outer VLAN, port and port type,
+ * or a mapped port (type 0) with the C-VLAN of a double-VLAN mapping or else the S-VLAN; then volt_id is 0. */
 typedef struct switch_fdb_entry {
     uint8_t mac[6];
     uint16_t vid;        /* the VLAN of the FID's owner, 0 for a fake-VLAN-0 address, or the FID without owner */
@@ -41,7 +43,8 @@ typedef struct switch_fdb_entry {
 } switch_fdb_entry;
 
 /* One address of a batch read. Only the fields that its kind of entry has are written: pass a zeroed array.
- * Bytes 28 to 35 are never written. */
+ * Bytes 28 to 35 are never written. An address in a VNI's forwarding instance that a VXLAN interface explains
+ * takes its vid, port and type from that interface, as in a walk; volt stays 8 and modid is not written. */
 typedef struct switch_fdb_batch_entry {
     uint8_t mac[6];
     uint16_t vid;  /* the VLAN of the FID's owner, or the FID without owner */

@@ -2,6 +2,8 @@
 
 #include "chip/gate.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr uint8_t kLastPriority = 63;
@@ -10,8 +12,16 @@ constexpr uint8_t kLastEcn = 3;
 constexpr uint8_t kLastCos = 7;
 constexpr uint8_t kQueuesPerPort = 8;
 
+bool is_egress_map(const ctc_qos_domain_map_t& map)
+{
+    return map.type == CTC_QOS_DOMAIN_MAP_EGS_PRI_COLOR_TO_COS || map.type == CTC_QOS_DOMAIN_MAP_EGS_PRI_COLOR_TO_DSCP;
+}
+
 chip::DomainMapKey domain_map_key(const ctc_qos_domain_map_t& map)
 {
+    if (is_egress_map(map)) {
+        return {map.domain_id, map.type, map.priority, map.color};
+    }
     if (map.type == CTC_QOS_DOMAIN_MAP_IGS_COS_TO_PRI_COLOR) {
         return {map.domain_id, map.type, map.hdr_pri.dot1p.cos, map.hdr_pri.dot1p.dei};
     }
@@ -25,6 +35,9 @@ bool domain_map_is_valid(const ctc_qos_domain_map_t& map)
         return map.hdr_pri.dot1p.cos <= kLastCos && map.hdr_pri.dot1p.dei <= 1;
     case CTC_QOS_DOMAIN_MAP_IGS_DSCP_TO_PRI_COLOR:
         return map.hdr_pri.tos.dscp <= kLastDscp && map.hdr_pri.tos.ecn <= kLastEcn;
+    case CTC_QOS_DOMAIN_MAP_EGS_PRI_COLOR_TO_COS:
+    case CTC_QOS_DOMAIN_MAP_EGS_PRI_COLOR_TO_DSCP:
+        return map.priority <= kLastPriority && map.color <= CTC_QOS_COLOR_GREEN;
     default:
         return false;
     }
@@ -54,17 +67,52 @@ int ctc_qos_set_policer(ctc_qos_policer_t* policer)
     });
 }
 
+namespace {
+
+/// The shape as the chip keeps it: the fields of the member that its type names and zeros elsewhere, so that bytes
+/// the caller never set (the padding of a member, the rest of the union) do not count.
+ctc_qos_shape_t kept_shape(const ctc_qos_shape_t& given)
+{
+    ctc_qos_shape_t kept;
+    std::memset(&kept, 0, sizeof kept);
+    kept.type = given.type;
+    if (given.type == CTC_QOS_SHAPE_PORT) {
+        const auto& from = given.shape.port_shape;
+        auto& to = kept.shape.port_shape;
+        to.gport = from.gport;
+        to.enable = from.enable;
+        to.pps_index = from.pps_index;
+        to.pir = from.pir;
+        to.pbs = from.pbs;
+    } else {
+        const auto& from = given.shape.queue_shape;
+        auto& to = kept.shape.queue_shape;
+        to.queue.queue_type = from.queue.queue_type;
+        to.queue.queue_id = from.queue.queue_id;
+        to.queue.cpu_reason = from.queue.cpu_reason;
+        to.queue.gport = from.queue.gport;
+        to.enable = from.enable;
+        to.pir = from.pir;
+        to.pbs = from.pbs;
+        to.cir = from.cir;
+        to.cbs = from.cbs;
+    }
+    return kept;
+}
+
+} // namespace
+
 int ctc_qos_set_shape(ctc_qos_shape_t* shape)
 {
     return chip::call([&]() -> int {
         if (shape->type == CTC_QOS_SHAPE_PORT) {
             const auto& port = shape->shape.port_shape;
-            return chip::shapes.set({shape->type, port.gport, port.pps_index}, *shape);
+            return chip::shapes.set({shape->type, port.gport, port.pps_index}, kept_shape(*shape));
         }
         if (shape->type == CTC_QOS_SHAPE_QUEUE) {
             const ctc_qos_queue_id_t& queue = shape->shape.queue_shape.queue;
             const uint32_t target = queue.queue_type == CTC_QUEUE_TYPE_EXCP_CPU ? queue.cpu_reason : queue.gport;
-            return chip::shapes.set({shape->type, target, queue.queue_id}, *shape);
+            return chip::shapes.set({shape->type, target, queue.queue_id}, kept_shape(*shape));
         }
         return CTC_E_INVALID_PARAM;
     });
@@ -114,6 +162,14 @@ int ctc_qos_set_domain_map(ctc_qos_domain_map_t* domain_map)
             domain_map->color > CTC_QOS_COLOR_GREEN) {
             return CTC_E_INVALID_PARAM;
         }
+        if (is_egress_map(*domain_map)) {
+            const auto& header = domain_map->hdr_pri.tos;
+            const uint8_t last = domain_map->type == CTC_QOS_DOMAIN_MAP_EGS_PRI_COLOR_TO_COS ? kLastCos : kLastDscp;
+            if (header.dscp > last || header.ecn > kLastEcn) {
+                return CTC_E_INVALID_PARAM;
+            }
+            return chip::domain_maps.set(domain_map_key(*domain_map), {header.dscp, header.ecn});
+        }
         return chip::domain_maps.set(domain_map_key(*domain_map), {domain_map->priority, domain_map->color});
     });
 }
@@ -125,6 +181,10 @@ int ctc_qos_get_domain_map(ctc_qos_domain_map_t* domain_map)
             return CTC_E_INVALID_PARAM;
         }
         return chip::domain_maps.with(domain_map_key(*domain_map), [&](const std::pair<uint8_t, uint8_t>& entry) {
+            if (is_egress_map(*domain_map)) {
+                domain_map->hdr_pri.tos = {entry.first, entry.second};
+                return CTC_E_NONE;
+            }
             domain_map->priority = entry.first;
             domain_map->color = entry.second;
             return CTC_E_NONE;

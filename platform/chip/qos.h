@@ -24,7 +24,8 @@ inline auto& qos_globals = table<uint16_t, uint32_t>("QoS global settings");
 using SchedKey = std::tuple<uint32_t, uint8_t, uint8_t>;
 inline auto& schedules = table<SchedKey, ctc_qos_sched_t>("queue schedules");
 
-/// Domain, map type, CoS or DSCP, CFI or ECN: the priority and colour.
+/// Domain, map type, CoS or DSCP, CFI or ECN: the priority and colour. The egress maps turn it round: domain, map
+/// type, priority, colour: the CoS and CFI or the DSCP and ECN.
 using DomainMapKey = std::tuple<uint8_t, uint8_t, uint8_t, uint8_t>;
 inline auto& domain_maps = table<DomainMapKey, std::pair<uint8_t, uint8_t>>("QoS domain maps");
 

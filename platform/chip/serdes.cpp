@@ -25,6 +25,31 @@ int set_ffe(const ctc_chip_serdes_ffe_t& ffe)
     return CTC_E_NONE;
 }
 
+constexpr uint8_t kPrbsReceive = 0;
+constexpr uint8_t kPrbsTransmit = 1;
+
+/// The receive side checks the pattern that the lane's own generator sends, as over a looped-back lane.
+int set_prbs(ctc_chip_serdes_prbs_t& prbs)
+{
+    if (!is_lane(prbs.serdes_id) || prbs.polynomial >= kPrbsPolynomialCount || prbs.direction > kPrbsTransmit) {
+        return CTC_E_INVALID_PARAM;
+    }
+    if (prbs.direction == kPrbsReceive) {
+        const uint8_t* sent = chip::serdes_prbs.find(prbs.serdes_id);
+        prbs.value = sent != nullptr && *sent == prbs.polynomial ? 1 : 0;
+        return CTC_E_NONE;
+    }
+    switch (prbs.value) {
+    case 0:
+        chip::serdes_prbs.remove(prbs.serdes_id);
+        return CTC_E_NONE;
+    case 1:
+        return chip::serdes_prbs.set(prbs.serdes_id, prbs.polynomial);
+    default:
+        return CTC_E_INVALID_PARAM;
+    }
+}
+
 } // namespace
 
 int ctc_chip_set_serdes_mode(uint8_t lchip, ctc_chip_serdes_info_t* serdes_info)
@@ -47,6 +72,8 @@ int ctc_chip_set_property(uint8_t lchip, ctc_chip_property_t property, void* val
         switch (property) {
         case CTC_CHIP_PROP_SERDES_FFE:
             return set_ffe(*static_cast<const ctc_chip_serdes_ffe_t*>(value));
+        case CTC_CHIP_PROP_SERDES_PRBS:
+            return set_prbs(*static_cast<ctc_chip_serdes_prbs_t*>(value));
         case CTC_CHIP_PROP_MAC_LED_EN:
             chip::mac_leds_running = *static_cast<const uint32_t*>(value) != 0;
             return CTC_E_NONE;

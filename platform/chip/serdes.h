@@ -23,5 +23,7 @@ struct Ffe {
 /// By SERDES id. A lane that was never set has no entry, and runs no mode.
 inline auto& serdes_modes = table<uint8_t, uint32_t>("SERDES modes", kSerdesCount);
 inline auto& serdes_ffes = table<uint8_t, Ffe>("SERDES equalisers", kSerdesCount);
+/// The polynomial that a lane's PRBS generator sends, for the lanes whose generator is on.
+inline auto& serdes_prbs = table<uint8_t, uint8_t>("SERDES PRBS generators", kSerdesCount);
 
 } // namespace chip

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <ranges>
+#include <unordered_map>
 
 /// Several records may share a key, which needs `<=>`. Like its list it is made for globals and has no lock.
 template <typename Key, typename Record>
@@ -39,4 +40,58 @@ private:
     static Place place_of(const Key& key, const Record* record) { return {key, HostList<Record>::serial(record)}; }
 
     Forever<std::map<Place, Record*>> records_;
+};
+
+/// The same for a key that std::hash knows, found in constant time whatever the number of keys: the index of a
+/// hot lookup among thousands of keys.
+template <typename Key, typename Record>
+class HashedListIndex {
+public:
+    /// `record` is stored in a HostList. Throws std::bad_alloc.
+    void add(const Key& key, Record* record)
+    {
+        BySerial& listed = (*records_)[key];
+        try {
+            listed.emplace(HostList<Record>::serial(record), record);
+        } catch (const std::bad_alloc&) {
+            if (listed.empty()) {
+                records_->erase(key);
+            }
+            throw;
+        }
+    }
+
+    /// Does nothing when `record` is not listed under `key`.
+    void remove(const Key& key, const Record* record)
+    {
+        const auto found = records_->find(key);
+        if (found == records_->end()) {
+            return;
+        }
+        found->second.erase(HostList<Record>::serial(record));
+        if (found->second.empty()) {
+            records_->erase(found);
+        }
+    }
+
+    /// The oldest record with `key`, or null.
+    Record* find(const Key& key)
+    {
+        const auto found = records_->find(key);
+        return found != records_->end() ? found->second.begin()->second : nullptr;
+    }
+
+    /// Pointers to every record with `key`, oldest first. Adding or removing a record ends the range's validity.
+    auto all(const Key& key)
+    {
+        const auto found = records_->find(key);
+        BySerial& listed = found != records_->end() ? found->second : *s_none;
+        return std::ranges::subrange(listed.begin(), listed.end()) | std::views::values;
+    }
+
+private:
+    using BySerial = std::map<uint64_t, Record*>;
+
+    static inline Forever<BySerial> s_none; ///< stays empty
+    Forever<std::unordered_map<Key, BySerial>> records_;
 };

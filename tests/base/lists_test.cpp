@@ -35,25 +35,40 @@ TEST(HandlerList, RunsByPriorityThenRegistrationUntilOneHandles)
     EXPECT_EQ(calls(), "bac");
 }
 
-TEST(ListIndex, AnswersWithTheOldestRecordEvenAfterANewKey)
+struct IndexedRecord {
+    int value;
+};
+
+/// Either index answers as a walk of its list from the head would.
+template <typename Index>
+void answers_with_the_oldest_record_even_after_a_new_key()
 {
-    struct Record {
-        int value;
-    };
-    static HostList<Record> list;
-    static ListIndex<int, Record> index;
-    Record* older = list.append({1});
-    Record* newer = list.append({2});
+    static HostList<IndexedRecord> list;
+    static Index index;
+    IndexedRecord* older = list.append({1});
+    IndexedRecord* newer = list.append({2});
     index.add(7, older);
     index.add(8, newer);
     EXPECT_EQ(index.find(6), nullptr);
+    EXPECT_TRUE(index.all(6).empty());
 
     index.remove(7, older);
     index.add(8, older);
     EXPECT_EQ(index.find(7), nullptr);
+    EXPECT_TRUE(index.all(7).empty());
     EXPECT_EQ(index.find(8), older);
     const auto all = index.all(8);
     EXPECT_THAT(std::vector(all.begin(), all.end()), ElementsAre(older, newer));
+}
+
+TEST(ListIndex, AnswersWithTheOldestRecordEvenAfterANewKey)
+{
+    answers_with_the_oldest_record_even_after_a_new_key<ListIndex<int, IndexedRecord>>();
+}
+
+TEST(HashedListIndex, AnswersWithTheOldestRecordEvenAfterANewKey)
+{
+    answers_with_the_oldest_record_even_after_a_new_key<HashedListIndex<int, IndexedRecord>>();
 }
 
 TEST(Rollback, UndoesInReverseUnlessCommitted)

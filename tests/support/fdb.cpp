@@ -52,3 +52,15 @@ void learn(const chip::FdbMac& mac, uint16_t fid, uint32_t gport, uint32_t flag)
         throw std::runtime_error("the address is in the FDB already");
     }
 }
+
+std::vector<switch_fdb_entry> walk_fdb()
+{
+    uint32_t count = 0;
+    EXPECT_EQ(hw_driver_begin_get_fdb_entry(0, &count), 0);
+    std::vector<switch_fdb_entry> entries(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        EXPECT_EQ(hw_driver_get_fdb_entry(0, static_cast<int32_t>(i), &entries[i]), 0);
+    }
+    EXPECT_EQ(hw_driver_end_get_fdb_entry(0), 0);
+    return entries;
+}

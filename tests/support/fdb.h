@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <vector>
 
 /// Device type 17 on chip 0: uplink 8 is a member of VLAN 100 of vOLT 0, whose FID is `fid`; slot port 1 is in
 /// vOLT 2 and a member of VLAN 200 there.
@@ -31,6 +32,9 @@ chip::FdbMac mac_ending(uint8_t last);
 
 /// The chip's entry of (MAC, FID), or null.
 const chip::FdbEntry* fdb_entry(const chip::FdbMac& mac, uint16_t fid);
+
+/// Every entry of a walk through the FDB entries, in the chip's order.
+std::vector<switch_fdb_entry> walk_fdb();
 
 /// Puts an address straight into the chip, as learning would.
 void learn(const chip::FdbMac& mac, uint16_t fid, uint32_t gport, uint32_t flag = 0);

@@ -163,6 +163,8 @@ ASSERT_SIZE(ctc_qos_sched_t, 24);
 enum ctc_qos_domain_map_type : uint8_t {
     CTC_QOS_DOMAIN_MAP_IGS_COS_TO_PRI_COLOR = 0,
     CTC_QOS_DOMAIN_MAP_IGS_DSCP_TO_PRI_COLOR = 1,
+    CTC_QOS_DOMAIN_MAP_EGS_PRI_COLOR_TO_COS = 4,  ///< what CoS leaves with a priority and colour
+    CTC_QOS_DOMAIN_MAP_EGS_PRI_COLOR_TO_DSCP = 5, ///< what DSCP leaves with a priority and colour
 };
 
 struct ctc_qos_domain_map_t {

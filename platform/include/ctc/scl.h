@@ -131,16 +131,26 @@ constexpr uint32_t CTC_SCL_EGS_ACTION_FLAG_VLAN_EDIT = 0x8;
 constexpr uint8_t CTC_VLAN_TAG_OP_ADD = 2;
 constexpr uint8_t CTC_VLAN_TAG_SL_NEW = 2;
 
-/// What a matching entry does.
+/// What an egress action does to the outer tag.
+struct ctc_scl_egs_tag_edit_t {
+    uint8_t stag_op; ///< what the outer tag gets
+    uint8_t svid_sl; ///< where its VLAN comes from
+};
+
+/// What a matching entry does. An egress action lays its fields over those of the ingress one.
 struct ctc_scl_action_t {
-    uint32_t type;   ///< 0 ingress, 1 egress
-    uint32_t flag;   ///< CTC_SCL_IGS_ACTION_FLAG_*, or CTC_SCL_EGS_ACTION_FLAG_* on egress
-    uint8_t stag_op; ///< egress: what the outer tag gets
-    uint8_t svid_sl; ///< egress: where the new outer VLAN comes from
-    uint16_t svid;   ///< egress: the new outer VLAN
-    uint16_t fid;
+    uint32_t type; ///< 0 ingress, 1 egress
+    uint32_t flag; ///< CTC_SCL_IGS_ACTION_FLAG_*, or CTC_SCL_EGS_ACTION_FLAG_* on egress
+    uint32_t reserved0;
+    union {
+        uint16_t fid;
+        ctc_scl_egs_tag_edit_t egs_tag; ///< egress
+    };
     uint16_t reserved1;
-    uint32_t nh_id;
+    union {
+        uint32_t nh_id;
+        uint16_t svid; ///< egress: the new outer VLAN
+    };
     uint16_t reserved2;
     uint16_t vlan_ptr;
     uint8_t reserved3[44];
@@ -152,6 +162,8 @@ struct ctc_scl_action_t {
 ASSERT_SIZE(ctc_scl_action_t, 92);
 ASSERT_OFFSET(ctc_scl_action_t, flag, 4);
 ASSERT_OFFSET(ctc_scl_action_t, fid, 12);
+ASSERT_OFFSET(ctc_scl_action_t, egs_tag, 12);
+ASSERT_OFFSET(ctc_scl_action_t, svid, 16);
 ASSERT_OFFSET(ctc_scl_action_t, nh_id, 16);
 ASSERT_OFFSET(ctc_scl_action_t, vlan_ptr, 22);
 ASSERT_OFFSET(ctc_scl_action_t, logic_port, 68);

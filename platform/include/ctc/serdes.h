@@ -45,9 +45,22 @@ ASSERT_OFFSET(ctc_chip_serdes_ffe_t, serdes_id, 1);
 ASSERT_OFFSET(ctc_chip_serdes_ffe_t, enable, 2);
 ASSERT_OFFSET(ctc_chip_serdes_ffe_t, coefficient, 8);
 
+constexpr uint8_t kPrbsPolynomialCount = 8;
+
+/// A PRBS test on one lane: its transmit side sends the pattern, its receive side checks what arrives.
+struct ctc_chip_serdes_prbs_t {
+    uint8_t serdes_id;
+    uint8_t polynomial; ///< 0 PRBS7+, 1 PRBS7-, 2 PRBS15+, 3 PRBS15-, 4 PRBS23+, 5 PRBS23-, 6 PRBS31+, 7 PRBS31-
+    uint8_t direction;  ///< 1 transmit, 0 receive
+    uint8_t value;      ///< transmit: 1 on, 0 off; receive: written by the SDK, 1 the pattern checks, 0 it does not
+};
+ASSERT_SIZE(ctc_chip_serdes_prbs_t, 4);
+ASSERT_OFFSET(ctc_chip_serdes_prbs_t, value, 3);
+
 /// The chip-wide properties that the driver sets; the value's record depends on the property.
 enum ctc_chip_property_t : uint32_t {
     CTC_CHIP_PROP_SERDES_FFE = 0,  ///< a ctc_chip_serdes_ffe_t
+    CTC_CHIP_PROP_SERDES_PRBS = 2, ///< a ctc_chip_serdes_prbs_t
     CTC_CHIP_PROP_MAC_LED_EN = 14, ///< a uint32_t: 1 runs the MAC LED controllers
 };
 

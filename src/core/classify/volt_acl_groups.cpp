@@ -31,38 +31,40 @@ constexpr uint32_t kOn = 1;
 constexpr int32_t kFirstOwnUplinkOnChip0 = 1;
 constexpr int32_t kFirstOwnUplinkOnChip2 = 5;
 
-/// Reports a pair that could not be made, in the words of the port's class.
-void report_failure(int status, int32_t log_port_id, bool uplink, uint32_t volt_id, bool ingress)
+/// Reports a pair that could not be made, in the words of the port's class and the name of the operation at `site`.
+void report_failure(int status, int32_t log_port_id, bool uplink, uint32_t volt_id, bool ingress, Site site)
 {
     if (uplink && ingress) {
-        REPORT(error, "switch_ctc_acl_create_label_groupid() failed! rv=%d log_port_id=%d ingress\r\n", status,
-               log_port_id);
+        REPORT_AT(site, Report::error, "switch_ctc_acl_create_label_groupid() failed! rv=%d log_port_id=%d ingress\r\n",
+                  status, log_port_id);
     } else if (uplink) {
-        REPORT(error, "switch_ctc_acl_create_label_groupid() failed! rv=%d log_port_id=%d egress\r\n", status,
-               log_port_id);
+        REPORT_AT(site, Report::error, "switch_ctc_acl_create_label_groupid() failed! rv=%d log_port_id=%d egress\r\n",
+                  status, log_port_id);
     } else if (ingress) {
-        REPORT(error, "switch_ctc_acl_create_label_groupid() failed! rv=%d volt_id=%d log_port_id=%d ingress\r\n",
-               status, volt_id, log_port_id);
+        REPORT_AT(site, Report::error,
+                  "switch_ctc_acl_create_label_groupid() failed! rv=%d volt_id=%d log_port_id=%d ingress\r\n", status,
+                  volt_id, log_port_id);
     } else {
-        REPORT(error, "switch_ctc_acl_create_label_groupid() failed! rv=%d volt_id=%d log_port_id=%d egress\r\n",
-               status, volt_id, log_port_id);
+        REPORT_AT(site, Report::error,
+                  "switch_ctc_acl_create_label_groupid() failed! rv=%d volt_id=%d log_port_id=%d egress\r\n", status,
+                  volt_id, log_port_id);
     }
 }
 
 /// Both groups or neither: an ingress group whose egress twin cannot be made is given back.
-int create_pair(switch_acl_label_groups* pair, int32_t log_port_id, bool uplink, uint32_t volt_id)
+int create_pair(switch_acl_label_groups* pair, int32_t log_port_id, bool uplink, uint32_t volt_id, Site site)
 {
     switch_acl_label_groups made{};
     if (const int status = switch_ctc_acl_create_label_groupid(ACL_DIR_INGRESS, &made.ingress_group_id,
                                                                &made.ingress_class_id, kPortGroupPriority);
         status != 0) {
-        report_failure(status, log_port_id, uplink, volt_id, true);
+        report_failure(status, log_port_id, uplink, volt_id, true, site);
         return status;
     }
     if (const int status = switch_ctc_acl_create_label_groupid(ACL_DIR_EGRESS, &made.egress_group_id,
                                                                &made.egress_class_id, kPortGroupPriority);
         status != 0) {
-        report_failure(status, log_port_id, uplink, volt_id, false);
+        report_failure(status, log_port_id, uplink, volt_id, false, site);
         switch_ctc_acl_destroy_label_groupid(ACL_DIR_INGRESS, made.ingress_group_id, made.ingress_class_id);
         return status;
     }
@@ -85,14 +87,14 @@ switch_acl_label_groups* pair_of(int32_t log_port_id, uint32_t volt_id)
     return switch_log_port_is_slot(log_port_id) != 0 ? &entry.slot_acl[volt_id] : nullptr;
 }
 
-/// The pair, made when it is missing.
-int ensure_pair(int32_t log_port_id, uint32_t volt_id, switch_acl_label_groups** pair)
+/// The pair, made when it is missing; a failure is reported in the name of the operation at `site`.
+int ensure_pair(int32_t log_port_id, uint32_t volt_id, switch_acl_label_groups** pair, Site site = Site::here())
 {
     *pair = pair_of(log_port_id, volt_id);
     if (*pair == nullptr || made(**pair)) {
         return SWITCH_E_NONE;
     }
-    return create_pair(*pair, log_port_id, switch_log_port_is_uplink(log_port_id) != 0, volt_id);
+    return create_pair(*pair, log_port_id, switch_log_port_is_uplink(log_port_id) != 0, volt_id, site);
 }
 
 void bind(const PortGports& gports, const switch_acl_label_groups& pair, uint32_t stat_class)

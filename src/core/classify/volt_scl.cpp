@@ -12,7 +12,9 @@ ctc_scl_action_t set_fid_action(uint16_t fid)
     return {.flag = CTC_SCL_IGS_ACTION_FLAG_FID, .fid = fid};
 }
 
-int add_entry(uint32_t group_id, uint32_t entry_id, uint32_t class_id, uint16_t svlan, uint16_t fid)
+/// A refusal is reported in the name of the operation at `site`.
+int add_entry(uint32_t group_id, uint32_t entry_id, uint32_t class_id, uint16_t svlan, uint16_t fid,
+              Site site = Site::here())
 {
     ctc_scl_entry_t entry{};
     entry.key_type = CTC_SCL_KEY_HASH_PORT_SVLAN;
@@ -21,7 +23,7 @@ int add_entry(uint32_t group_id, uint32_t entry_id, uint32_t class_id, uint16_t 
     entry.entry_id = entry_id;
     const int status = ctc_scl_add_entry(group_id, &entry);
     if (status != 0) {
-        REPORT(volt, "Failed! ctc_scl_add_entry rv=%d\r\n", status);
+        REPORT_AT(site, Report::volt, "Failed! ctc_scl_add_entry rv=%d\r\n", status);
     }
     return status;
 }

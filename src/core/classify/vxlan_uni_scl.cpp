@@ -68,6 +68,8 @@ struct Request {
     uint16_t nexthop_id;
     uint16_t class_id;
     uint16_t vlan_ptr;
+    bool egress; ///< an entry of frames leaving the gport, which gives them S-VLAN `svlan_add`
+    uint16_t svlan_add;
 };
 
 bool exact_mask(uint32_t mask)
@@ -75,8 +77,20 @@ bool exact_mask(uint32_t mask)
     return mask == 0 || mask == kExactVlanMask;
 }
 
+void fill_egress_action(const Request& request, ctc_scl_action_t* action)
+{
+    action->type = CTC_SCL_ACTION_EGRESS;
+    action->flag = CTC_SCL_EGS_ACTION_FLAG_VLAN_EDIT;
+    action->egs_tag = {.stag_op = CTC_VLAN_TAG_OP_ADD, .svid_sl = CTC_VLAN_TAG_SL_NEW};
+    action->svid = request.svlan_add;
+}
+
 void fill_action(const Request& request, ctc_scl_action_t* action)
 {
+    if (request.egress) {
+        fill_egress_action(request, action);
+        return;
+    }
     if (request.nexthop_id != 0) {
         action->flag |= CTC_SCL_IGS_ACTION_FLAG_REDIRECT;
         action->nh_id = request.nexthop_id;
@@ -107,6 +121,7 @@ ctc_scl_entry_t hash_entry(uint32_t entry_id, const Request& request)
     ctc_scl_hash_port_2vlan_key_t& key = entry.key.hash_port_2vlan;
     key.gport = request.class_id != 0 ? request.class_id : request.gport;
     key.gport_type = request.class_id != 0 ? CTC_SCL_GPORT_TYPE_PORT_CLASS : 0;
+    key.dir = request.egress ? kEgress : 0;
     key.svlan = request.svlan;
     key.cvlan = request.cvlan;
     fill_action(request, &entry.action);
@@ -193,7 +208,7 @@ int add_entry(uint32_t entry_id, const Request& request, Rollback& rollback, Sit
 
 int install(const Request& request, uint32_t* entry_id, Site site)
 {
-    if (request.class_id == 0) {
+    if (request.class_id == 0 && !request.egress) {
         TRY(fatal_if_failed(switch_ctc_set_vxlan_uni_gport_scl_id_type(0, request.gport, 0, request.type, 0),
                             "switch_ctc_set_vxlan_uni_gport_scl_id_type( unit, gport, 0, type, 0)", site));
     }
@@ -262,7 +277,34 @@ int switch_ctc_set_vxlan_uni_scl(int32_t unit, uint16_t gport, int32_t svlan, ui
                           .double_vlan_edit = effective == kUniSclPort2Vlan || converted,
                           .nexthop_id = nexthop_id,
                           .class_id = class_id,
-                          .vlan_ptr = vlan_ptr};
+                          .vlan_ptr = vlan_ptr,
+                          .egress = false,
+                          .svlan_add = 0};
+    return install(request, entry_id, Site::here());
+}
+
+int switch_ctc_set_vxlan_wqt_egress_scl(int32_t unit, uint16_t gport, uint32_t svlan, uint32_t svlan_add,
+                                        uint32_t* entry_id)
+{
+    CHECK_UNIT(unit);
+    CHECK_NOT_NULL(entry_id);
+    // Without the lookup the entry matches nothing, but it is made all the same, as the rest of the slot's
+    // mapping is.
+    switch_ctc_set_vxlan_uni_gport_scl_id_type(0, gport, 0, kUniSclPortSvlan, kEgress);
+    TRACE(param, "unit=%d, gport=0x%x, svlan=%d, svlan_add=%d\r\n", unit, gport, svlan, svlan_add);
+    const Request request{.gport = gport,
+                          .svlan = low16(svlan),
+                          .svlan_mask = kExactVlanMask,
+                          .cvlan = 0,
+                          .fid = 0,
+                          .logic_port = 0,
+                          .type = kUniSclPortSvlan,
+                          .double_vlan_edit = false,
+                          .nexthop_id = 0,
+                          .class_id = 0,
+                          .vlan_ptr = 0,
+                          .egress = true,
+                          .svlan_add = low16(svlan_add)};
     return install(request, entry_id, Site::here());
 }
 
@@ -300,7 +342,9 @@ int switch_ctc_update_vxlan_uni_scl_fid(uint32_t entry_id, uint16_t fid, uint32_
                           .double_vlan_edit = option != 0,
                           .nexthop_id = 0,
                           .class_id = 0,
-                          .vlan_ptr = 0};
+                          .vlan_ptr = 0,
+                          .egress = false,
+                          .svlan_add = 0};
     ctc_scl_action_t action{};
     fill_action(request, &action);
     const int status = ctc_scl_update_action(entry_id, &action);

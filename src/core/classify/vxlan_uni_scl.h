@@ -1,7 +1,8 @@
 // The classification entries that steer a port's traffic, optionally narrowed to an S-VLAN or an S-VLAN and
 // C-VLAN pair, into a FID: an exact-match hash entry keyed by the gport or by a port class, or, for a partial
-// S-VLAN mask or a hash conflict, a TCAM entry in a TCAM group of its own. The VXLAN overlay, storm control and
-// mirroring use them. No lock: callers hold the driver lock, the overlay also the vOLT lock.
+// S-VLAN mask or a hash conflict, a TCAM entry in a TCAM group of its own; and the egress entry that re-tags a
+// slot's frames in PON/ONU mapping. The VXLAN overlay, storm control and mirroring use them. No lock: callers hold the
+// driver lock, the overlay also the vOLT lock.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +27,16 @@ int switch_ctc_set_vxlan_uni_scl(int32_t unit, uint16_t gport, int32_t svlan, ui
                                  uint16_t fid, uint16_t logic_port, uint32_t type, uint16_t nexthop_id,
                                  uint16_t class_id, uint16_t vlan_ptr, uint32_t* entry_id);
 
-/// Uninstalls and removes an entry made by switch_ctc_set_vxlan_uni_scl, frees its id and, for a TCAM entry,
-/// destroys its group and frees the group id. The removal's result: on a failure the entry keeps its id.
+/// Adds and installs an egress entry that gives frames leaving `gport` in S-VLAN `svlan` the S-VLAN `svlan_add`,
+/// and sets the gport's egress lookup for it (whose failure is not the entry's). 0 with `*entry_id` written; -4 for
+/// a bad unit or a null `entry_id`; else the failing step's code with nothing left behind. Removed, like the
+/// others, by switch_ctc_delete_vxlan_uni_scl.
+int switch_ctc_set_vxlan_wqt_egress_scl(int32_t unit, uint16_t gport, uint32_t svlan, uint32_t svlan_add,
+                                        uint32_t* entry_id);
+
+/// Uninstalls and removes an entry made by switch_ctc_set_vxlan_uni_scl or switch_ctc_set_vxlan_wqt_egress_scl, frees
+/// its id and, for a TCAM entry, destroys its group and frees the group id. The removal's result: on a failure the
+/// entry keeps its id.
 int switch_ctc_delete_vxlan_uni_scl(uint32_t unit, uint32_t entry_id);
 
 /// The part of the delete that gives back a TCAM entry's own group, for callers that remove the entry themselves.

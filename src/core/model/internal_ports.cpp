@@ -150,8 +150,8 @@ int switch_ctc_bpe_mux_demux_set(uint32_t phy_gport_id, uint32_t vlan_base, uint
     const int status = ctc_bpe_set_port_extender(phy_gport_id, &on);
     if (status < 0) {
         REPORT(error,
-               "Failed! ctc_bpe_set_port_extender rv=%d phy_gport_id=0x%04x vlan_base=%u int_port_id_base=%u "
-               "num=%u\r\n",
+               "Failed! ctc_bpe_set_port_extender rv=%d phy_gport_id=0x%04x vlan_base=%d int_port_id_base=%d "
+               "num=%d\r\n",
                status, phy_gport_id, vlan_base, int_port_id_base, num);
     }
     for (uint32_t lport = int_port_id_base; lport < int_port_id_base + num; ++lport) {
@@ -166,8 +166,8 @@ int switch_ctc_bpe_mux_demux_del(uint32_t phy_gport_id, uint32_t vlan_base, uint
     const int status = ctc_bpe_set_port_extender(phy_gport_id, &off);
     if (status < 0) {
         REPORT(volt,
-               "Failed! ctc_bpe_set_port_extender rv=%d phy_gport_id=0x%04x, vlan_base=%u, int_port_id_base=%u "
-               "num=%u\r\n",
+               "Failed! ctc_bpe_set_port_extender rv=%d phy_gport_id=0x%04x, vlan_base=%d, int_port_id_base=%d "
+               "num=%d\r\n",
                status, phy_gport_id, vlan_base, int_port_id_base, num);
     }
     return status;

@@ -60,7 +60,7 @@ uint8_t position_with_toggles(const UsedPositions& used, uint32_t index, uint32_
 
 int set_uncorrectly(int32_t log_port_id, uint32_t used_count, Site site = Site::here())
 {
-    REPORT_AT(site, Report::error, "error! port is set uncorrectly. log_port_id=%d, used_phy_gport_id_cnt=%u\r\n",
+    REPORT_AT(site, Report::error, "error! port is set uncorrectly. log_port_id=%d, used_phy_gport_id_cnt=%d\r\n",
               log_port_id, used_count);
     return SWITCH_E_INTERNAL;
 }
@@ -144,7 +144,7 @@ int switch_volt_port_physical_to_internal(uint32_t volt_id, uint32_t phy_gport_i
     switch_volt_phy_gport_entry* entry = nullptr;
     switch_volt_phy_gport_tab_get(static_cast<int32_t>(phy_gport_id), &entry);
     if (entry == nullptr || volt_id > kLastVolt || entry->int_port_id[volt_id] == 0) {
-        REPORT(warning, "Failed! volt(%u) physical(0x%04x) to internal\r\n", volt_id, phy_gport_id);
+        REPORT(warning, "Failed! volt(%d) physical(0x%04x) to internal\r\n", volt_id, phy_gport_id);
         return SWITCH_E_NOT_FOUND;
     }
     *int_lport = entry->int_port_id[volt_id];
@@ -155,11 +155,11 @@ int switch_volt_port_physical_to_internal_all(uint32_t phy_gport_id, uint32_t* g
 {
     switch_volt_phy_gport_entry* entry = nullptr;
     if (switch_volt_phy_gport_tab_get(static_cast<int32_t>(phy_gport_id), &entry) != SWITCH_E_NONE) {
-        REPORT(volt, "No such physical port(0x%04x)\r\n", phy_gport_id);
+        TRACE(volt, "No such physical port(0x%04x)\r\n", phy_gport_id);
         return SWITCH_E_NOT_FOUND;
     }
     if (entry->int_port_enabled == 0) {
-        REPORT(volt, "physical port(0x%04x) internal port disabled\r\n", phy_gport_id);
+        TRACE(volt, "physical port(0x%04x) internal port disabled\r\n", phy_gport_id);
         return SWITCH_E_PARAM;
     }
     uint32_t found = 0;
@@ -191,7 +191,7 @@ int switch_volt_port_logical_to_gport(uint32_t volt_id, int32_t log_port_id, uin
     if (switch_log_port_is_uplink(log_port_id) != 0 || switch_log_port_is_remote_uplink(log_port_id) != 0) {
         const int status = switch_port_logical_to_physical(log_port_id, gports, count);
         if (status < 0) {
-            REPORT(volt, "Error! logical_to_physical rv=%d log_port_id=%d", status, log_port_id);
+            TRACE(volt, "Error! logical_to_physical rv=%d log_port_id=%d", status, log_port_id);
         }
         return status;
     }

@@ -27,11 +27,12 @@ constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 constinit std::array<uint32_t, kVoltIdCount> g_switch_volt_vlan_range_min{};
 constinit std::array<uint32_t, kVoltIdCount> g_switch_volt_vlan_range_max{};
 
-int check_volt_port_vlan(uint32_t volt_id, int32_t log_port_id, uint32_t vid)
+/// Reported in the name of the operation at `site`.
+int check_volt_port_vlan(uint32_t volt_id, int32_t log_port_id, uint32_t vid, Site site = Site::here())
 {
-    TRY(check_range("volt_id", volt_id, 0, kLastHostVolt));
-    TRY(check_range("log_port_id", log_port_id, kFirstLogPort, kLastLogPort));
-    return check_range("vlan", vid, kFirstVlan, kLastVlan);
+    TRY(check_range("volt_id", volt_id, 0, kLastHostVolt, site));
+    TRY(check_range("log_port_id", log_port_id, kFirstLogPort, kLastLogPort, site));
+    return check_range("vlan", vid, kFirstVlan, kLastVlan, site);
 }
 
 bool lends_vlan_to(int32_t log_port_id, uint32_t vid, uint32_t volt_id)
@@ -102,8 +103,9 @@ int reuse_sharing_entry(uint32_t entry_id, uint16_t fid)
     return switch_ctc_scl_entry_install(entry_id);
 }
 
-/// The entry through which an uplink lends the VLAN to the vOLT's FID.
-int add_sharing_entry(int32_t log_port_id, uint32_t vid, uint16_t fid)
+/// The entry through which an uplink lends the VLAN to the vOLT's FID. Failures are reported in the name of the
+/// join at `site`.
+int add_sharing_entry(int32_t log_port_id, uint32_t vid, uint16_t fid, Site site = Site::here())
 {
     uint32_t left = 0;
     switch_log_port_tab_vlan_map_volt_scl_entry_id_get(log_port_id, vid, &left);
@@ -112,22 +114,22 @@ int add_sharing_entry(int32_t log_port_id, uint32_t vid, uint16_t fid)
     }
     uint32_t entry_id = 0;
     if (const int status = switch_scl_entry_id_alloc(&entry_id); status != 0) {
-        REPORT(error, "alloc scl entry id for uplink port %d volt share fail!\n\r", log_port_id);
+        REPORT_AT(site, Report::error, "alloc scl entry id for uplink port %d volt share fail!\n\r", log_port_id);
         return status;
     }
     PortGports gports;
     if (const int status = switch_port_gports(log_port_id, &gports); status != 0) {
-        REPORT(error, "log_port_id %d to phy fail!\n\r", log_port_id);
+        REPORT_AT(site, Report::error, "log_port_id %d to phy fail!\n\r", log_port_id);
         switch_scl_entry_id_free(entry_id);
         return status;
     }
     const uint32_t class_id = static_cast<uint16_t>(log_port_id + kUplinkShareClassOffset);
     const int status = switch_ctc_port_vlan_map_volt_scl_set(entry_id, class_id, static_cast<uint16_t>(vid), fid);
     if (status == CTC_E_ENTRY_EXIST) {
-        REPORT(warning, "scl entry for uplink volt share exist\n\r");
+        REPORT_AT(site, Report::warning, "scl entry for uplink volt share exist\n\r");
     } else if (status != 0) {
-        REPORT(error, "add scl for uplink port %d gport 0x%x vlan %d volt share fail!\n\r", log_port_id,
-               gports.empty() ? 0 : gports.front(), vid);
+        REPORT_AT(site, Report::error, "add scl for uplink port %d gport 0x%x vlan %d volt share fail!\n\r",
+                  log_port_id, gports.empty() ? 0 : gports.front(), vid);
     }
     if (status != 0) {
         switch_scl_entry_id_free(entry_id);
@@ -138,14 +140,16 @@ int add_sharing_entry(int32_t log_port_id, uint32_t vid, uint16_t fid)
     return SWITCH_E_NONE;
 }
 
-/// On the master, a FID that has lost its last member goes: its chip state, its number and its announcement.
-int release_if_unused(uint32_t volt_id, uint32_t vid, uint16_t fid)
+/// On the master, a FID that has lost its last member goes: its chip state, its number and its announcement. A
+/// failure is reported in the name of the leave at `site`.
+int release_if_unused(uint32_t volt_id, uint32_t vid, uint16_t fid, Site site = Site::here())
 {
     if (ysn_GetSmuState() != YSN_SMU_STATE_MASTER || switch_fid_tab_has_member_port(fid) != 0) {
         return SWITCH_E_NONE;
     }
     if (const int status = switch_ctc_fid_destory(volt_id, vid, fid); status != 0) {
-        REPORT(error, "switch_ctc_fid_destory volt %d vlan %d fid %d fail rv %d\n\r", volt_id, vid, fid, status);
+        REPORT_AT(site, Report::error, "switch_ctc_fid_destory volt %d vlan %d fid %d fail rv %d\n\r", volt_id, vid,
+                  fid, status);
         return status;
     }
     switch_fid_free(fid);
@@ -257,7 +261,7 @@ int switch_volt_del_on_port(uint32_t volt_id, int32_t log_port_id)
     return SWITCH_E_NONE;
 }
 
-int switch_volt_uplink_share_entry_del(int32_t log_port_id, uint32_t vid)
+int switch_volt_uplink_share_entry_del(int32_t log_port_id, uint32_t vid, Site site)
 {
     uint32_t entry_id = 0;
     switch_log_port_tab_vlan_map_volt_scl_entry_id_get(log_port_id, vid, &entry_id);
@@ -268,7 +272,7 @@ int switch_volt_uplink_share_entry_del(int32_t log_port_id, uint32_t vid)
     TRACE(volt, "del uplink volt share scl(%d)\r\n", entry_id);
     switch_ctc_scl_entry_uninstall(entry_id);
     if (const int status = switch_ctc_scl_entry_remove(entry_id); status != 0) {
-        REPORT(error, "remove scl %d fail!\n\r", entry_id);
+        REPORT_AT(site, Report::error, "remove scl %d fail!\n\r", entry_id);
         return status;
     }
     switch_scl_entry_id_free(entry_id);

@@ -7,6 +7,8 @@
 // over a port's vOLTs take it themselves, inside the driver lock. The bridge hooks run under both locks.
 #pragma once
 
+#include "base/site.h"
+
 #include <cstdint>
 
 /// Joins the VLAN in the port's vOLTs: a slot port in all of them, 1 to 7 and then 0; an uplink in the lowest of
@@ -30,8 +32,9 @@ int switch_volt_port_vlan_set_on_all_volt(int32_t log_port_id, uint32_t vid);
 int switch_volt_del_on_port(uint32_t volt_id, int32_t log_port_id);
 
 /// Releases the SCL entry through which the uplink lends the VLAN, if it has one, and notes it gone in the VLAN
-/// map; the VLAN stays lent. 0, or the SDK's code when the entry cannot be removed.
-int switch_volt_uplink_share_entry_del(int32_t log_port_id, uint32_t vid);
+/// map; the VLAN stays lent. 0, or the SDK's code when the entry cannot be removed, reported in the name of the
+/// operation at `site`.
+int switch_volt_uplink_share_entry_del(int32_t log_port_id, uint32_t vid, Site site = Site::here());
 
 /// 1 when the port is a member of the FID of (vOLT, VLAN), 0 when not; -18 for a port outside 1 to 41, -7 when the
 /// pair has no FID.

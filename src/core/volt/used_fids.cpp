@@ -20,15 +20,11 @@ switch_volt_used_fid_entry* record_of(uint16_t fid)
     return entry;
 }
 
-int check_member_port(int32_t log_port_id)
+/// Marks the port a member of the FID (1) or not (0); a bad port is reported in the name of the operation at
+/// `site`.
+int set_member_port(uint16_t fid, int32_t log_port_id, uint8_t member, Site site = Site::here())
 {
-    return check_range("log_port_id", log_port_id, kFirstLogPort, kLastLogPort);
-}
-
-/// Marks the port a member of the FID (1) or not (0).
-int set_member_port(uint16_t fid, int32_t log_port_id, uint8_t member)
-{
-    TRY(check_member_port(log_port_id));
+    TRY(check_range("log_port_id", log_port_id, kFirstLogPort, kLastLogPort, site));
     switch_volt_used_fid_entry* entry = record_of(fid);
     if (entry == nullptr) {
         return SWITCH_E_NOT_FOUND;

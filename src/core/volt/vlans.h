@@ -19,7 +19,8 @@ int switch_ctc_destroy_vlan(uint32_t unit, uint16_t vid);
 
 /// Joins the port to VLAN `vid` (1 to 4095) tagged for a non-zero `tag`; VLAN 0 switches the port's VLAN 0 mode on.
 /// 0 without action for a port above 41 or without work mode; -4 for a port below 1 or a VLAN above 4095; the
-/// code of a failed chip step (the vOLT model is then not told).
+/// code of a failed chip step (the vOLT model is then not told), or the first failure of the vOLTs' joins (the
+/// port's untagged VLAN then stays as it was).
 int switch_ctc_add_port_vlan(uint32_t unit, int32_t port, uint16_t vid, uint32_t tag);
 /// Takes the port out of the VLAN; one that leaves its untagged VLAN is untagged in VLAN 4088 again. As the add.
 int switch_ctc_delete_port_vlan(uint32_t unit, int32_t port, uint16_t vid);

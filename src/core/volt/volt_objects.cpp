@@ -24,26 +24,27 @@ namespace {
 constexpr int32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 constexpr uint8_t kUplinkClassLookup = 0;
 
-/// The object checks: -4, 0 for a port that needs nothing (`*done`), else 0 to go on.
-int check_object(int32_t volt_id, int32_t log_port_id, bool* done)
+/// The object checks, reported in the name of the object at `site`: -4, 0 for a port that needs nothing
+/// (`*done`), else 0 to go on.
+int check_object(int32_t volt_id, int32_t log_port_id, bool* done, Site site)
 {
     TRACE(volt, "volt_id=%d, log_port_id=%d\r\n", volt_id, log_port_id);
     *done = log_port_id > kLastLogPort;
     if (*done) {
         return SWITCH_E_NONE;
     }
-    TRY(check_range("volt_id", volt_id, 0, kLastHostVolt));
-    TRY(check_min("log_port_id", log_port_id, kFirstLogPort));
+    TRY(check_range("volt_id", volt_id, 0, kLastHostVolt, site));
+    TRY(check_min("log_port_id", log_port_id, kFirstLogPort, site));
     *done = switch_log_port_is_remote(log_port_id) != 0;
     return SWITCH_E_NONE;
 }
 
 /// The checks of both objects, then `change(vOLT, whether the port is a member)` under the vOLT lock. 0 or -4.
 template <typename Change>
-int on_object(int32_t volt_id, int32_t log_port_id, Change change)
+int on_object(int32_t volt_id, int32_t log_port_id, Change change, Site site = Site::here())
 {
     bool done = false;
-    TRY(check_object(volt_id, log_port_id, &done));
+    TRY(check_object(volt_id, log_port_id, &done, site));
     if (done) {
         return SWITCH_E_NONE;
     }

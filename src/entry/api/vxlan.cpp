@@ -1,7 +1,11 @@
 // The VXLAN entries.
 #include "entry/api/frame.h"
 #include "features/vxlan/endpoint.h"
+#include "features/vxlan/qos_remap.h"
+#include "features/vxlan/remote_vteps.h"
 #include "features/vxlan/static_macs.h"
+#include "features/vxlan/tunnel_mappings.h"
+#include "features/vxlan/vnis.h"
 
 #include <oltswitch/vxlan.h>
 
@@ -27,4 +31,70 @@ int hw_driver_add_vxlan_nni_static_mac(uint32_t unit, const uint8_t* mac, uint32
 int hw_driver_delete_vxlan_nni_static_mac(uint32_t unit, const uint8_t* mac, uint32_t vni)
 {
     return api::locked(Report::error, [&] { return switch_delete_vxlan_nni_static_mac(unit, mac, vni); });
+}
+
+// VNIs, their mappings, their remote endpoints and their QoS remapping.
+
+int hw_driver_create_vxlan_vni(uint32_t unit, uint32_t vni, uint32_t type, uint32_t outer_vlan, uint32_t inner_vlan_tag)
+{
+    return api::locked(Report::error, [&] {
+        return switch_ctc_create_vxlan_vni(static_cast<int32_t>(unit), vni, static_cast<int32_t>(type), outer_vlan,
+                                           inner_vlan_tag);
+    });
+}
+
+int hw_driver_delete_vxlan_vni(uint32_t unit, uint32_t vni)
+{
+    return api::locked(Report::error, [&] { return switch_delete_vxlan_vni(unit, vni); });
+}
+
+int hw_driver_add_vxlan_tunnel_mapping(uint32_t unit, uint32_t vni, uint32_t volt_id, uint32_t port, uint32_t svlan,
+                                       uint32_t svlan_mask, uint32_t cvlan, uint32_t type)
+{
+    // Every gport of the port, unless the setting of the slot ports names one.
+    constexpr uint32_t kAllGports = 0;
+    return api::locked(Report::error, [&] {
+        return switch_add_vxlan_tunnel_mapping(unit, vni, static_cast<int32_t>(volt_id), static_cast<int32_t>(port),
+                                               svlan, svlan_mask, cvlan, type, kAllGports);
+    });
+}
+
+int hw_driver_delete_vxlan_tunnel_mapping(uint32_t unit, uint32_t vni, uint32_t volt_id, uint32_t port, uint32_t svlan,
+                                          uint32_t svlan_mask, uint32_t cvlan, uint32_t type)
+{
+    return api::locked(Report::error, [&] {
+        return switch_delete_vxlan_tunnel_mapping(unit, vni, static_cast<int32_t>(volt_id), static_cast<int32_t>(port),
+                                                  svlan, svlan_mask, cvlan, type);
+    });
+}
+
+int hw_driver_add_vxlan_tunnel_bum_entry(uint32_t unit, uint32_t port_type, uint32_t port, uint32_t vni,
+                                         uint32_t outer_vlan, const uint32_t* outer_dip, const uint8_t* outer_dmac)
+{
+    return api::locked(Report::error, [&] {
+        return switch_vxlan_tunnel_add_nni_bum_entry(static_cast<int32_t>(unit), port_type, low16(port), vni,
+                                                     static_cast<int32_t>(outer_vlan), outer_dip, outer_dmac);
+    });
+}
+
+int hw_driver_delete_vxlan_tunnel_bum_entry(uint32_t unit, uint32_t vni, uint32_t outer_vlan, const uint32_t* outer_dip)
+{
+    return api::locked(Report::error, [&] {
+        return switch_ctc_delete_vxlan_tunnel_bum_entry(static_cast<int32_t>(unit), vni,
+                                                        static_cast<int32_t>(outer_vlan), outer_dip);
+    });
+}
+
+int hw_driver_add_vxlan_qos_remap(uint32_t unit, uint32_t vni, uint32_t direction, uint32_t remap_type, uint32_t value1,
+                                  uint32_t value2)
+{
+    return api::locked(Report::error,
+                       [&] { return switch_add_vxlan_qos_remap(unit, vni, direction, remap_type, value1, value2); });
+}
+
+int hw_driver_delete_vxlan_qos_remap(uint32_t unit, uint32_t vni, uint32_t direction, uint32_t remap_type,
+                                     uint32_t value1, uint32_t value2)
+{
+    return api::locked(Report::error,
+                       [&] { return switch_delete_vxlan_qos_remap(unit, vni, direction, remap_type, value1, value2); });
 }

@@ -102,4 +102,15 @@ inline int print_result(Terminal* vty, int status)
     return kDone;
 }
 
+/// Ends a command that prints "OK!" for 0, else the failure's code.
+inline int print_outcome(Terminal* vty, int status)
+{
+    if (status != SWITCH_E_NONE) {
+        print_to(vty, "fail! rv = %d\r\n", status);
+    } else {
+        print_to(vty, "OK!\r\n");
+    }
+    return kDone;
+}
+
 } // namespace cli

@@ -14,17 +14,6 @@
 
 namespace {
 
-/// "OK!" or the failure's code.
-int print_outcome(Terminal* vty, int status)
-{
-    if (status != SWITCH_E_NONE) {
-        print_to(vty, "fail! rv = %d\r\n", status);
-    } else {
-        print_to(vty, "OK!\r\n");
-    }
-    return cli::kDone;
-}
-
 /// The four chip ports that an expansion card's port runs 10GKR on.
 constexpr uint32_t kExpansionCardGports = 4;
 
@@ -98,7 +87,7 @@ COMMAND(cl_switch_set_fdb_expansion_port_cmd, cl_switch_set_fdb_expansion_port_f
         }
         role = SWITCH_EXPANSION_CARD;
     }
-    return print_outcome(vty, switch_ctc_set_port_expansion_type(port, role));
+    return cli::print_outcome(vty, switch_ctc_set_port_expansion_type(port, role));
 }
 
 COMMAND(cl_switch_set_fdb_expansion_en_cmd, cl_switch_set_fdb_expansion_en_func,
@@ -107,7 +96,7 @@ COMMAND(cl_switch_set_fdb_expansion_en_cmd, cl_switch_set_fdb_expansion_en_func,
 {
     constexpr cli::Choice<int32_t> kModes[] = {{"enable", 1}, {"disable", 0}, {"acl", 2}};
     const int32_t en = words.choice(0, kModes).value_or(0);
-    return print_outcome(vty, cli::locked([&] { return switch_ctc_enable_external_fdb_expansion(en); }));
+    return cli::print_outcome(vty, cli::locked([&] { return switch_ctc_enable_external_fdb_expansion(en); }));
 }
 
 COMMAND(cl_switch_set_vlan_translate_expansion_en_cmd, cl_switch_set_vlan_translate_expansion_en_func,
@@ -115,7 +104,7 @@ COMMAND(cl_switch_set_vlan_translate_expansion_en_cmd, cl_switch_set_vlan_transl
         "Execute switch configuration.\nenable external-vlan-translate-expansion .\nenable.\ndisable.\n")
 {
     const int32_t en = words.is(0, "enable") ? 1 : 0;
-    return print_outcome(vty, cli::locked([&] { return switch_ctc_enable_external_vlan_xlate_expansion(en); }));
+    return cli::print_outcome(vty, cli::locked([&] { return switch_ctc_enable_external_vlan_xlate_expansion(en); }));
 }
 
 COMMAND(cl_switch_set_mac_limit_fake_cmd, cl_switch_set_mac_limit_fake_func, "set mac-limit <limit>",
@@ -136,11 +125,11 @@ COMMAND(cl_switch_set_port_vlan_mac_redirect_cmd, cl_switch_set_port_vlan_mac_re
     if (!macs) {
         return cli::kDone;
     }
-    return print_outcome(vty, cli::locked([&] {
-                             return switch_ctc_vlan_xlate_test_mac_vlan_range_redirect_to_port(
-                                 0, static_cast<int32_t>(words.number(kSourcePort)),
-                                 static_cast<int32_t>(words.number(kDestinationPort)), macs->smac.data(),
-                                 macs->smac_mask.data(), macs->dmac.data(), macs->dmac_mask.data(), words.number(kVlan),
-                                 words.number(kVlanMask));
-                         }));
+    return cli::print_outcome(vty, cli::locked([&] {
+                                  return switch_ctc_vlan_xlate_test_mac_vlan_range_redirect_to_port(
+                                      0, static_cast<int32_t>(words.number(kSourcePort)),
+                                      static_cast<int32_t>(words.number(kDestinationPort)), macs->smac.data(),
+                                      macs->smac_mask.data(), macs->dmac.data(), macs->dmac_mask.data(),
+                                      words.number(kVlan), words.number(kVlanMask));
+                              }));
 }

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
-#include <cstdlib>
 
 namespace {
 
@@ -27,12 +25,6 @@ int print_test_result(Terminal* vty, int status)
     }
     print_to(vty, "return OK!\r\n");
     return cli::kDone;
-}
-
-/// A decimal word as the C library's atoi reads it, with a value out of range held at the nearest bound.
-int decimal_of(const char* word)
-{
-    return static_cast<int>(std::clamp<long>(std::strtol(word, nullptr, 10), INT_MIN, INT_MAX));
 }
 
 bool is_log_port(int port)
@@ -53,7 +45,7 @@ COMMAND(cl_test_mac_depth_cmd, cl_test_mac_depth_func,
         "the first port .\n\rportno,1-28 .\n\rthe second port .\n\rportno,1-28 .\n\rwatch port,the port watch .\n\r"
         "portno .\n\r")
 {
-    const std::array<int, 3> ports{decimal_of(words.text(0)), decimal_of(words.text(1)), decimal_of(words.text(2))};
+    const std::array<int, 3> ports{words.decimal(0), words.decimal(1), words.decimal(2)};
     for (const int port : ports) {
         if (!is_log_port(port)) {
             return print_test_result(vty, SWITCH_E_PARAM);
@@ -85,7 +77,7 @@ COMMAND(cl_test_no_mac_depth_cmd, cl_test_no_mac_depth_func, "set mac depth test
 COMMAND(cl_set_mac_number_cmd, cl_set_mac_number_func, "set mac depth test mac_number <mac_number>",
         "set mac depth .\nset mac depth .\nset mac depth .\n\rset mac depth .\n\rset mac number.\r\nmac number.\r\n")
 {
-    mac_depth = decimal_of(words.text(0));
+    mac_depth = words.decimal(0);
     return cli::kDone;
 }
 

@@ -1,9 +1,18 @@
 #include "entry/cli/words.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace cli {
+
+int Words::decimal(int index) const
+{
+    constexpr int kDecimal = 10;
+    return static_cast<int>(std::clamp<long>(std::strtol(text(index), nullptr, kDecimal), INT_MIN, INT_MAX));
+}
 
 std::optional<uint32_t> Words::ipv4(int index) const
 {

@@ -37,6 +37,8 @@ public:
     const char* text(int index) const { return has(index) ? words_[index] : ""; }
     bool is(int index, std::string_view keyword) const { return text(index) == keyword; }
     uint32_t number(int index) const { return str_to_ui(text(index)); }
+    /// A signed decimal word as the C library's atoi reads it, a value out of range held at the nearest bound.
+    int decimal(int index) const;
 
     /// Nothing when the word is no MAC address.
     std::optional<Mac> mac(int index) const

@@ -11,6 +11,7 @@
 #include "core/volt/used_fids.h"
 #include "features/fdb/query.h"
 #include "features/mpls/l2vpn_records.h"
+#include "features/vxlan/fdb_conversion.h"
 
 #include <cstring>
 
@@ -73,8 +74,24 @@ bool vpls_entry_into(const ctc_l2_addr_t& entry, switch_fdb_batch_entry* record)
     return true;
 }
 
-/// One entry into its batch record. A VXLAN FID's entry would take the overlay's translation, which the driver
-/// does not have yet: it is read as one the overlay cannot translate.
+/// The VLAN, port and type of an entry of a VNI's FID as the overlay names them; false, the record untouched,
+/// when no interface explains it.
+bool vxlan_entry_into(const ctc_l2_addr_t& entry, switch_fdb_batch_entry* record)
+{
+    uint32_t vlan = 0;
+    uint32_t port = 0;
+    uint32_t type = 0;
+    if (switch_ctc_convert_vxlan_fdb_entry(&entry, &vlan, &port, &type) != SWITCH_E_NONE) {
+        return false;
+    }
+    record->vid = static_cast<uint16_t>(vlan);
+    record->port = port;
+    record->type = static_cast<uint8_t>(type);
+    record->static_flag = (entry.flag & CTC_L2_FLAG_IS_STATIC) != 0 ? 1 : 0;
+    return true;
+}
+
+/// One entry into its batch record.
 void entry_into(uint32_t unit, const ctc_l2_addr_t& entry, uint32_t port_type, switch_fdb_batch_entry* record)
 {
     std::memcpy(record->mac, entry.mac, sizeof record->mac);
@@ -86,6 +103,9 @@ void entry_into(uint32_t unit, const ctc_l2_addr_t& entry, uint32_t port_type, s
         record->vid = static_cast<uint16_t>(vlan);
         record->volt = static_cast<int16_t>(volt_id);
         record->vni = vni;
+        if (vlan == 0 && entry.fid != 0 && vxlan_entry_into(entry, record)) {
+            return;
+        }
     } else {
         record->vid = entry.fid;
         record->volt = 0;

@@ -10,6 +10,7 @@
 #include "core/volt/used_fids.h"
 #include "features/fdb/mac_trace.h"
 #include "features/fdb/query.h"
+#include "features/vxlan/fdb_conversion.h"
 
 #include <ctc/fdb.h>
 
@@ -92,6 +93,23 @@ void port_of(Gport gport, switch_fdb_entry* pentry)
     pentry->port_type = SWITCH_PORT_TYPE_LOGIC;
 }
 
+/// An entry of a VNI's FID in the overlay's terms; false, `pentry` untouched, when no interface explains it.
+bool vxlan_entry_into(const ctc_l2_addr_t& entry, switch_fdb_entry* pentry)
+{
+    uint32_t vlan = 0;
+    uint32_t port = 0;
+    uint32_t port_type = 0;
+    if (switch_ctc_convert_vxlan_fdb_entry(&entry, &vlan, &port, &port_type) != SWITCH_E_NONE) {
+        return false;
+    }
+    pentry->vid = static_cast<uint16_t>(vlan);
+    pentry->volt_id = 0;
+    pentry->port = port;
+    pentry->port_type = static_cast<uint8_t>(port_type);
+    pentry->static_flag = (entry.flag & CTC_L2_FLAG_IS_STATIC) != 0 ? 1 : 0;
+    return true;
+}
+
 } // namespace
 
 int fdb_table_capacity(uint32_t* capacity)
@@ -142,8 +160,9 @@ int switch_ctc_get_fdb_entry_by_index(uint32_t unit, int32_t index, switch_fdb_e
     uint32_t volt_id = 0;
     uint32_t vlan = 0;
     if (fid_owner(entry.fid, &volt_id, &vlan)) {
-        // A VXLAN FID (VLAN 0) would take the VXLAN overlay's translation, which the driver does not have yet; the
-        // entry is read as one that the overlay cannot translate.
+        if (vlan == 0 && entry.fid != 0 && vxlan_entry_into(entry, pentry)) {
+            return SWITCH_E_NONE;
+        }
         pentry->vid = static_cast<uint16_t>(vlan);
         pentry->volt_id = volt_id;
         if (vlan == VLAN_4088 && is_fake_vlan0(volt_id, entry.mac)) {

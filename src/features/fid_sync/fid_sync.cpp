@@ -25,14 +25,15 @@ namespace {
 constexpr uint32_t kLastFidType = SWITCH_FID_TYPE_VXLAN;
 constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 
-int check_owner(uint32_t type, uint32_t volt_id, uint32_t vid)
+/// Reported in the name of the operation at `site`.
+int check_owner(uint32_t type, uint32_t volt_id, uint32_t vid, Site site = Site::here())
 {
-    TRY(check_range("type", type, 0, kLastFidType));
+    TRY(check_range("type", type, 0, kLastFidType, site));
     if (type != SWITCH_FID_TYPE_VLAN) {
         return SWITCH_E_NONE;
     }
-    TRY(check_range("vid", vid, kFirstVlan, kLastVlan));
-    return check_range("volt_id", volt_id, 0, kLastHostVolt);
+    TRY(check_range("vid", vid, kFirstVlan, kLastVlan, site));
+    return check_range("volt_id", volt_id, 0, kLastHostVolt, site);
 }
 
 /// On the standby card, a synchronised vOLT-0 FID takes the VLAN's learning settings.
@@ -59,22 +60,23 @@ void for_each_sharing_entry(uint32_t volt_id, uint32_t vid, Visit visit)
     }
 }
 
-/// The member ports of a FID's record, or none when it has no record.
-std::array<uint8_t, kLogPortCount> members_of(uint16_t fid)
+/// The member ports of a FID's record, or none when it has no record (reported in the name of the move at `site`).
+std::array<uint8_t, kLogPortCount> members_of(uint16_t fid, Site site = Site::here())
 {
     std::array<uint8_t, kLogPortCount> members{};
     switch_volt_used_fid_entry* entry = nullptr;
     if (const int status = switch_volt_used_fid_tab_get(fid, &entry); status != 0) {
-        REPORT(error, "current fid %d tabled get fail rv=%d\n\r", fid, status);
+        REPORT_AT(site, Report::error, "current fid %d tabled get fail rv=%d\n\r", fid, status);
         return members;
     }
     std::copy(std::begin(entry->member_port), std::end(entry->member_port), members.begin());
     return members;
 }
 
-/// The members of (vOLT, VLAN) join FID `to`'s record and flooding, and the sharing entries point to it.
+/// The members of (vOLT, VLAN) join FID `to`'s record and flooding, and the sharing entries point to it. A
+/// report names the operation at `site`, not the walk's body.
 void carry_over(uint32_t volt_id, uint32_t vid, const std::array<uint8_t, kLogPortCount>& members, uint16_t from,
-                uint16_t to)
+                uint16_t to, Site site = Site::here())
 {
     for (LogPort port = kFirstLogPort; port <= kLastLogPort; ++port) {
         if (members[port] == 0) {
@@ -86,14 +88,13 @@ void carry_over(uint32_t volt_id, uint32_t vid, const std::array<uint8_t, kLogPo
             switch_ctc_volt_l2_vlan_default_entry_log_port_set(to, volt_id, port);
         }
     }
-    const Site site = Site::here(); // a report from the walk below names this function, not the walk's body
     for_each_sharing_entry(volt_id, vid, [&](LogPort port, uint32_t entry_id) {
         if (from != to && switch_ctc_volt_scl_update(entry_id, to) != 0) {
             // Left as it is, the entry would steer the lent VLAN into the FID that the VLAN has just given up.
             REPORT_AT(site, Report::error,
                       "uplink port %d vlan %d volt share entry %d not moved to fid %d, removed\n\r", port, vid,
                       entry_id, to);
-            switch_volt_uplink_share_entry_del(port, vid);
+            switch_volt_uplink_share_entry_del(port, vid, site);
             return;
         }
         switch_ctc_scl_entry_install(entry_id);
@@ -119,23 +120,26 @@ int move_chip_state(uint32_t volt_id, uint32_t vid, uint16_t current, uint16_t f
     return SWITCH_E_NONE;
 }
 
+// The steps of switch_ctc_set_fid below report in its name, at `site`.
+
 /// Gives (vOLT, VLAN) its chip state in FID `fid`, which has just been taken for it.
-int create_vlan_fid(uint32_t volt_id, uint32_t vid, uint16_t fid)
+int create_vlan_fid(uint32_t volt_id, uint32_t vid, uint16_t fid, Site site)
 {
     TRACE(volt, "create the specified volt vlan fid\n\r");
     if (const int status = switch_ctc_fid_create(volt_id, vid, fid); status != 0) {
-        REPORT(error, "switch_ctc_fid_create volt %d vlan %d fid %d fail rv %d\n\r", volt_id, vid, fid, status);
+        REPORT_AT(site, Report::error, "switch_ctc_fid_create volt %d vlan %d fid %d fail rv %d\n\r", volt_id, vid, fid,
+                  status);
         return status;
     }
     return SWITCH_E_NONE;
 }
 
 /// Binds the VNI to FID `fid`, which has just been taken for it.
-int create_vni_fid(uint32_t vni, uint16_t fid)
+int create_vni_fid(uint32_t vni, uint16_t fid, Site site)
 {
     TRACE(volt, "create the specified volt vni fid\n\r");
     if (const int status = switch_vxlan_create_fid(vni, fid); status != 0) {
-        REPORT(error, "switch_vxlan_create_fid vni %d fid %d fail rv %d\n\r", vni, fid, status);
+        REPORT_AT(site, Report::error, "switch_vxlan_create_fid vni %d fid %d fail rv %d\n\r", vni, fid, status);
         return status;
     }
     return SWITCH_E_NONE;
@@ -150,11 +154,12 @@ int current_fid_of(uint32_t type, uint32_t volt_id, uint32_t vid, uint32_t vni, 
 
 /// Puts the owner on FID `fid`, just taken for it: a move from `current`, or a new FID when it has none. On
 /// failure `fid` is given back.
-int settle_on(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint32_t vni, uint16_t fid, bool move)
+int settle_on(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint32_t vni, uint16_t fid, bool move,
+              Site site)
 {
     const int status = move                           ? switch_modify_fid(unit, type, volt_id, vid, vni, fid)
-                       : type == SWITCH_FID_TYPE_VLAN ? create_vlan_fid(volt_id, vid, fid)
-                                                      : create_vni_fid(vni, fid);
+                       : type == SWITCH_FID_TYPE_VLAN ? create_vlan_fid(volt_id, vid, fid, site)
+                                                      : create_vni_fid(vni, fid, site);
     uint16_t now = 0;
     // A VNI whose move failed only on the new flood entry forwards in `fid` all the same, which it then keeps.
     const bool kept = type == SWITCH_FID_TYPE_VXLAN && current_fid_of(type, volt_id, vid, vni, &now) == 0 && now == fid;
@@ -165,7 +170,7 @@ int settle_on(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint
 }
 
 /// A number that the FID pool refuses and no owner holds.
-int not_a_fid(uint32_t volt_id, uint32_t vid, uint32_t fid, Site site = Site::here())
+int not_a_fid(uint32_t volt_id, uint32_t vid, uint32_t fid, Site site)
 {
     REPORT_AT(site, Report::error, "for volt %d vlan %d, group id %d has been used but not for fid\n\r", volt_id, vid,
               fid);
@@ -173,11 +178,11 @@ int not_a_fid(uint32_t volt_id, uint32_t vid, uint32_t fid, Site site = Site::he
 }
 
 /// Renumbers the other owner of `fid` to a new FID, which frees `fid`.
-int displace_owner(uint32_t unit, uint32_t volt_id, uint32_t vid, uint16_t fid)
+int displace_owner(uint32_t unit, uint32_t volt_id, uint32_t vid, uint16_t fid, Site site)
 {
     switch_volt_used_fid_entry* owner = nullptr;
     if (switch_volt_used_fid_tab_get(fid, &owner) != 0) {
-        return not_a_fid(volt_id, vid, fid);
+        return not_a_fid(volt_id, vid, fid, site);
     }
     const switch_volt_used_fid_entry other = *owner;
     TRACE(volt, "fid %d has been used by type %d volt %d vlan %d vni %d\n\r", fid, other.type, other.volt_id,
@@ -185,15 +190,15 @@ int displace_owner(uint32_t unit, uint32_t volt_id, uint32_t vid, uint16_t fid)
     uint16_t renumbered = 0;
     if (const int status = switch_fid_alloc(other.type, other.volt_id, other.vlan, other.vni, &renumbered);
         status != 0) {
-        REPORT(error, "allocate new fid for type %d volt %d vlan %d vni %d failed\n\r", other.type, other.volt_id,
-               other.vlan, other.vni);
+        REPORT_AT(site, Report::error, "allocate new fid for type %d volt %d vlan %d vni %d failed\n\r", other.type,
+                  other.volt_id, other.vlan, other.vni);
         return status;
     }
     TRACE(volt, "allocate new fid %d\n\r", renumbered);
     if (const int status = switch_modify_fid(unit, other.type, other.volt_id, other.vlan, other.vni, renumbered);
         status != 0) {
-        REPORT(error, "switch_modify_fid type %d volt %d vlan %d vni %d failed fid %d\n\r", other.type, other.volt_id,
-               other.vlan, other.vni, renumbered);
+        REPORT_AT(site, Report::error, "switch_modify_fid type %d volt %d vlan %d vni %d failed fid %d\n\r", other.type,
+                  other.volt_id, other.vlan, other.vni, renumbered);
         switch_fid_free(renumbered);
         return status;
     }
@@ -201,26 +206,28 @@ int displace_owner(uint32_t unit, uint32_t volt_id, uint32_t vid, uint16_t fid)
 }
 
 /// The body of switch_ctc_set_fid under the vOLT lock, once the owner has a FID other than `fid` or none.
-int force_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint32_t vni, uint16_t fid, bool move)
+int force_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint32_t vni, uint16_t fid, bool move,
+              Site site)
 {
     if (switch_fid_occupy(type, volt_id, vid, vni, fid) == 0) {
         if (move) {
             TRACE(volt, "modify to specified fid\n\r");
         }
-        return settle_on(unit, type, volt_id, vid, vni, fid, move);
+        return settle_on(unit, type, volt_id, vid, vni, fid, move, site);
     }
-    TRY(displace_owner(unit, volt_id, vid, fid));
+    TRY(displace_owner(unit, volt_id, vid, fid, site));
     if (const int status = switch_fid_occupy(type, volt_id, vid, vni, fid); status != 0) {
-        REPORT(error, "switch_fid_occupy type %d volt %d vlan %d vni %d fid %d fail rv %d", type, volt_id, vid, vni,
-               fid, status);
+        REPORT_AT(site, Report::error, "switch_fid_occupy type %d volt %d vlan %d vni %d fid %d fail rv %d", type,
+                  volt_id, vid, vni, fid, status);
         return status;
     }
     if (move) {
         TRACE(volt, "modify the specified volt vlan or vni to the specified fid\n\r");
     }
-    const int status = settle_on(unit, type, volt_id, vid, vni, fid, move);
+    const int status = settle_on(unit, type, volt_id, vid, vni, fid, move, site);
     if (status != 0 && move) {
-        REPORT(error, "switch_modify_fid volt %d vlan %d fid %d fail rv %d", volt_id, vid, fid, status);
+        REPORT_AT(site, Report::error, "switch_modify_fid volt %d vlan %d fid %d fail rv %d", volt_id, vid, fid,
+                  status);
     }
     return status;
 }
@@ -232,7 +239,7 @@ int switch_ctc_set_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t 
     TRY(check_owner(type, volt_id, vid));
     TRACE(volt, "\n\runit %d type %d volt_id %d vid %d vni %d fid %d", unit, type, volt_id, vid, vni, fid);
     if (fid > UINT16_MAX) {
-        return not_a_fid(volt_id, vid, fid); // it would alias a FID below 65536
+        return not_a_fid(volt_id, vid, fid, HERE); // it would alias a FID below 65536
     }
     const auto wanted = static_cast<uint16_t>(fid);
     {
@@ -245,7 +252,7 @@ int switch_ctc_set_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t 
             TRACE(volt, "use fid %d not the specified one\n\r", current);
         }
         if (!has_fid || current != wanted) {
-            TRY(force_fid(unit, type, volt_id, vid, vni, wanted, has_fid));
+            TRY(force_fid(unit, type, volt_id, vid, vni, wanted, has_fid, HERE));
             switch_fid_tab_sync_flag_set(wanted, 1);
             apply_learning_on_standby(volt_id, vid, wanted);
             return SWITCH_E_NONE;
@@ -270,8 +277,9 @@ int switch_ctc_del_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t 
     // The lent VLANs' entries go first, so that no traffic enters the FID's next owner through them; the FID stays
     // while one of them does.
     FirstFailure failure;
+    const Site site = Site::here();
     for_each_sharing_entry(volt_id, vid, [&](LogPort port, uint32_t /*entry_id*/) {
-        failure.note(switch_volt_uplink_share_entry_del(port, vid));
+        failure.note(switch_volt_uplink_share_entry_del(port, vid, site));
     });
     TRY(failure.status());
     if (const int status = switch_ctc_fid_destory(volt_id, vid, fid); status != 0) {

@@ -251,8 +251,8 @@ int add_port_scl(uint16_t gport, uint16_t svlan_add, uint32_t* entry_id)
     entry.key.hash_port = {.gport = gport, .gport_type = 0, .dir = 1};
     entry.action.type = CTC_SCL_ACTION_EGRESS;
     entry.action.flag = CTC_SCL_EGS_ACTION_FLAG_VLAN_EDIT;
-    entry.action.stag_op = CTC_VLAN_TAG_OP_ADD;
-    entry.action.svid_sl = CTC_VLAN_TAG_SL_NEW;
+    entry.action.egs_tag.stag_op = CTC_VLAN_TAG_OP_ADD;
+    entry.action.egs_tag.svid_sl = CTC_VLAN_TAG_SL_NEW;
     entry.action.svid = svlan_add;
     entry.entry_id = scl_entry_id;
     if (const int status = ctc_scl_add_entry(CTC_SCL_GROUP_ID_HASH_PORT, &entry); status < 0) {

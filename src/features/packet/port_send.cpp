@@ -10,6 +10,7 @@
 #include "core/volt/membership.h"
 #include "features/packet/transmit.h"
 #include "features/port/trunk.h"
+#include "features/vxlan/pon_onu_map.h"
 
 namespace {
 
@@ -83,6 +84,28 @@ int send_to_slot_port(const Send& send, uint32_t flag)
         }
     }
     return fan_out.result();
+}
+
+/// A slot in PON/ONU mapping takes one copy, on its first gport.
+int send_to_mapped_slot(const Send& send)
+{
+    uint32_t gports[kMaxPortGports];
+    uint32_t count = 0;
+    int status = SWITCH_E_NONE;
+    {
+        const Guard lock(g_switch_mutex_volt);
+        status = switch_port_logical_to_physical(send.port, gports, &count);
+    }
+    if (status < 0) {
+        TX_PARAMS("vxlan logic port %d to phy port failed\n\r", send.port);
+        return status;
+    }
+    TX_PARAMS("vxlan send packet to gport 0x%x\n\r", gports[0]);
+    status = send.to(gports[0]);
+    if (status < 0) {
+        TX_PARAMS("vxlan send packet to internal port 0x%x failed\n\r", gports[0]);
+    }
+    return status;
 }
 
 int send_to_uplink(const Send& send)
@@ -159,6 +182,9 @@ int switch_ctc_send_pkt_to_port_tag(uint32_t unit, int32_t port, const uint8_t* 
               length, tag, flag);
     CHECK_NOT_NULL(data);
     const Send send{unit, port, data, length, tag, vlan};
+    if (is_pon_onu_mapped_slot(port)) {
+        return send_to_mapped_slot(send);
+    }
     if (switch_log_port_is_slot(port) != 0) {
         return send_to_slot_port(send, flag);
     }

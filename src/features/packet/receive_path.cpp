@@ -14,6 +14,7 @@
 #include "features/packet/frame_view.h"
 #include "features/packet/mac_depth.h"
 #include "features/packet/receive.h"
+#include "features/vxlan/pon_onu_map.h"
 
 #include <ctc/dkit.h>
 #include <ctc/error.h>
@@ -165,6 +166,19 @@ void strip_slot_tag(const RxSource& source, Frame& frame)
     }
 }
 
+/// A slot in PON/ONU mapping hands its frames over whole: what tells the host their source is the inner VLAN.
+void use_mapped_slot_vlan(const RxSource& source, const ctc_pkt_info_t& info, Frame& frame)
+{
+    if (source.port_type != SWITCH_PORT_TYPE_LOGIC ||
+        !is_pon_onu_mapped_slot(static_cast<int32_t>(source.info.log_port))) {
+        return;
+    }
+    frame.src_vlan = info.src_cvid;
+    if (g_rx_pack_print_flags == 1) {
+        std::printf("vxlan pon/onu mapping enabled for this port\n\r");
+    }
+}
+
 void count_and_print(const RxSource& source, const Frame& frame, const ctc_pkt_info_t& info)
 {
     const FrameView view(frame.bytes, static_cast<uint32_t>(frame.length));
@@ -217,6 +231,7 @@ bool deliver(const ctc_pkt_rx_t& packet, RxSource& source)
                 .src_vlan = info.src_svid,
                 .vid = 0};
     strip_slot_tag(source, frame);
+    use_mapped_slot_vlan(source, info, frame);
     frame.vid = outer_vid(FrameView(frame.bytes, static_cast<uint32_t>(frame.length)));
     count_and_print(source, frame, info);
 

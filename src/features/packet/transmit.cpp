@@ -4,6 +4,7 @@
 #include "base/report.h"
 #include "features/packet/debug_filter.h"
 #include "features/packet/frame_view.h"
+#include "features/vxlan/pon_onu_map.h"
 
 #include <ctc/error.h>
 
@@ -133,5 +134,10 @@ int switch_ctc_send_pkt_to_gport_tag(uint32_t /*unit*/, int32_t log_port, Gport 
     frame.info.flags = CTC_PKT_FLAG_NHID_VALID | CTC_PKT_FLAG_MCAST;
     frame.info.dest_gport = gport;
     frame.info.priority = kPortTxPriority;
+    if (is_pon_onu_mapped_slot(log_port)) {
+        // The slot's card takes the frame as it is, with no S-VLAN of ours.
+        frame.info.flags |= CTC_PKT_FLAG_SRC_SVID_VALID;
+        frame.info.src_svid = 0;
+    }
     return transmit(kPortTxPath, frame);
 }

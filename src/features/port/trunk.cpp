@@ -2,6 +2,7 @@
 
 #include "base/check.h"
 #include "base/gport.h"
+#include "base/rollback.h"
 #include "core/model/card_types.h"
 #include "core/model/numbering.h"
 #include "core/model/port_class.h"
@@ -205,7 +206,11 @@ int switch_ctc_create_trunk(int32_t unit, int32_t tid)
     ctc_linkagg_group_t linkagg_grp{};
     linkagg_grp.tid = trunk_id(tid);
     SDK_TRY(ctc_linkagg_create(&linkagg_grp));
+    // A trunk whose hash could not be set is taken away again, so that the create can be retried.
+    Rollback rollback;
+    rollback.add([&] { ctc_linkagg_destroy(linkagg_grp.tid); });
     SDK_TRY(switch_ctc_set_trunk_psc(0, 0, 3));
+    rollback.commit();
     switch_ctc_port_l2_move_detect(tid, SWITCH_PORT_TYPE_TRUNK);
     return SWITCH_E_NONE;
 }

@@ -45,50 +45,51 @@ constexpr NodeTexts kNodeTexts[] = {
 };
 
 /// Prints an endpoint's failure; always -18.
-int unresolved(const char* text, Site site = Site::here())
+int unresolved(const char* text, Site site)
 {
     REPORT_AT(site, Report::error, "%s", text);
     return SWITCH_E_PORT;
 }
 
-int resolve_uplink(const NodeTexts& texts, const switch_s_c_node& given, Gport* gport)
+int resolve_uplink(const NodeTexts& texts, const switch_s_c_node& given, Gport* gport, Site site)
 {
     const int32_t port =
         switch_slot_port_to_log_port_id(static_cast<int32_t>(given.slot_id), static_cast<int32_t>(given.pon_id));
     if (port < 0) {
-        return unresolved(texts.bad_uplink);
+        return unresolved(texts.bad_uplink, site);
     }
     if (switch_log_port_is_uplink(port) == 0 && switch_log_port_is_remote_uplink(port) == 0) {
-        return unresolved(texts.not_uplink);
+        return unresolved(texts.not_uplink, site);
     }
     PortGports gports;
     if (switch_port_gports(port, &gports) != 0) {
-        REPORT(error, "Error: logical_to_physical failed. log_port_id=%d\r\n", port);
+        REPORT_AT(site, Report::error, "Error: logical_to_physical failed. log_port_id=%d\r\n", port);
         return SWITCH_E_PORT;
     }
     *gport = gports.front();
     return SWITCH_E_NONE;
 }
 
-/// The gport of an endpoint; 0 for a type that names none, which the rules then refuse.
-int resolve_node(int node, const switch_s_c_node& given, Gport* gport)
+/// The gport of an endpoint; 0 for a type that names none, which the rules then refuse. Failures are reported in
+/// the name of the operation at `site`.
+int resolve_node(int node, const switch_s_c_node& given, Gport* gport, Site site = Site::here())
 {
     const NodeTexts& texts = kNodeTexts[node - 1];
     *gport = 0;
     switch (given.type) {
     case SWITCH_S_C_NODE_UPLINK:
-        return resolve_uplink(texts, given, gport);
+        return resolve_uplink(texts, given, gport, site);
     case SWITCH_S_C_NODE_TRUNK:
         // A larger id would alias a trunk through the low bits of the gport.
         if (given.slot_id > kLastTrunk) {
-            return unresolved(texts.bad_trunk);
+            return unresolved(texts.bad_trunk, site);
         }
         *gport = trunk_gport(given.slot_id);
         return SWITCH_E_NONE;
     case SWITCH_S_C_NODE_ONU: {
         const int pon_gport = switch_slot_pon_to_phy_gport_id(given.slot_id, given.pon_id);
         if (pon_gport < 0) {
-            return unresolved(texts.bad_onu);
+            return unresolved(texts.bad_onu, site);
         }
         *gport = static_cast<Gport>(pon_gport);
         return SWITCH_E_NONE;
@@ -180,11 +181,13 @@ void empty_record(const switch_volt_s_c_key& key)
     }
 }
 
-int check_volt_and_nodes(int32_t volt_id, const switch_s_c_node* node_1, const switch_s_c_node* node_2)
+/// Reported in the name of the operation at `site`.
+int check_volt_and_nodes(int32_t volt_id, const switch_s_c_node* node_1, const switch_s_c_node* node_2,
+                         Site site = Site::here())
 {
-    TRY(check_range("volt_id", volt_id, 0, kLastVolt));
-    TRY(check_not_null("node_1", node_1));
-    return check_not_null("node_2", node_2);
+    TRY(check_range("volt_id", volt_id, 0, kLastVolt, site));
+    TRY(check_not_null("node_1", node_1, site));
+    return check_not_null("node_2", node_2, site);
 }
 
 } // namespace

@@ -97,6 +97,21 @@ int switch_vxlan_get_fid(uint32_t vni, uint16_t* p_fid)
     return SWITCH_E_NONE;
 }
 
+int switch_vxlan_specify_vni_fid(uint32_t vni, uint16_t fid)
+{
+    g_vxlan_specified_fid = fid;
+    g_vxlan_specified_vni = vni;
+    uint16_t found = 0;
+    switch_vxlan_get_fid(vni, &found);
+    g_vxlan_specified_fid = 0;
+    g_vxlan_specified_vni = 0;
+    if (found != fid) {
+        REPORT(error, "get fid %d not equal to specified fid %d\n\r", found, fid);
+        return SWITCH_E_INTERNAL;
+    }
+    return SWITCH_E_NONE;
+}
+
 int switch_vxlan_get_fid_info(uint16_t fid, switch_vxlan_fid_info** out)
 {
     switch_vxlan_fid_info* record = switch_vxlan_fid_record_by_fid(fid);

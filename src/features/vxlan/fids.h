@@ -16,6 +16,10 @@ int switch_vxlan_create_fid(uint32_t vni, uint16_t fid);
 /// with the FID taken here given back.
 int switch_vxlan_get_fid(uint32_t vni, uint16_t* p_fid);
 
+/// Binds a VNI without a binding to `fid` in place of one from the pool. 0 when the VNI's FID is `fid` afterwards,
+/// else -1, reported: a VNI that has a FID keeps it.
+int switch_vxlan_specify_vni_fid(uint32_t vni, uint16_t fid);
+
 /// The first record of the FID (of the VNI): 0, or -7 with `*out` unchanged.
 int switch_vxlan_get_fid_info(uint16_t fid, switch_vxlan_fid_info** out);
 int switch_vxlan_get_fid_info_by_vni(uint32_t vni, switch_vxlan_fid_info** out);

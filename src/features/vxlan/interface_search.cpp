@@ -83,6 +83,20 @@ int switch_vxlan_find_interface_by_detail(uint32_t /*unit*/, const switch_vxlan_
     return SWITCH_E_NONE;
 }
 
+int switch_vxlan_find_interface_to_remove(uint32_t unit, const switch_vxlan_interface* tmpl, uint32_t* intf_id,
+                                          uint32_t mode, Site site)
+{
+    const int found = switch_vxlan_find_interface_by_detail(unit, tmpl, intf_id, mode);
+    if (found == SWITCH_E_NOT_FOUND) {
+        REPORT_AT(site, Report::warning, "vxlan interface not found\n\r");
+        return kVxlanInterfaceAbsent;
+    }
+    if (found != 0) {
+        REPORT_AT(site, Report::error, "switch_vxlan_find_interface_by_detail error %d\n\r", found);
+    }
+    return found;
+}
+
 int switch_vxlan_find_interface_by_vni(uint32_t unit, uint32_t vni, int32_t sequence, uint32_t flags,
                                        switch_vxlan_interface** out)
 {

@@ -23,8 +23,8 @@ Forever<std::unordered_map<uint32_t, switch_vxlan_interface*>> s_interfaces_by_i
 VxlanInterfacesByVni s_interfaces_by_vni;
 
 HostList<switch_vxlan_fid_info> s_fids;
-ListIndex<Vni, switch_vxlan_fid_info> s_fids_by_vni;
-ListIndex<Fid, switch_vxlan_fid_info> s_fids_by_fid;
+HashedListIndex<Vni, switch_vxlan_fid_info> s_fids_by_vni;
+VxlanBindingsByFid s_fids_by_fid;
 
 } // namespace
 
@@ -52,6 +52,11 @@ void switch_vxlan_records_init()
 VxlanInterfacesByVni& switch_vxlan_interfaces_by_vni()
 {
     return s_interfaces_by_vni;
+}
+
+VxlanBindingsByFid& switch_vxlan_bindings_by_fid()
+{
+    return s_fids_by_fid;
 }
 
 switch_vxlan_interface* switch_vxlan_interface_append(const switch_vxlan_interface& record)

@@ -123,6 +123,9 @@ switch_vxlan_interface* switch_vxlan_nth_interface_of_vni(Vni vni, int32_t seque
 /// Every interface of the VNI, oldest first; valid until an interface is added or removed.
 template <typename Visit>
 void switch_vxlan_for_each_interface_of_vni(Vni vni, Visit visit);
+/// The oldest interface in FID `fid` that `matches`, or null: the first that a walk of the whole list would meet.
+template <typename Predicate>
+switch_vxlan_interface* switch_vxlan_first_interface_of_fid(Fid fid, Predicate matches);
 
 /// Every binding, oldest first; changed only through the functions below.
 extern const HostList<switch_vxlan_fid_info>& g_switch_vxlan_fid_list;

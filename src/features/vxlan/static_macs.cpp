@@ -4,6 +4,7 @@
 #include "base/lock.h"
 #include "base/report.h"
 #include "core/model/volt_lock.h"
+#include "features/vxlan/addresses.h"
 #include "features/vxlan/fids.h"
 #include "features/vxlan/interface_search.h"
 #include "features/vxlan/interfaces.h"
@@ -25,14 +26,6 @@ ctc_l2_addr_t static_address(const uint8_t* mac, uint16_t fid)
     l2_addr.fid = fid;
     l2_addr.flag = CTC_L2_FLAG_IS_STATIC;
     return l2_addr;
-}
-
-/// An address in network order, as the host gave it.
-void trace_address(const char* name, const uint32_t* address)
-{
-    uint8_t bytes[sizeof *address];
-    std::memcpy(bytes, address, sizeof bytes);
-    TRACE(param, "%s%d.%d.%d.%d\n\r", name, bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
 vxlan_nni_interface tunnel_of(int32_t port_type, uint16_t port, uint32_t pkt_vni, int32_t outer_vlan, uint32_t sip,
@@ -135,8 +128,8 @@ int switch_add_vxlan_nni_static_mac(int32_t unit, const uint8_t* mac, int32_t po
     TRACE(param, "\n\rmac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(mac));
     TRACE(param, "port_type=%d, port=%d, vni=%d, pkt_vni=%d, outer_vlan=%d\n\r", port_type, port, vni, pkt_vni,
           outer_vlan);
-    trace_address("outer_sip=", outer_sip);
-    trace_address("outer_dip=", outer_dip);
+    trace_network_address("outer_sip=", outer_sip);
+    trace_network_address("outer_dip=", outer_dip);
     TRACE(param, "outer sip is 0x%08x\n\r", sip);
     TRACE(param, "outer dip is 0x%08x\n\r", dip);
     TRACE(param, "outer_dmac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(outer_dmac));

@@ -17,6 +17,7 @@
 #include "features/vxlan/interface_ids.h"
 #include "features/vxlan/module.h"
 #include "features/vxlan/nexthops.h"
+#include "features/vxlan/vni_storm.h"
 
 #include <ctc/nexthop.h>
 #include <ctc/vlan.h>
@@ -26,7 +27,6 @@ namespace {
 constexpr uint32_t kClassBase = 100;
 constexpr uint32_t kEline = 1;
 constexpr uint32_t kElanStormPps = 100;
-constexpr uint32_t kStormTypes[] = {0, 1, 3}; ///< unknown unicast, broadcast and multicast
 constexpr uint16_t kInsertVlan = CTC_VLAN_EGRESS_EDIT_INSERT_VLAN;
 constexpr uint16_t kKeepVlan = CTC_VLAN_EGRESS_EDIT_KEEP_VLAN_UNCHANGE;
 
@@ -216,16 +216,12 @@ void set_storm_control(int32_t unit, const vxlan_uni_interface& uni, uint32_t vn
         switch_ctc_set_port_dlf_limit_by_speed(u, port, 0);
         switch_ctc_set_port_bcast_limit_by_speed(u, port, 0);
         switch_ctc_set_port_mcast_limit_by_speed(u, port, 0);
-        for (const uint32_t type : kStormTypes) {
-            if (uni.svlan != 0) {
-                switch_ctc_set_vlan_storm_control_by_num(u, type, uni.svlan, 0, 0);
-            }
+        if (uni.svlan != 0) {
+            switch_vxlan_set_vlan_storm(u, uni.svlan, 0, 0);
         }
         return;
     }
-    for (const uint32_t type : kStormTypes) {
-        switch_ctc_set_vlan_storm_control_by_num(u, type, uni.svlan, 1, kElanStormPps);
-    }
+    switch_vxlan_set_vlan_storm(u, uni.svlan, 1, kElanStormPps);
 }
 
 /// Steps that cannot fail the add: flooding, S-VLAN membership and storm settings.

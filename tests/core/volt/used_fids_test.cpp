@@ -1,4 +1,5 @@
 #include "core/volt/used_fids.h"
+#include "support/allocation.h"
 #include "support/card.h"
 #include "support/volt.h"
 
@@ -38,6 +39,25 @@ TEST(UsedFids, ThePoolIsFilledOverflowedAndDrained)
     EXPECT_THAT(chip::changed_since(before), testing::Each("FID settings"));
     EXPECT_EQ(switch_fid_occupy(SWITCH_FID_TYPE_VLAN, 0, 1, 0, 1024), SWITCH_E_RESOURCE);
     EXPECT_EQ(switch_fid_occupy(SWITCH_FID_TYPE_VLAN, 0, 1, 0, 9501), SWITCH_E_RESOURCE);
+}
+
+TEST(UsedFids, AFidWhoseOwnerCannotBeRecordedGoesBackToThePool)
+{
+    boot();
+    uint16_t fid = 7;
+    fail_next_allocation();
+    EXPECT_EQ(switch_fid_alloc(SWITCH_FID_TYPE_VLAN, 1, 10, 0, &fid), SWITCH_E_MEMORY);
+    ASSERT_TRUE(allocation_failed());
+    EXPECT_EQ(fid, 7);
+    fail_next_allocation();
+    EXPECT_EQ(switch_fid_occupy(SWITCH_FID_TYPE_VXLAN, 8, 0, 77, 3000), SWITCH_E_MEMORY);
+    ASSERT_TRUE(allocation_failed());
+    EXPECT_TRUE(switch_volt_used_fids().empty());
+
+    // Neither number stayed taken.
+    EXPECT_EQ(switch_fid_alloc(SWITCH_FID_TYPE_VLAN, 1, 10, 0, &fid), 0);
+    EXPECT_EQ(fid, kFirstFid);
+    EXPECT_EQ(switch_fid_occupy(SWITCH_FID_TYPE_VXLAN, 8, 0, 77, 3000), 0);
 }
 
 TEST(UsedFids, OnlyFidsBelow4096HaveTheirLearningReset)

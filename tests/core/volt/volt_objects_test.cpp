@@ -112,7 +112,7 @@ TEST_F(VoltObjects, ThePortIsTestedBeforeTheVolt)
     EXPECT_EQ(hw_driver_volt_obj_add(1, kRemote), 0);
     EXPECT_EQ(hw_driver_volt_obj_del(9, 50), 0);
     EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_volt_obj_add(9, 5), SWITCH_E_PARAM); }),
-              "Error: check_object line,N\r\nvolt_id(9)>7(7)\r\n"
+              "Error: switch_volt_obj_add line,N\r\nvolt_id(9)>7(7)\r\n"
               "Error: hw_driver_volt_obj_add line,N\r\nrv=-4 Invalid parameter\r\n");
     EXPECT_EQ(hw_driver_volt_obj_add(0, 0), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_volt_obj_del(0x80000000U, 5), SWITCH_E_PARAM);

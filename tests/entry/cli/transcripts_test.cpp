@@ -110,4 +110,54 @@ TEST_F(Transcript, SlotTablesShow)
     run_transcript("slot_tables_show");
 }
 
+TEST_F(Transcript, VendorCli)
+{
+    run_transcript("vendor_cli");
+}
+
+TEST_F(Transcript, TestTx)
+{
+    run_transcript("test_tx");
+}
+
+TEST_F(Transcript, TrapRuleTests)
+{
+    run_transcript("trap_rule_tests");
+}
+
+TEST_F(Transcript, TrunkCard)
+{
+    run_transcript("trunk_card");
+}
+
+TEST_F(Transcript, CpuPackets)
+{
+    run_transcript("cpu_packets");
+}
+
+TEST_F(Transcript, Limits)
+{
+    run_transcript("limits");
+}
+
+TEST_F(Transcript, VlanStats)
+{
+    run_transcript("vlan_stats");
+}
+
+TEST_F(Transcript, ChipTests)
+{
+    run_transcript("chip_tests");
+}
+
+TEST_F(Transcript, Qinq)
+{
+    run_transcript("qinq");
+}
+
+TEST_F(Transcript, RemoteMirror)
+{
+    run_transcript("remote_mirror");
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/model/log_port_table.h"
 #include "features/acl/stream_rule.h"
 #include "support/card.h"
+#include "support/stream_buffers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,95 +16,6 @@
 #include <vector>
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-template <typename T>
-void put(Bytes& bytes, T value)
-{
-    const size_t at = bytes.size();
-    bytes.resize(at + sizeof value);
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
-
-/// A stream buffer: the count, then 88-byte items.
-class MatchBuilder {
-public:
-    MatchBuilder& item(uint16_t field, Bytes value, Bytes mask = {}, uint16_t opt = 0)
-    {
-        switch_stream_rule_item_t item{};
-        item.rule_field = field;
-        item.rule_opt = opt;
-        item.rule_val1len = static_cast<uint16_t>(value.size());
-        item.rule_val2len = static_cast<uint16_t>(mask.size());
-        std::copy(value.begin(), value.end(), item.rule_val1);
-        std::copy(mask.begin(), mask.end(), item.rule_val2);
-        items_.push_back(item);
-        return *this;
-    }
-
-    Bytes bytes() const
-    {
-        Bytes bytes;
-        put(bytes, static_cast<uint16_t>(items_.size()));
-        for (const auto& item : items_) {
-            put(bytes, item);
-        }
-        return bytes;
-    }
-
-private:
-    std::vector<switch_stream_rule_item_t> items_;
-};
-
-/// An action buffer: the count, then each action with its slots.
-class ActionBuilder {
-public:
-    ActionBuilder& action(uint16_t code, std::vector<Bytes> values = {})
-    {
-        ++count_;
-        put(body_, code);
-        put(body_, static_cast<uint16_t>(values.size()));
-        for (const Bytes& value : values) {
-            switch_stream_action_value_t slot{};
-            slot.act_vallen = static_cast<uint16_t>(value.size());
-            std::copy(value.begin(), value.end(), slot.act_val);
-            put(body_, slot);
-        }
-        return *this;
-    }
-
-    Bytes bytes() const
-    {
-        Bytes bytes;
-        put(bytes, count_);
-        bytes.insert(bytes.end(), body_.begin(), body_.end());
-        return bytes;
-    }
-
-private:
-    uint16_t count_ = 0;
-    Bytes body_;
-};
-
-template <typename T>
-Bytes word(T value)
-{
-    Bytes bytes;
-    put(bytes, value);
-    return bytes;
-}
-
-Bytes bind_to(const std::vector<uint16_t>& ports)
-{
-    Bytes bytes;
-    put(bytes, uint16_t{0});
-    put(bytes, static_cast<uint16_t>(ports.size()));
-    for (const uint16_t port : ports) {
-        put(bytes, port);
-    }
-    return bytes;
-}
 
 /// Logical ports 1 to 37: every port of this card on device type 15, chip 0.
 Bytes bind_to_all()
@@ -120,26 +32,6 @@ Bytes shortened(Bytes bytes)
 {
     bytes.pop_back();
     return bytes;
-}
-
-struct StreamBuffers {
-    Bytes match;
-    Bytes actions;
-    Bytes bind;
-};
-
-int set(const StreamBuffers& s, uint32_t volt_id = 0, uint32_t option = 5)
-{
-    return hw_driver_set_stream_qos_item(volt_id, 0, s.match.data(), static_cast<uint32_t>(s.match.size()),
-                                         s.actions.data(), static_cast<uint32_t>(s.actions.size()), s.bind.data(),
-                                         static_cast<uint32_t>(s.bind.size()), option);
-}
-
-int remove(const StreamBuffers& s)
-{
-    return hw_driver_delete_qos_item_by_stream(0, 0, s.match.data(), static_cast<uint32_t>(s.match.size()),
-                                               s.actions.data(), static_cast<uint32_t>(s.actions.size()), s.bind.data(),
-                                               static_cast<uint32_t>(s.bind.size()), 0);
 }
 
 int lookup(const StreamBuffers& s, uint32_t* entry)
@@ -296,7 +188,7 @@ TEST_F(StreamQos, EachDscpAlternativeIsARuleOfItsOwnWithItsOwnPolicer)
                               .bytes(),
                           ActionBuilder().action(102, {word<uint32_t>(2000), word<uint32_t>(4000)}).bytes(),
                           bind_to_all()};
-    ASSERT_EQ(set(s), 0);
+    ASSERT_EQ(set_stream(s), 0);
     ASSERT_EQ(g_switch_ctc_fp_rule_list.size(), 3);
     const uint8_t dscps[] = {10, 20, 30};
     int i = 0;
@@ -314,9 +206,9 @@ TEST_F(StreamQos, EachDscpAlternativeIsARuleOfItsOwnWithItsOwnPolicer)
     ASSERT_EQ(lookup(s, &entry), 0);
     EXPECT_EQ(entry, first_entry);
 
-    ASSERT_EQ(remove(s), 0);
+    ASSERT_EQ(delete_stream(s), 0);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
-    EXPECT_EQ(remove(s), -7);
+    EXPECT_EQ(delete_stream(s), -7);
 }
 
 TEST_F(StreamQos, AStreamThatCountsIsFoundAndRemovedWithoutTakingAStatisticsId)
@@ -324,9 +216,9 @@ TEST_F(StreamQos, AStreamThatCountsIsFoundAndRemovedWithoutTakingAStatisticsId)
     StreamBuffers s = dropped_vlan_100();
     s.actions = ActionBuilder().action(100).action(121).action(121).bytes();
     const uint32_t before = stat_ids_in_use();
-    ASSERT_EQ(set(s), 0);
+    ASSERT_EQ(set_stream(s), 0);
     EXPECT_EQ(stat_ids_in_use(), before + 1); // the second stat action takes no second id
-    ASSERT_EQ(set(s), 0);                     // an equal rule: its id goes back
+    ASSERT_EQ(set_stream(s), 0);              // an equal rule: its id goes back
     EXPECT_EQ(stat_ids_in_use(), before + 1);
 
     uint32_t taken = 0;
@@ -339,7 +231,7 @@ TEST_F(StreamQos, AStreamThatCountsIsFoundAndRemovedWithoutTakingAStatisticsId)
     EXPECT_GT(stat_id, 0U);
     EXPECT_EQ(hw_driver_get_stat_id_by_entry(0, g_switch_ctc_fp_rule_list.begin().operator*().entry),
               static_cast<int>(stat_id));
-    EXPECT_EQ(remove(s), 0);
+    EXPECT_EQ(delete_stream(s), 0);
     for (const uint32_t id : rest) {
         switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_STATSID, id);
     }
@@ -350,7 +242,7 @@ TEST_F(StreamQos, BadArgumentsAndRefusedStreamsInstallNothing)
 {
     const StreamBuffers s = dropped_vlan_100();
     const chip::Snapshot before = chip::snapshot();
-    EXPECT_EQ(set(s, 8), -1);
+    EXPECT_EQ(set_stream(s, 8), -1);
     EXPECT_EQ(hw_driver_set_stream_qos_item(0, 2, s.match.data(), 0, s.actions.data(), 0, s.bind.data(), 0, 0), -4);
     EXPECT_EQ(hw_driver_set_stream_qos_item(0, 0, s.match.data(), 0, nullptr, 0, s.bind.data(), 0, 0), -4);
     uint32_t entry = 0;
@@ -359,14 +251,14 @@ TEST_F(StreamQos, BadArgumentsAndRefusedStreamsInstallNothing)
     EXPECT_EQ(console_of([&] { EXPECT_EQ(lookup(s, &entry), -7); }), ""); // warning level is off
     StreamBuffers mirrored = s;
     mirrored.actions = ActionBuilder().action(104, {word<uint16_t>(2)}).bytes();
-    EXPECT_THAT(console_of([&] { EXPECT_EQ(set(mirrored), -1); }),
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(set_stream(mirrored), -1); }),
                 HasSubstr("Error! flow mirror dest port(2) must be uplink port\r\n"));
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
 TEST_F(StreamQos, RemovalByEntryRemovesOnlyStreamRules)
 {
-    ASSERT_EQ(set(dropped_vlan_100()), 0);
+    ASSERT_EQ(set_stream(dropped_vlan_100()), 0);
     const uint32_t stream_entry = (*g_switch_ctc_fp_rule_list.begin()).entry;
 
     fp_rule other;
@@ -391,7 +283,7 @@ TEST_F(StreamQos, AMirrorToAnUplinkGoesToItsFirstGport)
     switch_log_port_tab_used_phy_ports_cnt_set(18, 1);
     StreamBuffers s = dropped_vlan_100();
     s.actions = ActionBuilder().action(104, {word<uint16_t>(18)}).bytes();
-    ASSERT_EQ(set(s), 0);
+    ASSERT_EQ(set_stream(s), 0);
     EXPECT_EQ((*g_switch_ctc_fp_rule_list.begin()).action.mirror_port, 0x8000U);
 }
 
@@ -400,7 +292,7 @@ TEST_F(StreamQos, AStreamOnSomePortsHasAnEntryInEachPortsGroupOfItsVolt)
     const chip::Snapshot before = chip::snapshot();
     StreamBuffers s = dropped_vlan_100();
     s.bind = bind_to({1, 3});
-    ASSERT_EQ(set(s, 2), 0);
+    ASSERT_EQ(set_stream(s, 2), 0);
     std::set<uint32_t> groups;
     for (const auto& [id, entry] : chip::acl_entries) {
         groups.insert(entry.group_id);
@@ -424,13 +316,13 @@ TEST_F(StreamQos, AStreamToTheCpuArrivesUnderItsReasonRowAndARowPastTheTableIsRe
     const chip::Snapshot before = chip::snapshot();
     StreamBuffers s = dropped_vlan_100();
     s.actions = ActionBuilder().action(100).action(106).action(200, {word<uint32_t>(5)}).bytes();
-    ASSERT_EQ(set(s), 0);
+    ASSERT_EQ(set_stream(s), 0);
     ASSERT_EQ(chip::acl_entries.size(), 1U);
     EXPECT_EQ(chip::acl_entries.begin()->second.entry.action.nh_id, 32005U);
-    ASSERT_EQ(remove(s), 0);
+    ASSERT_EQ(delete_stream(s), 0);
 
     s.actions = ActionBuilder().action(100).action(106).action(200, {word<uint32_t>(12)}).bytes();
-    console_of([&] { EXPECT_LT(set(s), 0); });
+    console_of([&] { EXPECT_LT(set_stream(s), 0); });
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 

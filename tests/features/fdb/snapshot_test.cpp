@@ -14,18 +14,6 @@ using Snapshot = FdbCard;
 
 constexpr uint16_t kUnownedFid = 3000;
 
-std::vector<switch_fdb_entry> walk()
-{
-    uint32_t count = 0;
-    EXPECT_EQ(hw_driver_begin_get_fdb_entry(0, &count), 0);
-    std::vector<switch_fdb_entry> entries(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        EXPECT_EQ(hw_driver_get_fdb_entry(0, static_cast<int32_t>(i), &entries[i]), 0);
-    }
-    EXPECT_EQ(hw_driver_end_get_fdb_entry(0), 0);
-    return entries;
-}
-
 /// Owns a FID for the test as a vOLT VLAN would.
 void own(uint16_t fid, uint32_t volt, uint32_t vlan)
 {
@@ -39,7 +27,7 @@ TEST_F(Snapshot, EachEntryCarriesItsOwnersVoltAndVlanAndItsPort)
     learn(mac_ending(2), slot_fid, uplink_gport, CTC_L2_FLAG_IS_STATIC);
     learn(mac_ending(3), kUnownedFid, uplink_gport, CTC_L2_FLAG_REMOVE_DYNAMIC);
 
-    const std::vector<switch_fdb_entry> entries = walk();
+    const std::vector<switch_fdb_entry> entries = walk_fdb();
     ASSERT_EQ(entries.size(), 3U);
     struct Expected {
         uint8_t last;
@@ -83,12 +71,12 @@ TEST_F(Snapshot, AVoltsListedAddressesInVlan4088ReadAsVlanZero)
     learn(mac, 2000, 0x1F01);
     learn(mac, 2001, 0x1F01);
     ASSERT_EQ(switch_ctc_set_mac_fake_vlan0(0, 3, 1, mac.data()), 0);
-    std::vector<switch_fdb_entry> entries = walk();
+    std::vector<switch_fdb_entry> entries = walk_fdb();
     EXPECT_EQ(entries.at(0).vid, 0);
     EXPECT_EQ(entries.at(1).vid, VLAN_4088); // vOLT 2 did not list it
 
     ASSERT_EQ(switch_ctc_set_mac_fake_vlan0(0, 3, 0, nullptr), 0);
-    EXPECT_EQ(walk().at(0).vid, VLAN_4088);
+    EXPECT_EQ(walk_fdb().at(0).vid, VLAN_4088);
 
     for (uint8_t i = 0; i < 4; ++i) {
         EXPECT_EQ(switch_ctc_set_mac_fake_vlan0(0, 3, 1, mac_ending(i).data()), 0);

@@ -108,7 +108,7 @@ TEST_F(FidSync, AFidThatNoOwnerHoldsAndThePoolRefusesIsNotFound)
 {
     for (const uint32_t fid : {1024U, 9501U}) {
         EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_ctc_set_fid(0, 0, 1, 10, 0, fid), SWITCH_E_NOT_FOUND); }),
-                  "Error: displace_owner line,N\r\nfor volt 1 vlan 10, group id " + std::to_string(fid) +
+                  "Error: switch_ctc_set_fid line,N\r\nfor volt 1 vlan 10, group id " + std::to_string(fid) +
                       " has been used but not for fid\n\r");
     }
     EXPECT_EQ(switch_ctc_set_fid(0, 0, 1, 10, 0, 0x10000 + kFirstFid), SWITCH_E_NOT_FOUND);

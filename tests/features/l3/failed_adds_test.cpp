@@ -1,5 +1,6 @@
 // Every add of routing, with each of its chip calls failing in turn, fails and leaves the chip as it was.
 #include "routing.h"
+#include "support/faults.h"
 
 #include <functional>
 
@@ -9,21 +10,6 @@ using FailedAdds = Routing;
 
 constexpr std::array<uint8_t, 4> kLocal = {10, 0, 0, 1};
 constexpr std::array<uint8_t, 4> kRemote = {10, 0, 0, 2};
-
-void expect_each_failure_undone(const char* name, const std::function<int()>& add)
-{
-    for (int nth = 1;; ++nth) {
-        const chip::Snapshot before = chip::snapshot();
-        chip::fail_any(nth);
-        const int status = add();
-        if (chip::cancel_failures()) {
-            EXPECT_EQ(status, 0) << name << " with no failure";
-            return;
-        }
-        EXPECT_LT(status, 0) << name << ", call " << nth;
-        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << name << ", call " << nth;
-    }
-}
 
 TEST_F(FailedAdds, LeaveTheChipAsItWas)
 {

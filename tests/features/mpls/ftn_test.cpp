@@ -1,4 +1,5 @@
 #include "mpls.h"
+#include "support/faults.h"
 
 #include <functional>
 
@@ -151,19 +152,11 @@ TEST_F(Ftn, EveryFailedStepOfAnAddIsUndoneInTheDeletesOrder)
     uint32_t nhid = 0;
     uint32_t tunnel_id = 0;
     for (const switch_mpls_ftn_info* info : {&tunnel, &vpn}) {
-        for (int nth = 1;; ++nth) {
-            const chip::Snapshot before = chip::snapshot();
-            chip::fail_any(nth);
+        expect_each_failure_undone(info == &tunnel ? "tunnel" : "VPN", [&] {
             nhid = 0;
             tunnel_id = 0;
-            const int status = hw_driver_mpls_ftn_add(0, info, &nhid, &tunnel_id);
-            if (chip::cancel_failures()) {
-                ASSERT_EQ(status, 0) << "with no failure";
-                break;
-            }
-            EXPECT_LT(status, 0) << "call " << nth;
-            EXPECT_THAT(chip::changed_since(before), IsEmpty()) << "call " << nth;
-        }
+            return hw_driver_mpls_ftn_add(0, info, &nhid, &tunnel_id);
+        });
     }
 }
 

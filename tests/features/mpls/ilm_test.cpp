@@ -1,5 +1,6 @@
 #include "features/mpls/loop_port.h"
 #include "mpls.h"
+#include "support/faults.h"
 
 #include <functional>
 
@@ -145,19 +146,11 @@ TEST_F(Ilm, EveryFailedStepOfAnAddIsUndone)
     switch_mpls_ilm_info lookup = ilm_of(SWITCH_MPLS_ACTION_POP, kNoLabel, 102);
     lookup.is_lkup = 1;
     for (const switch_mpls_ilm_info* info : {&swap, &pop, &lookup}) {
-        for (int nth = 1;; ++nth) {
-            const chip::Snapshot before = chip::snapshot();
-            chip::fail_any(nth);
+        expect_each_failure_undone("ILM", [&] {
             uint32_t nhid = 0;
             uint32_t tunnel_id = 0;
-            const int status = hw_driver_mpls_ilm_add(0, info, &nhid, &tunnel_id);
-            if (chip::cancel_failures()) {
-                ASSERT_EQ(status, 0) << "with no failure";
-                break;
-            }
-            EXPECT_LT(status, 0) << "call " << nth;
-            EXPECT_THAT(chip::changed_since(before), IsEmpty()) << "call " << nth;
-        }
+            return hw_driver_mpls_ilm_add(0, info, &nhid, &tunnel_id);
+        });
     }
 }
 

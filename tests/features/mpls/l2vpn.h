@@ -8,6 +8,7 @@
 #include "chip/vlan_mapping.h"
 #include "features/mpls/l2vpn_records.h"
 #include "mpls.h"
+#include "support/faults.h"
 
 constexpr uint32_t kLocalGport = 0x0005;  // a port of this card's chip 0
 constexpr uint32_t kRemoteGport = 0x0205; // a port of the other card's chip 2
@@ -70,16 +71,6 @@ inline const ctc_vlan_mapping_t* mapping_of(uint32_t gport, uint32_t key_flags, 
 template <typename Add, typename Undo>
 void each_failure_leaves_chip(Add add, Undo undo)
 {
-    for (int nth = 1;; ++nth) {
-        const chip::Snapshot before = chip::snapshot();
-        chip::fail_any(nth);
-        const int status = add();
-        if (chip::cancel_failures()) {
-            ASSERT_EQ(status, 0) << "with no failure";
-            undo();
-            return;
-        }
-        EXPECT_LT(status, 0) << "call " << nth;
-        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << "call " << nth;
-    }
+    expect_each_failure_undone("the add", add);
+    undo();
 }

@@ -1,5 +1,6 @@
 #include "chip/oam.h"
 #include "features/oam/cfm.h"
+#include "features/oam/cfm_record.h"
 #include "support/ported_card.h"
 
 #include <cstring>
@@ -8,22 +9,7 @@ namespace {
 
 class Cfm : public PortedCard {
 protected:
-    static switch_cfm_mep_t mep(uint32_t port_type, uint16_t lport)
-    {
-        switch_cfm_mep_t record{};
-        record.meptype = 0;
-        record.md_level = 5;
-        std::memcpy(record.maid, "\x01\x20\x0dMEG-ONE", 10);
-        record.maid_len = 10;
-        record.interval = 4;
-        record.mepID = 11;
-        record.rmepID = 7;
-        record.lport = lport;
-        record.port_type = port_type;
-        record.vlan = 300;
-        record.direction = 1;
-        return record;
-    }
+    static switch_cfm_mep_t mep(uint32_t port_type, uint16_t lport) { return cfm_mep(port_type, lport); }
 
     static chip::EthMepKey key(uint32_t gport, uint32_t mep_type = CTC_OAM_MEP_TYPE_ETH_Y1731, uint32_t flags = 0x04)
     {

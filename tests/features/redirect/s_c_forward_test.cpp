@@ -179,7 +179,7 @@ TEST_F(SCForward, EndpointsThatDoNotResolveChangeNothing)
     const chip::Snapshot before = chip::snapshot();
     const switch_s_c_node line_card{.type = 1, .slot_id = 1, .pon_id = 0};
     EXPECT_EQ(console_of([&] { EXPECT_EQ(hw_driver_s_c_forward_set(0, 100, 200, &line_card, &kOnuNode), -18); }),
-              "Error: resolve_uplink line,N\r\nError: node1 is not a uplink port\r");
+              "Error: switch_s_c_forward_set line,N\r\nError: node1 is not a uplink port\r");
     const switch_s_c_node no_port{.type = 1, .slot_id = 8, .pon_id = 5};
     EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_s_c_forward_set(0, 100, 200, &kOnuNode, &no_port), -18); }),
                 HasSubstr("Error: parameter node2(uplink port) is invalid\r"));

@@ -1,0 +1,9 @@
+// Running out of memory on purpose. The driver allocates its records with `new (std::nothrow)` and treats a null
+// result as a status; this makes the next such allocation of the test process return null.
+#pragma once
+
+/// The next `new (std::nothrow)` returns null.
+void fail_next_allocation();
+
+/// True once the planned failure has happened; a failure still pending is cancelled.
+bool allocation_failed();

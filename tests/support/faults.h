@@ -1,0 +1,30 @@
+// Operations run with each of their chip calls failing in turn, and the driver's own pools that the chip's
+// snapshot does not show.
+#pragma once
+
+#include "chip/gate.h"
+
+#include <functional>
+#include <string>
+
+/// Runs `operation` with its first, then its second, ... SDK call failing, and `after(nth, status)` after each run
+/// in which the planned failure happened. Ends with the first run that reaches no planned failure, and gives its
+/// status.
+template <typename Operation, typename After>
+int with_each_call_failing(Operation operation, After after)
+{
+    for (int nth = 1;; ++nth) {
+        chip::fail_any(nth);
+        const int status = operation();
+        if (chip::cancel_failures()) {
+            return status;
+        }
+        after(nth, status);
+    }
+}
+
+/// Each failing run of `add` fails and leaves the chip as it was; the run without a failure gives 0.
+void expect_each_failure_undone(const std::string& name, const std::function<int()>& add);
+
+/// How many SCL entry ids are free. The free list is left in its order.
+uint32_t free_scl_entry_ids();
