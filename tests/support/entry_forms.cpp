@@ -513,6 +513,14 @@ const std::vector<EntryForm>& entry_forms()
         ENTRY(hw_driver_config_vxlan, unit, cell, flag),
         ENTRY(hw_driver_add_vxlan_nni_static_mac, unit, mac, port_type, port, id, vid, cell, cell, mac),
         ENTRY(hw_driver_delete_vxlan_nni_static_mac, unit, mac, id),
+        ENTRY(hw_driver_create_vxlan_vni, unit, id, zero, vid, flag),
+        ENTRY(hw_driver_delete_vxlan_vni, unit, id),
+        ENTRY(hw_driver_add_vxlan_tunnel_mapping, unit, id, volt, port, vid, number(0xFFF), vid, flag),
+        ENTRY(hw_driver_delete_vxlan_tunnel_mapping, unit, id, volt, port, vid, number(0xFFF), vid, flag),
+        ENTRY(hw_driver_add_vxlan_tunnel_bum_entry, unit, port_type, port, id, vid, cell, mac),
+        ENTRY(hw_driver_delete_vxlan_tunnel_bum_entry, unit, id, vid, cell),
+        ENTRY(hw_driver_add_vxlan_qos_remap, unit, id, zero, zero, id, id),
+        ENTRY(hw_driver_delete_vxlan_qos_remap, unit, id, zero, zero, id, id),
     };
     return forms;
 }
