@@ -29,6 +29,9 @@ constexpr uint32_t kFdbCapacity = 262144;
 constexpr uint32_t kStreamBufferBytes = 1024;
 constexpr uint32_t kBatchRecords = 64;
 constexpr uint32_t kListed = 64;
+/// The most ACL slots that a module asks for here. The driver takes what is asked: 2^31 slots are refused on the
+/// 32-bit card, whose sizes would wrap, but a 64-bit build may try to zero 8 GiB for them.
+constexpr uint32_t kAclSlots = 1U << 20;
 
 constexpr Kind number(int64_t usual)
 {
@@ -205,7 +208,7 @@ const std::vector<EntryForm>& entry_forms()
 {
     static const auto& forms = *new std::vector<EntryForm>{
         // <oltswitch/acl.h>
-        ENTRY(hw_driver_register_acl_id, text, id),
+        ENTRY(hw_driver_register_acl_id, text, length(kAclSlots, 1)),
         ENTRY(hw_driver_add_acl_entry, unit, id, id, cell),
         ENTRY(hw_driver_delete_acl_entry, unit, id, id),
         ENTRY(hw_driver_set_stream_qos_item, volt, unit, buffer, buffer_length, buffer, buffer_length, buffer,

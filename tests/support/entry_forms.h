@@ -11,7 +11,8 @@ namespace entries {
 /// What an argument is, and so what an ordinary call passes for it.
 enum class Form : uint8_t {
     number,  ///< an integer
-    length,  ///< an integer that measures the buffer beside it: the caller never makes it larger than `room`
+    length,  ///< an integer that the caller never makes larger than `room`: the length of the buffer beside it, or
+             ///< an amount of memory that the driver is asked to take
     cells,   ///< a buffer of `room` zeroed elements of the pointee's type (bytes for void)
     mac,     ///< six bytes holding a unicast MAC
     address, ///< sixteen bytes holding IPv4 10.0.0.1, or the IPv6 address with those first bytes
