@@ -64,6 +64,17 @@ TEST_F(Cfm, TheRecordsPortTypeNamesTheGport)
     switch_cfm_mep_t gport = mep(2, 261);
     ASSERT_EQ(hw_driver_add_cfm_lmep(0, &gport), 0);
     EXPECT_TRUE(chip::eth_lmeps.contains(key(261)));
+    EXPECT_FALSE(chip::eth_rmeps.contains({key(261), 7})) << "each single-MEP entry does only its own MEP";
+    ASSERT_EQ(hw_driver_add_cfm_rmep(0, &gport), 0);
+    EXPECT_EQ(gport.rmep_index, chip::eth_rmeps.at({key(261), 7}).rmep_index);
+    EXPECT_EQ(hw_driver_del_cfm_rmep(0, &gport), 0);
+    EXPECT_FALSE(chip::eth_rmeps.contains({key(261), 7}));
+    EXPECT_TRUE(chip::eth_lmeps.contains(key(261)));
+    EXPECT_EQ(hw_driver_del_cfm_rmep(0, &gport), -1) << "the chip has no such MEP";
+    gport.rmepID = 0;
+    EXPECT_EQ(hw_driver_add_cfm_rmep(0, &gport), 0);
+    EXPECT_EQ(hw_driver_del_cfm_rmep(0, &gport), 0);
+    EXPECT_EQ(hw_driver_add_cfm_rmep(0, nullptr), -4);
 }
 
 TEST_F(Cfm, APortWithoutAnOamGportOrABadRecordChangesNothing)
@@ -74,6 +85,8 @@ TEST_F(Cfm, APortWithoutAnOamGportOrABadRecordChangesNothing)
     EXPECT_EQ(hw_driver_set_cfm_oam_para(0, &remote), 0) << "the other main card's port";
     EXPECT_EQ(hw_driver_set_cfm_oam_para(0, &slot), -4);
     EXPECT_EQ(hw_driver_set_cfm_oam_para(0, nullptr), -4);
+    EXPECT_EQ(hw_driver_del_cfm_oam_para(0, nullptr), -4);
+    EXPECT_EQ(hw_driver_cfm_set_maid(0, 0, nullptr, 10, 1), -4);
     EXPECT_EQ(hw_driver_cfm_local_mep_ccm_enable(0, 2, &remote), -4);
     EXPECT_EQ(hw_driver_cfm_local_mep_ccm_enable(0, 1, nullptr), -4);
     EXPECT_EQ(hw_driver_cfm_set_bridge_mac(0, nullptr), -4);
