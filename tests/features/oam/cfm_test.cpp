@@ -4,6 +4,7 @@
 #include "support/ported_card.h"
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -125,6 +126,43 @@ TEST_F(Cfm, PortSettingsMaidsMipsAndTheBridgeMac)
     EXPECT_EQ(hw_driver_set_cfm_oam_mip(0, kUplink, 300, 5, 0, 0), 0);
     EXPECT_TRUE(chip::mips.empty());
     EXPECT_EQ(hw_driver_oam_get_mep_info(0, nullptr), 0) << "a refusal is only traced";
+}
+
+TEST_F(Cfm, TheChipAddressedCallsServeOnlyTheOperationsThatHaveThem)
+{
+    constexpr uint8_t kUnaddressed = 0xEE;
+    constexpr uint8_t kApiChip = 5;
+    switch_cfm_mep_t record = mep(0, kUplink);
+    ASSERT_EQ(hw_driver_set_cfm_oam_para(0, &record), 0);
+    const uint8_t mac[6] = {0, 1, 2, 3, 4, 5};
+    const uint8_t maid[48] = {1, 32, 13, 'B'};
+    const std::function<int()> addressed[] = {
+        [&] { return hw_driver_cfm_port_enable(0, kUplink, 1, 1); },
+        [&] { return hw_driver_cfm_port_lm_enable(0, kUplink, 1); },
+        [&] { return hw_driver_cfm_set_bridge_mac(0, mac); },
+        [&] { return hw_driver_cfm_set_maid(0, 0, maid, 48, 1); },
+        [&] { return hw_driver_cfm_set_maid(0, 0, maid, 48, 0); },
+        [&] { return hw_driver_cfm_local_mep_ccm_enable(0, 1, &record); },
+    };
+    g_ctcs_api_en = 1;
+    g_api_lchip = kApiChip;
+    for (size_t i = 0; i < std::size(addressed); ++i) {
+        chip::oam_lchip = kUnaddressed;
+        EXPECT_EQ(addressed[i](), 0) << i;
+        EXPECT_EQ(chip::oam_lchip, kApiChip) << i;
+    }
+    chip::oam_lchip = kUnaddressed;
+    const switch_cfm_update_t update{.reserved0 = 0,
+                                     .lmep_update_type = 2,
+                                     .reserved1 = 0,
+                                     .update_value1 = 0,
+                                     .update_value2 = 0,
+                                     .update_value3 = 0,
+                                     .update_value4 = 0};
+    EXPECT_EQ(hw_driver_cfm_lmep_update(0, &record, &update), 0);
+    EXPECT_EQ(chip::oam_lchip, kUnaddressed) << "the local-MEP update has no chip-addressed form";
+    g_ctcs_api_en = 0;
+    g_api_lchip = 0;
 }
 
 TEST_F(Cfm, AnIccMegIdHoldsThirteenCharacters)
