@@ -16,6 +16,15 @@ protected:
     {
         return {mep_type, flags, gport, 300, 5};
     }
+
+    /// A local-MEP update of `type` to `value`; the other values are only traced.
+    static switch_cfm_update_t update_of(uint32_t type, uint32_t value)
+    {
+        switch_cfm_update_t update{};
+        update.lmep_update_type = type;
+        update.update_value1 = value;
+        return update;
+    }
 };
 
 TEST_F(Cfm, BothMepsAreAddedOnTheRecordsPortAndTheirIndexesWrittenBack)
@@ -35,13 +44,7 @@ TEST_F(Cfm, BothMepsAreAddedOnTheRecordsPortAndTheirIndexesWrittenBack)
 
     EXPECT_EQ(hw_driver_cfm_local_mep_ccm_enable(0, 1, &record), 0);
     EXPECT_EQ(chip::mep_updates.at({1, CTC_OAM_MEP_TYPE_ETH_Y1731, gport, 300, 5, 0, 2}), std::vector<uint32_t>{1});
-    const switch_cfm_update_t unsupported{.reserved0 = 0,
-                                          .lmep_update_type = 23,
-                                          .reserved1 = 0,
-                                          .update_value1 = 9,
-                                          .update_value2 = 0,
-                                          .update_value3 = 0,
-                                          .update_value4 = 0};
+    const switch_cfm_update_t unsupported = update_of(23, 9);
     EXPECT_EQ(hw_driver_cfm_lmep_update(0, &record, &unsupported), 0);
     EXPECT_FALSE(chip::mep_updates.contains({1, CTC_OAM_MEP_TYPE_ETH_Y1731, gport, 300, 5, 0, 23}));
 
@@ -152,13 +155,7 @@ TEST_F(Cfm, TheChipAddressedCallsServeOnlyTheOperationsThatHaveThem)
         EXPECT_EQ(chip::oam_lchip, kApiChip) << i;
     }
     chip::oam_lchip = kUnaddressed;
-    const switch_cfm_update_t update{.reserved0 = 0,
-                                     .lmep_update_type = 2,
-                                     .reserved1 = 0,
-                                     .update_value1 = 0,
-                                     .update_value2 = 0,
-                                     .update_value3 = 0,
-                                     .update_value4 = 0};
+    const switch_cfm_update_t update = update_of(2, 0);
     EXPECT_EQ(hw_driver_cfm_lmep_update(0, &record, &update), 0);
     EXPECT_EQ(chip::oam_lchip, kUnaddressed) << "the local-MEP update has no chip-addressed form";
     g_ctcs_api_en = 0;
