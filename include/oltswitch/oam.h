@@ -164,8 +164,8 @@ int hw_driver_oam_get_mep_info(int unit, void* query);
 /* Fills the SDK's time record `time` from the SDK's clock; SWITCH_E_INTERNAL for a null `time`. */
 int hw_driver_get_systime(int unit, void* time);
 
-/* Non-zero makes the CFM port, bridge MAC, MAID and local-MEP updates address chip `g_api_lchip`. Both 0 at start;
- * the driver never writes them. */
+/* Non-zero makes the CFM port and loss-measurement enables, the bridge MAC, the MAIDs and the CCM switch address
+ * chip `g_api_lchip`. Both 0 at start; the driver never writes them. */
 extern uint8_t g_ctcs_api_en;
 extern uint8_t g_api_lchip;
 

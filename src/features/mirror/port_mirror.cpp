@@ -359,7 +359,7 @@ int switch_ctc_dis_port_mirror_cb(switch_db_mirror_entry* record, uint32_t* port
         return SWITCH_E_NONE;
     }
     const auto session = static_cast<uint8_t>(record->mirror_session_id);
-    if ((*port & ~kPortInSliceMask) == kTrunkGportBase) {
+    if (is_trunk_source(*port)) {
         FixedList<uint32_t, kTrunkMemberRoom> members;
         trunk_members(static_cast<int32_t>(*port & kPortInSliceMask), &members);
         for (const uint32_t member : members) {

@@ -147,7 +147,9 @@ int update_mep(int32_t unit, const switch_bfd_update_t* update, bool local, Site
 int switch_ctc_bfd_init()
 {
     if (!g_switch_ctc_bfd_mutex.create()) {
-        REPORT(error, "sal_mutex_create failed!\r\n");
+        const Site site = HERE;
+        REPORT_AT(site, Report::error, "sal_mutex_create failed!\r");
+        REPORT_AT(site, Report::error, "%s:%d \r\n", site.function, site.line);
         return SWITCH_E_NONE;
     }
     g_switch_ctc_bfd_handler_list.init();

@@ -85,6 +85,7 @@ int set_property(ctc_oam_property_t* property)
     return g_ctcs_api_en != 0 ? ctcs_oam_set_property(g_api_lchip, property) : ctc_oam_set_property(property);
 }
 
+/// The CCM switch's update, by the chip-addressed variant when that is chosen.
 int update_lmep(ctc_oam_update_t* update)
 {
     return g_ctcs_api_en != 0 ? ctcs_oam_update_lmep(g_api_lchip, update) : ctc_oam_update_lmep(update);
@@ -331,7 +332,7 @@ int switch_ctc_oam_cfm_lmep_update(int32_t unit, const switch_cfm_mep_t* cfm_oam
         update.is_local = 1;
         update.update_type = type;
         update.update_value = update_info->update_value1;
-        return refused(update_lmep(&update), "%% %s \n");
+        return refused(ctc_oam_update_lmep(&update), "%% %s \n"); // never the chip-addressed variant
     });
 }
 

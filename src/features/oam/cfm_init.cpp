@@ -32,7 +32,7 @@ int set_common_property(uint32_t type, uint32_t value)
 int switch_ctc_ccm_init()
 {
     if (!g_switch_ctc_ccm_mutex.create() || !g_switch_ctc_oam_to_cpu_mutex.create()) {
-        REPORT(error, "sal_mutex_create failed!\r\n");
+        REPORT(error, "sal_mutex_create failed!\r");
         return SWITCH_E_NONE;
     }
     g_switch_ctc_ccm_handler_list.init();

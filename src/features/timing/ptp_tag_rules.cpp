@@ -208,14 +208,18 @@ int switch_ctc_1588_uplink_port_to_fpga(LogPort log_port, uint32_t enable)
 int switch_ctc_1588_uplink_port_enable(LogPort log_port, uint32_t enable)
 {
     PortGports gports;
-    if (switch_port_gports(log_port, &gports) != SWITCH_E_NONE || gports.empty()) {
+    if (switch_port_gports(log_port, &gports) != SWITCH_E_NONE) {
+        return SWITCH_E_INTERNAL;
+    }
+    const Gport gport = gports.empty() ? kNoGport : gports.front();
+    REPORT(fp, "log_port = %d, phy_port = %#x\n\r", log_port, gport);
+    if (gport == kNoGport) {
         REPORT(error, "1588: get log_port: %d to phy_port error.\n\r", log_port);
         return SWITCH_E_INTERNAL;
     }
-    REPORT(fp, "log_port = %d, phy_port = %#x\n\r", log_port, gports.front());
     switch_ctc_1588_fpga_to_uplink_port(log_port, enable);
     switch_ctc_1588_uplink_port_to_fpga(log_port, enable);
-    switch_ptp_ready_gport(gports.front(), "ctc_port_set_min_frame_size(used_phy_gport_id_lst[0], 40)");
+    switch_ptp_ready_gport(gport, "ctc_port_set_min_frame_size(used_phy_gport_id_lst[0], 40)");
     return SWITCH_E_NONE;
 }
 

@@ -5,6 +5,7 @@
 #include "support/ported_card.h"
 
 #include <ctc/mirror.h>
+#include <ctc/port.h>
 
 #include <map>
 #include <utility>
@@ -126,6 +127,51 @@ TEST_F(PortMirror, DisablingAPortOfTheOtherCardIsRefused)
 {
     EXPECT_EQ(switch_ctc_disable_port_mirror(0, kRemote), SWITCH_E_PARAM);
     EXPECT_EQ(switch_ctc_disable_port_mirror(0, 42), 0);
+}
+
+TEST_F(PortMirror, SessionBookkeepingHandsOutFourIdsAndDisablesByRecord)
+{
+    uint32_t first = 9;
+    uint32_t again = 9;
+    ASSERT_EQ(switch_ctc_get_port_mirror_session_id(0x1F04, 0, &first), 0);
+    ASSERT_EQ(switch_ctc_get_port_mirror_session_id(0x1F04, 0, &again), 0);
+    EXPECT_EQ(again, first) << "a known source keeps its session";
+    uint32_t ids[3] = {};
+    const auto session = [](uint32_t id) { return static_cast<uint8_t>(id); };
+    for (uint32_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(switch_ctc_get_port_mirror_session_id(100 + i, 0, &ids[i]), 0);
+        EXPECT_NE(ids[i], first);
+    }
+    uint32_t none = 9;
+    EXPECT_EQ(switch_ctc_get_port_mirror_session_id(200, 0, &none), SWITCH_E_INTERNAL) << "the pool holds four";
+    EXPECT_EQ(switch_ctc_del_mirror_session_id_by_port(200, 0), SWITCH_E_INTERNAL);
+    EXPECT_EQ(switch_ctc_del_mirror_session_id_by_port(101, 0), 0);
+    EXPECT_EQ(switch_ctc_get_port_mirror_session_id(200, 0, &none), 0) << "a deleted record gives its id back";
+    EXPECT_EQ(none, ids[1]);
+
+    // A trunk source is disabled on its members, under the record's session; other records stay.
+    constexpr uint8_t kTid = 4;
+    const Gport member = gports_of(kUplink).front();
+    chip::trunks[kTid] = {member};
+    ASSERT_EQ(ctc_mirror_set_port_en(member, CTC_BOTH_DIRECTION, true, session(first)), 0);
+    ASSERT_EQ(ctc_mirror_set_port_en(0x1234, CTC_INGRESS, true, session(ids[0])), 0);
+    EXPECT_EQ(switch_ctc_dis_port_mirror(0x1F04), 0);
+    EXPECT_EQ(sources(), (Sources{{{0x1234, kIngress}, session(ids[0])}}));
+    EXPECT_EQ(switch_ctc_del_mirror_session_id_by_port(0x1F04, 0), SWITCH_E_INTERNAL) << "its record is gone";
+
+    // Bits 8 to 15 alone tell a trunk source: 0x11F04 is trunk 4 too.
+    EXPECT_EQ(switch_ctc_get_port_mirror_session_id(0x11F04, 0, &again), 0);
+    ASSERT_EQ(ctc_mirror_set_port_en(member, CTC_EGRESS, true, session(again)), 0);
+    EXPECT_EQ(switch_ctc_dis_port_mirror(0x11F04), 0);
+    EXPECT_EQ(sources(), (Sources{{{0x1234, kIngress}, session(ids[0])}}));
+
+    // Any other source is disabled on its own gport.
+    EXPECT_EQ(switch_ctc_get_port_mirror_session_id(0x1234, 0, &again), 0);
+    EXPECT_EQ(switch_ctc_dis_port_mirror(0x1234), 0);
+    EXPECT_THAT(sources(), IsEmpty());
+    for (const uint32_t left : {100U, 102U, 200U}) {
+        EXPECT_EQ(switch_ctc_del_mirror_session_id_by_port(left, 0), 0);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "chip/mac.h"
 #include "chip/nexthop.h"
 #include "core/classify/remote_mirror.h"
+#include "features/mirror/remote_destination.h"
 #include "support/ported_card.h"
 
 #include <ctc/nexthop.h>
@@ -115,6 +116,17 @@ TEST_F(RemoteMirror, ARefusedTunnelGivesItsIdBackAndLoopsTheLoopPortToNexthopOne
     uint32_t next = 0;
     ASSERT_EQ(switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_NHID, &next), 0);
     EXPECT_EQ(next, old_nexthop); // both ids are back in the pool
+}
+
+TEST_F(RemoteMirror, TheTunnelBuilderRefusesAMissingAddressOrOutput)
+{
+    const chip::Snapshot before = chip::snapshot();
+    uint32_t nexthop = 0;
+    EXPECT_EQ(switch_ctc_add_udp_ip_tunnel_nexthop(0, 0x12, 0, nullptr, kDmac.data(), 1, 2, 3, 4, 5, &nexthop), -4);
+    EXPECT_EQ(switch_ctc_add_udp_ip_tunnel_nexthop(0, 0x12, 0, kSmac.data(), nullptr, 1, 2, 3, 4, 5, &nexthop), -4);
+    EXPECT_EQ(switch_ctc_add_udp_ip_tunnel_nexthop(0, 0x12, 0, kSmac.data(), kDmac.data(), 1, 2, 3, 4, 5, nullptr), -4);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    EXPECT_EQ(nexthop, 0U);
 }
 
 TEST_F(RemoteMirror, TheGetterCopiesTheDestinationOrNothing)

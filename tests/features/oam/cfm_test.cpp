@@ -4,6 +4,7 @@
 #include "support/ported_card.h"
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -14,6 +15,15 @@ protected:
     static chip::EthMepKey key(uint32_t gport, uint32_t mep_type = CTC_OAM_MEP_TYPE_ETH_Y1731, uint32_t flags = 0x04)
     {
         return {mep_type, flags, gport, 300, 5};
+    }
+
+    /// A local-MEP update of `type` to `value`; the other values are only traced.
+    static switch_cfm_update_t update_of(uint32_t type, uint32_t value)
+    {
+        switch_cfm_update_t update{};
+        update.lmep_update_type = type;
+        update.update_value1 = value;
+        return update;
     }
 };
 
@@ -34,13 +44,7 @@ TEST_F(Cfm, BothMepsAreAddedOnTheRecordsPortAndTheirIndexesWrittenBack)
 
     EXPECT_EQ(hw_driver_cfm_local_mep_ccm_enable(0, 1, &record), 0);
     EXPECT_EQ(chip::mep_updates.at({1, CTC_OAM_MEP_TYPE_ETH_Y1731, gport, 300, 5, 0, 2}), std::vector<uint32_t>{1});
-    const switch_cfm_update_t unsupported{.reserved0 = 0,
-                                          .lmep_update_type = 23,
-                                          .reserved1 = 0,
-                                          .update_value1 = 9,
-                                          .update_value2 = 0,
-                                          .update_value3 = 0,
-                                          .update_value4 = 0};
+    const switch_cfm_update_t unsupported = update_of(23, 9);
     EXPECT_EQ(hw_driver_cfm_lmep_update(0, &record, &unsupported), 0);
     EXPECT_FALSE(chip::mep_updates.contains({1, CTC_OAM_MEP_TYPE_ETH_Y1731, gport, 300, 5, 0, 23}));
 
@@ -64,6 +68,17 @@ TEST_F(Cfm, TheRecordsPortTypeNamesTheGport)
     switch_cfm_mep_t gport = mep(2, 261);
     ASSERT_EQ(hw_driver_add_cfm_lmep(0, &gport), 0);
     EXPECT_TRUE(chip::eth_lmeps.contains(key(261)));
+    EXPECT_FALSE(chip::eth_rmeps.contains({key(261), 7})) << "each single-MEP entry does only its own MEP";
+    ASSERT_EQ(hw_driver_add_cfm_rmep(0, &gport), 0);
+    EXPECT_EQ(gport.rmep_index, chip::eth_rmeps.at({key(261), 7}).rmep_index);
+    EXPECT_EQ(hw_driver_del_cfm_rmep(0, &gport), 0);
+    EXPECT_FALSE(chip::eth_rmeps.contains({key(261), 7}));
+    EXPECT_TRUE(chip::eth_lmeps.contains(key(261)));
+    EXPECT_EQ(hw_driver_del_cfm_rmep(0, &gport), -1) << "the chip has no such MEP";
+    gport.rmepID = 0;
+    EXPECT_EQ(hw_driver_add_cfm_rmep(0, &gport), 0);
+    EXPECT_EQ(hw_driver_del_cfm_rmep(0, &gport), 0);
+    EXPECT_EQ(hw_driver_add_cfm_rmep(0, nullptr), -4);
 }
 
 TEST_F(Cfm, APortWithoutAnOamGportOrABadRecordChangesNothing)
@@ -74,6 +89,8 @@ TEST_F(Cfm, APortWithoutAnOamGportOrABadRecordChangesNothing)
     EXPECT_EQ(hw_driver_set_cfm_oam_para(0, &remote), 0) << "the other main card's port";
     EXPECT_EQ(hw_driver_set_cfm_oam_para(0, &slot), -4);
     EXPECT_EQ(hw_driver_set_cfm_oam_para(0, nullptr), -4);
+    EXPECT_EQ(hw_driver_del_cfm_oam_para(0, nullptr), -4);
+    EXPECT_EQ(hw_driver_cfm_set_maid(0, 0, nullptr, 10, 1), -4);
     EXPECT_EQ(hw_driver_cfm_local_mep_ccm_enable(0, 2, &remote), -4);
     EXPECT_EQ(hw_driver_cfm_local_mep_ccm_enable(0, 1, nullptr), -4);
     EXPECT_EQ(hw_driver_cfm_set_bridge_mac(0, nullptr), -4);
@@ -112,6 +129,37 @@ TEST_F(Cfm, PortSettingsMaidsMipsAndTheBridgeMac)
     EXPECT_EQ(hw_driver_set_cfm_oam_mip(0, kUplink, 300, 5, 0, 0), 0);
     EXPECT_TRUE(chip::mips.empty());
     EXPECT_EQ(hw_driver_oam_get_mep_info(0, nullptr), 0) << "a refusal is only traced";
+}
+
+TEST_F(Cfm, TheChipAddressedCallsServeOnlyTheOperationsThatHaveThem)
+{
+    constexpr uint8_t kUnaddressed = 0xEE;
+    constexpr uint8_t kApiChip = 5;
+    switch_cfm_mep_t record = mep(0, kUplink);
+    ASSERT_EQ(hw_driver_set_cfm_oam_para(0, &record), 0);
+    const uint8_t mac[6] = {0, 1, 2, 3, 4, 5};
+    const uint8_t maid[48] = {1, 32, 13, 'B'};
+    const std::function<int()> addressed[] = {
+        [&] { return hw_driver_cfm_port_enable(0, kUplink, 1, 1); },
+        [&] { return hw_driver_cfm_port_lm_enable(0, kUplink, 1); },
+        [&] { return hw_driver_cfm_set_bridge_mac(0, mac); },
+        [&] { return hw_driver_cfm_set_maid(0, 0, maid, 48, 1); },
+        [&] { return hw_driver_cfm_set_maid(0, 0, maid, 48, 0); },
+        [&] { return hw_driver_cfm_local_mep_ccm_enable(0, 1, &record); },
+    };
+    g_ctcs_api_en = 1;
+    g_api_lchip = kApiChip;
+    for (size_t i = 0; i < std::size(addressed); ++i) {
+        chip::oam_lchip = kUnaddressed;
+        EXPECT_EQ(addressed[i](), 0) << i;
+        EXPECT_EQ(chip::oam_lchip, kApiChip) << i;
+    }
+    chip::oam_lchip = kUnaddressed;
+    const switch_cfm_update_t update = update_of(2, 0);
+    EXPECT_EQ(hw_driver_cfm_lmep_update(0, &record, &update), 0);
+    EXPECT_EQ(chip::oam_lchip, kUnaddressed) << "the local-MEP update has no chip-addressed form";
+    g_ctcs_api_en = 0;
+    g_api_lchip = 0;
 }
 
 TEST_F(Cfm, AnIccMegIdHoldsThirteenCharacters)

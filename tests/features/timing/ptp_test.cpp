@@ -36,6 +36,16 @@ TEST_F(Ptp, StartUpReadiesTheChipAndTheFpgaPort)
     EXPECT_EQ(chip::ptp[0].device_type, 3);
 }
 
+TEST_F(Ptp, EnablingRedoesTheStartUpSettings)
+{
+    const Gport fpga = switch_fpga_port_gport();
+    chip::min_frame_sizes[0] = 64;
+    chip::port_min_frame_sizes[fpga] = 64;
+    EXPECT_EQ(hw_driver_config_1588_enable(0), 0) << "the value is not looked at";
+    EXPECT_EQ(chip::min_frame_sizes.at(0), 40);
+    EXPECT_EQ(chip::port_min_frame_sizes.at(fpga), 40);
+}
+
 TEST_F(Ptp, TheTagMacMapFollowsTheChassis)
 {
     // Device type 15: g_uplink_base 17.
