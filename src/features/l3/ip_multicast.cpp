@@ -94,7 +94,8 @@ int remove_group(const switch_ipmc_group_info& info, const ctc_ipmc_group_info_t
 {
     TRY(fatal_if_failed(ctc_ipmc_remove_group(&ipmc_group_info), "ctc_ipmc_remove_group(&ipmc_group_info)", site));
     if (const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_IPMC_GROUPID, info.group_id); status < 0) {
-        REPORT_AT(site, Report::error, "free multicast group id error!  group_id=%d, rv=%d \r\n", info.group_id, status);
+        REPORT_AT(site, Report::error, "free multicast group id error!  group_id=%d, rv=%d \r\n", info.group_id,
+                  status);
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;

@@ -41,7 +41,8 @@ int enable_default_group(uint8_t ip_type, uint32_t pir, uint32_t pbs, uint32_t* 
 {
     uint32_t& slot = g_un_mc_group_id[ip_type - 1];
     if (slot != 0) {
-        REPORT_AT(site, Report::error, "%s unknown multicast to cpu aleady enable! group id %d \r\n", version_name(ip_type), slot);
+        REPORT_AT(site, Report::error, "%s unknown multicast to cpu aleady enable! group id %d \r\n",
+                  version_name(ip_type), slot);
         return SWITCH_E_INTERNAL;
     }
     if (switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_IPMC_GROUPID, gid) < 0) {
@@ -57,7 +58,8 @@ int enable_default_group(uint8_t ip_type, uint32_t pir, uint32_t pbs, uint32_t* 
     }
     const uint32_t reason = switch_cpu_queue_reason[CPU_REASON_ROW_UNKNOWN_IPMC].reason;
     if (const int status = switch_ctc_set_cpu_queue_ratelimite(reason, pir, pbs); status < 0) {
-        REPORT_AT(site, Report::error, "switch_ctc_set_cpu_queue_ratelimite error!  group_id=%d, rv=%d \r\n", slot, status);
+        REPORT_AT(site, Report::error, "switch_ctc_set_cpu_queue_ratelimite error!  group_id=%d, rv=%d \r\n", slot,
+                  status);
         if (const int removed = ctc_ipmc_remove_group(&group); removed < 0) {
             REPORT_AT(site, Report::error, "ctc_ipmc_remove_group error!  group_id=%d, rv=%d \r\n", slot, removed);
         }

@@ -1,5 +1,5 @@
 #include "features/mpls/module.h"
-#include "mpls.h"
+#include "l2vpn.h"
 
 namespace {
 
@@ -7,10 +7,7 @@ using MplsModule = Card;
 
 TEST_F(MplsModule, AMutexThatCannotBeMadeStopsTheStartUpWhichStillSucceeds)
 {
-    const switch_mpls_ftn_info tunnel = tunnel_ftn(1);
-    uint32_t nhid = 0;
-    uint32_t tunnel_id = 0;
-    ASSERT_EQ(hw_driver_mpls_ftn_add(0, &tunnel, &nhid, &tunnel_id), 0);
+    add_tunnel(1);
     const chip::Snapshot before = chip::snapshot();
 
     chip::fail("ctc_sal_mutex_create", CTC_E_NO_MEMORY, 2);
