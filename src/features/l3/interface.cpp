@@ -34,10 +34,10 @@ ctc_l3if_router_mac_t router_mac_of(const uint8_t* mac)
 }
 
 /// Gives the id back and destroys the new interface; `status` unless the destruction fails too.
-int undo_creation(uint16_t l3if_id, const ctc_l3if_t& l3_intf, int status)
+int undo_creation(uint16_t l3if_id, const ctc_l3if_t& l3_intf, int status, Site site = Site::here())
 {
     switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_L3IFID, l3if_id);
-    SDK_TRY_AS("ctc_l3if_destory(l3if_id, &l3_intf)", ctc_l3if_destory(l3if_id, &l3_intf));
+    TRY(fatal_if_failed(ctc_l3if_destory(l3if_id, &l3_intf), "ctc_l3if_destory(l3if_id, &l3_intf)", site));
     return status;
 }
 

@@ -72,29 +72,30 @@ ctc_ipmc_group_info_t chip_group_of(const switch_ipmc_group_info& info)
     return group;
 }
 
-int add_group(switch_ipmc_group_info& info, ctc_ipmc_group_info_t& group)
+int add_group(switch_ipmc_group_info& info, ctc_ipmc_group_info_t& group, Site site)
 {
     if (switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_IPMC_GROUPID, &info.group_id) < 0) {
-        REPORT(warning, "get multicast group id failed!\n\r");
+        REPORT_AT(site, Report::warning, "get multicast group id failed!\n\r");
         return SWITCH_E_FULL;
     }
     TRACE(param, "group_id=%d\r\n", info.group_id);
     group.group_id = info.group_id;
     if (const int status = ctc_ipmc_add_group(&group); status < 0) {
-        REPORT(error, "ctc_ipmc_add_group error!  group_id=%d, rv=%d \r\n", info.group_id, status);
+        REPORT_AT(site, Report::error, "ctc_ipmc_add_group error!  group_id=%d, rv=%d \r\n", info.group_id, status);
         if (const int freed = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_IPMC_GROUPID, info.group_id); freed < 0) {
-            REPORT(error, "free group id error!  groupid=%d, rv=%d \r\n", info.group_id, freed);
+            REPORT_AT(site, Report::error, "free group id error!  groupid=%d, rv=%d \r\n", info.group_id, freed);
         }
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;
 }
 
-int remove_group(const switch_ipmc_group_info& info, const ctc_ipmc_group_info_t& ipmc_group_info)
+int remove_group(const switch_ipmc_group_info& info, const ctc_ipmc_group_info_t& ipmc_group_info, Site site)
 {
-    SDK_TRY(ctc_ipmc_remove_group(&ipmc_group_info));
+    TRY(fatal_if_failed(ctc_ipmc_remove_group(&ipmc_group_info), "ctc_ipmc_remove_group(&ipmc_group_info)", site));
     if (const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_IPMC_GROUPID, info.group_id); status < 0) {
-        REPORT(error, "free multicast group id error!  group_id=%d, rv=%d \r\n", info.group_id, status);
+        REPORT_AT(site, Report::error, "free multicast group id error!  group_id=%d, rv=%d \r\n", info.group_id,
+                  status);
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;
@@ -104,12 +105,12 @@ int remove_group(const switch_ipmc_group_info& info, const ctc_ipmc_group_info_t
 constexpr uint16_t kSecondEntrySubport = 2;
 constexpr Lport kFpgaLport = 0;
 
-Gport traced_subport_gport(uint32_t log_port, uint16_t subport)
+Gport traced_subport_gport(uint32_t log_port, uint16_t subport, Site site)
 {
     const Gport gport = switch_ctc_logic_to_gport_map_with_subport(log_port, subport);
-    REPORT(port, "unit=%d,port=%d subport=%d=> phy_port=0x%x\r\n", 0, log_port, subport, gport);
+    REPORT_AT(site, Report::port, "unit=%d,port=%d subport=%d=> phy_port=0x%x\r\n", 0, log_port, subport, gport);
     if (static_cast<int32_t>(gport) < 0) {
-        REPORT(warning, "unit=%d,port=%d subport=%d=> phy_port=0x%x\r\n", 0, log_port, subport, gport);
+        REPORT_AT(site, Report::warning, "unit=%d,port=%d subport=%d=> phy_port=0x%x\r\n", 0, log_port, subport, gport);
     }
     return gport;
 }
@@ -117,23 +118,23 @@ Gport traced_subport_gport(uint32_t log_port, uint16_t subport)
 /// The member entries of a logical port. A line-card port also names the gport two sub-ports further on as the
 /// port of a second entry, which the member count leaves out. An unknown port or sub-port resolves to the timing
 /// FPGA's local port, which an add must not reach: SWITCH_E_PORT.
-int add_logical_member(const switch_ipmc_member& member, bool adding, ctc_ipmc_group_info_t& group)
+int add_logical_member(const switch_ipmc_member& member, bool adding, ctc_ipmc_group_info_t& group, Site site)
 {
-    const Gport gport = traced_subport_gport(member.port_tgid, member.subport);
+    const Gport gport = traced_subport_gport(member.port_tgid, member.subport, site);
     if (adding && lport_of(gport) == kFpgaLport) {
-        REPORT(error, "port %d subport %d has no chip port\r\n", member.port_tgid, member.subport);
+        REPORT_AT(site, Report::error, "port %d subport %d has no chip port\r\n", member.port_tgid, member.subport);
         return SWITCH_E_PORT;
     }
     group.member[0].global_port = gport;
     if (switch_log_port_is_slot(static_cast<LogPort>(member.port_tgid)) != 0) {
         const auto second = static_cast<uint16_t>(member.subport + kSecondEntrySubport);
-        group.member[1].global_port = traced_subport_gport(member.port_tgid, second);
+        group.member[1].global_port = traced_subport_gport(member.port_tgid, second, site);
     }
     return SWITCH_E_NONE;
 }
 
 /// The group record with the one member of `info`.
-int member_group_of(const switch_ipmc_group_info& info, bool adding, ctc_ipmc_group_info_t& group)
+int member_group_of(const switch_ipmc_group_info& info, bool adding, ctc_ipmc_group_info_t& group, Site site)
 {
     const switch_ipmc_member& member = info.ipmc_member;
     group = chip_group_of(info);
@@ -142,7 +143,7 @@ int member_group_of(const switch_ipmc_group_info& info, bool adding, ctc_ipmc_gr
     group.member[0].vlan_id = member.vlan_id;
     switch (member.port_type) {
     case SWITCH_PORT_TYPE_LOGIC:
-        return add_logical_member(member, adding, group);
+        return add_logical_member(member, adding, group, site);
     case SWITCH_PORT_TYPE_TRUNK:
         group.member[0].global_port = member.port_tgid + kTrunkGportBase;
         return SWITCH_E_NONE;
@@ -164,7 +165,9 @@ int switch_ctc_ipmc_group_set(int unit, switch_ipmc_group_info* p_group_info, ui
     trace_group(*p_group_info);
 
     ctc_ipmc_group_info_t group = chip_group_of(*p_group_info);
-    return op_type == SWITCH_IPMC_OP_ADD ? add_group(*p_group_info, group) : remove_group(*p_group_info, group);
+    const Site site = Site::here();
+    return op_type == SWITCH_IPMC_OP_ADD ? add_group(*p_group_info, group, site)
+                                         : remove_group(*p_group_info, group, site);
 }
 
 int switch_ctc_ipmc_member_set(int unit, switch_ipmc_group_info* p_group_info, uint32_t op_type)
@@ -180,7 +183,7 @@ int switch_ctc_ipmc_member_set(int unit, switch_ipmc_group_info* p_group_info, u
 
     const bool adding = op_type == SWITCH_IPMC_OP_ADD;
     ctc_ipmc_group_info_t ipmc_group_info{};
-    TRY(member_group_of(*p_group_info, adding, ipmc_group_info));
+    TRY(member_group_of(*p_group_info, adding, ipmc_group_info, Site::here()));
     if (adding) {
         SDK_TRY(ctc_ipmc_add_member(&ipmc_group_info));
     } else {

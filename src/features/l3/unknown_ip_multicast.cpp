@@ -29,56 +29,58 @@ ctc_ipmc_group_info_t default_group(uint8_t ip_type, uint32_t group_id)
 }
 
 /// Gives the id back after a failed enable, and clears the slot.
-void release(uint32_t& slot)
+void release(uint32_t& slot, Site site)
 {
     if (const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_IPMC_GROUPID, slot); status < 0) {
-        REPORT(error, "free group id error!  groupid=%d, rv=%d \r\n", slot, status);
+        REPORT_AT(site, Report::error, "free group id error!  groupid=%d, rv=%d \r\n", slot, status);
     }
     slot = 0;
 }
 
-int enable_default_group(uint8_t ip_type, uint32_t pir, uint32_t pbs, uint32_t* gid)
+int enable_default_group(uint8_t ip_type, uint32_t pir, uint32_t pbs, uint32_t* gid, Site site)
 {
     uint32_t& slot = g_un_mc_group_id[ip_type - 1];
     if (slot != 0) {
-        REPORT(error, "%s unknown multicast to cpu aleady enable! group id %d \r\n", version_name(ip_type), slot);
+        REPORT_AT(site, Report::error, "%s unknown multicast to cpu aleady enable! group id %d \r\n",
+                  version_name(ip_type), slot);
         return SWITCH_E_INTERNAL;
     }
     if (switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_IPMC_GROUPID, gid) < 0) {
-        REPORT(warning, "get multicast group id failed!\n\r");
+        REPORT_AT(site, Report::warning, "get multicast group id failed!\n\r");
         return SWITCH_E_FULL;
     }
     slot = *gid;
     const ctc_ipmc_group_info_t group = default_group(ip_type, slot);
     if (const int status = ctc_ipmc_add_group(&group); status < 0) {
-        REPORT(error, "ctc_ipmc_add_group error!  group_id=%d, rv=%d \r\n", slot, status);
-        release(slot);
+        REPORT_AT(site, Report::error, "ctc_ipmc_add_group error!  group_id=%d, rv=%d \r\n", slot, status);
+        release(slot, site);
         return SWITCH_E_INTERNAL;
     }
     const uint32_t reason = switch_cpu_queue_reason[CPU_REASON_ROW_UNKNOWN_IPMC].reason;
     if (const int status = switch_ctc_set_cpu_queue_ratelimite(reason, pir, pbs); status < 0) {
-        REPORT(error, "switch_ctc_set_cpu_queue_ratelimite error!  group_id=%d, rv=%d \r\n", slot, status);
+        REPORT_AT(site, Report::error, "switch_ctc_set_cpu_queue_ratelimite error!  group_id=%d, rv=%d \r\n", slot,
+                  status);
         if (const int removed = ctc_ipmc_remove_group(&group); removed < 0) {
-            REPORT(error, "ctc_ipmc_remove_group error!  group_id=%d, rv=%d \r\n", slot, removed);
+            REPORT_AT(site, Report::error, "ctc_ipmc_remove_group error!  group_id=%d, rv=%d \r\n", slot, removed);
         }
-        release(slot);
+        release(slot, site);
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;
 }
 
-int disable_default_group(uint8_t ip_type)
+int disable_default_group(uint8_t ip_type, Site site)
 {
     uint32_t& slot = g_un_mc_group_id[ip_type - 1];
     if (slot == 0) {
-        REPORT(error, "%s unknown multicast to cpu is not enable! \r\n", version_name(ip_type));
+        REPORT_AT(site, Report::error, "%s unknown multicast to cpu is not enable! \r\n", version_name(ip_type));
     }
     const ctc_ipmc_group_info_t group = default_group(ip_type, slot);
     if (const int status = ctc_ipmc_remove_group(&group); status < 0) {
-        REPORT(error, "ctc_ipmc_remove_group error!  group_id=%d, rv=%d \r\n", slot, status);
+        REPORT_AT(site, Report::error, "ctc_ipmc_remove_group error!  group_id=%d, rv=%d \r\n", slot, status);
     }
     if (const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_IPMC_GROUPID, slot); status < 0) {
-        REPORT(error, "free multicast group id error!  group_id=%d, rv=%d \r\n", slot, status);
+        REPORT_AT(site, Report::error, "free multicast group id error!  group_id=%d, rv=%d \r\n", slot, status);
         return SWITCH_E_INTERNAL;
     }
     slot = 0;
@@ -95,8 +97,8 @@ int switch_ctc_unknown_ipmc_to_cpu_set(int unit, uint8_t ip_type, uint32_t enabl
     CHECK_UNIT(unit);
     CHECK_RANGE(ip_type, SWITCH_IP_TYPE_V4, SWITCH_IP_TYPE_V6);
     if (enable != kEnable) {
-        return disable_default_group(ip_type);
+        return disable_default_group(ip_type, Site::here());
     }
     CHECK_NOT_NULL(gid);
-    return enable_default_group(ip_type, pir, pbs, gid);
+    return enable_default_group(ip_type, pir, pbs, gid, Site::here());
 }

@@ -18,43 +18,53 @@ constexpr uint32_t kRaise = 1;
 constexpr uint32_t kLower = 0;
 
 /// The checks that the add and the delete share, after the NULL test.
-int check_key(int32_t unit, const switch_mpls_intf& intf)
+// Every report of the add and the delete names the operation, not the helper that makes it: each helper takes the
+// operation's site.
+
+int check_key(int32_t unit, const switch_mpls_intf& intf, Site site)
 {
-    TRY(check_range("info->intf.tunnel_ip_type", intf.tunnel_ip_type, kMplsIpv4, kMplsIpv6));
-    TRY(check_range("info->intf.vpn_ip_type", intf.vpn_ip_type, kMplsIpv4, kMplsIpv6));
-    return check_range("unit", unit, 0, kLastUnit);
+    TRY(check_range("info->intf.tunnel_ip_type", intf.tunnel_ip_type, kMplsIpv4, kMplsIpv6, site));
+    TRY(check_range("info->intf.vpn_ip_type", intf.vpn_ip_type, kMplsIpv4, kMplsIpv6, site));
+    return check_range("unit", unit, 0, kLastUnit, site);
 }
 
-int check_masks(const switch_mpls_intf& intf)
+int check_masks(const switch_mpls_intf& intf, Site site)
 {
-    TRY(check_max("info->intf.tunnel_mask_len", intf.tunnel_mask_len, kLastMaskLength));
-    TRY(check_max("info->intf.vrf_id", intf.vrf_id, kLastMplsVrf));
-    return check_max("info->intf.vpn_mask_len", intf.vpn_mask_len, kLastMaskLength);
+    TRY(check_max("info->intf.tunnel_mask_len", intf.tunnel_mask_len, kLastMaskLength, site));
+    TRY(check_max("info->intf.vrf_id", intf.vrf_id, kLastMplsVrf, site));
+    return check_max("info->intf.vpn_mask_len", intf.vpn_mask_len, kLastMaskLength, site);
 }
 
 /// The record as the chip takes it, checked; the caller's stays as it is.
-int checked_record(int32_t unit, const switch_mpls_ftn_info* info, switch_mpls_ftn_info& record)
+int checked_record(int32_t unit, const switch_mpls_ftn_info* info, switch_mpls_ftn_info& record, Site site)
 {
-    CHECK_NOT_NULL(info);
+    TRY(check_not_null("info", info, site));
     record = *info;
-    TRY(check_key(unit, record.intf));
-    TRY(resolve_out_port(record.intf));
-    TRY(check_max("info->intf.out_vid", record.intf.out_vid, kLastVlan));
-    TRY(check_label("info->tunnel_label", record.tunnel_label));
-    TRY(check_label("info->vpn_label", record.vpn_label));
-    return check_masks(record.intf);
+    TRY(check_key(unit, record.intf, site));
+    TRY(resolve_out_port(record.intf, site));
+    TRY(check_max("info->intf.out_vid", record.intf.out_vid, kLastVlan, site));
+    TRY(check_label("info->tunnel_label", record.tunnel_label, site));
+    TRY(check_label("info->vpn_label", record.vpn_label, site));
+    return check_masks(record.intf, site);
 }
 
+/// The address of a prefix after `title` ("IPV4 ip=" or "IPV6 ip=" in the add, "ip=" in the delete).
 void trace_prefix(const char* title, uint8_t ip_type, const uint8_t* ip)
 {
-    TRACE(param, "%s%s%s\r\n", title, ip_type == kMplsIpv4 ? "IPV4 ip=" : "IPV6 ip=",
+    TRACE(param, "%s%s\r\n", title,
           address_text(ip_type == kMplsIpv4 ? SWITCH_IP_TYPE_V4 : SWITCH_IP_TYPE_V6, ip).data());
 }
 
-void trace_add(int32_t unit, const switch_mpls_ftn_info* info, const uint32_t* nhid, const uint32_t* tunnel_id)
+const char* version_title(uint8_t ip_type)
 {
-    REPORT(param, "unit=%d, info=%p, nhid=%d, tunnel_id=%d\r\n", unit, static_cast<const void*>(info),
-           traced_cell(nhid), traced_cell(tunnel_id));
+    return ip_type == kMplsIpv4 ? "IPV4 ip=" : "IPV6 ip=";
+}
+
+void trace_add(int32_t unit, const switch_mpls_ftn_info* info, const uint32_t* nhid, const uint32_t* tunnel_id,
+               Site site)
+{
+    REPORT_AT(site, Report::param, "unit=%d, info=%p, nhid=%d, tunnel_id=%d\r\n", unit, static_cast<const void*>(info),
+              traced_cell(nhid), traced_cell(tunnel_id));
     if (info == nullptr || !reporting(Report::param)) {
         return;
     }
@@ -64,12 +74,25 @@ void trace_add(int32_t unit, const switch_mpls_ftn_info* info, const uint32_t* n
     trace_label("mpls tunnel label", info->tunnel_label);
     trace_label("mpls vpn label", info->vpn_label);
     TRACE(param, "tunnel ip info:mask_len=%d \r\n", intf.tunnel_mask_len);
-    trace_prefix("", intf.tunnel_ip_type, intf.tunnel_ip);
+    trace_prefix(version_title(intf.tunnel_ip_type), intf.tunnel_ip_type, intf.tunnel_ip);
     TRACE(param, "vpn ip info: vrf_id=%d, mask_len=%d \r\n", intf.vrf_id, intf.vpn_mask_len);
-    trace_prefix("", intf.vpn_ip_type, intf.vpn_ip);
+    trace_prefix(version_title(intf.vpn_ip_type), intf.vpn_ip_type, intf.vpn_ip);
 }
 
-void free_id(switch_ctc_db_idx pool, uint32_t id, const char* format, Site site = Site::here())
+void trace_delete(int32_t unit, const switch_mpls_ftn_info* info, Site site)
+{
+    REPORT_AT(site, Report::param, "unit=%d, info=%p\r\n", unit, static_cast<const void*>(info));
+    if (info == nullptr || !reporting(Report::param)) {
+        return;
+    }
+    const switch_mpls_intf& intf = info->intf;
+    TRACE(param, "tunnel ip info:mask_len=%d \r\n", intf.tunnel_mask_len);
+    trace_prefix("ip=", intf.tunnel_ip_type, intf.tunnel_ip);
+    TRACE(param, "vpn ip info: vrf_id=%d, mask_len=%d \r\n", intf.vrf_id, intf.vpn_mask_len);
+    trace_prefix("ip=", intf.vpn_ip_type, intf.vpn_ip);
+}
+
+void free_id(switch_ctc_db_idx pool, uint32_t id, const char* format, Site site)
 {
     const int status = switch_ctc_db_index_free(pool, id);
     if (status < 0) {
@@ -77,7 +100,7 @@ void free_id(switch_ctc_db_idx pool, uint32_t id, const char* format, Site site 
     }
 }
 
-void remove_push(uint32_t nhid, const char* format, Site site = Site::here())
+void remove_push(uint32_t nhid, const char* format, Site site)
 {
     const int status = ctc_nh_remove_mpls(nhid);
     if (status < 0) {
@@ -85,7 +108,7 @@ void remove_push(uint32_t nhid, const char* format, Site site = Site::here())
     }
 }
 
-void remove_tunnel(uint16_t tunnel_id, const char* format, Site site = Site::here())
+void remove_tunnel(uint16_t tunnel_id, const char* format, Site site)
 {
     const int status = ctc_nh_remove_mpls_tunnel_label(tunnel_id);
     if (status < 0) {
@@ -94,54 +117,58 @@ void remove_tunnel(uint16_t tunnel_id, const char* format, Site site = Site::her
 }
 
 /// Takes the nexthop id, and for a tunnel FTN the tunnel id and the tunnel; each is undone by `rollback`.
-int take_tunnel(const switch_mpls_ftn_info& record, uint32_t* tunnel_id, switch_mpls_ftn_node& node, Rollback& rollback)
+int take_tunnel(const switch_mpls_ftn_info& record, uint32_t* tunnel_id, switch_mpls_ftn_node& node, Rollback& rollback,
+                Site site)
 {
     if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, tunnel_id); status < 0) {
-        REPORT(error, "alloc tunnel id error!  tunnel_id=%d, rv=%d \r\n", *tunnel_id, status);
+        REPORT_AT(site, Report::error, "alloc tunnel id error!  tunnel_id=%d, rv=%d \r\n", *tunnel_id, status);
         return SWITCH_MPLS_E_NO_TUNNEL_ID;
     }
     node.tunnel_id = static_cast<uint16_t>(*tunnel_id);
     const uint16_t id = node.tunnel_id;
-    rollback.add(
-        [id] { free_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, id, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n"); });
+    rollback.add([id, site] {
+        free_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, id, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", site);
+    });
     const int status = switch_ctc_mpls_nexthop_tunnel_add(0, id, &record.intf, &record.tunnel_label);
     if (status < 0) {
-        REPORT(error, "ctc_nh_add_mpls_tunnel_label error!  tunnel_id=%d, rv=%d \r\n", id, status);
+        REPORT_AT(site, Report::error, "ctc_nh_add_mpls_tunnel_label error!  tunnel_id=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_TUNNEL;
     }
-    rollback.add([id] { remove_tunnel(id, "ctc_nh_remove_mpls_tunnel_label error! tunnel_id=%d, rv=%d\r\n"); });
+    rollback.add(
+        [id, site] { remove_tunnel(id, "ctc_nh_remove_mpls_tunnel_label error! tunnel_id=%d, rv=%d\r\n", site); });
     return SWITCH_E_NONE;
 }
 
 int install(const switch_mpls_ftn_info& record, bool is_vpn, uint32_t* nhid, uint32_t* tunnel_id,
-            switch_mpls_ftn_node& node)
+            switch_mpls_ftn_node& node, Site site)
 {
     Rollback rollback;
     if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_SYN_NHID, nhid); status < 0) {
-        REPORT(error, "alloc nhid error!  nhid=%d, rv=%d \r\n", *nhid, status);
+        REPORT_AT(site, Report::error, "alloc nhid error!  nhid=%d, rv=%d \r\n", *nhid, status);
         return SWITCH_MPLS_E_NO_NHID;
     }
     node.nhid = *nhid;
     const uint32_t id = node.nhid;
-    rollback.add([id] { free_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n"); });
+    rollback.add(
+        [id, site] { free_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n", site); });
     if (!is_vpn) {
-        TRY(take_tunnel(record, tunnel_id, node, rollback));
+        TRY(take_tunnel(record, tunnel_id, node, rollback, site));
     }
     if (const int status =
             switch_ctc_mpls_nexthop_push_add(0, node.tunnel_id, id, record.op_type, &record.vpn_label, nullptr, 0, 0);
         status < 0) {
-        REPORT(error, "ctc_nh_add_mpls error!  nhid=%d, rv=%d \r\n", id, status);
+        REPORT_AT(site, Report::error, "ctc_nh_add_mpls error!  nhid=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_NEXTHOP;
     }
-    rollback.add([id] { remove_push(id, "ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n"); });
+    rollback.add([id, site] { remove_push(id, "ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", site); });
     if (const int status = switch_ctc_ipuc_entry_add(0, id, &record.intf, is_vpn ? 1 : 0); status < 0) {
-        REPORT(error, "switch_ctc_ipuc_entry_add error!  nhid=%d, rv=%d \r\n", id, status);
+        REPORT_AT(site, Report::error, "switch_ctc_ipuc_entry_add error!  nhid=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_ROUTE;
     }
     rollback.add([&record, id, is_vpn] { switch_ctc_ipuc_entry_del(0, id, &record.intf, is_vpn ? 1 : 0); });
     node.info = record;
     if (ftn_list_add(node, is_vpn) < 0) {
-        REPORT(error, "allocate FTN NODE memory failed\r\n");
+        REPORT_AT(site, Report::error, "allocate FTN NODE memory failed\r\n");
         return CTC_E_NO_MEMORY;
     }
     rollback.commit();
@@ -152,9 +179,10 @@ int install(const switch_mpls_ftn_info& record, bool is_vpn, uint32_t* nhid, uin
 
 int switch_ctc_mpls_ftn_add(int32_t unit, const switch_mpls_ftn_info* info, uint32_t* nhid, uint32_t* tunnel_id)
 {
-    trace_add(unit, info, nhid, tunnel_id);
+    const Site site = Site::here();
+    trace_add(unit, info, nhid, tunnel_id, site);
     switch_mpls_ftn_info record{};
-    TRY(checked_record(unit, info, record));
+    TRY(checked_record(unit, info, record, site));
     const bool is_vpn = has_vpn_prefix(record.intf);
     CHECK_NOT_NULL(nhid);
     if (!is_vpn) {
@@ -174,7 +202,7 @@ int switch_ctc_mpls_ftn_add(int32_t unit, const switch_mpls_ftn_info* info, uint
         return SWITCH_MPLS_E_NO_TUNNEL_FTN;
     }
     switch_mpls_ftn_node node{.nhid = 0, .tunnel_id = riding_on, .tunnel_ref = 0, .info = {}};
-    TRY(install(record, is_vpn, nhid, tunnel_id, node));
+    TRY(install(record, is_vpn, nhid, tunnel_id, node, site));
     if (is_vpn) {
         switch_tunnel_ref_mod(0, riding_on, kRaise);
     }
@@ -188,10 +216,11 @@ int switch_ctc_mpls_ftn_add(int32_t unit, const switch_mpls_ftn_info* info, uint
 
 int switch_ctc_mpls_ftn_del(int32_t unit, const switch_mpls_ftn_info* info)
 {
-    REPORT(param, "unit=%d, info=%p\r\n", unit, static_cast<const void*>(info));
+    const Site site = Site::here();
+    trace_delete(unit, info, site);
     CHECK_NOT_NULL(info);
-    TRY(check_key(unit, info->intf));
-    TRY(check_masks(info->intf));
+    TRY(check_key(unit, info->intf, site));
+    TRY(check_masks(info->intf, site));
     const bool is_vpn = has_vpn_prefix(info->intf);
     switch_mpls_ftn_node* node = nullptr;
     uint16_t riding_on = 0;
@@ -217,9 +246,10 @@ int switch_ctc_mpls_ftn_del(int32_t unit, const switch_mpls_ftn_info* info)
             REPORT(error, "ctc_nh_remove_mpls_tunnel_label error! tunnel_id=%d, rv=%d \r\n", node->tunnel_id, status);
             failed |= SWITCH_MPLS_DELETE_TUNNEL;
         }
-        free_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node->tunnel_id, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n");
+        free_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node->tunnel_id, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n",
+                site);
     }
-    free_id(SWITCH_CTC_DB_IDX_SYN_NHID, node->nhid, "free nhid error!  nhid=%d, rv=%d \r\n");
+    free_id(SWITCH_CTC_DB_IDX_SYN_NHID, node->nhid, "free nhid error!  nhid=%d, rv=%d \r\n", site);
     const uint16_t tunnel_id = node->tunnel_id;
     ftn_list_remove(node, is_vpn);
     if (is_vpn) {

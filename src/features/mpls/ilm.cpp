@@ -13,25 +13,28 @@
 
 namespace {
 
-int check_key_labels(const switch_mpls_ilm_info& record)
+// Every report of the add and the delete names the operation, not the helper that makes it: each helper takes the
+// operation's site.
+
+int check_key_labels(const switch_mpls_ilm_info& record, Site site)
 {
-    TRY(check_label("info->tunnel_label", record.tunnel_label));
-    return check_label("info->vpn_label", record.vpn_label);
+    TRY(check_label("info->tunnel_label", record.tunnel_label, site));
+    return check_label("info->vpn_label", record.vpn_label, site);
 }
 
-int checked_record(int32_t unit, const switch_mpls_ilm_info* info, switch_mpls_ilm_info& record)
+int checked_record(int32_t unit, const switch_mpls_ilm_info* info, switch_mpls_ilm_info& record, Site site)
 {
-    CHECK_UNIT(unit);
-    CHECK_NOT_NULL(info);
+    TRY(check_range("unit", unit, 0, kLastUnit, site));
+    TRY(check_not_null("info", info, site));
     record = *info;
-    TRY(resolve_out_port(record.intf));
-    TRY(check_max("info->intf.out_vid", record.intf.out_vid, kLastVlan));
-    TRY(check_key_labels(record));
-    TRY(check_label("info->out_tunnel_label", record.out_tunnel_label));
-    return check_label("info->out_vpn_label", record.out_vpn_label);
+    TRY(resolve_out_port(record.intf, site));
+    TRY(check_max("info->intf.out_vid", record.intf.out_vid, kLastVlan, site));
+    TRY(check_key_labels(record, site));
+    TRY(check_label("info->out_tunnel_label", record.out_tunnel_label, site));
+    return check_label("info->out_vpn_label", record.out_vpn_label, site);
 }
 
-void report_failure(const char* format, uint32_t id, int status, Site site = Site::here())
+void report_failure(const char* format, uint32_t id, int status, Site site)
 {
     if (status < 0) {
         REPORT_AT(site, Report::error, format, id, status);
@@ -39,94 +42,99 @@ void report_failure(const char* format, uint32_t id, int status, Site site = Sit
 }
 
 int take_id(switch_ctc_db_idx pool, uint32_t* id, const char* format, int code, const char* free_format,
-            Rollback& rollback)
+            Rollback& rollback, Site site)
 {
     if (const int status = switch_ctc_db_index_alloc(pool, id); status < 0) {
-        REPORT(error, format, *id, status);
+        REPORT_AT(site, Report::error, format, *id, status);
         return code;
     }
     const uint32_t taken = *id;
-    rollback.add([=] { report_failure(free_format, taken, switch_ctc_db_index_free(pool, taken)); });
+    rollback.add([=] { report_failure(free_format, taken, switch_ctc_db_index_free(pool, taken), site); });
     return SWITCH_E_NONE;
 }
 
-int add_pop(const switch_mpls_ilm_info& record, uint32_t* nhid, switch_mpls_ilm_node& node, Rollback& rollback)
+int add_pop(const switch_mpls_ilm_info& record, uint32_t* nhid, switch_mpls_ilm_node& node, Rollback& rollback,
+            Site site)
 {
     TRY(take_id(SWITCH_CTC_DB_IDX_SYN_NHID, nhid, "get nexthop id error!  nhid=%d, rv=%d \r\n", SWITCH_MPLS_E_NO_NHID,
-                "free nexthop id error!  nhid=%d, rv=%d \r\n", rollback));
+                "free nexthop id error!  nhid=%d, rv=%d \r\n", rollback, site));
     node.nhid = *nhid;
     const uint32_t id = node.nhid;
     if (const int status = switch_ctc_mpls_nexthop_pop_add(0, id, &record.intf, static_cast<uint32_t>(record.mode));
         status < 0) {
-        REPORT(error, "ctc_nh_add_mpls error!  nhid=%d, rv=%d \r\n", id, status);
+        REPORT_AT(site, Report::error, "ctc_nh_add_mpls error!  nhid=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_NEXTHOP;
     }
-    rollback.add(
-        [id] { report_failure("ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", id, ctc_nh_remove_mpls(id)); });
+    rollback.add([id, site] {
+        report_failure("ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", id, ctc_nh_remove_mpls(id), site);
+    });
     return switch_ctc_ilm_entry_add(0, id, &record) < 0 ? SWITCH_MPLS_E_ILM : SWITCH_E_NONE;
 }
 
 int add_push(const switch_mpls_ilm_info& record, uint32_t* nhid, uint32_t* tunnel_id, switch_mpls_ilm_node& node,
-             Rollback& rollback)
+             Rollback& rollback, Site site)
 {
     TRY(take_id(SWITCH_CTC_DB_IDX_SYN_NHID, nhid, "alloc nexthop id error!  nhid=%d, rv=%d \r\n", SWITCH_MPLS_E_NO_NHID,
-                "free nhid error!  nhid=%d, rv=%d \r\n", rollback));
+                "free nhid error!  nhid=%d, rv=%d \r\n", rollback, site));
     node.nhid = *nhid;
     TRY(take_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, tunnel_id, "alloc nexthop id error!  tunnel_id=%d, rv=%d \r\n",
-                SWITCH_MPLS_E_NO_TUNNEL_ID, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", rollback));
+                SWITCH_MPLS_E_NO_TUNNEL_ID, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", rollback, site));
     node.tunnel_id = static_cast<uint16_t>(*tunnel_id);
     const uint32_t id = node.nhid;
     const uint16_t tunnel = node.tunnel_id;
     if (const int status = switch_ctc_mpls_nexthop_tunnel_add(0, tunnel, &record.intf, &record.out_tunnel_label);
         status < 0) {
-        REPORT(error, "ctc_nh_add_mpls_tunnel_label error!  tunnel_id=%d, rv=%d \r\n", tunnel, status);
+        REPORT_AT(site, Report::error, "ctc_nh_add_mpls_tunnel_label error!  tunnel_id=%d, rv=%d \r\n", tunnel, status);
         return SWITCH_MPLS_E_TUNNEL;
     }
-    rollback.add([tunnel] {
+    rollback.add([tunnel, site] {
         report_failure("ctc_nh_remove_mpls_tunnel_label error!  tunnel_id=%d, rv=%d \r\n", tunnel,
-                       ctc_nh_remove_mpls_tunnel_label(tunnel));
+                       ctc_nh_remove_mpls_tunnel_label(tunnel), site);
     });
     if (const int status =
             switch_ctc_mpls_nexthop_push_add(0, tunnel, id, SWITCH_MPLS_OP_NONE, &record.out_vpn_label, nullptr, 0, 0);
         status < 0) {
-        REPORT(error, "ctc_nh_add_mpls error!  nhid=%d, rv=%d \r\n", id, status);
+        REPORT_AT(site, Report::error, "ctc_nh_add_mpls error!  nhid=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_NEXTHOP;
     }
-    rollback.add(
-        [id] { report_failure("ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", id, ctc_nh_remove_mpls(id)); });
+    rollback.add([id, site] {
+        report_failure("ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", id, ctc_nh_remove_mpls(id), site);
+    });
     if (const int status = switch_ctc_ilm_entry_add(0, id, &record); status < 0) {
-        REPORT(error, "switch_ctc_ilm_entry_add error!  nhid=%d, rv=%d \r\n", id, status);
+        REPORT_AT(site, Report::error, "switch_ctc_ilm_entry_add error!  nhid=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_ILM;
     }
     return SWITCH_E_NONE;
 }
 
-int install(const switch_mpls_ilm_info& record, uint32_t* nhid, uint32_t* tunnel_id, switch_mpls_ilm_node& node)
+int install(const switch_mpls_ilm_info& record, uint32_t* nhid, uint32_t* tunnel_id, switch_mpls_ilm_node& node,
+            Site site)
 {
     Rollback rollback;
     if (record.action != SWITCH_MPLS_ACTION_POP) {
-        TRY(add_push(record, nhid, tunnel_id, node, rollback));
+        TRY(add_push(record, nhid, tunnel_id, node, rollback, site));
     } else if (record.is_lkup != 0) {
         TRY(switch_ctc_ilm_loop_entry_add(0, &record) < 0 ? SWITCH_MPLS_E_ILM : SWITCH_E_NONE);
     } else {
-        TRY(add_pop(record, nhid, node, rollback));
+        TRY(add_pop(record, nhid, node, rollback, site));
     }
     const uint32_t tunnel_label = record.tunnel_label.label;
     const uint32_t vpn_label = has_label(record.tunnel_label) ? SWITCH_MPLS_NO_LABEL : record.vpn_label.label;
     rollback.add([=] { switch_ctc_ilm_entry_del(0, tunnel_label, vpn_label); });
     node.info = record;
     if (ilm_list_add(node) < 0) {
-        REPORT(error, "allocate ILM NODE memory failed\r\n");
+        REPORT_AT(site, Report::error, "allocate ILM NODE memory failed\r\n");
         return CTC_E_NO_MEMORY;
     }
     rollback.commit();
     return SWITCH_E_NONE;
 }
 
-void trace_add(int32_t unit, const switch_mpls_ilm_info* info, const uint32_t* nhid, const uint32_t* tunnel_id)
+void trace_add(int32_t unit, const switch_mpls_ilm_info* info, const uint32_t* nhid, const uint32_t* tunnel_id,
+               Site site)
 {
-    REPORT(param, "unit=%d, info=%p, nhid=%d, tunnel_id=%d\r\n", unit, static_cast<const void*>(info),
-           traced_cell(nhid), traced_cell(tunnel_id));
+    REPORT_AT(site, Report::param, "unit=%d, info=%p, nhid=%d, tunnel_id=%d\r\n", unit, static_cast<const void*>(info),
+              traced_cell(nhid), traced_cell(tunnel_id));
     if (info == nullptr || !reporting(Report::param)) {
         return;
     }
@@ -140,13 +148,26 @@ void trace_add(int32_t unit, const switch_mpls_ilm_info* info, const uint32_t* n
     trace_label("out mpls vpn label", info->out_vpn_label);
 }
 
+/// The delete reads only the key labels, and traces no more.
+void trace_delete(int32_t unit, const switch_mpls_ilm_info* info, Site site)
+{
+    REPORT_AT(site, Report::param, "unit=%d, info=%p\r\n", unit, static_cast<const void*>(info));
+    if (info == nullptr || !reporting(Report::param)) {
+        return;
+    }
+    TRACE(param, "is_lkup=%d, label_type=%d, action=%d\r\n", info->is_lkup, info->label_type, info->action);
+    trace_label("mpls tunnel label", info->tunnel_label);
+    trace_label("mpls vpn label", info->vpn_label);
+}
+
 } // namespace
 
 int switch_ctc_mpls_ilm_add(int32_t unit, const switch_mpls_ilm_info* info, uint32_t* nhid, uint32_t* tunnel_id)
 {
-    trace_add(unit, info, nhid, tunnel_id);
+    const Site site = Site::here();
+    trace_add(unit, info, nhid, tunnel_id, site);
     switch_mpls_ilm_info record{};
-    TRY(checked_record(unit, info, record));
+    TRY(checked_record(unit, info, record, site));
     const bool is_push = record.action != SWITCH_MPLS_ACTION_POP;
     if (is_push || record.is_lkup == 0) {
         CHECK_NOT_NULL(nhid);
@@ -160,7 +181,7 @@ int switch_ctc_mpls_ilm_add(int32_t unit, const switch_mpls_ilm_info* info, uint
         return SWITCH_MPLS_E_ILM_EXISTS;
     }
     switch_mpls_ilm_node node{.nhid = 0, .tunnel_id = 0, .info = {}};
-    TRY(install(record, nhid, tunnel_id, node));
+    TRY(install(record, nhid, tunnel_id, node, site));
     REPORT(param, "nhid=%d\r\n", node.nhid);
     REPORT(param, "tunnel_id=%d\r\n", node.tunnel_id);
     if (info->intf.port_type == kMplsPortTrunk) {
@@ -171,10 +192,11 @@ int switch_ctc_mpls_ilm_add(int32_t unit, const switch_mpls_ilm_info* info, uint
 
 int switch_ctc_mpls_ilm_del(int32_t unit, const switch_mpls_ilm_info* info)
 {
-    REPORT(param, "unit=%d, info=%p\r\n", unit, static_cast<const void*>(info));
+    const Site site = Site::here();
+    trace_delete(unit, info, site);
     CHECK_UNIT(unit);
     CHECK_NOT_NULL(info);
-    TRY(check_key_labels(*info));
+    TRY(check_key_labels(*info, site));
     switch_mpls_ilm_node* node = nullptr;
     if (switch_find_ilm_list(0, info, &node) != 1) {
         REPORT(error, "delete ilm info not existed! rv=%d \r\n", 0);
@@ -201,11 +223,11 @@ int switch_ctc_mpls_ilm_del(int32_t unit, const switch_mpls_ilm_info* info)
             failed |= SWITCH_MPLS_DELETE_TUNNEL;
         }
         report_failure("free tunnel id error!  tunnel_id=%d, rv=%d \r\n", node->tunnel_id,
-                       switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node->tunnel_id));
+                       switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node->tunnel_id), site);
     }
     if (has_nexthop) {
         report_failure("free nhid error!  nhid=%d, rv=%d \r\n", node->nhid,
-                       switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, node->nhid));
+                       switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, node->nhid), site);
     }
     ilm_list_remove(node);
     return failed == 0 ? SWITCH_E_NONE : static_cast<int>(static_cast<uint32_t>(SWITCH_MPLS_DELETE_FAILED) | failed);

@@ -11,17 +11,17 @@ bool has_vpn_prefix(const switch_mpls_intf& intf)
     return std::ranges::any_of(intf.vpn_ip, [](uint8_t byte) { return byte != 0; });
 }
 
-int check_label(const char* name, const switch_mpls_label& label)
+int check_label(const char* name, const switch_mpls_label& label, Site site)
 {
     const std::string prefix(name);
     if (has_label(label)) {
-        TRY(check_max((prefix + ".label").c_str(), label.label, {kLastMplsLabel, "0xfffff"}));
+        TRY(check_max((prefix + ".label").c_str(), label.label, {kLastMplsLabel, "0xfffff"}, site));
     }
-    TRY(check_max((prefix + ".exp").c_str(), label.exp, kLastExp));
-    return check_max((prefix + ".exp_type").c_str(), label.exp_type, kLastExpType);
+    TRY(check_max((prefix + ".exp").c_str(), label.exp, kLastExp, site));
+    return check_max((prefix + ".exp_type").c_str(), label.exp_type, kLastExpType, site);
 }
 
-int resolve_out_port(switch_mpls_intf& intf)
+int resolve_out_port(switch_mpls_intf& intf, Site site)
 {
     switch (intf.port_type) {
     case kMplsPortTrunk:
@@ -30,7 +30,7 @@ int resolve_out_port(switch_mpls_intf& intf)
     case kMplsPortGport:
         return SWITCH_E_NONE;
     default:
-        REPORT(error, "error: invalid port type!\r\n");
+        REPORT_AT(site, Report::error, "error: invalid port type!\r\n");
         return SWITCH_E_PORT;
     }
 }

@@ -1,6 +1,8 @@
 // The host's MPLS records, pinned to the layout that the host compiles against, and what the driver reads in them.
 #pragma once
 
+#include "base/site.h"
+
 #include <layout.h>
 #include <oltswitch/mpls.h>
 
@@ -47,11 +49,12 @@ inline bool has_label(const switch_mpls_label& label)
 /// A VPN prefix is given when its address is not all zero.
 bool has_vpn_prefix(const switch_mpls_intf& intf);
 
-/// The checks of one label that every add makes: -4 with `name` and the field in the argument line.
-int check_label(const char* name, const switch_mpls_label& label);
+/// The checks of one label that every add makes: -4 with `name` and the field in the argument line, reported at
+/// `site`.
+int check_label(const char* name, const switch_mpls_label& label, Site site = Site::here());
 
 /// The out port of `intf` as the chip takes it: a trunk id becomes the trunk's gport. -18 for another port type.
-int resolve_out_port(switch_mpls_intf& intf);
+int resolve_out_port(switch_mpls_intf& intf, Site site = Site::here());
 
 /// The parameter trace of one label, under its title.
 void trace_label(const char* title, const switch_mpls_label& label);

@@ -74,7 +74,8 @@ TEST_F(L3Interface, AFailedUndoIsTheResult)
     uint32_t ifid = 0;
     g_switch_debug_flags = 1;
     EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_add_l3_intf(0, kRouterMac.data(), 10, &ifid), -31998); }),
-                HasSubstr("Error:set router_mac ret: -29000\r\n"));
+                AllOf(HasSubstr("Error:set router_mac ret: -29000\r\n"),
+                      HasSubstr("[switch_ctc_add_l3_intf:N]ctc_l3if_destory(l3if_id, &l3_intf) ret=-31998")));
     EXPECT_FALSE(is_taken(SWITCH_CTC_DB_IDX_L3IFID, ifid));
 }
 

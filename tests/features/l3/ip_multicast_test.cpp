@@ -60,7 +60,9 @@ TEST_F(IpMulticast, AFailedAddGivesItsIdBack)
     const chip::Snapshot before = chip::snapshot();
     switch_ipmc_group_info info = group_of();
     chip::fail("ctc_ipmc_add_group");
-    EXPECT_EQ(hw_driver_ipmc_group_set(0, &info, 1), -1);
+    g_switch_debug_flags = 1;
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_ipmc_group_set(0, &info, 1), -1); }),
+                HasSubstr("Error: switch_ctc_ipmc_group_set line,N\r\nctc_ipmc_add_group error!  group_id=1, rv="));
     EXPECT_EQ(info.group_id, 1U) << "the record still shows the id";
     info.group_id = 1025;
     EXPECT_EQ(hw_driver_ipmc_group_set(0, &info, 1), -6);

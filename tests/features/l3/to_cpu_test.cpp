@@ -102,7 +102,8 @@ TEST_F(UnknownIpMulticast, AFailedEnableLeavesNothingAndADisableOfNoneFailsToFre
 
     g_switch_debug_flags = 1;
     EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(0, 1, 0, 0, 0, nullptr), -1); }),
-                HasSubstr("IPV4 unknown multicast to cpu is not enable! \r\n"));
+                HasSubstr("Error: switch_ctc_unknown_ipmc_to_cpu_set line,N\r\n"
+                          "IPV4 unknown multicast to cpu is not enable! \r\n"));
     gid = 0;
     EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(0, 1, 1, 1, 1, &gid), 0) << "the failures left the slot clear";
 }

@@ -2,6 +2,7 @@
 #include "support/faults.h"
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -103,24 +104,35 @@ TEST_F(Ftn, RefusesBadRecordsBeforeAnythingIsTaken)
         const char* what;
         std::function<void(switch_mpls_ftn_info&)> spoil;
         int status;
+        const char* line;
     } cases[] = {
-        {"tunnel_ip_type 0", [](auto& info) { info.intf.tunnel_ip_type = 0; }, -4},
-        {"vpn_ip_type 3", [](auto& info) { info.intf.vpn_ip_type = 3; }, -4},
-        {"port_type 0", [](auto& info) { info.intf.port_type = 0; }, -18},
-        {"out_vid 4096", [](auto& info) { info.intf.out_vid = 4096; }, -4},
-        {"label 0x100000", [](auto& info) { info.tunnel_label.label = 0x100000; }, -4},
-        {"exp 8", [](auto& info) { info.vpn_label.exp = 8; }, -4},
-        {"exp_type 3", [](auto& info) { info.tunnel_label.exp_type = 3; }, -4},
-        {"mask 129", [](auto& info) { info.intf.tunnel_mask_len = 129; }, -4},
-        {"vrf 64", [](auto& info) { info.intf.vrf_id = 64; }, -4},
+        {"tunnel_ip_type 0", [](auto& info) { info.intf.tunnel_ip_type = 0; }, -4,
+         "info->intf.tunnel_ip_type(0)<1(1)\r\n"},
+        {"vpn_ip_type 3", [](auto& info) { info.intf.vpn_ip_type = 3; }, -4, "info->intf.vpn_ip_type(3)>2(2)\r\n"},
+        {"port_type 0", [](auto& info) { info.intf.port_type = 0; }, -18, "error: invalid port type!\r\n"},
+        {"out_vid 4096", [](auto& info) { info.intf.out_vid = 4096; }, -4, "info->intf.out_vid(4096)>4095(4095)\r\n"},
+        {"label 0x100000", [](auto& info) { info.tunnel_label.label = 0x100000; }, -4,
+         "info->tunnel_label.label(1048576)>0xfffff(1048575)\r\n"},
+        {"exp 8", [](auto& info) { info.vpn_label.exp = 8; }, -4, "info->vpn_label.exp(8)>7(7)\r\n"},
+        {"exp_type 3", [](auto& info) { info.tunnel_label.exp_type = 3; }, -4,
+         "info->tunnel_label.exp_type(3)>2(2)\r\n"},
+        {"mask 129", [](auto& info) { info.intf.tunnel_mask_len = 129; }, -4,
+         "info->intf.tunnel_mask_len(129)>128(128)\r\n"},
+        {"vrf 64", [](auto& info) { info.intf.vrf_id = 64; }, -4, "info->intf.vrf_id(64)>63(63)\r\n"},
     };
     for (const auto& c : cases) {
         switch_mpls_ftn_info info = tunnel_ftn(1);
         c.spoil(info);
         uint32_t nhid = 0;
         uint32_t tunnel_id = 0;
-        EXPECT_EQ(hw_driver_mpls_ftn_add(0, &info, &nhid, &tunnel_id), c.status) << c.what;
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_mpls_ftn_add(0, &info, &nhid, &tunnel_id), c.status); }),
+                    HasSubstr(std::string("Error: switch_ctc_mpls_ftn_add line,N\r\n") + c.line))
+            << c.what;
     }
+    switch_mpls_ftn_info unknown = tunnel_ftn(1);
+    unknown.intf.vpn_mask_len = 129;
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_mpls_ftn_del(0, &unknown), -4); }),
+                HasSubstr("Error: switch_ctc_mpls_ftn_del line,N\r\ninfo->intf.vpn_mask_len(129)>128(128)\r\n"));
     const switch_mpls_ftn_info info = tunnel_ftn(1);
     uint32_t cell = 0;
     EXPECT_EQ(hw_driver_mpls_ftn_add(0, nullptr, &cell, &cell), -4);

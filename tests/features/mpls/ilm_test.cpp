@@ -3,6 +3,7 @@
 #include "support/faults.h"
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -109,21 +110,31 @@ TEST_F(Ilm, RefusesBadRecordsBeforeAnythingIsTaken)
         const char* what;
         std::function<void(switch_mpls_ilm_info&)> spoil;
         int status;
+        const char* line;
     } cases[] = {
-        {"port_type 3", [](auto& info) { info.intf.port_type = 3; }, -18},
-        {"out_vid 4096", [](auto& info) { info.intf.out_vid = 4096; }, -4},
-        {"tunnel label 0x100000", [](auto& info) { info.tunnel_label.label = 0x100000; }, -4},
-        {"vpn exp_type 3", [](auto& info) { info.vpn_label.exp_type = 3; }, -4},
-        {"out tunnel exp 8", [](auto& info) { info.out_tunnel_label.exp = 8; }, -4},
-        {"out vpn label 0x100000", [](auto& info) { info.out_vpn_label.label = 0x100000; }, -4},
+        {"port_type 3", [](auto& info) { info.intf.port_type = 3; }, -18, "error: invalid port type!\r\n"},
+        {"out_vid 4096", [](auto& info) { info.intf.out_vid = 4096; }, -4, "info->intf.out_vid(4096)>4095(4095)\r\n"},
+        {"tunnel label 0x100000", [](auto& info) { info.tunnel_label.label = 0x100000; }, -4,
+         "info->tunnel_label.label(1048576)>0xfffff(1048575)\r\n"},
+        {"vpn exp_type 3", [](auto& info) { info.vpn_label.exp_type = 3; }, -4, "info->vpn_label.exp_type(3)>2(2)\r\n"},
+        {"out tunnel exp 8", [](auto& info) { info.out_tunnel_label.exp = 8; }, -4,
+         "info->out_tunnel_label.exp(8)>7(7)\r\n"},
+        {"out vpn label 0x100000", [](auto& info) { info.out_vpn_label.label = 0x100000; }, -4,
+         "info->out_vpn_label.label(1048576)>0xfffff(1048575)\r\n"},
     };
     for (const auto& c : cases) {
         switch_mpls_ilm_info info = ilm_of(SWITCH_MPLS_ACTION_SWAP, 100, kNoLabel);
         c.spoil(info);
         uint32_t nhid = 0;
         uint32_t tunnel_id = 0;
-        EXPECT_EQ(hw_driver_mpls_ilm_add(0, &info, &nhid, &tunnel_id), c.status) << c.what;
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_mpls_ilm_add(0, &info, &nhid, &tunnel_id), c.status); }),
+                    HasSubstr(std::string("Error: switch_ctc_mpls_ilm_add line,N\r\n") + c.line))
+            << c.what;
     }
+    switch_mpls_ilm_info bad_key = ilm_of(SWITCH_MPLS_ACTION_SWAP, 100, kNoLabel);
+    bad_key.vpn_label.exp = 8;
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_mpls_ilm_del(0, &bad_key), -4); }),
+                HasSubstr("Error: switch_ctc_mpls_ilm_del line,N\r\ninfo->vpn_label.exp(8)>7(7)\r\n"));
     const switch_mpls_ilm_info swap = ilm_of(SWITCH_MPLS_ACTION_SWAP, 100, kNoLabel);
     uint32_t cell = 0;
     EXPECT_EQ(hw_driver_mpls_ilm_add(0, &swap, &cell, nullptr), -4) << "a swap needs its tunnel id cell";
