@@ -27,8 +27,8 @@ int switch_ctc_show_remote_mirror_global_config(Terminal* vty)
              "udp header info:\n\rnexthop(%d) port(%d) port_type(%d) vlan(%d) cos(%d) sip(0x%08x) dip(0x%08x)     "
              "dscp(%d) l4_src_port(%d) l4_dst_port(%d)\n\r",
              static_cast<int>(destination.add_udp_header_nexthop), static_cast<int>(port), static_cast<int>(port_type),
-             static_cast<int>(vid), static_cast<int>(pri), sip, dip, static_cast<int>(dscp), static_cast<int>(l4_src_port),
-             static_cast<int>(l4_dst_port));
+             static_cast<int>(vid), static_cast<int>(pri), sip, dip, static_cast<int>(dscp),
+             static_cast<int>(l4_src_port), static_cast<int>(l4_dst_port));
     print_to(vty, "smac %02x%02x%02x%02x%02x%02x\n\r", MAC_BYTES(smac));
     print_to(vty, "dmac %02x%02x%02x%02x%02x%02x\n\r", MAC_BYTES(dmac));
     print_to(vty, "loop port info:\n\rmirror loop gport(0x%x) nexthop(%d) scl_id(%d)\n\r",

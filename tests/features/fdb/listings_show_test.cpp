@@ -4,9 +4,8 @@
 #include "support/card.h"
 #include "support/fdb.h"
 
-#include <oltswitch/commands.h>
-
 #include <ctc/fdb.h>
+#include <oltswitch/commands.h>
 
 #include <functional>
 #include <string>
