@@ -71,6 +71,6 @@ COMMAND(cl_set_qos_cpu_limit_cmd, cl_set_qos_cpu_limit_func, "set cpu limit <cpu
     const uint16_t reason = low16(words.number(0));
     const uint32_t enable = words.is(1, "enable") ? 1 : 0;
     cli::locked([&] { return switch_ctc_qos_set_cpu_limit_enable(reason, enable); });
-    print_to(vty, "set cpu limit:cpu_reason_id:%d  enable:%d\r\n", reason, enable);
+    print_to(vty, "set cpu limit:cpu_reason_id:%d  enable:%d\r\n", reason, static_cast<int>(enable));
     return cli::kDone;
 }

@@ -26,10 +26,13 @@ int switch_ctc_show_remote_mirror_global_config(Terminal* vty)
     print_to(vty,
              "udp header info:\n\rnexthop(%d) port(%d) port_type(%d) vlan(%d) cos(%d) sip(0x%08x) dip(0x%08x)     "
              "dscp(%d) l4_src_port(%d) l4_dst_port(%d)\n\r",
-             destination.add_udp_header_nexthop, port, port_type, vid, pri, sip, dip, dscp, l4_src_port, l4_dst_port);
+             static_cast<int>(destination.add_udp_header_nexthop), static_cast<int>(port), static_cast<int>(port_type),
+             static_cast<int>(vid), static_cast<int>(pri), sip, dip, static_cast<int>(dscp),
+             static_cast<int>(l4_src_port), static_cast<int>(l4_dst_port));
     print_to(vty, "smac %02x%02x%02x%02x%02x%02x\n\r", MAC_BYTES(smac));
     print_to(vty, "dmac %02x%02x%02x%02x%02x%02x\n\r", MAC_BYTES(dmac));
     print_to(vty, "loop port info:\n\rmirror loop gport(0x%x) nexthop(%d) scl_id(%d)\n\r",
-             destination.loop_mirror_dst_gport, destination.loop_mirror_nexthop, destination.scl_id);
+             destination.loop_mirror_dst_gport, static_cast<int>(destination.loop_mirror_nexthop),
+             static_cast<int>(destination.scl_id));
     return SWITCH_E_NONE;
 }

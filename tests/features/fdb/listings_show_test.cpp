@@ -5,6 +5,7 @@
 #include "support/fdb.h"
 
 #include <ctc/fdb.h>
+#include <oltswitch/commands.h>
 
 #include <functional>
 #include <string>
@@ -155,6 +156,10 @@ TEST_F(Listings, TheCommandsReadTheirOptionWords)
 {
     EXPECT_EQ(command("show l2-fdb by-all count"), "\r\n" + count_line(4) + "\r\n");
     EXPECT_EQ(command("show l2-fdb by-all count volt_id 2"), "\r\n" + count_line(1) + "\r\n");
+    // Only a direct call can end the words with "volt_id": without its value every vOLT is counted.
+    host::Terminal terminal;
+    host::call_handler(cl_show_fdb_entry_by_all_fdb_cmd, terminal, {"count", "volt_id"});
+    EXPECT_EQ(terminal.text, "\r\n" + count_line(4) + "\r\n");
     EXPECT_EQ(command("show l2-fdb by-static count"), "\r\n" + count_line(1) + "\r\n");
     EXPECT_EQ(command("show l2-fdb by-port 3 1 count volt_id 0"), "\r\n" + count_line(2) + "\r\n");
     EXPECT_EQ(command("show l2-fdb by-mac 001122334402 volt_id 2"),
