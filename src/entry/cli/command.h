@@ -68,10 +68,10 @@ inline void print_failed(Terminal* vty, int status)
     print_to(vty, "Failed! rv=%d\r\n", status);
 }
 
-/// Ends a command whose MAC word is none: it calls nothing.
-inline int refuse_mac(Terminal* vty)
+/// Ends a command whose MAC word is none: it calls nothing. `name` is the word's, as the help gives it.
+inline int refuse_mac(Terminal* vty, const char* name = "mac")
 {
-    print_to(vty, "invalid mac address");
+    print_to(vty, "invalid %s address", name);
     print_to(vty, "\r\n\r\n");
     return kDone;
 }
@@ -99,6 +99,16 @@ inline int print_result(Terminal* vty, int status)
     } else {
         print_to(vty, "return OK!\r\n");
     }
+    return kDone;
+}
+
+/// Ends a command that prints "return OK!" for 0, else the failure of `name` as report_failure does.
+inline int report_result(Terminal* vty, const char* name, int status)
+{
+    if (status != SWITCH_E_NONE) {
+        return report_failure(vty, name, status);
+    }
+    print_to(vty, "return OK!\r\n");
     return kDone;
 }
 
