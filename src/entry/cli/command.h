@@ -76,6 +76,16 @@ inline int refuse_mac(Terminal* vty, const char* name = "mac")
     return kDone;
 }
 
+/// The MAC word at `index`; nothing, with refuse_mac's line for `name` printed, when it is none.
+inline std::optional<Mac> mac_or_refuse(Terminal* vty, const Words& words, int index, const char* name = "mac")
+{
+    std::optional<Mac> mac = words.mac(index);
+    if (!mac) {
+        refuse_mac(vty, name);
+    }
+    return mac;
+}
+
 /// As refuse_mac, in the words of the commands that build a rule or an interface.
 inline int refuse_mac_loudly(Terminal* vty)
 {
@@ -102,13 +112,13 @@ inline int print_result(Terminal* vty, int status)
     return kDone;
 }
 
-/// Ends a command that prints "return OK!" for 0, else the failure of `name` as report_failure does.
-inline int report_result(Terminal* vty, const char* name, int status)
+/// Ends a command that prints `success` for 0, else the failure of `name` as report_failure does.
+inline int report_result(Terminal* vty, const char* name, int status, const char* success = "return OK!\r\n")
 {
     if (status != SWITCH_E_NONE) {
         return report_failure(vty, name, status);
     }
-    print_to(vty, "return OK!\r\n");
+    print_to(vty, "%s", success);
     return kDone;
 }
 

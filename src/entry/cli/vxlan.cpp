@@ -6,6 +6,7 @@
 #include "core/model/numbering.h"
 #include "entry/cli/command.h"
 #include "entry/cli/model_locks.h"
+#include "entry/cli/tunnel_words.h"
 #include "features/vxlan/arp_rules.h"
 #include "features/vxlan/endpoint.h"
 #include "features/vxlan/interfaces.h"
@@ -27,14 +28,18 @@ constexpr cli::Choice<uint32_t> kOnOff[] = {{"enable", 1}, {"disable", 0}};
 /// What a word that is neither "enable" nor "disable" gives where the command does not refuse it.
 constexpr uint32_t kOff = 0;
 
-/// The outer MAC word of a remote endpoint; nothing, after telling the operator, when it is none.
-std::optional<Mac> outer_dmac(Terminal* vty, const cli::Words& words, int index)
+/// A module switch set by a keyword: a word that names none is reported and gives `fallback`, for the setter to
+/// take or refuse.
+template <size_t Count>
+int set_by_keyword(Terminal* vty, const cli::Words& words, const cli::Choice<uint32_t> (&choices)[Count],
+                   uint32_t fallback, int (*setter)(uint32_t), const char* name)
 {
-    const std::optional<Mac> mac = words.mac(index);
-    if (!mac) {
-        cli::refuse_mac(vty, "outer_dmac");
+    const std::optional<uint32_t> value = words.choice(0, choices);
+    if (!value) {
+        print_to(vty, "%s param error! \n", name);
     }
-    return mac;
+    const int status = cli::locked([&] { return setter(value.value_or(fallback)); });
+    return cli::report_result(vty, name, status);
 }
 
 /// The words of a tunnel mapping, the add's and the delete's; only the mask lies elsewhere.
@@ -88,25 +93,17 @@ template <int (*Operation)(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uin
 int on_nni_fields(Terminal* vty, const cli::Words& words, const NniOutcome& outcome)
 {
     enum NniWord : int { kPort, kPortType, kVni, kPacketVni, kOuterVlan, kSource, kDestination, kOuterMac, kType };
-    const std::optional<Mac> mac = outer_dmac(vty, words, kOuterMac);
-    if (!mac) {
+    const std::optional<cli::TunnelWords> tunnel =
+        cli::tunnel_words(vty, words, {.outer_dmac = kOuterMac, .source = kSource, .destination = kDestination});
+    if (!tunnel) {
         return cli::kDone;
-    }
-    const std::optional<uint32_t> source = words.ipv4(kSource);
-    const std::optional<uint32_t> destination = words.ipv4(kDestination);
-    if (!source || !destination) {
-        return cli::refuse_address(vty);
     }
     const int status = cli::locked([&] {
         return Operation(cli::kUnit, words.number(kPort), words.number(kPortType), words.number(kVni),
-                         words.number(kPacketVni), words.number(kOuterVlan), ntohl(*source), ntohl(*destination),
-                         mac->data(), words.number(kType));
+                         words.number(kPacketVni), words.number(kOuterVlan), ntohl(tunnel->source),
+                         ntohl(tunnel->destination), tunnel->outer_dmac.data(), words.number(kType));
     });
-    if (status != SWITCH_E_NONE) {
-        return cli::report_failure(vty, outcome.name, status);
-    }
-    print_to(vty, "%s", outcome.success);
-    return cli::kDone;
+    return cli::report_result(vty, outcome.name, status, outcome.success);
 }
 
 constexpr const char* kArpRuleHelp =
@@ -229,12 +226,8 @@ COMMAND(cl_switch_set_vxlan_use_logport_cmd, cl_switch_set_vxlan_use_logport_fun
         "set vxlan_use_logport [enable|disable]",
         "Execute switch configuration.\nset if vxlan use ctc inner logport.\nenable or disable.\n")
 {
-    const std::optional<uint32_t> enable = words.choice(0, kOnOff);
-    if (!enable) {
-        print_to(vty, "cl_switch_set_vxlan_use_logport_cmd param error! \n");
-    }
-    const int status = cli::locked([&] { return switch_ctc_vxlan_use_logic_port(enable.value_or(kOff)); });
-    return cli::report_result(vty, "cl_switch_set_vxlan_use_logport_cmd", status);
+    return set_by_keyword(vty, words, kOnOff, kOff, switch_ctc_vxlan_use_logic_port,
+                          "cl_switch_set_vxlan_use_logport_cmd");
 }
 
 COMMAND(cl_switch_set_vxlan_nni_scl_type_cmd, cl_switch_set_vxlan_nni_scl_type_func,
@@ -244,12 +237,8 @@ COMMAND(cl_switch_set_vxlan_nni_scl_type_cmd, cl_switch_set_vxlan_nni_scl_type_f
     constexpr cli::Choice<uint32_t> kKeyTypes[] = {{"ipda_vni", kVxlanNniKeyIpdaVni},
                                                    {"ipsa_ipda_vni", kVxlanNniKeyIpsaIpdaVni}};
     constexpr uint32_t kNoKeyType = 0; // which the setter refuses
-    const std::optional<uint32_t> type = words.choice(0, kKeyTypes);
-    if (!type) {
-        print_to(vty, "cl_switch_set_vxlan_nni_scl_type_cmd param error! \n");
-    }
-    const int status = cli::locked([&] { return switch_ctc_set_vxlan_nni_scl_type(type.value_or(kNoKeyType)); });
-    return cli::report_result(vty, "cl_switch_set_vxlan_nni_scl_type_cmd", status);
+    return set_by_keyword(vty, words, kKeyTypes, kNoKeyType, switch_ctc_set_vxlan_nni_scl_type,
+                          "cl_switch_set_vxlan_nni_scl_type_cmd");
 }
 
 COMMAND(cl_switch_add_vxlan_nni_bum_cmd, cl_switch_add_vxlan_nni_bum_func,
@@ -261,7 +250,7 @@ COMMAND(cl_switch_add_vxlan_nni_bum_cmd, cl_switch_add_vxlan_nni_bum_func,
         "Specify outer dest ip.\nExecute outer dest mac addr.\nSpecify outer dest mac addr.\n")
 {
     enum BumWord : int { kPort, kPortType, kVni, kOuterVlan, kRemoteAddress, kOuterMac };
-    const std::optional<Mac> mac = outer_dmac(vty, words, kOuterMac);
+    const std::optional<Mac> mac = cli::mac_or_refuse(vty, words, kOuterMac, "outer_dmac");
     if (!mac) {
         return cli::kDone;
     }
@@ -344,11 +333,8 @@ COMMAND(cl_switch_set_vxlan_use_logic_port_cmd, cl_switch_set_vxlan_use_logic_po
         "Execute switch configuration.\nset vxlan use logic port.\nSpecify type.\ntype 1-use 0-not use.\n")
 {
     const int status = cli::locked([&] { return switch_ctc_vxlan_use_logic_port(words.number(0)); });
-    if (status != SWITCH_E_NONE) {
-        return cli::report_failure(vty, "cl_switch_set_vxlan_use_logic_port_cmd", status);
-    }
-    print_to(vty, "cl_switch_set_vxlan_use_logic_port_cmd OK!\n");
-    return cli::kDone;
+    return cli::report_result(vty, "cl_switch_set_vxlan_use_logic_port_cmd", status,
+                              "cl_switch_set_vxlan_use_logic_port_cmd OK!\n");
 }
 
 COMMAND(cl_delete_vxlan_intf_cmd, cl_delete_vxlan_intf_func, "delete vxlan_interface interface_id <interface_id>",

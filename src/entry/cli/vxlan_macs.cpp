@@ -2,6 +2,7 @@
 // whose FID is named by vOLT and VLAN or by VNI.
 #include "base/bytes.h"
 #include "entry/cli/command.h"
+#include "entry/cli/tunnel_words.h"
 #include "features/fdb/entries.h"
 #include "features/vxlan/static_macs.h"
 
@@ -23,24 +24,20 @@ COMMAND(cl_switch_add_vxlan_nni_static_mac_cmd, cl_switch_add_vxlan_nni_static_m
         "Execute outer dest mac addr.\nSpecify outer dest mac addr.\n")
 {
     enum StaticMacWord : int { kPort = 1, kPortType, kVni, kPacketVni, kOuterVlan, kSource, kDestination, kOuterMac };
-    const std::optional<Mac> mac = words.mac(kMac);
+    const std::optional<Mac> mac = cli::mac_or_refuse(vty, words, kMac);
     if (!mac) {
-        return cli::refuse_mac(vty);
+        return cli::kDone;
     }
-    const std::optional<Mac> outer_dmac = words.mac(kOuterMac);
-    if (!outer_dmac) {
-        return cli::refuse_mac(vty, "outer_dmac");
-    }
-    const std::optional<uint32_t> source = words.ipv4(kSource);
-    const std::optional<uint32_t> destination = words.ipv4(kDestination);
-    if (!source || !destination) {
-        return cli::refuse_address(vty);
+    const std::optional<cli::TunnelWords> tunnel =
+        cli::tunnel_words(vty, words, {.outer_dmac = kOuterMac, .source = kSource, .destination = kDestination});
+    if (!tunnel) {
+        return cli::kDone;
     }
     const int status = cli::locked([&] {
         return switch_add_vxlan_nni_static_mac(cli::kUnit, mac->data(), static_cast<int32_t>(words.number(kPortType)),
                                                low16(words.number(kPort)), words.number(kVni), words.number(kPacketVni),
-                                               static_cast<int32_t>(words.number(kOuterVlan)), &*source, &*destination,
-                                               outer_dmac->data());
+                                               static_cast<int32_t>(words.number(kOuterVlan)), &tunnel->source,
+                                               &tunnel->destination, tunnel->outer_dmac.data());
     });
     return cli::report_result(vty, "cl_switch_add_vxlan_nni_static_mac_cmd", status);
 }
