@@ -269,6 +269,7 @@ extern cl_cmd_record cl_set_port_mirror_cmd;
 extern cl_cmd_record cl_disable_port_mirror_cmd;
 extern cl_cmd_record cl_disable_mirror_cmd;
 extern cl_cmd_record cl_show_mirror_cmd;
+extern cl_cmd_record cl_test_get_chip_temperature_cmd;
 extern cl_cmd_record cl_switch_set_vxlan_use_logic_port_cmd;
 extern cl_cmd_record cl_skip_ipuc_cmd;
 

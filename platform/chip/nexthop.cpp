@@ -31,8 +31,6 @@ namespace {
 
 using chip::NexthopKind;
 
-constexpr uint32_t kGportBits = 0x3FFFF; ///< local port, chip and extension fields of a gport
-
 template <typename Record>
 int add_of(NexthopKind kind, uint32_t nhid, const Record* param)
 {
@@ -189,7 +187,7 @@ int ctc_nh_remove_ecmp(uint32_t nhid)
 int ctc_nh_get_l2uc(uint32_t gport, uint8_t sub_type, uint32_t* nhid)
 {
     return chip::call([&]() -> int {
-        if (sub_type != CTC_NH_PARAM_BRGUC_SUB_TYPE_BASIC || (gport & ~kGportBits) != 0) {
+        if (sub_type != CTC_NH_PARAM_BRGUC_SUB_TYPE_BASIC || !chip::has_l2uc_nexthop(gport)) {
             return CTC_E_INVALID_PARAM;
         }
         *nhid = chip::l2uc_nexthop(gport);

@@ -62,11 +62,29 @@ struct McastNexthop {
 
 inline auto& mcast_nexthops = table<uint32_t, McastNexthop>("multicast nexthops");
 
-/// The bridging nexthop that ctc_nh_get_l2uc gives for a gport.
+// The bridging nexthops that ctc_nh_get_l2uc gives: one per gport, below 65536 as the driver keeps some in 16
+// bits, and above every id that the driver numbers itself. The local port and chip fields stay as they are; the
+// two lowest extension bits move down next to them.
+constexpr uint32_t kL2ucBase = 0x8000;
+constexpr uint32_t kL2ucPortAndChip = 0x1FFF;  ///< a chip field up to 31 (trunks included) and the local port
+constexpr uint32_t kL2ucExtension = 0x3 << 15; ///< of the gport
+constexpr uint32_t kL2ucExtensionShift = 2;
+
+/// Whether ctc_nh_get_l2uc has a nexthop for the gport.
+constexpr bool has_l2uc_nexthop(uint32_t gport)
+{
+    return (gport & ~(kL2ucPortAndChip | kL2ucExtension)) == 0;
+}
+
 constexpr uint32_t l2uc_nexthop(uint32_t gport)
 {
-    constexpr uint32_t kL2ucBase = 0x40000000;
-    return kL2ucBase | gport;
+    return kL2ucBase | (gport & kL2ucExtension) >> kL2ucExtensionShift | (gport & kL2ucPortAndChip);
+}
+
+/// The gport whose bridging nexthop is `nhid`.
+constexpr uint32_t l2uc_gport(uint32_t nhid)
+{
+    return (nhid << kL2ucExtensionShift & kL2ucExtension) | (nhid & kL2ucPortAndChip);
 }
 
 } // namespace chip

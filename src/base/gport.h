@@ -67,6 +67,13 @@ constexpr bool is_trunk_gport(Gport gport)
     return chip_of(gport) == kTrunkChip;
 }
 
+/// A trunk as the chip names the source of a frame or an OAM event: 0x1F in bits 8 to 15, the trunk id below.
+constexpr bool is_trunk_source(Gport gport)
+{
+    constexpr uint32_t kSourceTrunkMask = 0xFF00;
+    return (gport & kSourceTrunkMask) == kTrunkGportBase;
+}
+
 /// A gport with its chip field cleared, as the host numbers chip ports.
 constexpr Gport without_chip(Gport gport)
 {

@@ -23,12 +23,12 @@ public:
     int add(Handler handler, uint8_t priority = 0, int if_listed = SWITCH_E_EXISTS, Site site = Site::here())
     {
         if (find(handler) != nullptr) {
-            REPORT_AT(site, Report::error, "the handler already exists\n");
+            REPORT_AT(site, Report::error, "the handler already exists");
             return if_listed;
         }
         Node* successor = nodes_.find_if([&](const Node& node) { return node.priority < priority; });
         if (nodes_.insert_before(successor, {.priority = priority, .handler = handler}) == nullptr) {
-            REPORT_AT(site, Report::error, "alloc node failed\n");
+            REPORT_AT(site, Report::error, "alloc node failed");
             return SWITCH_E_MEMORY;
         }
         return SWITCH_E_NONE;

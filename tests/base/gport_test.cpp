@@ -25,4 +25,13 @@ TEST(Gport, TrunksAreKnownByTheirChipFieldAlone)
     EXPECT_EQ(without_chip(0x8205), 0x8005U);
 }
 
+// The chip names a frame's or an event's trunk source by bits 8 to 15: a slice bit makes it a port.
+TEST(Gport, ATrunkSourceHasNoSliceBit)
+{
+    EXPECT_TRUE(is_trunk_source(trunk_gport(31)));
+    EXPECT_FALSE(is_trunk_source(0x9F05));
+    EXPECT_FALSE(is_trunk_source(0x1E05));
+    EXPECT_TRUE(is_trunk_source(0x11F05)); // bits above the gport's 16 take no part
+}
+
 } // namespace

@@ -62,10 +62,11 @@ void create_untested(uint32_t group_id, ctc_acl_group_info_t info)
     ctc_acl_install_group(group_id, &info);
 }
 
-int take_class_id(uint32_t dir, uint32_t* class_id, Rollback& rollback)
+int take_class_id(uint32_t dir, uint32_t* class_id, Rollback& rollback, Site site = Site::here())
 {
     if (const int status = switch_ctc_db_index_get(class_pool(dir), class_id); status < 0) {
-        REPORT(error, "switch_ctc_db_index_get() failed! rv=%d CLASSID %s\r\n", status, direction_name(dir));
+        REPORT_AT(site, Report::error, "switch_ctc_db_index_get() failed! rv=%d CLASSID %s\r\n", status,
+                  direction_name(dir));
         return status;
     }
     free_on_rollback(rollback, class_pool(dir), *class_id);
@@ -81,14 +82,16 @@ int take_group_id(uint32_t* group_id, Site site = Site::here())
     return SWITCH_E_NONE;
 }
 
-int create_label_group(uint32_t group_id, ctc_acl_group_info_t info)
+int create_label_group(uint32_t group_id, ctc_acl_group_info_t info, Site site = Site::here())
 {
     if (const int status = ctc_acl_create_group(group_id, &info); status < 0) {
-        REPORT(error, "ctc_acl_create_group() failed! rv=%d group_id=%d\r\n", status, group_id);
+        REPORT_AT(site, Report::error, "ctc_acl_create_group() failed! rv=%d group_id=%d\r\n", status,
+                  static_cast<int32_t>(group_id));
         return status;
     }
     if (const int status = ctc_acl_install_group(group_id, &info); status < 0) {
-        REPORT(error, "ctc_acl_install_group() failed! rv=%d group_id=%d\r\n", status, group_id);
+        REPORT_AT(site, Report::error, "ctc_acl_install_group() failed! rv=%d group_id=%d\r\n", status,
+                  static_cast<int32_t>(group_id));
         ctc_acl_destroy_group(group_id);
         return status;
     }
@@ -131,7 +134,8 @@ int switch_ctc_acl_destroy_label_groupid(uint32_t dir, uint32_t group_id, uint32
         return status;
     }
     if (const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_ACL_GROUPID, group_id); status < 0) {
-        REPORT(error, "switch_ctc_db_index_free() failed! rv=%d group_id=%d\r\n", status, group_id);
+        REPORT(error, "switch_ctc_db_index_free() failed! rv=%d group_id=%d\r\n", status,
+               static_cast<int32_t>(group_id));
         return status;
     }
     if (const int status = switch_ctc_db_index_free(class_pool(dir), class_id); status < 0) {
@@ -190,9 +194,9 @@ int switch_ctc_acl_based_label_init(Gport gport)
 void switch_ctc_acl_create_start_up_groups()
 {
     switch_ctc_acl_create_global_groupid(ACL_DIR_INGRESS, &global_ingress_group_id);
-    REPORT(param, "global_ingress_group_id = %d\n", global_ingress_group_id);
+    REPORT(param, "global_ingress_group_id = %d\n", static_cast<int32_t>(global_ingress_group_id));
     switch_ctc_acl_create_global_groupid(ACL_DIR_EGRESS, &global_egress_group_id);
-    REPORT(param, "global_egress_group_id = %d\n", global_egress_group_id);
+    REPORT(param, "global_egress_group_id = %d\n", static_cast<int32_t>(global_egress_group_id));
     switch_ctc_acl_create_label_groupid(ACL_DIR_INGRESS, &stat_uplink_ingress_group_id, &stat_uplink_ingress_class_id,
                                         kStatGroupPriority);
     switch_ctc_acl_create_label_groupid(ACL_DIR_INGRESS, &stat_slot_ingress_group_id, &stat_slot_ingress_class_id,
@@ -202,16 +206,16 @@ void switch_ctc_acl_create_start_up_groups()
 int switch_ctc_acl_show_group_info()
 {
     std::printf("\n*******************************\n");
-    std::printf("global Ingress group id: %d\n", global_ingress_group_id);
-    std::printf("global Egress  group id: %d\n", global_egress_group_id);
-    std::printf("Uplink Ingress label group id: %d\n", uplink_ingress_group_id);
-    std::printf("Uplink Egress  label group id: %d\n", uplink_egress_group_id);
-    std::printf("Slot Ingress label group id: %d\n", slot_ingress_group_id);
-    std::printf("Slot Egress  label group id: %d\n", slot_egress_group_id);
-    std::printf("Stat Uplink Ingress label group id: %d\n", stat_uplink_ingress_group_id);
-    std::printf("Stat Uplink Ingress class id: %d\n", stat_uplink_ingress_class_id);
-    std::printf("Stat Slot Ingress label group id: %d\n", stat_slot_ingress_group_id);
-    std::printf("Stat Slot Ingress class id: %d\n", stat_slot_ingress_class_id);
+    std::printf("global Ingress group id: %d\n", static_cast<int32_t>(global_ingress_group_id));
+    std::printf("global Egress  group id: %d\n", static_cast<int32_t>(global_egress_group_id));
+    std::printf("Uplink Ingress label group id: %d\n", static_cast<int32_t>(uplink_ingress_group_id));
+    std::printf("Uplink Egress  label group id: %d\n", static_cast<int32_t>(uplink_egress_group_id));
+    std::printf("Slot Ingress label group id: %d\n", static_cast<int32_t>(slot_ingress_group_id));
+    std::printf("Slot Egress  label group id: %d\n", static_cast<int32_t>(slot_egress_group_id));
+    std::printf("Stat Uplink Ingress label group id: %d\n", static_cast<int32_t>(stat_uplink_ingress_group_id));
+    std::printf("Stat Uplink Ingress class id: %d\n", static_cast<int32_t>(stat_uplink_ingress_class_id));
+    std::printf("Stat Slot Ingress label group id: %d\n", static_cast<int32_t>(stat_slot_ingress_group_id));
+    std::printf("Stat Slot Ingress class id: %d\n", static_cast<int32_t>(stat_slot_ingress_class_id));
     std::printf("*******************************\n");
     return SWITCH_E_NONE;
 }

@@ -32,41 +32,41 @@ constexpr SdkReasonLimit kSdkReasonLimits[] = {
     {129, 300, 256}, {70, 300, 256}, {1, 150, 128}, {3, 150, 128}, {4, 150, 128},
 };
 
-/// Calls `step` for every row of the table.
+/// Calls `step` for every row of the table; a step reports its failure in the name of the operation at `site`.
 template <typename Step>
-int for_each_row(Step step)
+int for_each_row(Step step, Site site = Site::here())
 {
     for (uint32_t row = 0; switch_cpu_queue_reason[row].name != nullptr; ++row) {
-        TRY(step(row, switch_cpu_queue_reason[row]));
+        TRY(step(row, switch_cpu_queue_reason[row], site));
     }
     return SWITCH_E_NONE;
 }
 
-int send_to_local_cpu(uint32_t /*row*/, const switch_cpu_queue_reason_t& entry)
+int send_to_local_cpu(uint32_t /*row*/, const switch_cpu_queue_reason_t& entry, Site site)
 {
     ctc_qos_queue_cfg_t queue_cfg{.type = CTC_QOS_QUEUE_CFG_QUEUE_REASON_DEST, .value = {}};
     queue_cfg.value.reason_dest = {
         .cpu_reason = low16(entry.reason), .dest_type = kDestinationLocalCpu, .dest_port = kCpuGportBase};
-    SDK_TRY(ctc_qos_set_queue(&queue_cfg));
+    TRY(fatal_if_failed(ctc_qos_set_queue(&queue_cfg), "ctc_qos_set_queue(&queue_cfg)", site));
     return SWITCH_E_NONE;
 }
 
-int add_to_cpu_nexthop(uint32_t /*row*/, const switch_cpu_queue_reason_t& entry)
+int add_to_cpu_nexthop(uint32_t /*row*/, const switch_cpu_queue_reason_t& entry, Site site)
 {
     ctc_misc_nh_param_t ctc_nh_entry{.type = CTC_MISC_NH_TYPE_TO_CPU, .reserved = {}, .misc_param = {}};
     ctc_nh_entry.misc_param.cpu_reason = {.cpu_reason_id = low16(entry.reason), .lport_en = 1};
-    SDK_TRY_AS("ctc_nh_add_misc(switch_cpu_queue_reason[i].nexthop_id, &ctc_nh_entry)",
-               ctc_nh_add_misc(entry.nexthop_id, &ctc_nh_entry));
+    TRY(fatal_if_failed(ctc_nh_add_misc(entry.nexthop_id, &ctc_nh_entry),
+                        "ctc_nh_add_misc(switch_cpu_queue_reason[i].nexthop_id, &ctc_nh_entry)", site));
     return SWITCH_E_NONE;
 }
 
-int map_to_queue(uint32_t row, const switch_cpu_queue_reason_t& entry)
+int map_to_queue(uint32_t row, const switch_cpu_queue_reason_t& entry, Site site)
 {
     ctc_qos_queue_cfg_t queue_cfg{.type = CTC_QOS_QUEUE_CFG_QUEUE_REASON_MAP, .value = {}};
     queue_cfg.value.reason_map = {.cpu_reason = low16(entry.reason),
                                   .queue_id = low8(entry.reason & kQueueInGroupMask),
                                   .reason_group = low8(row / kRowsPerReasonGroup + kReasonGroupBase)};
-    SDK_TRY(ctc_qos_set_queue(&queue_cfg));
+    TRY(fatal_if_failed(ctc_qos_set_queue(&queue_cfg), "ctc_qos_set_queue(&queue_cfg)", site));
     return SWITCH_E_NONE;
 }
 
@@ -80,7 +80,7 @@ int switch_ctc_cpu_queue_init()
 
     ctc_qos_glb_cfg_t glb_cfg{.cfg_type = kGlobalCpuReasonQueueMode, .value = 1};
     ctc_qos_set_global_config(&glb_cfg);
-    for_each_row([](uint32_t /*row*/, const switch_cpu_queue_reason_t& entry) {
+    for_each_row([](uint32_t /*row*/, const switch_cpu_queue_reason_t& entry, Site /*site*/) {
         switch_ctc_set_cpu_queue_ratelimite(entry.reason, entry.rate, entry.burst);
         return SWITCH_E_NONE;
     });

@@ -27,7 +27,7 @@ ctc_scl_entry_t s_scl_entry_tmp;
 
 int switch_ctc_enable_erps_to_cpu(uint32_t /*unit*/, uint32_t rate)
 {
-    TRACE(param, "limit_rate = %d\n", rate);
+    TRACE(param, "limit_rate = %d\n", static_cast<int32_t>(rate));
     s_scl_entry_tmp = {};
     s_scl_entry_tmp.entry_id = g_erps_entry_id;
     s_scl_entry_tmp.key_type = CTC_SCL_KEY_TCAM_MAC;
@@ -53,8 +53,8 @@ int switch_ctc_enable_erps_to_cpu(uint32_t /*unit*/, uint32_t rate)
 int switch_ctc_disable_erps_to_cpu(uint32_t /*unit*/)
 {
     SDK_TRY(ctc_scl_uninstall_entry(g_erps_entry_id));
-    TRACE(scl, "scl: uninstall entry %d.\n", g_erps_entry_id);
+    TRACE(scl, "scl: uninstall entry %d.\n", static_cast<int32_t>(g_erps_entry_id));
     SDK_TRY(ctc_scl_remove_entry(g_erps_entry_id));
-    TRACE(scl, "scl: remove entry %d.\n", g_erps_entry_id);
+    TRACE(scl, "scl: remove entry %d.\n", static_cast<int32_t>(g_erps_entry_id));
     return SWITCH_E_NONE;
 }

@@ -1,5 +1,6 @@
 #include "core/classify/rule.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -96,8 +97,10 @@ bool same_kind(const fp_rule& a, const fp_rule& b)
     if (a.stage != b.stage || a.entry_list.flag != b.entry_list.flag || a.rule_flags != b.rule_flags) {
         return false;
     }
-    if (has_qualify(a, FP_QUALIFY_UDF) && (a.qulify.udf_id != b.qulify.udf_id || a.qulify.udf_len > kUdfBytes ||
-                                           std::memcmp(a.qulify.udf, b.qulify.udf, a.qulify.udf_len) != 0)) {
+    // A length past the field counts the whole field, so that every rule stays equal to itself.
+    const size_t udf_bytes = std::min<size_t>(a.qulify.udf_len, kUdfBytes);
+    if (has_qualify(a, FP_QUALIFY_UDF) &&
+        (a.qulify.udf_id != b.qulify.udf_id || std::memcmp(a.qulify.udf, b.qulify.udf, udf_bytes) != 0)) {
         return false;
     }
     return !has_qualify(a, FP_QUALIFY_RANGE) || a.qulify.range == b.qulify.range;

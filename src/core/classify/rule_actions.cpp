@@ -56,12 +56,12 @@ uint32_t installed_actions(const fp_rule& rule)
     return flags;
 }
 
-int redirect_to_cpu(const fp_rule& rule, uint32_t flags, ctc_acl_action_t& action)
+int redirect_to_cpu(const fp_rule& rule, const RuleFamily& family, uint32_t flags, ctc_acl_action_t& action)
 {
     action.flag |= kActionRedirect;
     action.nh_id = kReservedToCpuNexthop;
     if ((flags & FP_ACTION_COSQCPUNEW) != 0) {
-        TRY(check_max("fp_rule->action.cpu_cosq", rule.action.cpu_cosq, kLastCpuReasonRow));
+        TRY(check_max("fp_rule->action.cpu_cosq", rule.action.cpu_cosq, kLastCpuReasonRow, family.site()));
         action.nh_id = switch_cpu_queue_reason[rule.action.cpu_cosq].nexthop_id;
     }
     return SWITCH_E_NONE;
@@ -90,12 +90,12 @@ int redirect_to_ports(fp_rule& rule, ctc_acl_action_t& action)
     return SWITCH_E_NONE;
 }
 
-int set_meter(fp_rule& rule, ctc_acl_action_t& action)
+int set_meter(fp_rule& rule, const RuleFamily& family, ctc_acl_action_t& action)
 {
     fp_action_block& wanted = rule.action;
     if (wanted.meter_id == 0) {
         if (switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_METERID, &wanted.meter_id) < 0) {
-            REPORT(error, "get meter_id error\r\n");
+            REPORT_AT(family.site(), Report::error, "get meter_id error\r\n");
             return SWITCH_E_INTERNAL;
         }
         hold(rule, FP_HOLDS_METER_ID);
@@ -114,7 +114,7 @@ int set_meter(fp_rule& rule, ctc_acl_action_t& action)
                                               .pir = wanted.flow_meter_commit,
                                               .pbs = wanted.flow_meter_burst}};
         wanted.switch_pol_cfg = pol_cfg;
-        SDK_TRY(ctc_qos_set_policer(&pol_cfg));
+        TRY(fatal_if_failed(ctc_qos_set_policer(&pol_cfg), "ctc_qos_set_policer(&pol_cfg)", family.site()));
         hold(rule, FP_HOLDS_POLICER);
     }
     action.flag |= kActionMicroFlowPolicer;
@@ -149,14 +149,15 @@ int set_mirror(fp_rule& rule, const RuleFamily& family, ctc_acl_action_t& action
     if (wanted.mirror_session_given != 1) {
         uint32_t session_id = 0;
         if (switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_ACL_MIRROR_SESSION, &session_id) < 0) {
-            REPORT(error, "get mirror_sessionid error\r\n");
+            REPORT_AT(family.site(), Report::error, "get mirror_sessionid error\r\n");
             return SWITCH_E_INTERNAL;
         }
         wanted.mirror_sessionid = static_cast<int32_t>(session_id);
         hold(rule, FP_HOLDS_SESSION_ID);
     }
     ctc_mirror_dest_t switch_ctc_flow_mirror = session_of(rule, family);
-    SDK_TRY(ctc_mirror_add_session(&switch_ctc_flow_mirror));
+    TRY(fatal_if_failed(ctc_mirror_add_session(&switch_ctc_flow_mirror),
+                        "ctc_mirror_add_session(&switch_ctc_flow_mirror)", family.site()));
     wanted.switch_flow_mirror = switch_ctc_flow_mirror;
     hold(rule, FP_HOLDS_SESSION);
     action.flag |= kActionRandomLog;
@@ -192,17 +193,18 @@ void edit_vlans(const fp_rule& rule, uint32_t flags, ctc_acl_action_t& action)
     }
 }
 
-int redirect_to_port(const fp_rule& rule, ctc_acl_action_t& action)
+int redirect_to_port(const fp_rule& rule, const RuleFamily& family, ctc_acl_action_t& action)
 {
     action.flag |= kActionRedirect;
-    SDK_TRY_AS("ctc_nh_get_l2uc(fp_rule->action.redirect_port, CTC_NH_PARAM_BRGUC_SUB_TYPE_BASIC, "
-               "&switch_acl_entry.action.nh_id)",
-               ctc_nh_get_l2uc(rule.action.redirect_port, CTC_NH_PARAM_BRGUC_SUB_TYPE_BASIC, &action.nh_id));
+    TRY(fatal_if_failed(ctc_nh_get_l2uc(rule.action.redirect_port, CTC_NH_PARAM_BRGUC_SUB_TYPE_BASIC, &action.nh_id),
+                        "ctc_nh_get_l2uc(fp_rule->action.redirect_port, CTC_NH_PARAM_BRGUC_SUB_TYPE_BASIC, "
+                        "&switch_acl_entry.action.nh_id)",
+                        family.site()));
     return SWITCH_E_NONE;
 }
 
 /// Counts into the builder's statistics id. An id that the chip already has belongs to someone else.
-int count_into_stat(fp_rule& rule, ctc_acl_action_t& action)
+int count_into_stat(fp_rule& rule, const RuleFamily& family, ctc_acl_action_t& action)
 {
     const bool label_lookup =
         rule.stage == FP_STAGE_INGRESS && (rule.entry_list.flag == PORT_UPLINK || rule.entry_list.flag == PORT_SLOT);
@@ -216,7 +218,7 @@ int count_into_stat(fp_rule& rule, ctc_acl_action_t& action)
     if (status == CTC_E_ENTRY_EXIST) {
         rule.holdings &= ~FP_HOLDS_STAT_ID;
     }
-    SDK_TRY_AS("ctc_stats_create_statsid(&statsid)", status);
+    TRY(fatal_if_failed(status, "ctc_stats_create_statsid(&statsid)", family.site()));
     hold(rule, FP_HOLDS_STATSID);
     action.flag |= kActionStats;
     action.stats_id = rule.stat.stat_id;
@@ -244,7 +246,7 @@ int translate_actions(fp_rule& rule, const RuleFamily& family, ctc_acl_entry_t& 
         action.flag |= kActionDiscard;
     }
     if (wants(FP_ACTION_REDIRECT_TO_CPU)) {
-        TRY(redirect_to_cpu(rule, flags, action));
+        TRY(redirect_to_cpu(rule, family, flags, action));
     }
     if (wants(FP_ACTION_COPYTOCPU)) {
         action.flag |= kActionCopyToCpu;
@@ -253,14 +255,14 @@ int translate_actions(fp_rule& rule, const RuleFamily& family, ctc_acl_entry_t& 
         TRY(redirect_to_ports(rule, action));
     }
     if (wants(FP_ACTION_METER)) {
-        TRY(set_meter(rule, action));
+        TRY(set_meter(rule, family, action));
     }
     if (wants(FP_ACTION_MIRROR | FP_ACTION_REMOTE_MIRROR)) {
         TRY(set_mirror(rule, family, action));
     }
     set_marks(rule, flags, action);
     if (wants(FP_ACTION_REDIRECT)) {
-        TRY(redirect_to_port(rule, action));
+        TRY(redirect_to_port(rule, family, action));
     }
     if (wants(FP_ACTION_DSCPNEW)) {
         action.flag |= kActionDscp;
@@ -278,7 +280,7 @@ int translate_actions(fp_rule& rule, const RuleFamily& family, ctc_acl_entry_t& 
         action.nh_id = rule.action.l3switch_nexthop;
     }
     if (wants(FP_ACTION_STAT) && !family.ipv6) {
-        TRY(count_into_stat(rule, action));
+        TRY(count_into_stat(rule, family, action));
     }
     if (wants(FP_ACTION_REDIRECT_NH)) {
         action.flag |= kActionRedirect;

@@ -58,17 +58,18 @@ int group_of(const fp_rule& rule, const RuleFamily& family, uint32_t* group)
 }
 
 /// Adds and installs one entry with a new id; nothing is left on failure.
-int add_entry(uint32_t group, ctc_acl_entry_t& entry, uint32_t* entry_id)
+int add_entry(const RuleFamily& family, uint32_t group, ctc_acl_entry_t& entry, uint32_t* entry_id)
 {
     uint32_t id = 0;
     TRY(switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_ACL_ENTRYID, &id));
     entry.entry_id = id;
     if (ctc_acl_add_entry(group, &entry) < 0) {
         switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_ACL_ENTRYID, id);
-        REPORT(fp, "add entry failed\r\n");
+        REPORT_AT(family.site(), Report::fp, "add entry failed\r\n");
         return SWITCH_E_INTERNAL;
     }
-    if (const int status = fatal_if_failed(ctc_acl_install_entry(id), "ctc_acl_install_entry(entry)"); status < 0) {
+    if (const int status = fatal_if_failed(ctc_acl_install_entry(id), "ctc_acl_install_entry(entry)", family.site());
+        status < 0) {
         ctc_acl_remove_entry(id);
         switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_ACL_ENTRYID, id);
         return status;
@@ -79,7 +80,7 @@ int add_entry(uint32_t group, ctc_acl_entry_t& entry, uint32_t* entry_id)
 
 /// One entry on each port of the bitmap that has a label group in the rule's vOLT; `entry` and `group` end with
 /// the last port's. A port without a group is passed over, so a rule may end with no entry at all.
-int bind_each_port(fp_rule& rule, ctc_acl_entry_t& entry)
+int bind_each_port(fp_rule& rule, const RuleFamily& family, ctc_acl_entry_t& entry)
 {
     for (LogPort port = fp_first_scan_port(); port <= fp_last_scan_port() && port < kLogPortSlots; ++port) {
         uint32_t group = 0;
@@ -91,7 +92,7 @@ int bind_each_port(fp_rule& rule, ctc_acl_entry_t& entry)
             group = rule.group; // both directions: the builder's group, on the ports that have groups
         }
         uint32_t entry_id = 0;
-        if (const int status = add_entry(group, entry, &entry_id); status < 0) {
+        if (const int status = add_entry(family, group, entry, &entry_id); status < 0) {
             destroy_entries(rule);
             return status;
         }
@@ -107,7 +108,7 @@ int bind_each_port(fp_rule& rule, ctc_acl_entry_t& entry)
 int bind_entries(fp_rule& rule, const RuleFamily& family, ctc_acl_entry_t& entry)
 {
     if (rule.entry_list.flag == PORT_RANDOM) {
-        return bind_each_port(rule, entry);
+        return bind_each_port(rule, family, entry);
     }
     uint32_t group = 0;
     if (const int status = group_of(rule, family, &group); status < 0) {
@@ -115,7 +116,7 @@ int bind_entries(fp_rule& rule, const RuleFamily& family, ctc_acl_entry_t& entry
               rule.volt_id, status);
         return status;
     }
-    TRY(add_entry(group, entry, &rule.entry));
+    TRY(add_entry(family, group, entry, &rule.entry));
     rule.group = group;
     rule.holdings |= FP_HOLDS_ENTRY;
     return SWITCH_E_NONE;

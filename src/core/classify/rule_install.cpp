@@ -59,12 +59,8 @@ int install(uint32_t unit, fp_rule& rule)
         destroy_entries(rule);
         switch_ctc_acl_free_source(&rule);
     });
-    const int status = has_qualify(rule, FP_QUALIFY_IPV6) ? switch_ctc_create_ipv6_fp_rule_internal(unit, &rule)
-                                                          : switch_ctc_create_fp_rule_internal(unit, &rule);
-    if (status < 0) {
-        REPORT(error, "create fp rule failed\r\n");
-        return status;
-    }
+    TRY(has_qualify(rule, FP_QUALIFY_IPV6) ? switch_ctc_create_ipv6_fp_rule_internal(unit, &rule)
+                                           : switch_ctc_create_fp_rule_internal(unit, &rule));
     g_switch_ctc_fp_rule_list.add(rule);
     rollback.commit();
     return SWITCH_E_NONE;
@@ -78,14 +74,15 @@ int switch_ctc_create_fp_rule(uint32_t unit, fp_rule* rule)
     TRY(check_range("fp_rule->stage", rule->stage, FP_STAGE_INGRESS, FP_STAGE_BOTH));
 
     rule->holdings = has_action(*rule, FP_ACTION_STAT) ? uint32_t{FP_HOLDS_STAT_ID} : 0;
-    if (const fp_rule listed = as_listed(*rule); listed.entry_list.flag != rule->entry_list.flag) {
-        TRACE(fp, "bind to all ports\r\n");
-        rule->entry_list.flag = listed.entry_list.flag;
-    }
+    const uint32_t binding = rule->entry_list.flag;
+    rule->entry_list.flag = as_listed(*rule).entry_list.flag;
     if (const fp_rule* installed = g_switch_ctc_fp_rule_list.find(*rule); installed != nullptr) {
         rule->entry = installed->entry;
         drop_handed_stat(*rule, installed);
         return SWITCH_E_NONE;
+    }
+    if (rule->entry_list.flag != binding) {
+        TRACE(fp, "bind to all ports\r\n");
     }
     fp_rule attempt = *rule;
     const int status = without_exceptions([&] { return install(unit, attempt); });
@@ -93,7 +90,10 @@ int switch_ctc_create_fp_rule(uint32_t unit, fp_rule* rule)
         REPORT(error, "allocate fp rule memory failed\r\n");
         return kNoMemoryForRule;
     }
-    TRY(status);
+    if (status < 0) {
+        REPORT(error, "create fp rule failed\r\n");
+        return status;
+    }
     *rule = attempt;
     switch_ctc_set_entry_prio(unit, rule->entry, rule->priority);
     return SWITCH_E_NONE;

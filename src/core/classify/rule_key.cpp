@@ -292,10 +292,10 @@ void build_key(const fp_rule& rule, const KeyLayout& layout, void (*add_own_fiel
 
 } // namespace
 
-int build_ipv4_key(const fp_rule& rule, ctc_acl_entry_t& entry)
+int build_ipv4_key(const fp_rule& rule, ctc_acl_entry_t& entry, Site site)
 {
     if (has_qualify(rule, FP_QUALIFY_SRCIP6 | FP_QUALIFY_DSTIP6)) {
-        return check_that(false, "fp_rule->qulify.bitmap", rule.qulify.bitmap, "&", {0, "IPV6_ADDRESS"});
+        return check_that(false, "fp_rule->qulify.bitmap", rule.qulify.bitmap, "&", {0, "IPV6_ADDRESS"}, site);
     }
     if (has_qualify(rule, FP_QUALIFY_PACKETRES)) {
         std::printf("FP_QUALIFY_PACKETRES not support\r\n");

@@ -11,17 +11,17 @@ int switch_ctc_set_entry_prio(uint32_t unit, uint32_t entry, uint32_t prio)
     CHECK_UNIT(unit);
     const fp_rule* found = g_switch_ctc_fp_rule_list.find_by_entry(entry);
     if (found == nullptr) {
-        REPORT(error, "entry not found\r\n");
+        REPORT(error, "entry not found\r");
         return SWITCH_E_NOT_FOUND;
     }
     if (found->entry_list.flag != PORT_RANDOM) {
         SDK_TRY(ctc_acl_set_entry_priority(entry, prio));
-        TRACE(fp, "set fp priority: entry %d\r\n", entry);
+        TRACE(fp, "set fp priority: entry %d\r\n", static_cast<int32_t>(entry));
         return SWITCH_E_NONE;
     }
     for (const fp_port_entry& port : found->entry_list.entry_info) {
         if (port.entry_id > 0) {
-            TRACE(fp, "set fp priority: entry %d\r\n", port.entry_id);
+            TRACE(fp, "set fp priority: entry %d\r\n", static_cast<int32_t>(port.entry_id));
             SDK_TRY_AS("ctc_acl_set_entry_priority(fp_find->entry_list.entry_info[idx].entry_id, prio)",
                        ctc_acl_set_entry_priority(port.entry_id, prio));
         }

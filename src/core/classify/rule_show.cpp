@@ -119,7 +119,7 @@ void append_other_qualifiers(std::string& text, const fp_rule& rule)
         append(text, " mpls lable1:0x%08x mask:0x%08x", value.label1, rule.mask.label1);
     }
     if (has_qualify(rule, FP_QUALIFY_PACKETRES)) {
-        append(text, " pktres:%-2d", value.pktres);
+        append(text, " pktres:%-2d", static_cast<int32_t>(value.pktres));
     }
     constexpr Named kPlaceholders[] = {{FP_QUALIFY_UDF, " udf:------"}, {FP_QUALIFY_RANGE, " range:------"}};
     for (const Named& item : kPlaceholders) {
@@ -165,15 +165,17 @@ void append_forwarding(std::string& text, const fp_rule& rule)
     }
     const fp_action_block& action = rule.action;
     if (has_action(rule, FP_ACTION_METER)) {
-        append(text, " meter:%-10d %-10d", action.flow_meter_commit, action.flow_meter_burst);
-        append(text, " peak meter:%-10d %-10d", action.peak_commit, action.peak_burst);
-        append(text, " meter id:%d", action.meter_id);
+        append(text, " meter:%-10d %-10d", static_cast<int32_t>(action.flow_meter_commit),
+               static_cast<int32_t>(action.flow_meter_burst));
+        append(text, " peak meter:%-10d %-10d", static_cast<int32_t>(action.peak_commit),
+               static_cast<int32_t>(action.peak_burst));
+        append(text, " meter id:%d", static_cast<int32_t>(action.meter_id));
     }
     if (has_action(rule, FP_ACTION_PRINEW)) {
-        append(text, " cosnew:%d", action.vlan_pri);
+        append(text, " cosnew:%d", static_cast<int32_t>(action.vlan_pri));
     }
     if (has_action(rule, FP_ACTION_MIRROR)) {
-        append(text, " mirror:%-2d", action.mirror_port);
+        append(text, " mirror:%-2d", static_cast<int32_t>(action.mirror_port));
     }
     if (has_action(rule, FP_ACTION_REMOTE_MIRROR)) {
         text += " remote-mirror";
@@ -182,7 +184,7 @@ void append_forwarding(std::string& text, const fp_rule& rule)
         append(text, " redirect:0x%-4x", action.redirect_port);
     }
     if (has_action(rule, FP_ACTION_REDIRECT_NH)) {
-        append(text, " redirect nh:%-5d", action.redirect_nexthop);
+        append(text, " redirect nh:%-5d", static_cast<int32_t>(action.redirect_nexthop));
     }
 }
 
@@ -190,13 +192,13 @@ void append_marks(std::string& text, const fp_rule& rule)
 {
     const fp_action_block& action = rule.action;
     if (has_action(rule, FP_ACTION_COSQCPUNEW)) {
-        append(text, " cosqcpunew:%d", action.cpu_cosq);
+        append(text, " cosqcpunew:%d", static_cast<int32_t>(action.cpu_cosq));
     }
     if (has_action(rule, FP_ACTION_STAT)) {
-        append(text, " stat:%-2d", rule.stat.stat_id);
+        append(text, " stat:%-2d", static_cast<int32_t>(rule.stat.stat_id));
     }
     if (has_action(rule, FP_ACTION_DSCPNEW)) {
-        append(text, " dscpnew:%-3d", action.new_dscp);
+        append(text, " dscpnew:%-3d", static_cast<int32_t>(action.new_dscp));
     }
     if (has_action(rule, FP_ACTION_OVLANNEW)) {
         append(text, " ovlannew:%-4d", action.new_ovid);
@@ -208,7 +210,7 @@ void append_marks(std::string& text, const fp_rule& rule)
         append(text, " ivlannew:%-4d", action.new_ivid);
     }
     if (has_action(rule, FP_ACTION_FID)) {
-        append(text, " fid:%-4d", action.fid);
+        append(text, " fid:%-4d", static_cast<int32_t>(action.fid));
     }
     if (has_action(rule, FP_ACTION_L3SWITCH)) {
         text += " l3switch";
@@ -241,8 +243,9 @@ void show_rule(Terminal* vty, const fp_rule& rule)
     const std::string qualify = qualify_text(rule);
     const std::string actions = action_text(rule);
     const auto line = [&](uint32_t entry, uint32_t group, const std::string& port) {
-        print_to(vty, "ENTRY=%d GROUP=%d PRI=%d FlAGS=%s QUALIFY:%s ACTION:%s PORT=%s\r\n", entry, group, rule.priority,
-                 flags.c_str(), qualify.c_str(), actions.c_str(), port.c_str());
+        print_to(vty, "ENTRY=%d GROUP=%d PRI=%d FlAGS=%s QUALIFY:%s ACTION:%s PORT=%s\r\n", static_cast<int32_t>(entry),
+                 static_cast<int32_t>(group), static_cast<int32_t>(rule.priority), flags.c_str(), qualify.c_str(),
+                 actions.c_str(), port.c_str());
     };
     switch (rule.entry_list.flag) {
     case PORT_GLOBAL:

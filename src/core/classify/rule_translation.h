@@ -2,6 +2,7 @@
 // chip entries. What the two families translate differently is told by a RuleFamily.
 #pragma once
 
+#include "base/site.h"
 #include "core/classify/rule.h"
 
 #include <ctc/acl.h>
@@ -9,6 +10,12 @@
 struct RuleFamily {
     const char* translation; ///< the name that reports give
     bool ipv6;
+
+    /// The place of a report made for the translation: it names the translation, whichever helper makes it.
+    constexpr Site site(const char* file = __builtin_FILE(), int line = __builtin_LINE()) const
+    {
+        return {translation, file, line};
+    }
 };
 
 inline constexpr RuleFamily kIpv4Family{"switch_ctc_create_fp_rule_internal", false};

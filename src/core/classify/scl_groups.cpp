@@ -65,7 +65,7 @@ int switch_ctc_gport_egress_scl_key_type_set(uint32_t gport, uint8_t /*scl_id*/,
 
 int switch_ctc_scl_update_action(uint32_t /*unit*/, uint32_t entry_id, uint32_t fid, uint32_t option)
 {
-    TRACE(param, "scl entry id %d fid %d\n\r", entry_id, fid);
+    TRACE(param, "scl entry id %d fid %d\n\r", static_cast<int32_t>(entry_id), static_cast<int32_t>(fid));
     ctc_scl_action_t action{};
     if (fid != 0) {
         action.flag |= CTC_SCL_IGS_ACTION_FLAG_FID;
@@ -77,7 +77,8 @@ int switch_ctc_scl_update_action(uint32_t /*unit*/, uint32_t entry_id, uint32_t 
     }
     const int status = ctc_scl_update_action(entry_id, &action);
     if (status != 0) {
-        REPORT(error, "update scl entry %d fid %d fail rv %d\n\r", entry_id, fid, status);
+        REPORT(error, "update scl entry %d fid %d fail rv %d\n\r", static_cast<int32_t>(entry_id),
+               static_cast<int32_t>(fid), status);
     }
     return status;
 }

@@ -113,8 +113,9 @@ int switch_ctc_add_mac_svlan_tcam_ingress_scl(uint32_t unit, uint16_t gport, con
     CHECK_RANGE(svlan, 0, kLastSvlan);
     CHECK_NOT_NULL(entry_id);
     CHECK_NOT_NULL(group_id);
-    TRACE(param, "unit=%d, gport=0x%x, svlan=%d, svlan_mask=%d, class=%d, vlan_ptr=%d\r\n", unit, gport, svlan,
-          svlan_mask, class_id, vlan_ptr);
+    TRACE(param, "unit=%d, gport=0x%x, svlan=%d, svlan_mask=%d, class=%d, vlan_ptr=%d\r\n", static_cast<int32_t>(unit),
+          gport, static_cast<int32_t>(svlan), static_cast<int32_t>(svlan_mask), static_cast<int32_t>(class_id),
+          vlan_ptr);
 
     Rollback rollback;
     uint32_t group = 0;
@@ -123,14 +124,14 @@ int switch_ctc_add_mac_svlan_tcam_ingress_scl(uint32_t unit, uint16_t gport, con
         return status;
     }
     free_on_rollback(rollback, SWITCH_CTC_DB_IDX_SCL_GROUPID, group);
-    TRACE(param, "allocate group %d for tcam scl\n\r", group);
+    TRACE(param, "allocate group %d for tcam scl\n\r", static_cast<int32_t>(group));
     TRY(create_group(group, gport, class_id));
     rollback.add([group] { ctc_scl_destroy_group(group); });
 
     uint32_t id = 0;
     TRY(switch_scl_entry_id_alloc(&id));
     rollback.add([id] { switch_scl_entry_id_free(id); });
-    TRACE(param, "allocate scl_entry_id %d\n\r", id);
+    TRACE(param, "allocate scl_entry_id %d\n\r", static_cast<int32_t>(id));
 
     const TcamMatch match{smac, smac_mask, dmac, dmac_mask, svlan, svlan_mask, nexthop_id, vlan_ptr};
     const ctc_scl_entry_t entry = tcam_entry(id, match);

@@ -57,7 +57,7 @@ int switch_cpu_send_packet_inter_port_alloc(uint32_t /*unit*/)
         const Gport gport = gport_of(g_switch_gchip_id, lport);
         set_up(gport, volt, Site::here());
         g_cpu_send_packet_inter_ports[volt] = static_cast<uint16_t>(gport);
-        std::printf("alloc ILOOP port(%d) gport(0x%x) for ETH TX packet!\r\n", lport, gport);
+        std::printf("alloc ILOOP port(%d) gport(0x%x) for ETH TX packet!\r\n", static_cast<int>(lport), gport);
     }
     return SWITCH_E_NONE;
 }

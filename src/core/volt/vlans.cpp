@@ -117,7 +117,7 @@ int join_chip_ports(uint16_t vid, const PortGports& gports, uint32_t tag)
 
 int switch_ctc_create_vlan(uint32_t unit, uint16_t vid)
 {
-    TRACE(param, "unit=%u, vid=%u\r\n", unit, vid);
+    TRACE(param, "unit=%d, vid=%d\r\n", static_cast<int32_t>(unit), vid);
     const int status = ctc_vlan_create_vlan(vid);
     if (status == CTC_E_ENTRY_EXIST || status >= 0) {
         return SWITCH_E_NONE;
@@ -127,7 +127,7 @@ int switch_ctc_create_vlan(uint32_t unit, uint16_t vid)
 
 int switch_ctc_destroy_vlan(uint32_t unit, uint16_t vid)
 {
-    TRACE(param, "unit=%u, vid=%u\r\n", unit, vid);
+    TRACE(param, "unit=%d, vid=%d\r\n", static_cast<int32_t>(unit), vid);
     const int status = ctc_vlan_destroy_vlan(vid);
     if (status == CTC_E_ENTRY_NOT_EXIST || status >= 0) {
         return SWITCH_E_NONE;
@@ -137,7 +137,8 @@ int switch_ctc_destroy_vlan(uint32_t unit, uint16_t vid)
 
 int switch_ctc_add_port_vlan(uint32_t unit, int32_t port, uint16_t vid, uint32_t tag)
 {
-    TRACE(param, "unit=%u, port=%d, vid=%u, tag=%u\r\n", unit, port, vid, tag);
+    TRACE(param, "unit=%d, port=%d, vid=%d, tag=%d\r\n", static_cast<int32_t>(unit), port, vid,
+          static_cast<int32_t>(tag));
     int status = 0;
     if (screened(unit, port, vid, SWITCH_VLAN0_ON, &status, Site::here())) {
         return status;
@@ -164,7 +165,7 @@ int switch_ctc_add_port_vlan(uint32_t unit, int32_t port, uint16_t vid, uint32_t
 
 int switch_ctc_delete_port_vlan(uint32_t unit, int32_t port, uint16_t vid)
 {
-    TRACE(param, "unit=%u, port=%d, vid=%u\r\n", unit, port, vid);
+    TRACE(param, "unit=%d, port=%d, vid=%d\r\n", static_cast<int32_t>(unit), port, vid);
     int status = 0;
     if (screened(unit, port, vid, SWITCH_VLAN0_OFF, &status, Site::here())) {
         return status;
@@ -227,7 +228,7 @@ int switch_ctc_get_vlan_port_flag(uint32_t /*unit*/, uint16_t vid, int32_t port,
 
 int switch_ctc_set_port_pvid(uint32_t unit, int32_t port, uint16_t pvid)
 {
-    TRACE(param, "unit=%u, port=%d, pvid=%u\r\n", unit, port, pvid);
+    TRACE(param, "unit=%d, port=%d, pvid=%d\r\n", static_cast<int32_t>(unit), port, pvid);
     if (port > kLastLogPort) {
         return SWITCH_E_NONE;
     }
@@ -250,7 +251,7 @@ int switch_ctc_set_port_pvid(uint32_t unit, int32_t port, uint16_t pvid)
 
 int switch_ctc_set_port_priority(uint32_t unit, int32_t port, uint32_t priority)
 {
-    TRACE(param, "unit=%u, port=%d, priority=%u\r\n", unit, port, priority);
+    TRACE(param, "unit=%d, port=%d, priority=%d\r\n", static_cast<int32_t>(unit), port, static_cast<int32_t>(priority));
     if (port > kLastLogPort || is_remote(port)) {
         return SWITCH_E_NONE;
     }
@@ -267,7 +268,8 @@ int switch_ctc_set_port_priority(uint32_t unit, int32_t port, uint32_t priority)
 
 int switch_ctc_set_port_vlan_filter_en(uint32_t unit, int32_t port, uint32_t dir, uint32_t enable)
 {
-    TRACE(param, "unit=%u, port=%d, dir=%u, enable=%u\r\n", unit, port, dir, enable);
+    TRACE(param, "unit=%d, port=%d, dir=%d, enable=%d\r\n", static_cast<int32_t>(unit), port, static_cast<int32_t>(dir),
+          static_cast<int32_t>(enable));
     if (port > kLastLogPort || is_remote(port)) {
         return SWITCH_E_NONE;
     }
@@ -283,21 +285,23 @@ int switch_ctc_set_port_vlan_filter_en(uint32_t unit, int32_t port, uint32_t dir
 
 int switch_ctc_set_vlan_mcast_floodmode(uint32_t unit, uint32_t volt_id, uint32_t vid, uint32_t mode)
 {
-    TRACE(param, "unit=%u, volt_id=%u, vid=%u, mode=%u\r\n", unit, volt_id, vid, mode);
+    TRACE(param, "unit=%d, volt_id=%d, vid=%d, mode=%d\r\n", static_cast<int32_t>(unit), static_cast<int32_t>(volt_id),
+          static_cast<int32_t>(vid), static_cast<int32_t>(mode));
     CHECK_UNIT(unit);
     CHECK_RANGE(vid, kFirstVlan, kLastVlan);
     CHECK_RANGE(mode, 0, kFloodDrop);
     if (volt_id >= SWITCH_VOLT_CNT) {
-        REPORT(error, "Error: switch_ctc_set_vlan_mcast_floodmode() volt_id=%u\r\n", volt_id);
+        REPORT(error, "Error: switch_ctc_set_vlan_mcast_floodmode() volt_id=%d\r\n", static_cast<int32_t>(volt_id));
         return SWITCH_E_PARAM;
     }
     if (vid > kLastVlanWithFlood) {
-        REPORT(error, "Error: switch_ctc_set_vlan_mcast_floodmode() vid=%u\r\n", vid);
+        REPORT(error, "Error: switch_ctc_set_vlan_mcast_floodmode() vid=%d\r\n", static_cast<int32_t>(vid));
         return SWITCH_E_PARAM;
     }
     Fid fid = 0;
     if (const int status = switch_volt_tab_fid_get(volt_id, vid, &fid); status != SWITCH_E_NONE) {
-        REPORT(error, "Error: switch_volt_tab_fid_get rv=%d volt_id=%u,vid=%u\r\n", status, volt_id, vid);
+        REPORT(error, "Error: switch_volt_tab_fid_get rv=%d volt_id=%d,vid=%d\r\n", status,
+               static_cast<int32_t>(volt_id), static_cast<int32_t>(vid));
         return SWITCH_E_INTERNAL;
     }
     if (mode == kFloodDrop) {

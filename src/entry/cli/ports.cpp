@@ -7,6 +7,7 @@
 #include "features/port/work_mode.h"
 #include "features/qos/port_rate.h"
 
+#include <oltswitch/controls.h>
 #include <oltswitch/port.h>
 #include <oltswitch/vlan.h>
 
@@ -135,6 +136,15 @@ COMMAND(cl_show_max_frame_size_cmd, cl_show_max_frame_size_func, "show max-frame
     print_to(vty, "\r\n");
     cli::locked([&] { switch_ctc_max_frame_size_show(vty); });
     return cli::end_line(vty);
+}
+
+COMMAND(cl_test_get_chip_temperature_cmd, cl_test_get_chip_temperature_func, "test get_chip_temperature",
+        "Config system's setting.\ntest get_chip_temperature.\ntest get_chip_temperature.\n")
+{
+    uint32_t temperature = kUnanswered;
+    hw_driver_get_chip_temperature(cli::kUnit, &temperature);
+    print_to(vty, "get chip temperature is %d \r\n", static_cast<int>(temperature));
+    return cli::kDone;
 }
 
 COMMAND(cl_set_vlan_flood_mode_cmd, cl_set_vlan_flood_mode_func, "set vlan_flood_mode <0-7> <1-4095> [unknown|none]",

@@ -62,12 +62,12 @@ bool vpls_entry_into(const ctc_l2_addr_t& entry, switch_fdb_batch_entry* record)
         TRACE(fdb, "Can't find nh_id by logic port ,Learning failed ");
         return false;
     }
-    TRACE(fdb, "nh_id->%d \n", nexthop);
+    TRACE(fdb, "nh_id->%d \n", static_cast<int32_t>(nexthop));
     std::memcpy(record->mac, entry.mac, sizeof record->mac);
     record->vid = entry.fid;
     record->volt = 0;
     record->mac_type = SWITCH_MAC_TYPE_NEXTHOP;
-    record->static_flag = (entry.flag & CTC_L2_FLAG_IS_STATIC) != 0 ? 1 : 0;
+    record->static_flag = static_flag_of(entry);
     record->type = kBatchGport;
     record->port = entry.gport;
     record->reserved = nexthop;
@@ -87,7 +87,7 @@ bool vxlan_entry_into(const ctc_l2_addr_t& entry, switch_fdb_batch_entry* record
     record->vid = static_cast<uint16_t>(vlan);
     record->port = port;
     record->type = static_cast<uint8_t>(type);
-    record->static_flag = (entry.flag & CTC_L2_FLAG_IS_STATIC) != 0 ? 1 : 0;
+    record->static_flag = static_flag_of(entry);
     return true;
 }
 
@@ -110,7 +110,7 @@ void entry_into(uint32_t unit, const ctc_l2_addr_t& entry, uint32_t port_type, s
         record->vid = entry.fid;
         record->volt = 0;
     }
-    record->static_flag = (entry.flag & CTC_L2_FLAG_IS_STATIC) != 0 ? 1 : 0;
+    record->static_flag = static_flag_of(entry);
     if (is_trunk_gport(entry.gport)) {
         record->port = entry.gport & kPortInSliceMask;
         record->type = kBatchTrunk;
@@ -125,7 +125,7 @@ void entry_into(uint32_t unit, const ctc_l2_addr_t& entry, uint32_t port_type, s
 int switch_ctc_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb_batch_entry* entries, int32_t capacity,
                                    uint32_t* count)
 {
-    TRACE(param, "unit=%u, count=%p\r\n", unit, static_cast<void*>(count));
+    TRACE(param, "unit=%d, count=%p\r\n", static_cast<int32_t>(unit), static_cast<void*>(count));
     CHECK_UNIT(unit);
     TRY(check_not_null("pEntry", entries));
     CHECK_NOT_NULL(count);

@@ -75,48 +75,61 @@ int destination_of(uint32_t port, uint32_t port_type, uint32_t modid, Destinatio
     }
 }
 
-/// The FID of the vOLT VLAN, under the vOLT lock, which it takes. On the standby card an add also needs the FID
-/// synchronised with the master's.
-int vlan_fid(uint32_t volt_id, uint16_t vid, bool adding, Fid* fid, Site site)
+/// What a FID lookup is for: an add, which on the standby card also needs the FID synchronised with the master's,
+/// or a delete.
+struct FidUse {
+    bool adding;
+    uint32_t vni; ///< the host's VNI, which the reports show for a vOLT VLAN too
+};
+
+/// On the standby card an add goes only into a FID that is synchronised with the master's. Caller holds the vOLT
+/// lock.
+int check_synchronised(uint32_t volt_id, Fid fid, FidUse use, Site site)
+{
+    if (use.adding && ysn_IsSmuMaster() != 1 && switch_fid_tab_sync_flag_get(fid) != 1) {
+        REPORT_AT(site, Report::warning, "fid of volt %d vni %d not sync, rv %d\n\r", static_cast<int32_t>(volt_id),
+                  static_cast<int32_t>(use.vni), 0);
+        return SWITCH_E_NOT_FOUND;
+    }
+    return SWITCH_E_NONE;
+}
+
+/// The FID of the vOLT VLAN, under the vOLT lock, which it takes.
+int vlan_fid(uint32_t volt_id, uint16_t vid, FidUse use, Fid* fid, Site site)
 {
     TRY(check_max("vid", vid, kLastVlan, site));
     const Guard lock(g_switch_mutex_volt);
     if (const int status = switch_volt_tab_fid_get(volt_id, vid, fid); status != SWITCH_E_NONE) {
-        REPORT_AT(site, Report::warning, "fid of volt %u vlan %u not found rv %d\n\r", volt_id, vid, status);
+        REPORT_AT(site, Report::warning, "fid of volt %d vlan %d not found rv %d\n\r", static_cast<int32_t>(volt_id),
+                  vid, status);
         return SWITCH_E_NOT_FOUND;
     }
-    if (adding && ysn_IsSmuMaster() != 1 && switch_fid_tab_sync_flag_get(*fid) != 1) {
-        REPORT_AT(site, Report::warning, "fid of volt %u vni %u not sync, rv %d\n\r", volt_id, 0U, 0);
-        return SWITCH_E_NOT_FOUND;
-    }
-    return SWITCH_E_NONE;
+    return check_synchronised(volt_id, *fid, use, site);
 }
 
-/// The FID of the VNI, which the lookup never creates, under the vOLT lock. On the standby card an add also needs
-/// the FID synchronised with the master's.
-int vni_fid(uint32_t volt_id, uint32_t vni, bool adding, Fid* fid, Site site)
+/// The FID of the VNI, which the lookup never creates, under the vOLT lock, which it takes.
+int vni_fid(uint32_t volt_id, FidUse use, Fid* fid, Site site)
 {
     const Guard lock(g_switch_mutex_volt);
-    if (const int status = switch_vxlan_get_fid_by_vni(vni, fid); status != SWITCH_E_NONE) {
-        REPORT_AT(site, Report::warning, "fid of volt %u vni %u not found, rv %d\n\r", volt_id, vni, status);
+    if (const int status = switch_vxlan_get_fid_by_vni(use.vni, fid); status != SWITCH_E_NONE) {
+        // The add's line and the delete's differ by a comma.
+        REPORT_AT(site, Report::warning,
+                  use.adding ? "fid of volt %d vni %d not found, rv %d\n\r"
+                             : "fid of volt %d vni %d not found rv %d\n\r",
+                  static_cast<int32_t>(volt_id), static_cast<int32_t>(use.vni), status);
         return SWITCH_E_NOT_FOUND;
     }
-    if (adding && ysn_IsSmuMaster() != 1 && switch_fid_tab_sync_flag_get(*fid) != 1) {
-        REPORT_AT(site, Report::warning, "fid of volt %u vni %u not sync, rv %d\n\r", volt_id, vni, 0);
-        return SWITCH_E_NOT_FOUND;
-    }
-    return SWITCH_E_NONE;
+    return check_synchronised(volt_id, *fid, use, site);
 }
 
 /// The FID of an address that is not a nexthop MAC.
-int fid_of(uint32_t mac_type, uint32_t volt_id, uint16_t vid, uint32_t vni, bool adding, Fid* fid,
-           Site site = Site::here())
+int fid_of(uint32_t mac_type, uint32_t volt_id, uint16_t vid, FidUse use, Fid* fid, Site site = Site::here())
 {
     switch (mac_type) {
     case SWITCH_MAC_TYPE_VLAN:
-        return vlan_fid(volt_id, vid, adding, fid, site);
+        return vlan_fid(volt_id, vid, use, fid, site);
     case SWITCH_MAC_TYPE_VXLAN:
-        return vni_fid(volt_id, vni, adding, fid, site);
+        return vni_fid(volt_id, use, fid, site);
     default:
         return SWITCH_E_UNAVAIL;
     }
@@ -176,22 +189,25 @@ int switch_ctc_add_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint
                        uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type, uint32_t nhid)
 {
     TRY(check_add(unit, volt_id, mac, modid, mac_type));
-    TRACE(fdb, "unit=%u, vid=%u, modid=%u,port=%u,port_type=%u,flag=%u,vni=%u,mac_type=%u, nhid=%u\n\r", unit, vid,
-          modid, port, port_type, flag, vni, mac_type, nhid);
+    TRACE(fdb, "unit=%d, vid=%d, modid=%d,port=%d,port_type=%d,flag=%d,vni=%d,mac_type=%d, nhid=%d\n\r",
+          static_cast<int32_t>(unit), vid, static_cast<int32_t>(modid), static_cast<int32_t>(port),
+          static_cast<int32_t>(port_type), static_cast<int32_t>(flag), static_cast<int32_t>(vni),
+          static_cast<int32_t>(mac_type), static_cast<int32_t>(nhid));
     trace_mac(Report::fdb, mac);
 
     if (mac_type == SWITCH_MAC_TYPE_NEXTHOP) {
         ctc_l2_addr_t address = address_of(mac, vid);
         address.flag = add_flag_of(flag);
         address.gport = port;
-        TRACE(fdb, "fid=%u, gport=%u, nhid=%u\n\r", address.fid, address.gport, nhid);
+        TRACE(fdb, "fid=%d, gport=%d, nhid=%d\n\r", address.fid, static_cast<int32_t>(address.gport),
+              static_cast<int32_t>(nhid));
         return ctc_l2_add_fdb_with_nexthop(&address, nhid);
     }
     const uint32_t volt = volt_id == SWITCH_VOLT_EXTEND_VOLT_ID ? 0 : volt_id;
     Destination destination;
     TRY(destination_of(port, port_type, modid, &destination));
     Fid fid = 0;
-    TRY(fid_of(mac_type, volt, vid, vni, true, &fid));
+    TRY(fid_of(mac_type, volt, vid, {.adding = true, .vni = vni}, &fid));
 
     ctc_l2_addr_t address = address_of(mac, fid);
     address.flag = add_flag_of(flag);
@@ -206,14 +222,16 @@ int switch_ctc_add_mac_w_check(uint32_t unit, uint32_t volt_id, const uint8_t* m
                                uint32_t port, uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type)
 {
     TRY(check_add(unit, volt_id, mac, modid, mac_type));
-    TRACE(fdb, "unit=%u, vid=%u, modid=%u,port=%u,port_type=%u,flag=%u,vni=%u,mac_type=%u\n\r", unit, vid, modid, port,
-          port_type, flag, vni, mac_type);
+    TRACE(fdb, "unit=%d, vid=%d, modid=%d,port=%d,port_type=%d,flag=%d,vni=%d,mac_type=%d\n\r",
+          static_cast<int32_t>(unit), vid, static_cast<int32_t>(modid), static_cast<int32_t>(port),
+          static_cast<int32_t>(port_type), static_cast<int32_t>(flag), static_cast<int32_t>(vni),
+          static_cast<int32_t>(mac_type));
     trace_mac(Report::fdb, mac);
 
     Destination destination;
     TRY(destination_of(port, port_type, modid, &destination));
     Fid fid = 0;
-    TRY(fid_of(mac_type, volt_id, vid, vni, true, &fid));
+    TRY(fid_of(mac_type, volt_id, vid, {.adding = true, .vni = vni}, &fid));
     ctc_l2_addr_t address = address_of(mac, fid);
     address.flag = add_flag_of(flag);
     if (destination.cpu) {
@@ -242,12 +260,13 @@ int switch_ctc_delete_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, u
     CHECK_NOT_NULL(mac);
     TRY(check_max("volt_id", volt_id, kLastVolt));
     TRY(check_max("mac_type", mac_type, SWITCH_MAC_TYPE_NEXTHOP));
-    TRACE(fdb, "unit=%u, volt=%u, vid=%u, vni=%u, mac_type=%u\n\r", unit, volt_id, vid, vni, mac_type);
+    TRACE(fdb, "unit=%d, volt=%d, vid=%d, vni=%d, mac_type=%d\n\r", static_cast<int32_t>(unit),
+          static_cast<int32_t>(volt_id), vid, static_cast<int32_t>(vni), static_cast<int32_t>(mac_type));
     trace_mac(Report::fdb, mac);
 
     Fid fid = vid;
     if (mac_type != SWITCH_MAC_TYPE_NEXTHOP) {
-        TRY(fid_of(mac_type, volt_id, vid, vni, false, &fid));
+        TRY(fid_of(mac_type, volt_id, vid, {.adding = false, .vni = vni}, &fid));
     }
     const ctc_l2_addr_t address = address_of(mac, fid);
     const int status = ctc_l2_remove_fdb(&address);
@@ -264,7 +283,7 @@ int switch_ctc_add_static_mac(uint32_t unit, const uint8_t* mac, uint16_t vid, u
         TRY(switch_port_gports(static_cast<LogPort>(port), &gports));
         gport = gports.front();
     }
-    TRACE(fdb, "unit=%u, vid=%u, port=%u, ", unit, vid, gport);
+    TRACE(fdb, "unit=%d, vid=%d, port=%d, ", static_cast<int32_t>(unit), vid, static_cast<int32_t>(gport));
     trace_mac(Report::fdb, mac);
 
     ctc_l2_addr_t address = address_of(mac, vid);
@@ -293,7 +312,7 @@ int remove_address(const uint8_t* mac, Fid fid)
 int switch_ctc_delete_static_mac(uint32_t unit, const uint8_t* mac, uint16_t vid)
 {
     CHECK_NOT_NULL(mac);
-    TRACE(fdb, "unit=%u, vid=%u, ", unit, vid);
+    TRACE(fdb, "unit=%d, vid=%d, ", static_cast<int32_t>(unit), vid);
     trace_mac(Report::fdb, mac);
     return remove_address(mac, vid);
 }
@@ -302,7 +321,7 @@ int switch_ctc_delete_mac_by_mac_vid(uint32_t unit, const uint8_t* mac, uint32_t
 {
     CHECK_NOT_NULL(mac);
     TRY(check_max("vid", vid, kLastVlan));
-    TRACE(param, "unit=%u, vid=%u, ", unit, vid);
+    TRACE(param, "unit=%d, vid=%d, ", static_cast<int32_t>(unit), static_cast<int32_t>(vid));
     trace_mac(Report::param, mac);
     return remove_address(mac, low16(vid));
 }
@@ -333,7 +352,7 @@ int find_address(const uint8_t* mac, Fid fid, ctc_l2_addr_t* found)
     ctc_l2_fdb_query_t query;
     const int status = query_one(mac, fid, 0, page, &query);
     if (status < 0 || query.count == 0) {
-        TRACE(fdb, "entry not exist rv %d count %u", status, query.count);
+        TRACE(fdb, "entry not exist rv %d count %d", status, static_cast<int32_t>(query.count));
         return 0;
     }
     *found = page[0];
@@ -365,7 +384,7 @@ int switch_ctc_get_fdb_entry_by_mac_fid(uint32_t /*unit*/, const uint8_t* mac, u
 int switch_ctc_lookup_port_by_mac_vid(uint32_t unit, const uint8_t* mac, uint16_t vid, uint32_t* port,
                                       uint32_t* port_type)
 {
-    TRACE(param, "unit=%u, vid=%u, port=%p, port_type=%p,", unit, vid, static_cast<void*>(port),
+    TRACE(param, "unit=%d, vid=%d, port=%p, port_type=%p,", static_cast<int32_t>(unit), vid, static_cast<void*>(port),
           static_cast<void*>(port_type));
     trace_mac(Report::param, mac);
     CHECK_NOT_NULL(mac);
@@ -388,9 +407,10 @@ int switch_ctc_lookup_port_by_mac_vid(uint32_t unit, const uint8_t* mac, uint16_
         return SWITCH_E_NONE;
     }
     const int32_t log_port = switch_ctc_gport_to_logic_map(static_cast<int32_t>(gport));
-    TRACE(port, "unit=%u,port=%d => log_port=%d\r\n", unit, static_cast<int>(gport), log_port);
+    TRACE(port, "unit=%d,port=%d => log_port=%d\r\n", static_cast<int32_t>(unit), static_cast<int>(gport), log_port);
     if (log_port < 0) {
-        REPORT(warning, "unit=%u,port=%d => log_port=%d\r\n", unit, static_cast<int>(gport), log_port);
+        REPORT(warning, "unit=%d,port=%d => log_port=%d\r\n", static_cast<int32_t>(unit), static_cast<int>(gport),
+               log_port);
         return SWITCH_E_INTERNAL;
     }
     *port = static_cast<uint32_t>(log_port);

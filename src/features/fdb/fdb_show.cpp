@@ -20,7 +20,7 @@ bool printed(uint32_t mode, uint32_t owner, uint32_t volt_id)
 void print_port(Terminal* vty, Gport gport)
 {
     if (is_trunk_gport(gport)) {
-        print_to(vty, " gport=0x%04x trunk=%u", gport, gport & kTrunkIdMask);
+        print_to(vty, " gport=0x%04x trunk=%d", gport, static_cast<int32_t>(gport & kTrunkIdMask));
         return;
     }
     const int log_port = switch_gport_is_phy_port(gport) == 1 ? switch_port_physical_to_logical(gport)
@@ -47,9 +47,11 @@ int switch_ctc_dump_l2_entry(uint32_t unit, const ctc_l2_addr_t* l2addr, Termina
     if (!printed(mode, owner, volt_id)) {
         return SWITCH_E_NONE;
     }
-    print_to(vty, "mac=%02x:%02x:%02x:%02x:%02x:%02x fid=%u", MAC_BYTES(l2addr->mac), l2addr->fid);
     if (owned) {
-        print_to(vty, " volt_id=%u vlan=%u", owner, vlan);
+        print_to(vty, "mac=%02x:%02x:%02x:%02x:%02x:%02x fid=%d volt_id=%d vlan=%d", MAC_BYTES(l2addr->mac),
+                 l2addr->fid, static_cast<int32_t>(owner), static_cast<int32_t>(vlan));
+    } else {
+        print_to(vty, "mac=%02x:%02x:%02x:%02x:%02x:%02x fid=%d", MAC_BYTES(l2addr->mac), l2addr->fid);
     }
     print_port(vty, l2addr->gport);
     if ((l2addr->flag & CTC_L2_FLAG_IS_STATIC) != 0) {

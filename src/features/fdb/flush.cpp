@@ -58,7 +58,8 @@ int gports_of(uint32_t port, uint32_t port_type, uint32_t* gports, uint32_t* cou
 
 int switch_ctc_delete_mac_by_port(uint32_t unit, uint32_t port, uint32_t port_type, uint32_t flags)
 {
-    TRACE(param, "unit=%u, port=%u, port_type=%u, flags=%u", unit, port, port_type, flags);
+    TRACE(param, "unit=%d, port=%d, port_type=%d, flags=%d", static_cast<int32_t>(unit), static_cast<int32_t>(port),
+          static_cast<int32_t>(port_type), static_cast<int32_t>(flags));
     CHECK_RANGE(flags, SWITCH_FLUSH_DYNAMIC, SWITCH_FLUSH_ALL);
     CHECK_RANGE(port_type, SWITCH_PORT_TYPE_LOGIC, SWITCH_PORT_TYPE_GPORT);
     const bool logical = port_type == SWITCH_PORT_TYPE_LOGIC;
@@ -82,7 +83,8 @@ int switch_ctc_delete_mac_by_port(uint32_t unit, uint32_t port, uint32_t port_ty
 
 int switch_delete_mac_by_vlan(uint32_t unit, uint32_t vid, uint32_t flags)
 {
-    TRACE(param, "unit=%u, vid=%u, flags=%u", unit, vid, flags);
+    TRACE(param, "unit=%d, vid=%d, flags=%d", static_cast<int32_t>(unit), static_cast<int32_t>(vid),
+          static_cast<int32_t>(flags));
     CHECK_RANGE(vid, 0, kLastVlan);
     CHECK_RANGE(flags, SWITCH_FLUSH_DYNAMIC, SWITCH_FLUSH_ALL);
     Fid fid = 0;
@@ -92,7 +94,7 @@ int switch_delete_mac_by_vlan(uint32_t unit, uint32_t vid, uint32_t flags)
         status = switch_volt_tab_fid_get(0, vid, &fid);
     }
     if (status != SWITCH_E_NONE) {
-        REPORT(warning, "fid of volt 0 vlan %u not found rv %d\n\r", vid, status);
+        REPORT(warning, "fid of volt 0 vlan %d not found rv %d\n\r", static_cast<int32_t>(vid), status);
         return SWITCH_E_NONE;
     }
     return switch_ctc_delete_mac_by_fid(unit, fid, flags);
@@ -100,7 +102,7 @@ int switch_delete_mac_by_vlan(uint32_t unit, uint32_t vid, uint32_t flags)
 
 int switch_delete_mac_all(uint32_t unit, uint32_t flags)
 {
-    TRACE(fdb, "unit %u flags %u\n\r", unit, flags);
+    TRACE(fdb, "unit %d flags %d\n\r", static_cast<int32_t>(unit), static_cast<int32_t>(flags));
     if (flags > SWITCH_FLUSH_ALL) {
         return SWITCH_E_PARAM;
     }
@@ -110,7 +112,7 @@ int switch_delete_mac_all(uint32_t unit, uint32_t flags)
 
 int switch_delete_static_mac_all(uint32_t unit)
 {
-    TRACE(fdb, "unit %u\n\r", unit);
+    TRACE(fdb, "unit %d\n\r", static_cast<int32_t>(unit));
     const ctc_l2_flush_fdb_t flush_fdb = flush_of(CTC_L2_FDB_FLUSH_ALL, CTC_L2_FDB_ENTRY_STATIC);
     return ctc_l2_flush_fdb(&flush_fdb);
 }
@@ -130,11 +132,11 @@ void flush_if_any(uint32_t unit, uint32_t gport)
 
 int switch_delete_remote_mac_all(uint32_t unit)
 {
-    TRACE(fdb, "unit %u\n\r", unit);
+    TRACE(fdb, "unit %d\n\r", static_cast<int32_t>(unit));
     for (uint32_t trunk = 0; trunk < kRemoteFlushTrunks; ++trunk) {
         flush_if_any(unit, trunk_gport(trunk));
     }
-    const uint32_t peer = g_switch_gchip_id != kChip0 ? kChip0 : kChip2;
+    const uint32_t peer = peer_chip_of(g_switch_gchip_id);
     for (Lport lport = 0; lport < kLportCount; ++lport) {
         flush_if_any(unit, gport_of(peer, lport));
     }

@@ -39,8 +39,8 @@ int switch_l2_handler_init()
 
 int switch_register_l2_handler(uint32_t unit, switch_l2_handler_fn handler, uint8_t priority, uint32_t enable)
 {
-    TRACE(param, "unit=%u, func=%p, priority=%u, enable=%u\r\n", unit, reinterpret_cast<void*>(handler), priority,
-          enable);
+    TRACE(param, "unit=%d, func=%p, priority=%d, enable=%d\r\n", static_cast<int32_t>(unit),
+          reinterpret_cast<void*>(handler), priority, static_cast<int32_t>(enable));
     CHECK_UNIT(unit);
     TRY(check_not_null("func", handler));
     const Guard lock(s_switch_l2_mutex);
@@ -65,9 +65,10 @@ int switch_l2_handler_test(int /*unit*/, switch_mac_info* records, int /*count*/
     TRY(check_not_null("mac_info", records));
     const switch_mac_info& record = records[0];
     std::printf(
-        "l2_handler_test: log_port %u l2_status %u tgid %u mac_flag %u vid %u modid %u phyport 0x%x volt %u\n\r",
-        record.log_port, record.l2_status, record.tgid, record.mac_flag, record.vid, record.modid, record.phyport,
-        record.volt);
+        "l2_handler_test: log_port %d l2_status %d tgid %d mac_flag %d vid %d modid %d phyport 0x%x volt %d\n\r",
+        static_cast<int32_t>(record.log_port), static_cast<int32_t>(record.l2_status),
+        static_cast<int32_t>(record.tgid), static_cast<int32_t>(record.mac_flag), record.vid,
+        static_cast<int32_t>(record.modid), record.phyport, static_cast<int32_t>(record.volt));
     std::printf("mac %02x%02x%02x%02x%02x%02x\n\r", MAC_BYTES(record.mac));
     return SWITCH_E_NONE;
 }

@@ -21,7 +21,7 @@ constexpr uint32_t kLimitActionNone = 0;
 
 int switch_ctc_set_age_time(uint32_t unit, int32_t time)
 {
-    TRACE(param, "unit=%u, time=%d\r\n", unit, time);
+    TRACE(param, "unit=%d, time=%d\r\n", static_cast<int32_t>(unit), time);
     if (time > 0) {
         SDK_TRY_AS("ctc_aging_set_property(tbl_type, type, time)",
                    ctc_aging_set_property(CTC_AGING_TBL_MAC, CTC_AGING_PROP_INTERVAL, static_cast<uint32_t>(time)));
@@ -38,7 +38,7 @@ int switch_mac_aging_init()
 
 int switch_ctc_set_port_learn_limit(uint32_t unit, int32_t port, int32_t limit)
 {
-    TRACE(param, "unit=%u, port=%d, limit=%d\r\n", unit, port, limit);
+    TRACE(param, "unit=%d, port=%d, limit=%d\r\n", static_cast<int32_t>(unit), port, limit);
     if (port > kLastLogPort || switch_log_port_is_remote(port) == 1) {
         return SWITCH_E_NONE;
     }
@@ -47,7 +47,7 @@ int switch_ctc_set_port_learn_limit(uint32_t unit, int32_t port, int32_t limit)
         return SWITCH_E_UNAVAIL;
     }
     const uint32_t gport = switch_ctc_logic_to_gport_map(static_cast<uint32_t>(port));
-    TRACE(port, "unit=%u,port=%d => phy_port=0x%x\r\n", unit, port, gport);
+    TRACE(port, "unit=%d,port=%d => phy_port=0x%x\r\n", static_cast<int32_t>(unit), port, gport);
     if (gport == 0) {
         return SWITCH_E_NOT_FOUND;
     }
@@ -63,7 +63,7 @@ int switch_ctc_set_port_learn_limit(uint32_t unit, int32_t port, int32_t limit)
 
 int switch_ctc_set_port_learn(uint32_t unit, int32_t port, uint32_t learn)
 {
-    TRACE(param, "unit=%u, port=%d, learn=%u\r\n", unit, port, learn);
+    TRACE(param, "unit=%d, port=%d, learn=%d\r\n", static_cast<int32_t>(unit), port, static_cast<int32_t>(learn));
     if (port > kLastLogPort || switch_log_port_is_remote(port) == 1) {
         return SWITCH_E_NONE;
     }

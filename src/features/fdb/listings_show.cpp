@@ -213,7 +213,7 @@ int list(const Filter& filter, Terminal* vty)
     }
     Walk walk(filter, vty, entries.get());
     TRY(walk.run());
-    print_to(vty, "\r\nfdb entry count = %u\r\n", walk.count());
+    print_to(vty, "\r\nfdb entry count = %d\r\n", static_cast<int32_t>(walk.count()));
     return SWITCH_E_NONE;
 }
 
@@ -388,12 +388,12 @@ int switch_ctc_get_fdb_entry_test(int32_t index)
 {
     uint32_t count = 0;
     switch_ctc_begin_get_fdb_entry(0, &count);
-    std::printf("count = %u\n", count);
+    std::printf("count = %d\n", static_cast<int32_t>(count));
     switch_fdb_entry entry{};
     switch_ctc_get_fdb_entry_by_index(0, index, &entry);
     std::printf("mac=%02x:%02x:%02x:%02x:%02x:%02x\n", MAC_BYTES(entry.mac));
-    std::printf("port = %u, port_type = %u\n", entry.port, entry.port_type);
-    std::printf("static_flag = %u, vid = %u\n", entry.static_flag, entry.vid);
+    std::printf("port = %d, port_type = %d\n", static_cast<int32_t>(entry.port), entry.port_type);
+    std::printf("static_flag = %d, vid = %d\n", entry.static_flag, entry.vid);
     return SWITCH_E_NONE;
 }
 
@@ -406,12 +406,13 @@ int switch_ctc_get_fdb_entry_batch_test(int32_t max, uint32_t port_type)
     }
     uint32_t count = 0;
     TRY(switch_ctc_get_fdb_entry_batch(0, port_type, entries.get(), max, &count));
-    std::printf("get %u MACs\n\r", count);
+    std::printf("get %d MACs\n\r", static_cast<int32_t>(count));
     for (uint32_t i = 0; i < count; ++i) {
         const switch_fdb_batch_entry& entry = entries[i];
         std::printf("mac=%02x:%02x:%02x:%02x:%02x:%02x ", MAC_BYTES(entry.mac));
-        std::printf("modid %u,port 0x%x,type %u, static %u,vid %u,volt %d, mac_type %u, reserved %u\n\r", entry.modid,
-                    entry.port, entry.type, entry.static_flag, entry.vid, entry.volt, entry.mac_type, entry.reserved);
+        std::printf("modid %d,port 0x%x,type %d, static %d,vid %d,volt %d, mac_type %d, reserved %d\n\r",
+                    static_cast<int32_t>(entry.modid), entry.port, entry.type, entry.static_flag, entry.vid, entry.volt,
+                    static_cast<int32_t>(entry.mac_type), static_cast<int32_t>(entry.reserved));
     }
     return SWITCH_E_NONE;
 }

@@ -39,8 +39,9 @@ void learned_mac(const ctc_learning_cache_entry_t& entry, bool dma, uint8_t* mac
     store_be32(mac + 2, entry.mac_sa_0to31);
 }
 
-/// The FID's owner in the record, under the driver lock, which it takes.
-void owner_into(uint16_t fid, switch_mac_info* record, Site site = Site::here())
+/// The FID's owner in the record, under the driver lock, which it takes. False for a FID that no vOLT VLAN or VNI
+/// owns: its MAC is of the nexthop kind, with the FID for a VLAN.
+bool owner_into(uint16_t fid, switch_mac_info* record)
 {
     uint32_t volt_id = 0;
     uint32_t vlan = 0;
@@ -54,19 +55,28 @@ void owner_into(uint16_t fid, switch_mac_info* record, Site site = Site::here())
     if (status != SWITCH_E_NONE) {
         record->mac_type = SWITCH_MAC_TYPE_NEXTHOP;
         record->vid = fid;
-        return;
+        return false;
     }
     record->volt = volt_id;
     if (type == SWITCH_FID_TYPE_VXLAN) {
         record->mac_type = SWITCH_MAC_TYPE_VXLAN;
         record->vni = vni;
         record->vid = low16(vni);
-        REPORT_AT(site, Report::fdb, "mac type vxlan, vni %u\n\r", vni);
-        return;
+    } else {
+        record->mac_type = SWITCH_MAC_TYPE_VLAN;
+        record->vid = low16(vlan);
     }
-    record->mac_type = SWITCH_MAC_TYPE_VLAN;
-    record->vid = low16(vlan);
-    REPORT_AT(site, Report::fdb, "mac type volt, vlan %u\n\r", vlan);
+    return true;
+}
+
+/// The learning report's line on the owner that owner_into found.
+void trace_owner(const switch_mac_info& record, Site site)
+{
+    if (record.mac_type == SWITCH_MAC_TYPE_VXLAN) {
+        REPORT_AT(site, Report::fdb, "mac type vxlan, vni %d\n\r", static_cast<int32_t>(record.vni));
+    } else {
+        REPORT_AT(site, Report::fdb, "mac type volt, vlan %d\n\r", record.vid);
+    }
 }
 
 /// The logical port or trunk of a learned gport, under the vOLT lock, which it takes; false when no gport table
@@ -77,18 +87,31 @@ bool port_into(Gport gport, switch_mac_info* record, Site site = Site::here())
         record->tgid = gport & kPortInSliceMask;
         return true;
     }
-    const Guard lock(g_switch_mutex_volt);
-    switch_volt_phy_gport_entry* physical = nullptr;
-    if (switch_volt_phy_gport_tab_get(static_cast<int32_t>(gport), &physical) == SWITCH_E_NONE) {
-        record->log_port = physical->log_port_id;
-        REPORT_AT(site, Report::fdb, "is phy port, volt_id=%u log_port=%u\r\n", record->volt, record->log_port);
-    } else if (switch_volt_used_int_gport_entry* internal = nullptr;
-               switch_volt_used_int_gport_tab_get(static_cast<int32_t>(gport), &internal) == SWITCH_E_NONE) {
-        record->log_port = internal->log_port_id;
-        REPORT_AT(site, Report::fdb, "is internal port, volt_id=%u log_port=%u\r\n", record->volt, record->log_port);
-    } else {
+    enum class Table : uint8_t { none, physical, internal } table = Table::none;
+    {
+        const Guard lock(g_switch_mutex_volt);
+        switch_volt_phy_gport_entry* physical = nullptr;
+        switch_volt_used_int_gport_entry* internal = nullptr;
+        if (switch_volt_phy_gport_tab_get(static_cast<int32_t>(gport), &physical) == SWITCH_E_NONE) {
+            record->log_port = physical->log_port_id;
+            table = Table::physical;
+        } else if (switch_volt_used_int_gport_tab_get(static_cast<int32_t>(gport), &internal) == SWITCH_E_NONE) {
+            record->log_port = internal->log_port_id;
+            table = Table::internal;
+        }
+    }
+    const auto volt = static_cast<int32_t>(record->volt);
+    const auto log_port = static_cast<int32_t>(record->log_port);
+    switch (table) {
+    case Table::none:
         REPORT_AT(site, Report::fdb, "unknow port 0x%x\n\r", gport);
         return false;
+    case Table::physical:
+        REPORT_AT(site, Report::fdb, "is phy port, volt_id=%d log_port=%d\r\n", volt, log_port);
+        break;
+    case Table::internal:
+        REPORT_AT(site, Report::fdb, "is internal port, volt_id=%d log_port=%d\r\n", volt, log_port);
+        break;
     }
     record->phyport = without_chip(gport);
     return true;
@@ -98,7 +121,7 @@ bool port_into(Gport gport, switch_mac_info* record, Site site = Site::here())
 bool learned_into(const ctc_learning_cache_entry_t& entry, bool dma, switch_mac_info* record, Site site = Site::here())
 {
     *record = {};
-    REPORT_AT(site, Report::fdb, "Learning fid %u\n\r", entry.fid);
+    REPORT_AT(site, Report::fdb, "Learning fid %d\n\r", entry.fid);
     REPORT_AT(site, Report::fdb, dma ? "dma\n\r" : "fifo\n\r");
     learned_mac(entry, dma, record->mac);
     REPORT_AT(site, Report::fdb, "mac %02x%02x%02x%02x%02x%02x\n\r", MAC_BYTES(record->mac));
@@ -110,13 +133,13 @@ bool learned_into(const ctc_learning_cache_entry_t& entry, bool dma, switch_mac_
     record->modid = own_modid();
 
     if (entry.is_logic_port != 0) {
-        REPORT_AT(site, Report::fdb, "Learning logic_port %u\n\r", entry.logic_port);
+        REPORT_AT(site, Report::fdb, "Learning logic_port %d\n\r", entry.logic_port);
         uint32_t nhid = 0;
         if (ctc_l2_get_nhid_by_logic_port(entry.logic_port, &nhid) < 0) {
             REPORT_AT(site, Report::fdb, "Can't find nh_id by logic port ,Learning failed ");
             return false;
         }
-        REPORT_AT(site, Report::fdb, "Learning: nh_id->%u \n", nhid);
+        REPORT_AT(site, Report::fdb, "Learning: nh_id->%d \n", static_cast<int32_t>(nhid));
         record->mac_type = SWITCH_MAC_TYPE_NEXTHOP;
         record->vid = entry.fid;
         record->phyport = entry.logic_port;
@@ -124,7 +147,9 @@ bool learned_into(const ctc_learning_cache_entry_t& entry, bool dma, switch_mac_
         return true;
     }
     REPORT_AT(site, Report::fdb, "Learning gport 0x%x\n\r", entry.global_src_port);
-    owner_into(entry.fid, record, site);
+    if (owner_into(entry.fid, record)) {
+        trace_owner(*record, site);
+    }
     record->fid = entry.fid;
     record->gport = entry.global_src_port;
     return port_into(entry.global_src_port, record, site);
@@ -137,7 +162,7 @@ int switch_ctc_sw_learning_handler(uint8_t /*gchip*/, void* data)
     const auto* event = static_cast<const ctc_learning_cache_t*>(data);
     std::array<switch_mac_info, CTC_L2_EVENT_MAX_ENTRIES> records{};
     const uint32_t count = std::min(event->entry_num, CTC_L2_EVENT_MAX_ENTRIES);
-    REPORT(fdb, "sw learning got %u MACs\n\r", count);
+    REPORT(fdb, "sw learning got %d MACs\n\r", static_cast<int32_t>(count));
     const bool dma = event->sync_mode != 0;
     int reported = 0;
     for (uint32_t i = 0; i < count; ++i) {
@@ -166,7 +191,7 @@ int switch_ctc_sw_aging_handler(uint8_t /*gchip*/, void* data)
         }
         switch_mac_info record{};
         std::memcpy(record.mac, entry.mac, kMacSize);
-        REPORT(fdb, "mac %02x%02x%02x%02x%02x%02x fid %u\n\r", MAC_BYTES(record.mac), entry.fid);
+        REPORT(fdb, "mac %02x%02x%02x%02x%02x%02x fid %d\n\r", MAC_BYTES(record.mac), entry.fid);
         owner_into(entry.fid, &record);
         record.l2_status = kAged;
         record.modid = own_modid();

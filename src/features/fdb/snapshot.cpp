@@ -55,14 +55,9 @@ ctc_l2_addr_t kept_of(const ctc_l2_addr_t& found)
     return kept;
 }
 
-/// Runs `query`, keeping up to `room` entries in `entries`, whose count `*stored` grows as they come.
-int collect(ctc_l2_fdb_query_t& query, ctc_l2_addr_t* entries, uint32_t room, uint32_t* stored,
-            Site site = Site::here())
+/// Runs `query` through `page`, keeping up to `room` entries in `entries`, whose count `*stored` grows as they come.
+int collect(ctc_l2_fdb_query_t& query, const SdkRecords& page, ctc_l2_addr_t* entries, uint32_t room, uint32_t* stored)
 {
-    const SdkRecords page(kQueryPageRecords, site);
-    if (!page) {
-        return SWITCH_E_MEMORY;
-    }
     return run_fdb_query(query, page, [&](const ctc_l2_addr_t* records, uint32_t count) {
         for (uint32_t i = 0; i < count && *stored < room; ++i) {
             entries[(*stored)++] = kept_of(records[i]);
@@ -106,7 +101,7 @@ bool vxlan_entry_into(const ctc_l2_addr_t& entry, switch_fdb_entry* pentry)
     pentry->volt_id = 0;
     pentry->port = port;
     pentry->port_type = static_cast<uint8_t>(port_type);
-    pentry->static_flag = (entry.flag & CTC_L2_FLAG_IS_STATIC) != 0 ? 1 : 0;
+    pentry->static_flag = static_flag_of(entry);
     return true;
 }
 
@@ -126,7 +121,7 @@ bool fid_owner(uint16_t fid, uint32_t* volt_id, uint32_t* vlan)
 
 int switch_ctc_begin_get_fdb_entry(uint32_t unit, uint32_t* count)
 {
-    TRACE(param, "unit=%u, count=%p\r\n", unit, static_cast<void*>(count));
+    TRACE(param, "unit=%d, count=%p\r\n", static_cast<int32_t>(unit), static_cast<void*>(count));
     CHECK_UNIT(unit);
     CHECK_NOT_NULL(count);
     free_snapshot();
@@ -134,14 +129,17 @@ int switch_ctc_begin_get_fdb_entry(uint32_t unit, uint32_t* count)
     if (fdb_table_capacity(&capacity) < 0) {
         return SWITCH_E_INTERNAL;
     }
+    const SdkRecords page(kQueryPageRecords);
+    if (!page) {
+        return SWITCH_E_MEMORY;
+    }
     g_switch_ctc_fdb_entry = static_cast<ctc_l2_addr_t*>(std::calloc(std::max(capacity, 1U), sizeof(ctc_l2_addr_t)));
     if (g_switch_ctc_fdb_entry == nullptr) {
         return SWITCH_E_MEMORY;
     }
     ctc_l2_fdb_query_t query = fdb_query(CTC_L2_FDB_ENTRY_OP_ALL, CTC_L2_FDB_ENTRY_ALL);
-    const int status = collect(query, g_switch_ctc_fdb_entry, capacity, &g_switch_ctc_fdb_count);
-    if (status < 0) {
-        return status == SWITCH_E_MEMORY ? status : SWITCH_E_INTERNAL;
+    if (collect(query, page, g_switch_ctc_fdb_entry, capacity, &g_switch_ctc_fdb_count) < 0) {
+        return SWITCH_E_INTERNAL;
     }
     *count = g_switch_ctc_fdb_count;
     return SWITCH_E_NONE;
@@ -149,7 +147,7 @@ int switch_ctc_begin_get_fdb_entry(uint32_t unit, uint32_t* count)
 
 int switch_ctc_get_fdb_entry_by_index(uint32_t unit, int32_t index, switch_fdb_entry* pentry)
 {
-    TRACE(param, "unit=%u, index=%d, pentry=%p\r\n", unit, index, static_cast<void*>(pentry));
+    TRACE(param, "unit=%d, index=%d, pentry=%p\r\n", static_cast<int32_t>(unit), index, static_cast<void*>(pentry));
     CHECK_NOT_NULL(pentry);
     TRY(check_not_null("g_switch_ctc_fdb_entry", g_switch_ctc_fdb_entry));
     if (index < 0 || static_cast<uint32_t>(index) >= g_switch_ctc_fdb_count) {
@@ -173,13 +171,13 @@ int switch_ctc_get_fdb_entry_by_index(uint32_t unit, int32_t index, switch_fdb_e
         pentry->volt_id = 0;
     }
     port_of(entry.gport, pentry);
-    pentry->static_flag = (entry.flag & CTC_L2_FLAG_IS_STATIC) != 0 ? 1 : 0;
+    pentry->static_flag = static_flag_of(entry);
     return SWITCH_E_NONE;
 }
 
 int switch_ctc_end_get_fdb_entry(uint32_t unit)
 {
-    TRACE(param, "unit=%u\r\n", unit);
+    TRACE(param, "unit=%d\r\n", static_cast<int32_t>(unit));
     free_snapshot();
     return SWITCH_E_NONE;
 }
@@ -211,7 +209,7 @@ void switch_ctc_mac_fake_vlan0_clear()
 
 int switch_ctc_get_fdb_count(uint32_t unit, uint32_t* count)
 {
-    TRACE(param, "unit=%u, count=%p\r\n", unit, static_cast<void*>(count));
+    TRACE(param, "unit=%d, count=%p\r\n", static_cast<int32_t>(unit), static_cast<void*>(count));
     CHECK_UNIT(unit);
     CHECK_NOT_NULL(count);
     ctc_l2_fdb_query_t query = fdb_query(CTC_L2_FDB_ENTRY_OP_ALL, CTC_L2_FDB_ENTRY_ALL, 1);
@@ -224,7 +222,7 @@ int switch_ctc_get_fdb_count(uint32_t unit, uint32_t* count)
 
 uint32_t switch_ctc_get_fdb_count_by_gport(uint32_t unit, uint32_t gport)
 {
-    TRACE(param, "unit=%u, gport=0x%x\r\n", unit, gport);
+    TRACE(param, "unit=%d, gport=0x%x\r\n", static_cast<int32_t>(unit), gport);
     ctc_l2_fdb_query_t query = fdb_query(CTC_L2_FDB_ENTRY_OP_BY_PORT, CTC_L2_FDB_ENTRY_ALL);
     query.gport = gport;
     if (SDK_NOTE(warning, ctc_l2_get_fdb_count(&query)) < 0) {

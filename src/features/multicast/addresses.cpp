@@ -23,7 +23,7 @@ int add_to_chip(const uint8_t* mac, Fid fid, uint32_t group_id, Site site = Site
 {
     ctc_l2_mcast_addr_t address = mcast_address_of(mac, fid);
     address.l2mc_grp_id = low16(group_id);
-    REPORT_AT(site, Report::mc, "l2mc_grp_id=%u\r\n", group_id);
+    REPORT_AT(site, Report::mc, "l2mc_grp_id=%d\r\n", static_cast<int32_t>(group_id));
     const int status = ctc_l2mcast_add_addr(&address);
     if (!added(status)) {
         REPORT_AT(site, Report::error, "ctc_l2mcast_add_addr rv %d\n\r", status);
@@ -56,7 +56,7 @@ void trace_mcast_mac(const uint8_t* mac)
 int check_group_bit(const uint8_t* mac)
 {
     if (!is_mcast_mac(mac)) {
-        REPORT(error, "mac is not mcast addr.\r\n");
+        REPORT(error, "mac is not mcast addr.\r");
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;
@@ -71,7 +71,7 @@ int check_mcast_address(int32_t unit, const uint8_t* mac)
 
 int switch_ctc_add_mcast_addr(int32_t unit, const uint8_t* mac, Fid fid)
 {
-    REPORT(mc, "unit=%d, vid=%u, ", unit, fid);
+    REPORT(mc, "unit=%d, vid=%d, ", unit, fid);
     trace_mcast_mac(mac);
     TRY(check_mcast_address(unit, mac));
 
@@ -94,7 +94,7 @@ int switch_ctc_add_mcast_addr_with_groupid(int32_t unit, const uint8_t* mac, Fid
 {
     Rollback rollback;
     free_on_rollback(rollback, SWITCH_CTC_DB_IDX_MC_GROUPID, group_id);
-    REPORT(mc, "unit=%d, fid=%u, groupid=%u", unit, fid, group_id);
+    REPORT(mc, "unit=%d, fid=%d, groupid=%d", unit, fid, static_cast<int32_t>(group_id));
     trace_mcast_mac(mac);
     TRY(check_mcast_address(unit, mac));
 
@@ -112,7 +112,7 @@ int switch_ctc_add_mcast_addr_with_groupid(int32_t unit, const uint8_t* mac, Fid
 
 int switch_ctc_delete_mcast_addr(int32_t unit, const uint8_t* mac, Fid fid)
 {
-    REPORT(mc, "unit=%d, vid=%u, ", unit, fid);
+    REPORT(mc, "unit=%d, vid=%d, ", unit, fid);
     trace_mcast_mac(mac);
     TRY(check_mcast_address(unit, mac));
 

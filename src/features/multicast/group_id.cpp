@@ -73,13 +73,18 @@ int create_with(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_id)
     return status;
 }
 
-/// Puts (mac, fid) on the id that the caller has just reserved.
-int assign_reserved(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_id, const char* absent_text)
+/// Puts (mac, fid) on the id that the caller has just reserved; `absent_text` and `present_text` (null for none)
+/// say which way it went.
+int assign_reserved(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_id, const char* absent_text,
+                    const char* present_text)
 {
     switch_mc_group_entry* entry = nullptr;
     if (switch_ctc_multicast_group_tab_search_by_mac(mac, fid, &entry) != SWITCH_E_NONE) {
         REPORT(mc, "%s", absent_text);
         return create_with(unit, mac, fid, group_id);
+    }
+    if (present_text != nullptr) {
+        REPORT(mc, "%s", present_text);
     }
     REPORT(mc, "the mcast addr has been created with other group id\n\r");
     return move_to(entry, group_id);
@@ -91,12 +96,12 @@ int take_from_holder(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_i
     REPORT(mc, "the group id has been used for other mcast or fid\n\r");
     switch_mc_group_entry* holder = nullptr;
     if (switch_ctc_multicast_group_tab_search_by_groupid(group_id, &holder) != SWITCH_E_NONE) {
-        REPORT(error, "the group id %u has been used for fid\n\r", group_id);
+        REPORT(error, "the group id %d has been used for fid\n\r", static_cast<int32_t>(group_id));
         return SWITCH_E_FAIL;
     }
     REPORT(mc, "the group id has been used for mcast:");
     trace_mcast_mac(holder->mac);
-    REPORT(mc, "fid %u\n\r", holder->fid);
+    REPORT(mc, "fid %d\n\r", holder->fid);
     if (std::memcmp(holder->mac, mac, kMacSize) == 0 && holder->fid == fid) {
         REPORT(mc, "the group id has already been used for the specified mcast, return OK\n\r");
         return SWITCH_E_NONE;
@@ -107,10 +112,10 @@ int take_from_holder(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_i
         REPORT(error, "allocate group id fail rv %d\n\r", status);
         return SWITCH_E_RESOURCE;
     }
-    REPORT(mc, "allocate new group id %u\n\r", fresh);
+    REPORT(mc, "allocate new group id %d\n\r", static_cast<int32_t>(fresh));
     TRY(move_to(holder, fresh));
     switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_MC_GROUPID, group_id);
-    return assign_reserved(unit, mac, fid, group_id, "the mcast addr has not been created yet\n\r");
+    return assign_reserved(unit, mac, fid, group_id, "the mcast addr has not been created yet\n\r", nullptr);
 }
 
 } // namespace
@@ -119,7 +124,8 @@ int switch_ctc_modify_mcast_addr_groupid(switch_mc_group_entry* p_mc_group_tab, 
 {
     CHECK_NOT_NULL(p_mc_group_tab);
     switch_mc_group_entry& entry = *p_mc_group_tab;
-    REPORT(mc, "new group id %u old group id %u fid %u\n\r", group_id, entry.group_id, entry.fid);
+    REPORT(mc, "new group id %d old group id %d fid %d\n\r", static_cast<int32_t>(group_id),
+           static_cast<int32_t>(entry.group_id), entry.fid);
     trace_mcast_mac(entry.mac);
     if (entry.group_id == group_id) {
         return SWITCH_E_NONE;
@@ -134,7 +140,7 @@ int switch_ctc_modify_mcast_addr_groupid(switch_mc_group_entry* p_mc_group_tab, 
         restore(entry);
         return status;
     }
-    REPORT(mc, "old group id %u\n\r", entry.group_id);
+    REPORT(mc, "old group id %d\n\r", static_cast<int32_t>(entry.group_id));
     switch_ctc_multicast_group_renumber(&entry, group_id);
     replay_local_members(entry);
     return SWITCH_E_NONE;
@@ -143,7 +149,7 @@ int switch_ctc_modify_mcast_addr_groupid(switch_mc_group_entry* p_mc_group_tab, 
 int switch_ctc_set_mcast_addr_groupid(int32_t unit, const uint8_t* mac, VoltId volt_id, uint16_t vid, uint32_t group_id)
 {
     const Guard lock(s_switch_macst_mutex);
-    REPORT(mc, "unit %d volt %d vlan %u group id %u\n\r", unit, volt_id, vid, group_id);
+    REPORT(mc, "unit %d volt %d vlan %d group id %d\n\r", unit, volt_id, vid, static_cast<int32_t>(group_id));
     trace_mcast_mac(mac);
     CHECK_RANGE(vid, kFirstVlan, kLastVlan);
     CHECK_RANGE(volt_id, 0, kLastHostVolt);
@@ -151,15 +157,12 @@ int switch_ctc_set_mcast_addr_groupid(int32_t unit, const uint8_t* mac, VoltId v
     TRY(check_group_bit(mac));
     Fid fid = 0;
     TRY(mcast_vlan_fid(volt_id, vid, &fid));
-    REPORT(mc, "fid %u\n\r", fid);
+    REPORT(mc, "fid %d\n\r", fid);
 
     if (switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_MC_GROUPID, group_id) != SWITCH_E_NONE) {
         return take_from_holder(unit, mac, fid, group_id);
     }
     REPORT(mc, "the group id is not used for mcast nor fid yet\n\r");
-    if (mcast_group_find(mac, fid) != nullptr) {
-        REPORT(mc, "the mcast addr has been created\n\r");
-    }
-    return assign_reserved(unit, mac, fid, group_id,
-                           "the mcast addr has not been created and group id is not used\n\r");
+    return assign_reserved(unit, mac, fid, group_id, "the mcast addr has not been created and group id is not used\n\r",
+                           "the mcast addr has been created\n\r");
 }

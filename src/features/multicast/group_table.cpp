@@ -146,7 +146,7 @@ bool is_mcast_mac(const uint8_t* mac)
 int switch_ctc_multicast_group_init()
 {
     if (!s_switch_macst_mutex.create()) {
-        REPORT(error, "Error: s_switch_macst_mutex=osal_semMCreate() failed!\r\n");
+        REPORT(error, "Error: s_switch_macst_mutex=osal_semMCreate() failed!\r");
     }
     std::memset(g_ctc_multicast_group, 0, sizeof g_ctc_multicast_group);
     s_indexes->reset();
@@ -214,7 +214,7 @@ int switch_ctc_multicast_group_free(uint32_t group_id)
         return SWITCH_E_NONE;
     }
     if (const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_MC_GROUPID, group_id); status < 0) {
-        REPORT(error, "call switch_ctc_db_index_free failed.\r\n");
+        REPORT(error, "call switch_ctc_db_index_free failed.\r");
         return status;
     }
     switch_ctc_multicast_group_forget(entry);

@@ -30,11 +30,12 @@ int check_member(VoltId volt_id, const uint8_t* mac, uint16_t vid, const port_in
     TRY(check_not_null("port_info", member, site));
     TRY(check_range("volt_id", volt_id, 0, kLastVolt, site));
     TRY(check_max("vid", vid, kLastVlan, site));
-    REPORT_AT(site, Report::mc, "add mc: volt_id=%d, port_info->log_port_id=%u\r\n", volt_id, member->log_port_id);
+    REPORT_AT(site, Report::mc, "add mc: volt_id=%d, port_info->log_port_id=%d\r\n", volt_id,
+              static_cast<int32_t>(member->log_port_id));
     REPORT_AT(site, Report::mc, "add mc: port_info->phy_gport_id=0x%04x\r\n", member->phy_gport_id);
-    REPORT_AT(site, Report::mc, "add mc: port_info->port_type=%u\r\n", member->port_type);
+    REPORT_AT(site, Report::mc, "add mc: port_info->port_type=%d\r\n", static_cast<int32_t>(member->port_type));
     if (member->port_type != kMemberIsGport) {
-        REPORT_AT(site, Report::error, "%s\r\n", type_error);
+        REPORT_AT(site, Report::error, "%s\r", type_error);
         return SWITCH_E_INTERNAL;
     }
     return mcast_vlan_fid(volt_id, vid, fid);
@@ -63,7 +64,7 @@ int create_address(int32_t unit, const uint8_t* mac, Fid fid, std::optional<uint
     if (group_id.has_value()) {
         if (const int occupied = switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_MC_GROUPID, *group_id);
             occupied != SWITCH_E_NONE) {
-            REPORT(error, "Error: Failed to occupy groupid %u rv %d\r\n", *group_id, occupied);
+            REPORT(error, "Error: Failed to occupy groupid %d rv %d\r\n", static_cast<int32_t>(*group_id), occupied);
             return SWITCH_E_INTERNAL;
         }
         status = switch_ctc_add_mcast_addr_with_groupid(unit, mac, fid, *group_id);
@@ -85,7 +86,7 @@ int group_of(int32_t unit, const uint8_t* mac, Fid fid, std::optional<uint32_t> 
     if (switch_ctc_multicast_group_search(mac, fid, &existing) == SWITCH_E_NONE) {
         return static_cast<int>(existing);
     }
-    REPORT(mc, "switch_ctc_multicast_group_search SWITCH_E_NOT_FOUND\r\n");
+    REPORT(mc, "switch_ctc_multicast_group_search SWITCH_E_NOT_FOUND\r");
     const int created = create_address(unit, mac, fid, group_id);
     if (created >= 0) {
         rollback.add([=] { switch_ctc_delete_mcast_addr(unit, mac, fid); });
@@ -93,13 +94,13 @@ int group_of(int32_t unit, const uint8_t* mac, Fid fid, std::optional<uint32_t> 
     return created;
 }
 
+/// The member add after its trace, with the multicast table lock held.
 int add_member(VoltId volt_id, int32_t unit, const uint8_t* mac, uint16_t vid, const port_info* member,
                std::optional<uint32_t> group_id, Site site)
 {
-    const Guard lock(s_switch_macst_mutex, site);
     Fid fid = 0;
     TRY(check_member(volt_id, mac, vid, member, "error: mc port_type must be phy_port", &fid, site));
-    REPORT_AT(site, Report::mc, "mc fid=%u\r\n", fid);
+    REPORT_AT(site, Report::mc, "mc fid=%d\r\n", fid);
 
     Rollback rollback;
     const int group = group_of(unit, mac, fid, group_id, rollback);
@@ -110,7 +111,7 @@ int add_member(VoltId volt_id, int32_t unit, const uint8_t* mac, uint16_t vid, c
     switch_mc_group_entry* entry = mcast_group_find(mac, fid);
     const bool recorded = entry != nullptr && (gport == 0 || slot_of(*entry, gport) != nullptr);
     if (entry != nullptr && !recorded && entry->port_count >= kMcastMemberCount) {
-        REPORT_AT(site, Report::error, "member port number reach max %u\n\r", kMcastMemberCount);
+        REPORT_AT(site, Report::error, "member port number reach max %d\n\r", static_cast<int32_t>(kMcastMemberCount));
         return SWITCH_E_FULL;
     }
     if (is_local(unit, gport)) {
@@ -139,7 +140,7 @@ int mcast_vlan_fid(VoltId volt_id, uint16_t vid, Fid* fid)
         status = switch_volt_tab_fid_get(static_cast<uint32_t>(volt_id), vid, fid);
     }
     if (status != SWITCH_E_NONE) {
-        REPORT(error, "Error: switch_volt_tab_fid_get rv=%d volt_id=%d,vid=%u\r\n", status, volt_id, vid);
+        REPORT(error, "Error: switch_volt_tab_fid_get rv=%d volt_id=%d,vid=%d\r\n", status, volt_id, vid);
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;
@@ -147,7 +148,8 @@ int mcast_vlan_fid(VoltId volt_id, uint16_t vid, Fid* fid)
 
 int switch_ctc_add_mcast_port(VoltId volt_id, int32_t unit, const uint8_t* mac, uint16_t vid, const port_info* member)
 {
-    REPORT(mc, "unit=%d, vid=%u, ", unit, vid);
+    const Guard lock(s_switch_macst_mutex);
+    REPORT(mc, "unit=%d, vid=%d, ", unit, vid);
     trace_mcast_mac(mac);
     return add_member(volt_id, unit, mac, vid, member, std::nullopt, Site::here());
 }
@@ -155,7 +157,8 @@ int switch_ctc_add_mcast_port(VoltId volt_id, int32_t unit, const uint8_t* mac, 
 int switch_ctc_add_mcast_port_with_groupid(VoltId volt_id, int32_t unit, const uint8_t* mac, uint16_t vid,
                                            const port_info* member, uint32_t group_id)
 {
-    REPORT(mc, "unit=%d, vid=%u, group_id=%u", unit, vid, group_id);
+    const Guard lock(s_switch_macst_mutex);
+    REPORT(mc, "unit=%d, vid=%d, group_id=%d", unit, vid, static_cast<int32_t>(group_id));
     trace_mcast_mac(mac);
     return add_member(volt_id, unit, mac, vid, member, group_id, Site::here());
 }
@@ -164,7 +167,7 @@ int switch_ctc_remove_mcast_port(VoltId volt_id, int32_t unit, const uint8_t* ma
                                  const port_info* member)
 {
     const Guard lock(s_switch_macst_mutex);
-    REPORT(mc, "unit=%d, vid=%u, ", unit, vid);
+    REPORT(mc, "unit=%d, vid=%d, ", unit, vid);
     trace_mcast_mac(mac);
     Fid fid = 0;
     TRY(check_member(volt_id, mac, vid, member, "Error: mc port_type must be phy_port", &fid));

@@ -46,7 +46,8 @@ int show_fid(VoltId volt_id, uint16_t vid, Fid* fid)
 
 void show_counts(Terminal* vty, const switch_mc_group_entry& entry)
 {
-    print_to(vty, "\n\rport_count %u fid %u group id %u\n\r", entry.port_count, entry.fid, entry.group_id);
+    print_to(vty, "\n\rport_count %d fid %d group id %d\n\r", static_cast<int32_t>(entry.port_count), entry.fid,
+             static_cast<int32_t>(entry.group_id));
 }
 
 /// "no mcast port!", or the members, ten to a line after the first eleven. True when members were printed.

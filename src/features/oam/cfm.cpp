@@ -1,7 +1,6 @@
 #include "features/oam/cfm.h"
 
 #include "base/check.h"
-#include "base/gport.h"
 #include "core/model/port_conversion.h"
 #include "features/oam/cfm_init.h"
 
@@ -32,7 +31,6 @@ uint8_t g_api_lchip = 0;
 namespace {
 
 constexpr uint32_t kToLogicalPort = 0;
-constexpr uint32_t kToTrunk = 1;
 constexpr uint8_t kUpMep = 1;
 constexpr uint32_t kLmepTxMode = 3;
 constexpr uint16_t kLastPortDirection = 3;
@@ -45,25 +43,6 @@ constexpr uint8_t kIccMegIdFormat = 32;
 uint32_t sdk_mep_type(uint8_t meptype)
 {
     return meptype == 0 ? CTC_OAM_MEP_TYPE_ETH_Y1731 : CTC_OAM_MEP_TYPE_ETH_1AG;
-}
-
-/// Below 1: no gport on this card, reported once.
-int oam_gport(int32_t log_port)
-{
-    const int gport = switch_ctc_oam_get_gport(log_port);
-    if (gport < 1) {
-        REPORT(warning, "OAM:logic port %d gport %d\r\n", log_port, gport);
-    }
-    return gport;
-}
-
-/// The gport of a record's port; below 1 when a logical port has none here.
-int record_gport(const switch_cfm_mep_t& mep)
-{
-    if (mep.port_type == kToTrunk) {
-        return static_cast<int>(trunk_gport(mep.lport));
-    }
-    return mep.port_type == kToLogicalPort ? oam_gport(mep.lport) : static_cast<int>(mep.lport);
 }
 
 ctc_oam_key_t key_of(const switch_cfm_mep_t& mep, uint32_t gport)
@@ -80,7 +59,7 @@ ctc_oam_key_t key_of(const switch_cfm_mep_t& mep, uint32_t gport)
 /// The MEP key of a record: false with `*status` the lookup's result when its port has no gport here.
 bool mep_key(const switch_cfm_mep_t& mep, ctc_oam_key_t* key, int* status)
 {
-    const int gport = record_gport(mep);
+    const int gport = oam_port_gport(mep.port_type, mep.lport);
     if (mep.port_type == kToLogicalPort && gport < 1) {
         *status = gport;
         return false;
@@ -111,9 +90,9 @@ int update_lmep(ctc_oam_update_t* update)
     return g_ctcs_api_en != 0 ? ctcs_oam_update_lmep(g_api_lchip, update) : ctc_oam_update_lmep(update);
 }
 
-int port_property(uint16_t lport, uint8_t direction, uint32_t value, const char* message)
+int port_property(uint16_t lport, uint8_t direction, uint32_t value, const char* message, Site site = Site::here())
 {
-    const int gport = oam_gport(lport);
+    const int gport = oam_logical_gport(lport, site);
     if (gport < 1) {
         return gport;
     }
@@ -362,7 +341,7 @@ int switch_ctc_set_cfm_oam_mip(int32_t unit, uint16_t lport, uint16_t vid, uint8
     CHECK_UNIT(unit);
     CHECK_MAX(addflag, 1);
     REPORT(param, "lport = %d, vid = %d, md_level = %d, gchip = %d\n\r", lport, vid, md_level, gchip);
-    const int gport = oam_gport(lport);
+    const int gport = oam_logical_gport(lport);
     if (gport < 1) {
         return gport;
     }

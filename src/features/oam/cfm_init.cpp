@@ -1,5 +1,6 @@
 #include "features/oam/cfm_init.h"
 
+#include "base/gport.h"
 #include "base/report.h"
 #include "core/model/port_class.h"
 #include "core/model/port_translation.h"
@@ -12,6 +13,8 @@
 
 namespace {
 
+constexpr uint32_t kOamPortLogical = 0;
+constexpr uint32_t kOamPortTrunk = 1;
 constexpr uint32_t kEveryDefect = 127;
 constexpr uint32_t kExceptionsToCpu = 0x1000004;
 
@@ -82,4 +85,21 @@ int switch_ctc_oam_get_gport(int32_t log_port)
     PortGports gports;
     TRY(switch_port_gports(log_port, &gports));
     return static_cast<int>(*gports.begin());
+}
+
+int oam_logical_gport(int32_t log_port, Site site)
+{
+    const int gport = switch_ctc_oam_get_gport(log_port);
+    if (gport < 1) {
+        REPORT_AT(site, Report::warning, "OAM:logic port %d gport %d\r\n", log_port, gport);
+    }
+    return gport;
+}
+
+int oam_port_gport(uint32_t port_type, uint32_t port, Site site)
+{
+    if (port_type == kOamPortTrunk) {
+        return static_cast<int>(trunk_gport(port));
+    }
+    return port_type == kOamPortLogical ? oam_logical_gport(static_cast<int32_t>(port), site) : static_cast<int>(port);
 }

@@ -1,7 +1,6 @@
 #include "features/oam/cfm_send.h"
 
 #include "base/check.h"
-#include "base/gport.h"
 #include "core/model/volt_lock.h"
 #include "features/oam/cfm_init.h"
 #include "features/packet/transmit.h"
@@ -11,7 +10,6 @@
 namespace {
 
 constexpr uint32_t kToLogicalPort = 0;
-constexpr uint32_t kToTrunk = 1;
 constexpr uint32_t kDelayMeasurement = 47;
 constexpr uint32_t kEthernetOam = 1;
 
@@ -26,22 +24,6 @@ constexpr TxPath kCfmPath{
     kShortestTxFrame,     kLongestTxFrame, "packet length=%d\r\n", {tx_pkts_port, tx_bytes_port}, true, false,
     "%% ret = %d, %s \n", print_label};
 
-int destination_of(uint32_t port_type, uint32_t port)
-{
-    if (port_type == kToTrunk) {
-        return static_cast<int>(trunk_gport(port));
-    }
-    if (port_type != kToLogicalPort) {
-        return static_cast<int>(port);
-    }
-    const Guard lock(g_switch_mutex_volt);
-    const int gport = switch_ctc_oam_get_gport(static_cast<int32_t>(port));
-    if (gport < 1) {
-        REPORT(warning, "OAM:logic port %u gport %d\r\n", port, gport);
-    }
-    return gport;
-}
-
 } // namespace
 
 int switch_ctc_send_cfm_pkt_to_port(uint32_t /*unit*/, uint32_t port_type, const uint8_t* data, int32_t length,
@@ -49,7 +31,11 @@ int switch_ctc_send_cfm_pkt_to_port(uint32_t /*unit*/, uint32_t port_type, const
                                     uint32_t up_mep)
 {
     CHECK_NOT_NULL(data);
-    const int gport = destination_of(port_type, port);
+    int gport = 0;
+    {
+        const Guard lock(g_switch_mutex_volt);
+        gport = oam_port_gport(port_type, port);
+    }
     if (port_type == kToLogicalPort && gport < 1) {
         // 0 is another card's port; and gport 0 would be this chip's FPGA port.
         return gport;

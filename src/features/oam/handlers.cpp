@@ -44,41 +44,61 @@ int register_handler(HandlerList<Handler>& list, const SdkMutex& mutex, int32_t 
     return list.add(func, 0, SWITCH_E_EXISTS, site);
 }
 
+/// How an event bitmap, masked, names its defect: by one exact pattern or by a bit that it has.
 struct Defect {
+    bool exact;
+    uint32_t pattern;
     uint32_t code;
     const char* message;
 };
 
-/// The defect of an event bitmap, the exact patterns first.
-Defect defect_of(uint32_t bitmap)
+/// Tested in this order; the first that fits wins.
+constexpr Defect kDefects[] = {
+    {true, 0x100, 1, "receive first pkt!\r"},
+    {true, 0x500, 2, "connected!\r"},
+    {false, 0x40, 3, "dloc!\r"},
+    {true, 0x700, 4, "ccm disable!\r"},
+    {false, 0x20, 5, "unexpected period!\r"},
+    {false, 0x10, 6, "unexpected mep!\r"},
+    {false, 0x08, 7, "unexpected level!\r"},
+    {false, 0x04, 8, "unexpected maid!\r"},
+};
+constexpr Defect kNoDefect{true, 0, 0, "error!\r"};
+
+const Defect& defect_of(uint32_t bitmap)
 {
     const uint32_t m = bitmap & kCcmDefectMask;
-    constexpr uint32_t kFirstFrame = 0x100;
-    constexpr uint32_t kConnected = 0x500;
-    constexpr uint32_t kCcmOff = 0x700;
-    if (m == kFirstFrame) {
-        return {1, "receive first pkt!\r\n"};
-    }
-    if (m == kConnected) {
-        return {2, "connected!\r\n"};
-    }
-    constexpr Defect kByBit[] = {
-        {3, "dloc!\r\n"},           {4, "ccm disable!\r\n"},      {5, "unexpected period!\r\n"},
-        {6, "unexpected mep!\r\n"}, {7, "unexpected level!\r\n"}, {8, "unexpected maid!\r\n"}};
-    constexpr uint32_t kBits[] = {0x40, 0, 0x20, 0x10, 0x08, 0x04};
-    if ((m & kBits[0]) != 0) {
-        return kByBit[0];
-    }
-    if (m == kCcmOff) {
-        return kByBit[1];
-    }
-    for (size_t i = 2; i < std::size(kBits); ++i) {
-        if ((m & kBits[i]) != 0) {
-            return kByBit[i];
+    for (const Defect& defect : kDefects) {
+        if (defect.exact ? m == defect.pattern : (m & defect.pattern) != 0) {
+            return defect;
         }
     }
-    return {0, "error!\r\n"};
+    return kNoDefect;
 }
+
+/// The report of an entry, but for its port.
+switch_ccm_event_t ccm_report(const ctc_oam_event_entry_t& entry, uint32_t defect)
+{
+    switch_ccm_event_t report{};
+    std::copy(std::begin(entry.maid), std::end(entry.maid), report.maid);
+    report.lmep = entry.lmep_id;
+    report.rmep = entry.rmep_id;
+    report.is_remote = entry.is_remote;
+    report.def = defect;
+    report.state[0] = entry.local_state;
+    report.state[1] = entry.local_diag;
+    report.state[2] = entry.remote_state;
+    report.state[3] = entry.remote_diag;
+    report.vlan_id = entry.vlan_id;
+    report.cvlan_id = entry.cvlan_id;
+    report.md_level = entry.md_level;
+    report.entry_data[0] = entry.entry_data[0];
+    report.entry_data[1] = entry.entry_data[1];
+    return report;
+}
+
+/// The MAID is no string: a trace shows at most its field.
+constexpr int kShownMaid = CTC_OAM_MAID_LEN;
 
 void notify_bfd(const ctc_oam_event_entry_t& entry, uint16_t index)
 {
@@ -119,7 +139,7 @@ int switch_ctc_oam_handler(uint8_t gchip, void* event)
     const auto* record = static_cast<const ctc_oam_event_t*>(event);
     // The count is the chip's word: never past the record's room.
     const auto count = static_cast<uint16_t>(std::min<uint32_t>(record->valid_entry_num, CTC_OAM_EVENT_MAX_ENTRY_NUM));
-    REPORT(param, "****** OamIsr Process(%u) start ******\r\n", count);
+    REPORT(param, "****** OamIsr Process(%d) start ******\r\n", count);
     for (uint16_t i = 0; i < count; ++i) {
         const ctc_oam_event_entry_t& entry = record->oam_event_entry[i];
         if (entry.mep_type > kLastCfmMepType) {
@@ -128,54 +148,40 @@ int switch_ctc_oam_handler(uint8_t gchip, void* event)
             switch_ctc_cfm_handler(gchip, record, i);
         }
     }
-    REPORT(param, "****** OamIsr Process(%u) end ******\r\n", count);
+    REPORT(param, "****** OamIsr Process(%d) end ******\r\n", count);
     return SWITCH_E_NONE;
 }
 
 int switch_ctc_cfm_handler(uint8_t /*gchip*/, const ctc_oam_event_t* event, uint16_t index)
 {
     const ctc_oam_event_entry_t& entry = event->oam_event_entry[index];
-    REPORT(param, "entry %u: lmep=%u rmep=%u is_remote=%u vlan=%u/%u level=%u gport=0x%x event=0x%x\r\n", index,
-           entry.lmep_id, entry.rmep_id, entry.is_remote, entry.vlan_id, entry.cvlan_id, entry.md_level, entry.gport,
-           entry.event_bmp);
-    const Defect defect = defect_of(entry.event_bmp);
+    REPORT(param, "entry %d: lmep=%d rmep=%d maid=%.*s is_remote=%d vlan=%d/%d level=%d gport=0x%x event=0x%x\r\n",
+           index, entry.lmep_id, entry.rmep_id, kShownMaid, reinterpret_cast<const char*>(entry.maid), entry.is_remote,
+           entry.vlan_id, entry.cvlan_id, entry.md_level, entry.gport, entry.event_bmp);
+    const Defect& defect = defect_of(entry.event_bmp);
     REPORT(warning, "%s", defect.message);
-
-    switch_ccm_event_t report{};
-    std::copy(std::begin(entry.maid), std::end(entry.maid), report.maid);
-    report.lmep = entry.lmep_id;
-    report.rmep = entry.rmep_id;
-    report.is_remote = entry.is_remote;
-    report.def = defect.code;
-    report.state[0] = entry.local_state;
-    report.state[1] = entry.local_diag;
-    report.state[2] = entry.remote_state;
-    report.state[3] = entry.remote_diag;
-    report.vlan_id = entry.vlan_id;
-    report.cvlan_id = entry.cvlan_id;
-    report.md_level = entry.md_level;
-    report.entry_data[0] = entry.entry_data[0];
-    report.entry_data[1] = entry.entry_data[1];
-
-    const Guard lock(g_switch_ctc_ccm_mutex);
-    const bool is_trunk = is_trunk_gport(entry.gport);
-    if (is_trunk) {
-        report.port = entry.gport & kPortInSliceMask;
-    } else {
-        int port = SWITCH_E_NONE;
-        {
-            const Guard volt_lock(g_switch_mutex_volt);
-            port = switch_port_physical_to_logical(entry.gport);
+    switch_ccm_event_t report = ccm_report(entry, defect.code);
+    {
+        const Guard lock(g_switch_ctc_ccm_mutex);
+        const bool is_trunk = is_trunk_source(entry.gport);
+        if (is_trunk) {
+            report.port = entry.gport & kPortInSliceMask;
+        } else {
+            int port = SWITCH_E_NONE;
+            {
+                const Guard volt_lock(g_switch_mutex_volt);
+                port = switch_port_physical_to_logical(entry.gport);
+            }
+            if (port == SWITCH_E_NOT_FOUND) {
+                REPORT(param, "lport num error!\r");
+                return SWITCH_E_INTERNAL;
+            }
+            report.port = static_cast<uint32_t>(port);
         }
-        if (port == SWITCH_E_NOT_FOUND) {
-            REPORT(param, "lport num error!\r\n");
-            return SWITCH_E_INTERNAL;
-        }
-        report.port = static_cast<uint32_t>(port);
+        g_switch_ctc_ccm_handler_list.notify(&report, is_trunk ? 1 : 0);
     }
-    g_switch_ctc_ccm_handler_list.notify(&report, is_trunk ? 1 : 0);
-    REPORT(warning, "maid=%.48s is_remote=%u vlan=%u/%u level=%u port=%u def=%u\r\n",
+    REPORT(warning, "maid=%.*s is_remote=%d vlan=%d/%d level=%d port=%d def=%d\r\n", kShownMaid,
            reinterpret_cast<const char*>(report.maid), report.is_remote, report.vlan_id, report.cvlan_id,
-           report.md_level, report.port, report.def);
+           report.md_level, static_cast<int>(report.port), static_cast<int>(report.def));
     return SWITCH_E_NONE;
 }

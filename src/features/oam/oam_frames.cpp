@@ -28,9 +28,12 @@ int switch_ctc_oam_pk_to_cpu_handler(ctc_pkt_rx_t* pkt_rx)
     uint8_t record[kOamInfoSize] = {};
     const Guard lock(g_switch_ctc_oam_to_cpu_mutex);
     const Gport gport = rx_source_gport(info);
-    REPORT(param, "flags=0x%x, src_port=%u, pkt_rx->rx_info.lport=%u, pkt_rx->rx_info.src_port=%u\r\n", info.flags,
-           gport, info.lport, info.src_port);
-    const uint32_t total = assemble_packet(*pkt_rx, g_switch_oam_rx_buf, kOamRxBufferSize);
+    REPORT(param, "flags=0x%x, src_port=%d, pkt_rx->rx_info.lport=%d, pkt_rx->rx_info.src_port=%d\r\n", info.flags,
+           static_cast<int>(gport), info.lport, static_cast<int>(info.src_port));
+    uint32_t total = 0;
+    if (!assemble_packet(*pkt_rx, g_switch_oam_rx_buf, kOamRxBufferSize, &total)) {
+        return 1;
+    }
     // The record's length is not trusted: what was assembled bounds it.
     const uint32_t packet_length = std::min<uint32_t>(pkt_rx->pkt_len, total);
     if (packet_length < kShortestPacket) {

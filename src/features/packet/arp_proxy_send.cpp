@@ -70,7 +70,8 @@ int send_to_gport(uint32_t unit, Gport gport, uint32_t vid, uint32_t priority, c
     if (vid != 0) {
         const int tag = switch_volt_port_vlan_tag_flag_get(port, static_cast<int32_t>(vid));
         if (tag < 0) {
-            REPORT(tx, "Error: switch_volt_port_vlan_tag_flag_get() rv=%d vid=%u log_port_id=%d\r\n", tag, vid, port);
+            REPORT(tx, "Error: switch_volt_port_vlan_tag_flag_get() rv=%d vid=%d log_port_id=%d\r\n", tag,
+                   static_cast<int>(vid), port);
             return SWITCH_E_NONE;
         }
         TX_PARAMS("tag %d\n\r", tag);
@@ -87,8 +88,9 @@ int send_to_gport(uint32_t unit, Gport gport, uint32_t vid, uint32_t priority, c
 int switch_ctc_arp_proxy_send_pkt_to_port(uint32_t unit, uint32_t gport_id, uint32_t port_type, uint32_t vid,
                                           uint32_t priority, const uint8_t* data, int32_t length)
 {
-    TX_PARAMS("unit=%u, gport_id=0x%x, port_type=%u, vid=%u, priority=%u, data=%p, length=%d\r\n", unit, gport_id,
-              port_type, vid, priority, static_cast<const void*>(data), length);
+    TX_PARAMS("unit=%d, gport_id=0x%x, port_type=%d, vid=%d, priority=%d, data=%p, length=%d\r\n",
+              static_cast<int>(unit), gport_id, static_cast<int>(port_type), static_cast<int>(vid),
+              static_cast<int>(priority), static_cast<const void*>(data), length);
     if (ysn_GetSmuState() != YSN_SMU_STATE_MASTER) {
         TX_PARAMS("slave does not send packet\n\r");
         return SWITCH_E_NONE;

@@ -37,7 +37,8 @@ constexpr CounterRow kRows[] = {
 
 constexpr size_t kNumberText = 24;
 
-void show_row(Terminal* vty, const CounterRow& row)
+/// One row: the total and its increase over the baseline.
+void switch_show_cpu_stat_1(Terminal* vty, const CounterRow& row)
 {
     const uint64_t total = switch_cpu_counter[row.counter].load(std::memory_order_relaxed);
     const uint64_t baseline = switch_cpu_counter_old[row.counter].load(std::memory_order_relaxed);
@@ -55,7 +56,7 @@ void switch_show_cpu_stat(Terminal* vty, uint32_t all)
     print_to(vty, "%-16s %22s%20s\r\n", "", "TOTAL", "INCREASED");
     for (const CounterRow& row : kRows) {
         if (row.always || all != 0) {
-            show_row(vty, row);
+            switch_show_cpu_stat_1(vty, row);
         }
     }
     for (size_t i = 0; i < switch_cpu_counter.size(); ++i) {

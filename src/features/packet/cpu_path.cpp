@@ -21,7 +21,7 @@ int switch_ctc_cpu_init(uint32_t unit)
         return SWITCH_E_NONE;
     }
     if (!s_tx_mutex.create()) {
-        REPORT(error, "Error: s_tx_mutex=osal_semMCreate() failed!\r\n");
+        REPORT(error, "Error: s_tx_mutex=osal_semMCreate() failed!\r");
         return SWITCH_E_NONE;
     }
     switch_rx_debug_struct_init(&switch_rx_stat_debug);

@@ -61,7 +61,7 @@ void show_fields(Terminal* vty, const switch_pkt_debug_filter_t& filter, bool re
         print_to(vty, "    L4DstPort : %d\r\n", filter.l4desport);
     }
     if (receive && filter.reason != 0) {
-        print_to(vty, "    reason : %u\r\n", filter.reason);
+        print_to(vty, "    reason : %d\r\n", static_cast<int>(filter.reason));
     }
 }
 

@@ -37,13 +37,13 @@ uint32_t first_buffer_bytes(const ctc_pkt_rx_t& packet, uint32_t offset, uint32_
 
 void print_field(const char* name, uint32_t value)
 {
-    std::printf("%-20s: %u\n", name, value);
+    std::printf("%-20s: %d\n", name, static_cast<int>(value));
 }
 
 void print_info(const ctc_pkt_info_t& info)
 {
-    std::printf("%-20s: %s(ID:%u)\n", "cpu reason", sys_goldengate_reason_2Str(static_cast<uint16_t>(info.reason)),
-                info.reason);
+    std::printf("%-20s: %s%s%d%s\n", "cpu reason", sys_goldengate_reason_2Str(static_cast<uint16_t>(info.reason)),
+                "(ID:", static_cast<int>(info.reason), ")");
     std::printf("%-20s: 0x%.04x\n", "src port", info.src_port);
     print_field("src svid", info.src_svid);
     print_field("src cvid", info.src_cvid);
@@ -78,7 +78,7 @@ void print_info(const ctc_pkt_info_t& info)
 int switch_ctc_packet_dump(const uint8_t* frame, uint32_t length)
 {
     std::printf("\n%s\n", kDashes);
-    std::printf("Packet Info(Length : %u):\n", length);
+    std::printf("Packet Info(Length : %d):\n", static_cast<int>(length));
     std::printf("%s\n", kDashes);
     print_bytes(frame, length);
     return SWITCH_E_NONE;
@@ -92,7 +92,7 @@ void dal_dump_pkt(const uint8_t* frame, uint32_t length)
 int switch_ctc_packet_dump_header(const ctc_pkt_rx_t* packet)
 {
     std::printf("%s\n", kDashes);
-    std::printf("Packet Header Raw Info(Length : %u): \n", CTC_PKT_HDR_LEN);
+    std::printf("Packet Header Raw Info(Length : %d): \n", static_cast<int>(CTC_PKT_HDR_LEN));
     std::printf("%s\n", kDashes);
     print_info(packet->rx_info);
     if (const uint32_t header = first_buffer_bytes(*packet, 0, CTC_PKT_HDR_LEN); header != 0) {
@@ -111,7 +111,7 @@ int switch_ctc_packet_rx_dump(const ctc_pkt_rx_t* packet)
     }
     switch_ctc_packet_dump_header(packet);
     std::printf("%s\n", kDashes);
-    std::printf("Packet Info(Length : %u):\n", packet->pkt_len - CTC_PKT_HDR_LEN);
+    std::printf("Packet Info(Length : %d):\n", static_cast<int>(packet->pkt_len - CTC_PKT_HDR_LEN));
     std::printf("%s\n", kDashes);
     const uint32_t wanted = std::min<uint32_t>(packet->pkt_len - CTC_PKT_HDR_LEN, kLongestRxDump);
     const uint32_t frame = first_buffer_bytes(*packet, CTC_PKT_HDR_LEN, wanted);

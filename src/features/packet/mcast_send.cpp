@@ -42,7 +42,8 @@ bool decide_tag(int32_t port, uint32_t vid, Destinations* out)
     }
     const int tag = switch_volt_port_vlan_tag_flag_get(port, static_cast<int32_t>(vid));
     if (tag < 0) {
-        REPORT(tx, "Error: switch_volt_port_vlan_tag_flag_get() rv=%d vid=%u log_port_id=%d\r\n", tag, vid, port);
+        REPORT(tx, "Error: switch_volt_port_vlan_tag_flag_get() rv=%d vid=%d log_port_id=%d\r\n", tag,
+               static_cast<int>(vid), port);
         return false;
     }
     out->tagged = tag != 0;
@@ -56,7 +57,7 @@ bool to_logical_port(uint32_t volt, int32_t port, uint32_t vid, Destinations* ou
         return false;
     }
     if (switch_log_port_is_slot(port) != 0 && switch_volt_tab_port_is_member(volt, static_cast<uint32_t>(port)) == 0) {
-        REPORT(tx, "Error: log_port_id(%d) isn't a member of volt(%u).\r\n", port, volt);
+        REPORT(tx, "Error: log_port_id(%d) isn't a member of volt(%d).\r\n", port, static_cast<int>(volt));
         return false;
     }
     if (!decide_tag(port, vid, out)) {
@@ -66,7 +67,8 @@ bool to_logical_port(uint32_t volt, int32_t port, uint32_t vid, Destinations* ou
     uint32_t count = 0;
     const int status = switch_volt_flood_gports_in_use_get(volt, port, gports, &count);
     if (status < 0) {
-        REPORT(tx, "Error: switch_volt_flood_gports_get() rv=%d volt_id=%u log_port_id=%d\r\n", status, volt, port);
+        REPORT(tx, "Error: switch_volt_flood_gports_get() rv=%d volt_id=%d log_port_id=%d\r\n", status,
+               static_cast<int>(volt), port);
         return false;
     }
     for (uint32_t i = 0; i < count; ++i) {
@@ -90,8 +92,8 @@ bool to_gport(uint32_t volt, Gport gport, uint32_t vid, Destinations* out)
         // Only the answer 1 is membership; a VID beyond the VLANs has none.
         const int member = vid <= kLastVlan ? switch_volt_is_port_in_vlan(volt, vid, port) : SWITCH_E_PARAM;
         if (member != 1) {
-            REPORT(tx, "Error: switch_volt_is_port_in_vlan() rv=%d volt_id=%u vid=%u log_port_id=%d\r\n", member, volt,
-                   vid, port);
+            REPORT(tx, "Error: switch_volt_is_port_in_vlan() rv=%d volt_id=%d vid=%d log_port_id=%d\r\n", member,
+                   static_cast<int>(volt), static_cast<int>(vid), port);
             return false;
         }
     }
@@ -122,13 +124,14 @@ Destinations destinations_of(uint32_t volt, const port_info& port, uint32_t vid)
 int switch_ctc_send_mcast_pkt_to_port(uint32_t volt_id, uint32_t unit, const port_info* destination, uint32_t vid,
                                       uint32_t /*priority*/, const uint8_t* data, int32_t length)
 {
-    TX_PARAMS("unit=%u, data=%p, len=%d\r\n", unit, static_cast<const void*>(data), length);
+    TX_PARAMS("unit=%d, data=%p, len=%d\r\n", static_cast<int>(unit), static_cast<const void*>(data), length);
     CHECK_NOT_NULL(data);
     TRY(check_not_null("port_info", destination));
-    REPORT(tx, "volt_id=%u vid=%u log_port_id=%u phy_gport_id=0x%04x tx_port_type=%u\r\n", volt_id, vid,
-           destination->log_port_id, destination->phy_gport_id, destination->port_type);
+    REPORT(tx, "volt_id=%d vid=%d log_port_id=%d phy_gport_id=0x%04x tx_port_type=%d\r\n", static_cast<int>(volt_id),
+           static_cast<int>(vid), static_cast<int>(destination->log_port_id), destination->phy_gport_id,
+           static_cast<int>(destination->port_type));
     if (volt_id > kLastHostVolt) {
-        REPORT(tx, "Error: volt_id(%u) is invalid.\r\n", volt_id);
+        REPORT(tx, "Error: volt_id(%d) is invalid.\r\n", static_cast<int>(volt_id));
         return SWITCH_E_NONE;
     }
     if (ysn_GetSmuState() != YSN_SMU_STATE_MASTER) {

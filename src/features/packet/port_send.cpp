@@ -52,11 +52,11 @@ bool slot_gports_of(uint32_t volt, int32_t port, uint32_t* gports, uint32_t* cou
 {
     const Guard lock(g_switch_mutex_volt);
     if (switch_volt_tab_port_is_member(volt, static_cast<uint32_t>(port)) == 0) {
-        TX_PARAMS("logic port %d not belong to volt_id %u\n\r", port, volt);
+        TX_PARAMS("logic port %d not belong to volt_id %d\n\r", port, static_cast<int>(volt));
         return false;
     }
     if (switch_volt_flood_gports_get(volt, port, gports, count) < 0) {
-        TX_PARAMS("volt_id %u logic port %d to flood internal port failed\n\r", volt, port);
+        TX_PARAMS("volt_id %d logic port %d to flood internal port failed\n\r", static_cast<int>(volt), port);
         return false;
     }
     return true;
@@ -135,8 +135,8 @@ int send_to_uplink(const Send& send)
 int send_with_vlan(uint32_t unit, int32_t port, uint32_t vid, uint32_t priority, const uint8_t* data, int32_t length,
                    uint32_t flag)
 {
-    TX_PARAMS("unit=%u, port=%d, vid=%u, priority=%u, data=%p, length=%d\r\n", unit, port, vid, priority,
-              static_cast<const void*>(data), length);
+    TX_PARAMS("unit=%d, port=%d, vid=%d, priority=%d, data=%p, length=%d\r\n", static_cast<int>(unit), port,
+              static_cast<int>(vid), static_cast<int>(priority), static_cast<const void*>(data), length);
     CHECK_NOT_NULL(data);
     if (port > kLastLogPort) {
         return SWITCH_E_NONE;
@@ -163,12 +163,13 @@ int port_vlan_tag_decision(LogPort port, uint32_t vid)
         member = switch_volt_is_port_in_vlan(volt, vid, port) == 1;
     }
     if (!member) {
-        REPORT(tx, "Error: log_port_id %d is not in vid %u of all volts \r\n", port, vid);
+        REPORT(tx, "Error: log_port_id %d is not in vid %d of all volts \r\n", port, static_cast<int>(vid));
         return SWITCH_E_NOT_FOUND;
     }
     const int tag = switch_volt_port_vlan_tag_flag_get(port, static_cast<int32_t>(vid));
     if (tag < 0) {
-        REPORT(tx, "Error: switch_volt_port_vlan_tag_flag_get() rv=%d vid=%u log_port_id=%d\r\n", tag, vid, port);
+        REPORT(tx, "Error: switch_volt_port_vlan_tag_flag_get() rv=%d vid=%d log_port_id=%d\r\n", tag,
+               static_cast<int>(vid), port);
         return tag;
     }
     REPORT(tx, "vid tag=%d\r\n", tag);
@@ -178,8 +179,8 @@ int port_vlan_tag_decision(LogPort port, uint32_t vid)
 int switch_ctc_send_pkt_to_port_tag(uint32_t unit, int32_t port, const uint8_t* data, int32_t length, uint32_t tag,
                                     uint32_t vlan, uint32_t flag)
 {
-    TX_PARAMS("unit=%u, port=%d, data=%p, length=%d, tag=%u flag=%u\r\n", unit, port, static_cast<const void*>(data),
-              length, tag, flag);
+    TX_PARAMS("unit=%d, port=%d, data=%p, length=%d, tag=%d flag=%d\r\n", static_cast<int>(unit), port,
+              static_cast<const void*>(data), length, static_cast<int>(tag), static_cast<int>(flag));
     CHECK_NOT_NULL(data);
     const Send send{unit, port, data, length, tag, vlan};
     if (is_pon_onu_mapped_slot(port)) {
@@ -215,8 +216,8 @@ int switch_ctc_send_pkt_to_port_slot_slave(uint32_t unit, int32_t port, uint32_t
 int switch_ctc_send_pkt_to_trunk(uint32_t unit, int32_t tid, uint32_t vid, uint32_t priority, const uint8_t* data,
                                  int32_t length)
 {
-    TX_PARAMS("unit=%u, tid=%d, vid=%u, priority=%u, data=%p, length=%d\r\n", unit, tid, vid, priority,
-              static_cast<const void*>(data), length);
+    TX_PARAMS("unit=%d, tid=%d, vid=%d, priority=%d, data=%p, length=%d\r\n", static_cast<int>(unit), tid,
+              static_cast<int>(vid), static_cast<int>(priority), static_cast<const void*>(data), length);
     CHECK_NOT_NULL(data);
     uint32_t members[kTrunkMemberRoom];
     uint32_t count = 0;

@@ -26,7 +26,7 @@ int switch_ctc_rx_init()
         return SWITCH_E_NONE;
     }
     if (!s_rx_mutex.create()) {
-        REPORT(error, "Error: s_rx_mutex=osal_semMCreate() failed!\r\n");
+        REPORT(error, "Error: s_rx_mutex=osal_semMCreate() failed!\r");
         return SWITCH_E_INTERNAL;
     }
     g_rx_handler_list.init();

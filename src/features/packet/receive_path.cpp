@@ -82,7 +82,7 @@ int physical_source(const switch_volt_phy_gport_entry& entry, uint16_t svid, RxS
     uint32_t mapped = 0;
     switch_log_port_tab_vlan_map_volt_get(log_port, svid & kVidMask, &volt, &mapped);
     if (mapped == 1) {
-        REPORT(rx, "port vlan %d map to volt %u\n\r", svid & kVidMask, volt);
+        REPORT(rx, "port vlan %d map to volt %d\n\r", svid & kVidMask, static_cast<int>(volt));
     } else {
         uint32_t volts[kVoltIdCount];
         uint32_t count = 0;
@@ -95,8 +95,8 @@ int physical_source(const switch_volt_phy_gport_entry& entry, uint16_t svid, RxS
     }
     source->volt_id = volt;
     source->info.log_port = entry.log_port_id;
-    REPORT(rx, "rx1 src_port=0x%04x volt_id=%u log_port=%u phy_gport_id=0x%04x\r\n", source->info.phy_gport, volt,
-           entry.log_port_id, source->info.phy_gport);
+    REPORT(rx, "rx1 src_port=0x%04x volt_id=%d log_port=%d phy_gport_id=0x%04x\r\n", source->info.phy_gport,
+           static_cast<int>(volt), log_port, source->info.phy_gport);
     return SWITCH_E_NONE;
 }
 
@@ -105,7 +105,7 @@ int physical_source(const switch_volt_phy_gport_entry& entry, uint16_t svid, RxS
 int resolve_rx_source(Gport gport, uint16_t svid, RxSource* source)
 {
     source->info.phy_gport = gport;
-    if ((gport & ~kPortInSliceMask) == kTrunkGportBase) {
+    if (is_trunk_source(gport)) {
         source->port_type = SWITCH_PORT_TYPE_TRUNK;
         source->info.log_port = gport & kPortInSliceMask;
         return SWITCH_E_NONE;
@@ -122,26 +122,26 @@ int resolve_rx_source(Gport gport, uint16_t svid, RxSource* source)
     }
     source->volt_id = internal->volt_id;
     source->info.log_port = internal->log_port_id;
-    REPORT(rx, "rx2 src_port=0x%04x volt_id=%u log_port=%u phy_gport_id(internal)=0x%04x\r\n", gport, internal->volt_id,
-           internal->log_port_id, gport);
+    REPORT(rx, "rx2 src_port=0x%04x volt_id=%d log_port=%d phy_gport_id(internal)=0x%04x\r\n", gport,
+           static_cast<int>(internal->volt_id), static_cast<int>(internal->log_port_id), gport);
     return SWITCH_E_NONE;
 }
 
-uint32_t assemble_packet(const ctc_pkt_rx_t& packet, uint8_t* into, uint32_t room)
+bool assemble_packet(const ctc_pkt_rx_t& packet, uint8_t* into, uint32_t room, uint32_t* total)
 {
-    uint32_t total = 0;
+    *total = 0;
     for (uint32_t i = 0; i < packet.buf_count; ++i) {
         const ctc_pkt_buf_t& buffer = packet.pkt_buf[i];
         if (buffer.len == 0) {
             continue; // an empty piece may come without bytes, and memcpy takes no null pointer
         }
-        if (buffer.len > room - 1 - total || buffer.data == nullptr) {
-            return 0;
+        if (buffer.len > room - 1 - *total || buffer.data == nullptr) {
+            return false;
         }
-        std::memcpy(into + total, buffer.data, buffer.len);
-        total += buffer.len;
+        std::memcpy(into + *total, buffer.data, buffer.len);
+        *total += buffer.len;
     }
-    return total;
+    return true;
 }
 
 namespace {
@@ -166,6 +166,12 @@ void strip_slot_tag(const RxSource& source, Frame& frame)
     }
 }
 
+/// Whether g_rx_pack_print_flags asks for a dump, read whole: the command that sets it runs on another thread.
+bool dumping_received_frames()
+{
+    return std::atomic_ref(g_rx_pack_print_flags).load(std::memory_order_relaxed) == 1;
+}
+
 /// A slot in PON/ONU mapping hands its frames over whole: what tells the host their source is the inner VLAN.
 void use_mapped_slot_vlan(const RxSource& source, const ctc_pkt_info_t& info, Frame& frame)
 {
@@ -174,7 +180,7 @@ void use_mapped_slot_vlan(const RxSource& source, const ctc_pkt_info_t& info, Fr
         return;
     }
     frame.src_vlan = info.src_cvid;
-    if (g_rx_pack_print_flags == 1) {
+    if (dumping_received_frames()) {
         std::printf("vxlan pon/onu mapping enabled for this port\n\r");
     }
 }
@@ -189,14 +195,16 @@ void count_and_print(const RxSource& source, const Frame& frame, const ctc_pkt_i
         count_frame({rx_pkts_debug, rx_bytes_debug}, frame.length);
     }
     print_if_wanted(true, view, log_port, [&] {
-        std::printf("\r\n[RX] length=%d vid=%d src_vlan=%d port=%d gport=0x%x cosq=%d reason=%u\r\n", frame.length,
-                    frame.vid, frame.src_vlan, log_port, source.info.phy_gport, frame.cosq, info.reason);
+        std::printf("\r\n[RX] length=%d vid=%d src_vlan=%d port=%d gport=0x%x cosq=%d reason=%d\r\n", frame.length,
+                    frame.vid, frame.src_vlan, log_port, source.info.phy_gport, frame.cosq,
+                    static_cast<int>(info.reason));
     });
-    if (g_rx_pack_print_flags == 1) {
+    if (dumping_received_frames()) {
         std::printf("packet received with length=%d vid=%d src_svid=%d tag_flag=%d phy_gport_id=0x%04x             "
-                    "logical_port=%d port_type=%d volt=%u cosq=%d reason=%u fid=%d\r\n",
+                    "logical_port=%d port_type=%d volt=%d cosq=%d reason=%d fid=%d\r\n",
                     frame.length, frame.vid, frame.src_vlan, frame.vid != 0 ? 1 : 0, source.info.phy_gport, log_port,
-                    source.port_type, source.volt_id, frame.cosq, info.reason, info.fid);
+                    source.port_type, static_cast<int>(source.volt_id), frame.cosq, static_cast<int>(info.reason),
+                    info.fid);
         switch_ctc_packet_dump(frame.bytes, static_cast<uint32_t>(frame.length));
     }
 }
@@ -216,8 +224,11 @@ void end_mac_depth_test()
 bool deliver(const ctc_pkt_rx_t& packet, RxSource& source)
 {
     const Guard lock(switch_rx_mutex());
-    const uint32_t total = assemble_packet(packet, g_switch_rx_buf, kRxBufferSize);
-    REPORT(rx, "frame_size %u len %d\n\r", total, packet.pkt_len);
+    uint32_t total = 0;
+    if (!assemble_packet(packet, g_switch_rx_buf, kRxBufferSize, &total)) {
+        return false; // dropped unseen: it would fill the buffer
+    }
+    REPORT(rx, "frame_size %d len %d\n\r", static_cast<int>(total), packet.pkt_len);
     // The record's length is not trusted: what was assembled bounds it.
     const uint32_t packet_length = std::min<uint32_t>(packet.pkt_len, total);
     if (packet_length < kShortestPacket) {
@@ -258,8 +269,8 @@ int switch_ctc_rx_handler(ctc_pkt_rx_t* packet)
         return SWITCH_E_INTERNAL;
     }
     const ctc_pkt_info_t& info = packet->rx_info;
-    REPORT(rx, "rx packet: src_port=0x%04x, src_chip=0x%x, lport=%d, svid=%d, reason=%u\r\n", info.src_port,
-           info.src_chip, info.lport, info.src_svid, info.reason);
+    REPORT(rx, "rx packet: src_port=0x%04x, src_chip=0x%x, lport=%d, svid=%d, reason=%d\r\n", info.src_port,
+           info.src_chip, info.lport, info.src_svid, static_cast<int>(info.reason));
     RxSource source;
     uint8_t oam_info[kOamInfoSize];
     if (is_oam_reason(info.reason)) {
@@ -286,6 +297,7 @@ int switch_ctc_get_global_dest_port(uint16_t lport, uint32_t* glb_chip_id, uint3
     }
     *glb_chip_id = (table_info.value[0] >> kGlobalPortBits) & kGlobalChipMask;
     *glb_port_id = table_info.value[0] & kGlobalPortMask;
-    REPORT(param, "lport = %d, glb_chip_id = %u, glb_port_id = %u", lport, *glb_chip_id, *glb_port_id);
+    REPORT(param, "lport = %d, glb_chip_id = %d, glb_port_id = %d", lport, static_cast<int>(*glb_chip_id),
+           static_cast<int>(*glb_port_id));
     return SWITCH_E_NONE;
 }

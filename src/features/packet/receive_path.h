@@ -43,8 +43,9 @@ Gport rx_source_gport(const ctc_pkt_info_t& info);
 /// does not know. Takes the vOLT lock.
 int resolve_rx_source(Gport gport, uint16_t svid, RxSource* source);
 
-/// Copies the packet's buffers in order into `into`; the total, or 0 when they would fill its `room`.
-uint32_t assemble_packet(const ctc_pkt_rx_t& packet, uint8_t* into, uint32_t room);
+/// Copies the packet's buffers in order into `into` and gives their `total`; false when they would fill its `room`
+/// (or a piece has no bytes), and the packet is to be dropped.
+bool assemble_packet(const ctc_pkt_rx_t& packet, uint8_t* into, uint32_t room, uint32_t* total);
 
 /// The OAM fields of the record into the 116-byte block that an OAM frame's handler is given.
 void fill_oam_info(const ctc_pkt_info_t& info, uint8_t* block);

@@ -6,6 +6,7 @@
 #include "features/packet/frame_view.h"
 #include "features/vxlan/pon_onu_map.h"
 
+#include <ctc/cli.h>
 #include <ctc/error.h>
 
 #include <cstdio>
@@ -85,7 +86,7 @@ const TxPath kTrunkTxPath{
 int switch_mutex_tx_init()
 {
     if (!g_switch_mutex_tx.create()) {
-        REPORT(error, "Error: g_switch_mutex_tx=osal_semMCreate() failed!\r\n");
+        REPORT(error, "Error: g_switch_mutex_tx=osal_semMCreate() failed!\r");
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;
@@ -114,7 +115,7 @@ int transmit_locked(const TxPath& path, const TxFrame& frame, Site site)
     keep_diagnostics(path, frame);
     const int status = ctc_packet_tx(&record);
     if (status < 0) {
-        std::printf(path.refusal_message, status, ctc_get_error_desc(status));
+        ctc_cli_out(path.refusal_message, status, ctc_get_error_desc(status));
         return path.refusal_is_internal ? SWITCH_E_INTERNAL : status;
     }
     return status;

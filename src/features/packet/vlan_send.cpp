@@ -44,8 +44,8 @@ MemberPorts member_ports(uint32_t vid)
 int switch_ctc_send_pkt_to_vlan(uint32_t unit, int32_t exclude_port, uint32_t vid, uint32_t priority,
                                 const uint8_t* data, int32_t length)
 {
-    TX_PARAMS("unit=%u, exclude_port=%d, vid=%u, priority=%u, data=%p, length=%d\r\n", unit, exclude_port, vid,
-              priority, static_cast<const void*>(data), length);
+    TX_PARAMS("unit=%d, exclude_port=%d, vid=%d, priority=%d, data=%p, length=%d\r\n", static_cast<int>(unit),
+              exclude_port, static_cast<int>(vid), static_cast<int>(priority), static_cast<const void*>(data), length);
     CHECK_NOT_NULL(data);
     CHECK_UNIT(unit);
     if (exclude_port != 0) {

@@ -37,7 +37,7 @@ int switch_ctc_qos_trust_set(uint32_t /*unit*/, uint32_t port, uint32_t trust_ty
         const int status = ctc_port_set_property(gports[i], CTC_PORT_PROP_QOS_POLICY, trust_type);
         if (status < 0) {
             REPORT(warning, "Error! set port qos trust type failed rv=%d gport=0x%04x trust_type=%d\r\n", status,
-                   gports[i], trust_type);
+                   gports[i], static_cast<int32_t>(trust_type));
         }
     }
     return SWITCH_E_NONE;
@@ -64,7 +64,7 @@ int switch_ctc_qos_replace_type_set(uint32_t /*unit*/, uint32_t port, uint32_t t
         const int status = ctc_port_set_property(gport, port_prop, low8(enable));
         if (status < 0) {
             REPORT(error, "Error! set port port_prop failed rv=%d gport=0x%04x port_prop=%d\r\n", status, gport,
-                   port_prop);
+                   static_cast<int32_t>(port_prop));
         }
     }
     return SWITCH_E_NONE;

@@ -15,18 +15,21 @@ namespace {
 constexpr uint32_t kLastCos = kCosCount - 1;
 constexpr uint32_t kClear = 1;
 
-/// Prints the dequeued and dropped packets of one queue of `gport`, and clears them when asked.
-void show_queue(Gport gport, int32_t queue, uint32_t clear, Terminal* vty)
+/// Prints the dequeued and dropped packets of one queue of `gport`, and clears them when asked; a failure is
+/// reported in the name of the show at `site`.
+void show_queue(Gport gport, int32_t queue, uint32_t clear, Terminal* vty, Site site = Site::here())
 {
     ctc_qos_queue_stats_t queue_stats_param{};
     queue_stats_param.queue.queue_type = CTC_QUEUE_TYPE_NETWORK_EGRESS;
     queue_stats_param.queue.queue_id = static_cast<uint8_t>(queue);
     queue_stats_param.queue.gport = gport;
-    SDK_NOTE(error, ctc_qos_query_queue_stats(&queue_stats_param));
+    noted_if_failed(Report::error, ctc_qos_query_queue_stats(&queue_stats_param),
+                    "ctc_qos_query_queue_stats(&queue_stats_param)", site);
     print_to(vty, "%-15" PRIu64 " ", queue_stats_param.stats.deq_packets);
     print_to(vty, "%-15" PRIu64 " ", queue_stats_param.stats.drop_packets);
     if (clear == kClear) {
-        SDK_NOTE(error, ctc_qos_clear_queue_stats(&queue_stats_param));
+        noted_if_failed(Report::error, ctc_qos_clear_queue_stats(&queue_stats_param),
+                        "ctc_qos_clear_queue_stats(&queue_stats_param)", site);
     }
 }
 

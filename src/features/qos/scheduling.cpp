@@ -25,17 +25,17 @@ ctc_qos_sched_t queue_sched(Gport gport, int queue, ctc_qos_sched_cfg_type cfg_t
     return sched;
 }
 
-/// Sets one class or weight of a queue; a failure is reported under `name`, which says what was set.
-int set_sched(ctc_qos_sched_t sched, const char* name)
+/// Sets one class or weight of a queue; a failure is reported at `site` under `name`, which says what was set.
+int set_sched(ctc_qos_sched_t sched, const char* name, Site site)
 {
     const int status = ctc_qos_set_sched(&sched);
     if (status < 0) {
-        REPORT(error, "%s ctc_qos_set_sched error!  rv=%d \r\n", name, status);
+        REPORT_AT(site, Report::error, "%s ctc_qos_set_sched error!  rv=%d \r\n", name, status);
     }
     return status;
 }
 
-int set_class(Gport gport, int queue, ctc_qos_sched_cfg_type cfg_type, uint8_t sched_class, const char* name)
+int set_class(Gport gport, int queue, ctc_qos_sched_cfg_type cfg_type, uint8_t sched_class, const char* name, Site site)
 {
     ctc_qos_sched_t sched = queue_sched(gport, queue, cfg_type);
     if (cfg_type == CTC_QOS_SCHED_CFG_CONFIRM_CLASS) {
@@ -43,10 +43,10 @@ int set_class(Gport gport, int queue, ctc_qos_sched_cfg_type cfg_type, uint8_t s
     } else {
         sched.sched.exceed_class = sched_class;
     }
-    return set_sched(sched, name);
+    return set_sched(sched, name, site);
 }
 
-int set_weight(Gport gport, int queue, ctc_qos_sched_cfg_type cfg_type, uint32_t weight, const char* name)
+int set_weight(Gport gport, int queue, ctc_qos_sched_cfg_type cfg_type, uint32_t weight, const char* name, Site site)
 {
     ctc_qos_sched_t sched = queue_sched(gport, queue, cfg_type);
     if (cfg_type == CTC_QOS_SCHED_CFG_CONFIRM_WEIGHT) {
@@ -54,20 +54,21 @@ int set_weight(Gport gport, int queue, ctc_qos_sched_cfg_type cfg_type, uint32_t
     } else {
         sched.sched.exceed_weight = low16(weight);
     }
-    return set_sched(sched, name);
+    return set_sched(sched, name, site);
 }
 
-/// A strict queue keeps its own class; a weighted one joins the weighted class with its weight.
-void schedule_queue(Gport gport, int queue, uint32_t weight)
+/// A strict queue keeps its own class; a weighted one joins the weighted class with its weight. Failures are
+/// reported at `site`.
+void schedule_queue(Gport gport, int queue, uint32_t weight, Site site)
 {
     const auto own_class = static_cast<uint8_t>(queue);
     if (weight == 0) {
-        set_class(gport, queue, CTC_QOS_SCHED_CFG_CONFIRM_CLASS, own_class, "CFG_CONFIRM_CLASS");
-        set_class(gport, queue, CTC_QOS_SCHED_CFG_EXCEED_CLASS, own_class, "CFG_EXCEED_CLASS");
+        set_class(gport, queue, CTC_QOS_SCHED_CFG_CONFIRM_CLASS, own_class, "CFG_CONFIRM_CLASS", site);
+        set_class(gport, queue, CTC_QOS_SCHED_CFG_EXCEED_CLASS, own_class, "CFG_EXCEED_CLASS", site);
         return;
     }
-    set_class(gport, queue, CTC_QOS_SCHED_CFG_EXCEED_CLASS, kWeightedClass, "CFG_EXCEED_CLASS");
-    set_weight(gport, queue, CTC_QOS_SCHED_CFG_EXCEED_WEIGHT, weight, "CFG_EXCEED_WEIGHT");
+    set_class(gport, queue, CTC_QOS_SCHED_CFG_EXCEED_CLASS, kWeightedClass, "CFG_EXCEED_CLASS", site);
+    set_weight(gport, queue, CTC_QOS_SCHED_CFG_EXCEED_WEIGHT, weight, "CFG_EXCEED_WEIGHT", site);
 }
 
 /// As schedule_queue, with a weighted queue weighted in both classes; nothing is reported.
@@ -108,9 +109,10 @@ int switch_ctc_set_cosq_sched(uint32_t volt_id, uint32_t /*unit*/, const uint32_
     uint32_t gports[kCardGportRoom] = {};
     uint32_t count = 0;
     TRY(switch_phy_gport_get_all(gports, &count));
+    const Site site = HERE;
     for (uint32_t i = 0; i < count; ++i) {
         for (int queue = 0; queue < kQueuesPerPort; ++queue) {
-            schedule_queue(gports[i], queue, weights[queue]);
+            schedule_queue(gports[i], queue, weights[queue], site);
         }
     }
     return SWITCH_E_NONE;

@@ -3,6 +3,7 @@
 #include "chip/acl.h"
 #include "chip/port_direction.h"
 #include "core/classify/acl_groups.h"
+#include "host/chassis.h"
 #include "support/card.h"
 
 namespace {
@@ -51,14 +52,26 @@ TEST_F(AclGroups, StartUpMakesTheGlobalAndTheStatisticsGroups)
 TEST_F(AclGroups, ALabelGroupThatFailsGivesItsIdsBackAndOneThatIsMadeCanBeDestroyed)
 {
     const chip::Snapshot before = chip::snapshot();
-    for (const char* call : {"ctc_opf_alloc_offset", "ctc_acl_create_group", "ctc_acl_install_group"}) {
+    const struct {
+        const char* call;
+        int nth;
+        const char* report;
+    } failures[] = {
+        {"ctc_opf_alloc_offset", 1, "switch_ctc_db_index_get() failed! rv=-1 CLASSID egress\r\n"},
+        {"ctc_opf_alloc_offset", 2, "switch_ctc_db_index_get() failed! rv=-1 GROUPID\r\n"},
+        {"ctc_acl_create_group", 1, "ctc_acl_create_group() failed! rv=-29000 group_id="},
+        {"ctc_acl_install_group", 1, "ctc_acl_install_group() failed! rv=-29000 group_id="},
+    };
+    for (const auto& c : failures) {
         uint32_t group = 77;
         uint32_t class_id = 77;
-        chip::fail(call, CTC_E_HW_FAIL, call == std::string_view("ctc_opf_alloc_offset") ? 2 : 1);
-        console_of([&] { EXPECT_LT(switch_ctc_acl_create_label_groupid(1, &group, &class_id, 0), 0) << call; });
+        chip::fail(c.call, CTC_E_HW_FAIL, c.nth);
+        EXPECT_THAT(console_of([&] { EXPECT_LT(switch_ctc_acl_create_label_groupid(1, &group, &class_id, 0), 0); }),
+                    HasSubstr(std::string("Error: switch_ctc_acl_create_label_groupid line,N\r\n") + c.report))
+            << c.call;
         EXPECT_EQ(group, 77U);
         EXPECT_EQ(class_id, 77U);
-        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << call;
+        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.call;
     }
 
     uint32_t group = 0;
@@ -94,6 +107,31 @@ TEST_F(AclGroups, APortBasedGroupPairIsRecordedWithThePortAndEnablesItsLookups)
         EXPECT_EQ(chip::port_directions.at({kGport, 2119, dir}), 1U);
     }
     g_switch_ctc_db.port.del(&record);
+}
+
+TEST_F(AclGroups, APortJoinsTheLabelGroupsOfItsClass)
+{
+    host::chassis.wiring = {{16, 0x21}, {17, 0x22}}; // the last slot-group port and the first beyond it
+    // Nothing makes these groups; ids of their own tell the two classes apart.
+    uplink_ingress_group_id = 11;
+    uplink_egress_group_id = 12;
+    slot_ingress_group_id = 13;
+    slot_egress_group_id = 14;
+    const struct {
+        uint32_t log_port;
+        uint32_t ingress;
+        uint32_t egress;
+        Gport gport;
+    } cases[] = {{16, 13, 14, 0x21}, {17, 11, 12, 0x22}};
+    for (const auto& c : cases) {
+        const Gport gport = c.gport;
+        EXPECT_EQ(switch_ctc_acl_based_label_init(gport), 0);
+        EXPECT_EQ(chip::port_directions.at({gport, 2110, CTC_INGRESS}), 15U) << c.log_port;
+        EXPECT_EQ(chip::port_directions.at({gport, 2110, CTC_EGRESS}), 1U) << c.log_port;
+        EXPECT_EQ(chip::port_directions.at({gport, 2119, CTC_EGRESS}), 1U) << c.log_port;
+        EXPECT_EQ(chip::port_directions.at({gport, 2111, CTC_INGRESS}), c.ingress) << c.log_port;
+        EXPECT_EQ(chip::port_directions.at({gport, 2111, CTC_EGRESS}), c.egress) << c.log_port;
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "core/classify/cpu_reasons.h"
 #include "support/card.h"
 
+#include <ctc/error.h>
+
 namespace {
 
 using CpuQueues = Card;
@@ -60,6 +62,16 @@ TEST_F(CpuQueues, TheCpuPortIsShapedInTurnUntilAQueueFails)
     EXPECT_EQ(cpu_port_shape(1).shape.port_shape.pbs, 400U);
     EXPECT_EQ(cpu_port_shape(2).shape.port_shape.pir, 2000U);
     EXPECT_EQ(cpu_port_shape(3).shape.port_shape.pir, 2000U);
+}
+
+TEST_F(CpuQueues, AFailingNexthopStopsTheSetUpBeforeAnyLimit)
+{
+    ASSERT_EQ(switch_ctc_set_cpu_port_ratelimite(500, 400), 0);
+    // The to-CPU nexthops exist since start-up: the second step fails on the first row.
+    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_cpu_queue_init(), CTC_E_ENTRY_EXIST); }),
+                HasSubstr("[switch_ctc_cpu_queue_init:N]"
+                          "ctc_nh_add_misc(switch_cpu_queue_reason[i].nexthop_id, &ctc_nh_entry) ret="));
+    EXPECT_EQ(cpu_port_shape(0).shape.port_shape.pir, 500U);
 }
 
 } // namespace

@@ -254,7 +254,8 @@ TEST_F(RuleEngine, ACpuReasonRowPastTheTableIsRefusedBeforeAnythingIsTaken)
     rule.action.flags = FP_ACTION_DROP | FP_ACTION_COPYTOCPU | FP_ACTION_COSQCPUNEW | FP_ACTION_METER;
     rule.action.cpu_cosq = 12;
     EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), -4); }),
-                HasSubstr("fp_rule->action.cpu_cosq(12)>11(11)\r\n"));
+                HasSubstr("Error: switch_ctc_create_fp_rule_internal line,N\r\nfp_rule->action.cpu_cosq(12)>11(11)\r\n"
+                          "Error: switch_ctc_create_fp_rule line,N\r\ncreate fp rule failed\r\n"));
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
@@ -428,6 +429,100 @@ TEST_F(RuleEngine, EveryFailureOfAnInstallationIsUndone)
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
+TEST_F(RuleEngine, AnEmptyPoolFailsTheRuleWithNothingTakenAndNoOtherIdFreed)
+{
+    const auto on_ports = [] {
+        fp_rule rule = port_rule({1, 2, kSlot});
+        rule.action.flags = FP_ACTION_METER;
+        rule.action.flow_meter_commit = 512;
+        return rule;
+    };
+    const auto mirrored = [] {
+        fp_rule rule = global_rule();
+        rule.qulify.bitmap |= FP_QUALIFY_IPV6;
+        rule.action.flags = FP_ACTION_MIRROR;
+        rule.action.mirror_port = 0x8000;
+        return rule;
+    };
+    const auto to_ports = [] {
+        fp_rule rule = global_rule();
+        rule.action.flags = FP_ACTION_REDIRECT_PBMP;
+        rule.action.redirect_pbmp[0] = 0x6;
+        return rule;
+    };
+    const struct {
+        switch_ctc_db_idx pool;
+        int left; ///< ids still free: one lets the first port of a bitmap rule take it
+        std::function<fp_rule()> rule;
+        const char* report;
+    } cases[] = {
+        {SWITCH_CTC_DB_IDX_ACL_ENTRYID, 1, on_ports, ""},
+        {SWITCH_CTC_DB_IDX_ACL_ENTRYID, 0, global_rule, ""},
+        {SWITCH_CTC_DB_IDX_METERID, 0, on_ports,
+         "Error: switch_ctc_create_fp_rule_internal line,N\r\nget meter_id error\r\n"},
+        {SWITCH_CTC_DB_IDX_ACL_MIRROR_SESSION, 0, mirrored,
+         "Error: switch_ctc_create_ipv6_fp_rule_internal line,N\r\nget mirror_sessionid error\r\n"},
+        {SWITCH_CTC_DB_IDX_NHID, 0, to_ports, ""},
+        {SWITCH_CTC_DB_IDX_MC_GROUPID, 0, to_ports, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint32_t> taken;
+        for (uint32_t id = 0; switch_ctc_db_index_get(c.pool, &id) == 0;) {
+            taken.push_back(id);
+        }
+        for (int i = 0; i < c.left; ++i) {
+            switch_ctc_db_index_free(c.pool, taken.back());
+            taken.pop_back();
+        }
+        const chip::Snapshot before = chip::snapshot();
+        fp_rule rule = c.rule();
+        const std::string console = console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), -1) << c.pool; });
+        EXPECT_THAT(console, HasSubstr(std::string(c.report) +
+                                       "Error: switch_ctc_create_fp_rule line,N\r\ncreate fp rule failed\r\n"));
+        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.pool << " with " << c.left << " left";
+        EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 0);
+        for (const uint32_t id : taken) {
+            switch_ctc_db_index_free(c.pool, id);
+        }
+    }
+}
+
+TEST_F(RuleEngine, TheSelfTestsCreateAndDeleteTheirRules)
+{
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(switch_ctc_acl_action_test(kMac, 1), 0);
+    ASSERT_EQ(g_switch_ctc_fp_rule_list.size(), 1);
+    const fp_rule& rule = *g_switch_ctc_fp_rule_list.begin();
+    EXPECT_THAT(port_entries(rule), ElementsAre(std::pair{1, group_of(0, 1)}, std::pair{2, group_of(0, 2)}));
+    const ctc_acl_action_t& action = chip_entry(rule.entry).action;
+    EXPECT_EQ(action.flag, 0x1000U | 0x400 | 0x800);
+    EXPECT_EQ(chip::policers.at({CTC_QOS_POLICER_TYPE_FLOW, action.micro_policer_id}).policer.cir, 512U);
+    EXPECT_EQ(chip::mirror_sessions.at({CTC_MIRROR_ACLLOG_SESSION, action.log_session_id}).dest_gport, 0x8000U);
+    EXPECT_EQ(switch_ctc_acl_action_test(kMac, 0), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+
+    // Nothing makes the uplink label group, so this rule cannot be added, and what it took goes back.
+    console_of([] { EXPECT_EQ(switch_ctc_acl_redirect_pbmp_test(kMac, 100, 1), 0); });
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(RuleEngine, AnIpv6TrafficClassNexthopRewritesDscpAndEcn)
+{
+    ASSERT_EQ(switch_ctc_create_edit_ipv6_tos_misc_nexthop(0x10105, 31500, 0xB9), 0);
+    const chip::Nexthop& nexthop = chip::nexthops.at(31500);
+    EXPECT_EQ(nexthop.kind, chip::NexthopKind::misc);
+    const auto record = nexthop.as<ctc_misc_nh_param_t>();
+    EXPECT_EQ(record.type, 3);
+    const ctc_misc_nh_over_l2edit_t& edit = record.misc_param.over_l2edit;
+    EXPECT_EQ(edit.gport, 0x0105); // 16 bits
+    EXPECT_EQ(edit.flag, 0x2100U);
+    EXPECT_EQ(edit.dscp, 46);
+    EXPECT_EQ(edit.ecn, 1);
+
+    console_of([] { EXPECT_EQ(switch_ctc_create_edit_ipv6_tos_misc_nexthop(0x0105, 31500, 0), CTC_E_ENTRY_EXIST); });
+}
+
 TEST_F(RuleEngine, AFailedRemovalKeepsTheRuleWithWhatItStillHoldsUntilARetry)
 {
     const chip::Snapshot before = chip::snapshot();
@@ -443,7 +538,9 @@ TEST_F(RuleEngine, AFailedRemovalKeepsTheRuleWithWhatItStillHoldsUntilARetry)
     EXPECT_TRUE(chip::policers.contains({CTC_QOS_POLICER_TYPE_FLOW, rule.action.meter_id}));
 
     chip::fail("ctc_qos_set_policer");
-    console_of([&] { EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), CTC_E_HW_FAIL); });
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), CTC_E_HW_FAIL); }),
+                HasSubstr("Error: switch_ctc_acl_free_source line,N\r\n"
+                          "ctc_qos_set_policer(&fp_rule->action.switch_pol_cfg)=-29000 "));
     EXPECT_FALSE(chip::acl_entries.contains(rule.entry));
     EXPECT_TRUE(pool_holds(SWITCH_CTC_DB_IDX_METERID, rule.action.meter_id));
 
@@ -709,7 +806,7 @@ TEST_F(RuleEngine, TheHostSetsTheChipPriorityOfAnInstalledRule)
     EXPECT_EQ(chip::acl_entries.at(rule.entry).priority, 7U);
 
     EXPECT_EQ(console_of([&] { EXPECT_EQ(hw_dirver_set_entry_prio(0, rule.entry + 1, 7), -7); }),
-              "Error: switch_ctc_set_entry_prio line,N\r\nentry not found\r\n"
+              "Error: switch_ctc_set_entry_prio line,N\r\nentry not found\r"
               "Error: hw_dirver_set_entry_prio line,N\r\nrv=-7 Entry not found\r\n");
     EXPECT_EQ(hw_dirver_set_entry_prio(2, rule.entry, 7), -4);
 }

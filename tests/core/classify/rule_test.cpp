@@ -89,6 +89,27 @@ TEST(FpRule, IdentityCountsWhatTheRuleMatchesAndDoesButNotItsBookkeeping)
     }
 }
 
+TEST(FpRule, AUserFieldCountsItsBytesUpToItsLengthOrTheFieldsEnd)
+{
+    fp_rule installed = stream_rule();
+    installed.qulify.bitmap |= FP_QUALIFY_UDF;
+    installed.qulify.udf_len = 2;
+    installed.qulify.udf[1] = 0xAA;
+    fp_rule searched = installed;
+    searched.qulify.udf[2] = 0xBB; // past the length
+    EXPECT_EQ(switch_compare_fp_rule(&searched, &installed, kCompareIdentity), kFpRuleEqual);
+    searched.qulify.udf[1] = 0xAB;
+    EXPECT_EQ(switch_compare_fp_rule(&searched, &installed, kCompareIdentity), kFpRuleDiffers);
+
+    // A length past the 64 bytes compares all of them, and the rule stays equal to itself.
+    installed.qulify.udf_len = 100;
+    installed.qulify.udf[kUdfBytes - 1] = 1;
+    searched = installed;
+    EXPECT_EQ(switch_compare_fp_rule(&searched, &installed, kCompareIdentity), kFpRuleEqual);
+    searched.qulify.udf[kUdfBytes - 1] = 2;
+    EXPECT_EQ(switch_compare_fp_rule(&searched, &installed, kCompareIdentity), kFpRuleDiffers);
+}
+
 TEST(FpRule, ASearchByEntryComparesTheEntryAlone)
 {
     const fp_rule installed = [] {

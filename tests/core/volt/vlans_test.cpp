@@ -5,6 +5,7 @@
 #include "chip/port.h"
 #include "chip/vlan.h"
 #include "core/model/log_port_table.h"
+#include "core/model/port_class.h"
 #include "core/model/port_translation.h"
 #include "core/volt/membership.h"
 #include "support/card.h"
@@ -64,6 +65,26 @@ TEST_F(Vlans, JoiningTheUntaggedVlanAgainTaggedReturnsThePortToVlan4088)
     EXPECT_EQ(switch_volt_port_vlan_tag_flag_get(kUplink, kVid), 1);
     EXPECT_TRUE(member(VLAN_4088, uplink_gport));
     EXPECT_EQ(switch_volt_is_port_in_vlan(0, VLAN_4088, kUplink), 1);
+}
+
+TEST_F(Vlans, APortOfTheOtherMainCardIsRecordedInTheVoltModelAlone)
+{
+    constexpr int32_t kRemote = 12; // the other main card's first uplink
+    ASSERT_EQ(switch_log_port_is_remote(kRemote), 1);
+    const chip::Snapshot before = chip::snapshot();
+    ASSERT_EQ(hw_driver_add_port_vlan(0, kRemote, 0, kVid, 0), 0);
+    EXPECT_EQ(switch_log_port_tab_untagged_vid_get(kRemote), kVid);
+    EXPECT_EQ(switch_volt_port_vlan_tag_flag_get(kRemote, kVid), 0);
+    EXPECT_NE(switch_volt_is_port_in_vlan(0, VLAN_4088, kRemote), 1);
+
+    // Joined again tagged, it is untagged in VLAN 4088 again, as a local port would be.
+    ASSERT_EQ(hw_driver_add_port_vlan(0, kRemote, 0, kVid, 1), 0);
+    EXPECT_EQ(switch_log_port_tab_untagged_vid_get(kRemote), 0U);
+    EXPECT_EQ(switch_volt_port_vlan_tag_flag_get(kRemote, kVid), 1);
+    EXPECT_EQ(switch_volt_is_port_in_vlan(0, VLAN_4088, kRemote), 1);
+    for (const std::string& table : chip::changed_since(before)) {
+        EXPECT_EQ(table.find("VLAN"), std::string::npos) << table; // no chip VLAN was touched
+    }
 }
 
 TEST_F(Vlans, ASlotPortJoinsThroughTheVoltModelAlone)

@@ -1,3 +1,4 @@
+#include "chip/chip_settings.h"
 #include "chip/gate.h"
 #include "features/port/max_frame.h"
 #include "features/stats/port_stats_show.h"
@@ -73,6 +74,22 @@ TEST_F(PortCommands, TheMacCountersAreClearedAfterTheirListingOnlyWhenAsked)
     chip::start_journal();
     EXPECT_THAT(command("show stats-mac port-id 18 clear"), testing::StartsWith("\r\n" + listing + "\r\n"));
     EXPECT_THAT(chip::journal(), Contains("ctc_stats_clear_mac_stats"));
+}
+
+TEST_F(PortCommands, TheTemperatureCommandIsNotInstalledAndPrintsTheReadingOrMinusOne)
+{
+    for (const host::InstalledCommand& installed : host::installed_commands) {
+        EXPECT_NE(installed.record, &cl_test_get_chip_temperature_cmd);
+    }
+    chip::sensors.set(CTC_CHIP_SENSOR_TEMP, 41U | 1U << 31);
+    host::Terminal terminal;
+    EXPECT_EQ(host::call_handler(cl_test_get_chip_temperature_cmd, terminal, {}), 0);
+    EXPECT_EQ(terminal.text, "get chip temperature is 41 \r\n");
+
+    chip::fail("ctc_get_chip_sensor");
+    host::Terminal refused;
+    EXPECT_EQ(host::call_handler(cl_test_get_chip_temperature_cmd, refused, {}), 0);
+    EXPECT_EQ(refused.text, "get chip temperature is -1 \r\n");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "base/debug.h"
 #include "core/model/port_conversion.h"
 #include "core/volt/used_fids.h"
+#include "features/fdb/entries.h"
 #include "host/chassis.h"
 #include "support/card.h"
 #include "support/fdb.h"
@@ -115,6 +116,10 @@ TEST_F(Entries, BadArgumentsChangeNothing)
     EXPECT_EQ(hw_driver_delete_mac(0, 9, kMac.data(), kVlan, 0, 0), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_delete_mac(0, 0, nullptr, kVlan, 0, 0), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_delete_mac(0, 0, kMac.data(), 101, 0, 0), SWITCH_E_NOT_FOUND);
+    uint32_t gport = 0;
+    EXPECT_EQ(switch_ctc_is_fdb_entry_exist_by_mac_fid(0, nullptr, fid), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_ctc_get_fdb_entry_by_mac_fid(0, nullptr, fid, &gport), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_ctc_get_fdb_entry_by_mac_fid(0, kMac.data(), fid, nullptr), SWITCH_E_PARAM);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
@@ -130,9 +135,18 @@ TEST_F(Entries, AVxlanAddressTakesTheFidOfItsVniAndNeverBindsOne)
 {
     constexpr uint32_t kVni = 70000;
     const chip::Snapshot before = chip::snapshot();
-    EXPECT_EQ(hw_driver_add_mac(0, 0, kMac.data(), 0, 0, 5, SWITCH_PORT_TYPE_TRUNK, 0, kVni, SWITCH_MAC_TYPE_VXLAN, 0),
-              SWITCH_E_NOT_FOUND);
-    EXPECT_EQ(hw_driver_delete_mac(0, 0, kMac.data(), 0, kVni, SWITCH_MAC_TYPE_VXLAN), SWITCH_E_NOT_FOUND);
+    g_switch_debug_flags |= debug_mask(Report::warning);
+    EXPECT_THAT(console_of([] {
+                    EXPECT_EQ(hw_driver_add_mac(0, 0, kMac.data(), 0, 0, 5, SWITCH_PORT_TYPE_TRUNK, 0, kVni,
+                                                SWITCH_MAC_TYPE_VXLAN, 0),
+                              SWITCH_E_NOT_FOUND);
+                }),
+                HasSubstr("fid of volt 0 vni 70000 not found, rv -7\n\r"));
+    EXPECT_THAT(console_of([] {
+                    EXPECT_EQ(hw_driver_delete_mac(0, 0, kMac.data(), 0, kVni, SWITCH_MAC_TYPE_VXLAN),
+                              SWITCH_E_NOT_FOUND);
+                }),
+                HasSubstr("fid of volt 0 vni 70000 not found rv -7\n\r"));
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 
     ASSERT_EQ(hw_driver_set_fid(0, SWITCH_FID_TYPE_VXLAN, 0, 0, kVni, 3000), 0);
@@ -149,8 +163,11 @@ TEST_F(Entries, TheStandbyCardAddsOnlyToSynchronisedFids)
 {
     host::is_master = false;
     g_switch_debug_flags |= debug_mask(Report::warning);
-    const std::string text = console_of([&] { EXPECT_EQ(add(0, kVlan, 0, 3, 1), SWITCH_E_NOT_FOUND); });
-    EXPECT_THAT(text, HasSubstr("fid of volt 0 vni 0 not sync, rv 0\n\r"));
+    const std::string text = console_of([&] {
+        EXPECT_EQ(hw_driver_add_mac(0, 0, kMac.data(), kVlan, 0, 3, 1, 0, 44, SWITCH_MAC_TYPE_VLAN, 0),
+                  SWITCH_E_NOT_FOUND);
+    });
+    EXPECT_THAT(text, HasSubstr("fid of volt 0 vni 44 not sync, rv 0\n\r")); // the host's VNI, even for a VLAN
     EXPECT_EQ(fdb_entry(kMac, fid), nullptr);
 
     ASSERT_EQ(switch_fid_tab_sync_flag_set(fid, 1), 0);

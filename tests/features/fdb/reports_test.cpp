@@ -2,11 +2,13 @@
 #include "chip/fdb.h"
 #include "core/model/volt_lock.h"
 #include "core/volt/used_fids.h"
+#include "features/fdb/l2_handlers.h"
 #include "support/card.h"
 #include "support/fdb.h"
 
 #include <ctc/event.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -200,6 +202,24 @@ TEST_F(L2Reports, EachAgedMacIsAWalkOfItsOwn)
     aging.fifo_idx_num = 0;
     raise(aging);
     EXPECT_TRUE(walks.empty());
+}
+
+TEST_F(L2Reports, TheDiagnosticHandlerPrintsTheFirstRecord)
+{
+    EXPECT_EQ(switch_register_l2_handler_test(3, 1), 0);
+    ctc_learning_cache_t event{.entry_num = 2, .sync_mode = 1};
+    event.learning_entry[0] = learned(0x5A, fid, uplink_gport);
+    event.learning_entry[1] = learned(0x5B, fid, uplink_gport);
+    char expected[160];
+    std::snprintf(expected, sizeof expected,
+                  "l2_handler_test: log_port %d l2_status 1 tgid 0 mac_flag 0 vid %u modid 0 phyport 0x%x volt 0\n\r"
+                  "mac 00112233445a\n\r",
+                  kUplink, kVlan, uplink_gport & ~0x7F00U);
+    EXPECT_EQ(console_of([&] { raise(event); }), expected);
+
+    EXPECT_EQ(switch_register_l2_handler_test(3, 0), 0);
+    EXPECT_EQ(console_of([&] { raise(event); }), "");
+    EXPECT_EQ(switch_l2_handler_test(0, nullptr, 1), SWITCH_E_PARAM);
 }
 
 } // namespace

@@ -126,7 +126,8 @@ TEST_F(Snapshot, AFailedPageKeepsWhatWasReadAndWritesNoCount)
 
     chip::fail("mem_mgr_malloc");
     EXPECT_EQ(hw_driver_begin_get_fdb_entry(0, &count), SWITCH_E_MEMORY);
-    EXPECT_EQ(hw_driver_get_fdb_entry(0, 0, &entry), SWITCH_E_PARAM);
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_get_fdb_entry_by_index(0, 0, &entry), SWITCH_E_PARAM); }),
+                HasSubstr("g_switch_ctc_fdb_entry(0)==NULL(0)")); // no page, no snapshot
 }
 
 TEST_F(Snapshot, CountsCoverTheWholeTableOrOneGport)

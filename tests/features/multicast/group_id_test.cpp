@@ -79,6 +79,9 @@ TEST_F(GroupIds, AMoveReplaysTheLocalMembersAndFreesTheOldId)
 TEST_F(GroupIds, TheHolderOfTheIdMovesToAFreshOne)
 {
     ASSERT_EQ(assign(12000, kOther), 0);
+    const std::array<uint8_t, 6> unicast{0x00, 0x00, 0x5e, 0x0a, 0x0b, 0x0c};
+    EXPECT_EQ(assign(12000, unicast), SWITCH_E_INTERNAL);
+    EXPECT_EQ(in_chip(kOther).group_id, 12000); // a unicast MAC displaces no holder
     ASSERT_GT(join(kOther, uplink_gport), 0);
     const int group_id = join(kGroup, kPeerGport);
     ASSERT_GT(group_id, 0);

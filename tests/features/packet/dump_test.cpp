@@ -34,4 +34,14 @@ TEST(PacketDump, ReadsNoMoreThanTheFirstBufferHolds)
     EXPECT_THAT(dump, HasSubstr("Packet Info(Length : 10):\n"));
 }
 
+TEST(PacketDump, TheBareDumpPrintsOnlyTheBytesSixteenToALine)
+{
+    std::vector<uint8_t> bytes(17);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<uint8_t>(i);
+    }
+    EXPECT_EQ(console_of([&] { dal_dump_pkt(bytes.data(), 17); }),
+              "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F \r10 \r");
+}
+
 } // namespace

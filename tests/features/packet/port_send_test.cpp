@@ -1,3 +1,4 @@
+#include "base/gport.h"
 #include "chip/gate.h"
 #include "chip/packet.h"
 #include "core/volt/membership.h"
@@ -176,6 +177,33 @@ TEST_F(PortSend, AVlanSendServesEachLogicalPortOnce)
     EXPECT_TRUE(chip::sent_packets.empty());
     EXPECT_EQ(hw_driver_send_pkt_to_vlan(2, 0, kVid, 0, frame_.data(), 100), -4);
     EXPECT_EQ(hw_driver_send_pkt_to_vlan(0, 6, kVid, 0, frame_.data(), 100), -7) << "port 6 has no work mode";
+}
+
+// The other main card reads its own chip's members and names its own chip's gports: with chip 0's numbers its
+// uplink's local ports would name the first card's uplinks.
+TEST(VlanSendOnChip2, ReachesTheMembersOfThisCardsChip)
+{
+    constexpr int32_t kOwnUplink = 12; // on chip 2; ports 8 to 11 are the first card's
+    boot({.device_type = 17, .chip = 2});
+    give_work_mode(kOwnUplink, 1);
+    ASSERT_EQ(hw_driver_volt_obj_add(0, kOwnUplink), 0);
+    ASSERT_EQ(switch_volt_port_vlan_set(kOwnUplink, kVid), 0);
+    uint32_t gports[12] = {};
+    uint32_t count = 0;
+    ASSERT_EQ(hw_driver_get_port_physical_list(0, kOwnUplink, gports, &count), 0);
+    ASSERT_GT(count, 0U);
+    for (uint32_t i = 0; i < count; ++i) {
+        ASSERT_EQ(chip_of(gports[i]), 2U);
+        ASSERT_EQ(ctc_vlan_add_port(static_cast<uint16_t>(kVid), gports[i]), 0);
+    }
+    chip::sent_packets.clear();
+    const std::vector<uint8_t> frame = ethernet_frame(100, kVid);
+    EXPECT_EQ(hw_driver_send_pkt_to_vlan(0, 0, kVid, 0, frame.data(), 100), 0);
+    std::vector<uint32_t> sent;
+    for (const chip::SentPacket& packet : chip::sent_packets) {
+        sent.push_back(packet.tx_info.dest_gport);
+    }
+    EXPECT_EQ(sent, std::vector<uint32_t>(gports, gports + count)) << "one copy on each of the uplink's gports";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "base/lock.h"
+#include "features/packet/cpu_path.h"
 #include "features/packet/receive.h"
 #include "host/mutexes.h"
 #include "support/card.h"
@@ -33,7 +34,7 @@ TEST_F(ReceiveHandlers, RunByPriorityAndKeepTheirFirstPlace)
     EXPECT_EQ(hw_driver_register_rx_handler(0, handler<'c', SWITCH_HANDLED>, 5), 0);
     EXPECT_EQ(hw_driver_register_rx_handler(0, handler<'d'>, 1), 0);
     EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_register_rx_handler(0, handler<'a'>, 200), 0); }),
-              "Error: switch_ctc_register_rx_handler line,N\r\nthe handler already exists\n");
+              "Error: switch_ctc_register_rx_handler line,N\r\nthe handler already exists");
     EXPECT_EQ(walk(), "bac");
 
     // Start-up creates the lock and the list again at a later step; that must lose nothing.
@@ -60,6 +61,24 @@ TEST_F(ReceiveHandlers, RefuseABadUnitOrNoHandler)
     EXPECT_EQ(walk(), "");
 }
 
+// The transmit list, which no path walks, keeps the same rules under its own lock, from its zero-filled start.
+TEST_F(ReceiveHandlers, TransmitHandlersAreListedByTheSameRules)
+{
+    EXPECT_EQ(switch_ctc_register_tx_handler(0, handler<'a'>, 1), 0);
+    EXPECT_EQ(switch_ctc_register_tx_handler(0, handler<'b'>, 7), 0);
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_ctc_register_tx_handler(1, handler<'b'>, 9), 0); }),
+              "Error: switch_ctc_register_tx_handler line,N\r\nthe handler already exists");
+    EXPECT_EQ(switch_ctc_register_tx_handler(2, handler<'c'>, 0), -4);
+    EXPECT_EQ(switch_ctc_register_tx_handler(0, nullptr, 0), -4);
+    EXPECT_EQ(locks_held(), 0);
+
+    std::string calls;
+    s_calls = &calls;
+    g_tx_handler_list.notify(0U, 0U, nullptr, nullptr, 0, 0, 0, 0, 0);
+    EXPECT_EQ(calls, "ba");
+    EXPECT_EQ(walk(), "") << "the receive list is another";
+}
+
 TEST_F(ReceiveHandlers, RegisterWithoutTheDriverLock)
 {
     const unsigned driver_lock_takes = host::mutex_takes(g_sdk_lock.handle());
@@ -72,7 +91,7 @@ TEST(ReceiveLock, ThatTheHostRefusesIsReportedAndStartUpGoesOn)
 {
     host::fail_mutex_creation(2); // the driver lock comes first
     EXPECT_THAT(console_of([] { boot(); }),
-                HasSubstr("Error: switch_ctc_rx_init line,N\r\nError: s_rx_mutex=osal_semMCreate() failed!\r\n"));
+                HasSubstr("Error: switch_ctc_rx_init line,N\r\nError: s_rx_mutex=osal_semMCreate() failed!\r"));
 
     EXPECT_EQ(switch_ctc_rx_init(), 0);
     EXPECT_EQ(hw_driver_register_rx_handler(0, handler<'a'>, 0), 0);

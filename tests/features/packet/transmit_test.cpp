@@ -61,6 +61,20 @@ TEST_F(Transmit, BoundsTheLengthByThePathAndByTheBuffersRoom)
     EXPECT_EQ(locks_held(), 0);
 }
 
+TEST_F(Transmit, TheLockCanBeTakenByHandAroundSeveralFrames)
+{
+    EXPECT_EQ(switch_mutex_tx_lock(), 0);
+    EXPECT_EQ(locks_held(), 1);
+    const std::vector<uint8_t> frame = ethernet_frame(64);
+    TxFrame one{.data = frame.data(), .length = 64, .tagged = true, .subject = 18, .info = {}};
+    one.info.dest_gport = kGport;
+    EXPECT_EQ(transmit_locked(kPortTxPath, one), 0);
+    EXPECT_EQ(transmit_locked(kPortTxPath, one), 0);
+    EXPECT_EQ(switch_mutex_tx_unlock(), 0);
+    EXPECT_EQ(locks_held(), 0);
+    EXPECT_EQ(chip::sent_packets.size(), 2U);
+}
+
 TEST_F(Transmit, TheChipsRefusalIsPrintedAndPassedOn)
 {
     chip::fail("ctc_packet_tx", CTC_E_INVALID_PARAM);

@@ -64,7 +64,7 @@ TEST_F(LinkPolling, HandlersHearEachChangeByDescendingPriority)
     EXPECT_EQ(hw_driver_register_link_handler(0, handler<'b'>, 0x109), 0); // only the low eight bits count
     EXPECT_EQ(hw_driver_register_link_handler(0, handler<'c'>, 5), 0);
     EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_register_link_handler(0, handler<'a'>, 7), -8); }),
-              "Error: switch_ctc_register_link_handler line,N\r\nthe handler already exists\n"
+              "Error: switch_ctc_register_link_handler line,N\r\nthe handler already exists"
               "Error: hw_driver_register_link_handler line,N\r\nrv=-8 Entry exists\r\n");
     const unsigned takes = host::mutex_takes();
     EXPECT_EQ(hw_driver_register_link_handler(1, handler<'d'>, 9), 0);

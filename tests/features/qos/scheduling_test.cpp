@@ -2,6 +2,7 @@
 #include "chip/qos.h"
 #include "core/model/port_conversion.h"
 #include "features/qos/queue_maps.h"
+#include "features/qos/scheduling.h"
 #include "support/ported_card.h"
 
 #include <ctc/error.h>
@@ -62,7 +63,8 @@ TEST_F(Scheduling, AFailingQueueIsReportedAndTheOthersAreStillSet)
     g_switch_debug_flags |= debug_mask(Report::error);
     chip::fail("ctc_qos_set_sched", CTC_E_HW_FAIL, 16); // the last queue's weight on the first gport
     EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_set_cosq_sched(0, 0, weights), 0); }),
-                HasSubstr("CFG_EXCEED_WEIGHT ctc_qos_set_sched error!  rv=-29000 \r\n"));
+                HasSubstr("Error: switch_ctc_set_cosq_sched line,N\r\n"
+                          "CFG_EXCEED_WEIGHT ctc_qos_set_sched error!  rv=-29000 \r\n"));
     EXPECT_EQ(sched_of(35, 7, CTC_QOS_SCHED_CFG_EXCEED_WEIGHT), -1);
     EXPECT_EQ(sched_of(34, 7, CTC_QOS_SCHED_CFG_EXCEED_WEIGHT), 5);
 }
@@ -94,6 +96,21 @@ TEST_F(Scheduling, TheRateTestSendsGreenToQueue63AndMakesEveryChipPortStrict)
     const auto& back = chip::queue_configs.at({CTC_QOS_QUEUE_CFG_PRI_MAP, 40U << 8 | CTC_QOS_COLOR_GREEN});
     EXPECT_EQ(back.value.pri_map.queue_select, 40);
     EXPECT_EQ(g_cos_color_queue_tab[5].green_queue, 5);
+}
+
+TEST_F(Scheduling, OnEveryChipPortAWeightCountsInBothClassesWhateverTheVolt)
+{
+    const uint32_t weights[8] = {0, 0, 0, 0, 0, 0, 3, 5};
+    ASSERT_EQ(switch_ctc_set_cosq_sched_for_all_ports(4, 0, weights), 0);
+    const uint32_t gport = g_switch_gport_id[8]; // the first front chip port, of chip 0
+    EXPECT_EQ(sched_of(gport, 5, CTC_QOS_SCHED_CFG_CONFIRM_CLASS), 5);
+    EXPECT_EQ(sched_of(gport, 5, CTC_QOS_SCHED_CFG_EXCEED_CLASS), 5);
+    for (const uint8_t queue : {uint8_t{6}, uint8_t{7}}) {
+        EXPECT_EQ(sched_of(gport, queue, CTC_QOS_SCHED_CFG_CONFIRM_CLASS), 0) << int{queue};
+        EXPECT_EQ(sched_of(gport, queue, CTC_QOS_SCHED_CFG_EXCEED_CLASS), 0) << int{queue};
+        EXPECT_EQ(sched_of(gport, queue, CTC_QOS_SCHED_CFG_CONFIRM_WEIGHT), weights[queue]) << int{queue};
+        EXPECT_EQ(sched_of(gport, queue, CTC_QOS_SCHED_CFG_EXCEED_WEIGHT), weights[queue]) << int{queue};
+    }
 }
 
 } // namespace

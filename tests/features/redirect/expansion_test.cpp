@@ -1,8 +1,11 @@
 #include "base/debug.h"
 #include "base/gport.h"
 #include "base/lock.h"
+#include "chip/linkagg.h"
 #include "chip/loopback.h"
+#include "chip/mac.h"
 #include "chip/nexthop.h"
+#include "chip/port.h"
 #include "core/model/card_types.h"
 #include "core/model/log_port_table.h"
 #include "core/model/port_translation.h"
@@ -13,7 +16,11 @@
 
 #include <ctc/error.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,7 +74,7 @@ protected:
         const chip::Lock lock;
         std::map<uint32_t, uint32_t> wired;
         for (const auto& [source, nexthop] : chip::cross_connects) {
-            wired[source] = nexthop & ~chip::l2uc_nexthop(0);
+            wired[source] = chip::l2uc_gport(nexthop);
         }
         return wired;
     }
@@ -94,6 +101,68 @@ TEST_F(Expansion, ARoleIsChangedOnlyThroughNone)
     EXPECT_EQ(set_role(kSlot, 4), SWITCH_E_PARAM);
     EXPECT_EQ(set_role(0, SWITCH_EXPANSION_UPLINK), SWITCH_E_PARAM);
     EXPECT_EQ(port_expansion_table[kTwoLaneSlot], SWITCH_EXPANSION_NONE);
+}
+
+/// What a chip port's extender does: its VLAN base and first internal port, or nothing while it is off.
+std::optional<std::pair<uint16_t, uint16_t>> extender_of(uint32_t gport)
+{
+    const chip::Lock lock;
+    const auto& extender = chip::ports.at(gport).extender;
+    if (!extender.has_value()) {
+        return std::nullopt;
+    }
+    return std::pair{extender->vlan_base, extender->port_base};
+}
+
+bool in_a_channel(uint32_t gport)
+{
+    const chip::Lock lock;
+    for (const auto& [tid, members] : chip::channel_groups) {
+        if (std::ranges::find(members, gport) != members.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(Expansion, ACardPortLeavesItsChannelsAndExtendersToTheChainAndGetsThemBack)
+{
+    constexpr int32_t kCard = 4; // readied in full, channels and extenders included
+    {
+        const Guard lock(g_sdk_lock);
+        ASSERT_EQ(switch_ctc_prepare_expansion_card_port(kCard), 0);
+    }
+    const PortGports a = gports_of(kCard);
+    ASSERT_EQ(a.size(), 4U);
+    std::vector<std::optional<std::pair<uint16_t, uint16_t>>> extenders;
+    for (const uint32_t gport : a) {
+        ASSERT_TRUE(in_a_channel(gport));
+        extenders.push_back(extender_of(gport));
+        ASSERT_TRUE(extenders.back().has_value());
+    }
+    ASSERT_NE(extenders[0]->second, extenders[3]->second); // the channels tell apart
+
+    ASSERT_EQ(set_role(kCard, SWITCH_EXPANSION_CARD), 0);
+    for (uint32_t i = 0; i < a.size(); ++i) {
+        EXPECT_FALSE(in_a_channel(a[i])) << i;
+        EXPECT_EQ(chip::macs.at(a[i]).learning, i == 0) << i; // on chip 0 the first chip port learns again
+        for (const auto& lookup : chip::ports.at(a[i]).scl) {
+            ASSERT_TRUE(lookup.has_value());
+            EXPECT_EQ(lookup->hash_type + lookup->tcam_type + lookup->class_id_en, 0) << i;
+        }
+    }
+    // The first chip port alone carries the extender again: the last chip port's VLANs, the first channel's ports.
+    EXPECT_EQ(extender_of(a[0]), std::pair(extenders[3]->first, extenders[0]->second));
+    for (uint32_t i = 1; i < a.size(); ++i) {
+        EXPECT_FALSE(extender_of(a[i]).has_value()) << i;
+    }
+
+    ASSERT_EQ(set_role(kCard, SWITCH_EXPANSION_NONE), 0);
+    for (uint32_t i = 0; i < a.size(); ++i) {
+        EXPECT_TRUE(in_a_channel(a[i])) << i;
+        EXPECT_EQ(extender_of(a[i]), extenders[i]) << i;
+    }
+    EXPECT_TRUE(chip::macs.at(a[0]).learning);
 }
 
 TEST_F(Expansion, TheChainRunsThroughEveryCardAndDisablingUndoesIt)

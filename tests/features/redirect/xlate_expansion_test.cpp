@@ -2,6 +2,7 @@
 #include "base/lock.h"
 #include "chip/loopback.h"
 #include "chip/nexthop.h"
+#include "chip/port.h"
 #include "chip/scl.h"
 #include "core/model/port_translation.h"
 #include "features/redirect/expansion.h"
@@ -13,6 +14,7 @@
 #include <ctc/error.h>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -82,6 +84,26 @@ TEST_F(XlateExpansion, RedirectsOfBothDirectionsCoexistAndAreReleased)
     EXPECT_NE(upstream, 0U);
     EXPECT_NE(port_vlan_xlate_expansion_downstream_scl_entry_table[kCard], 0U);
     EXPECT_EQ(chip::scl_entries.size(), entries_before + 2);
+
+    // Frames from the line card go to the card's PON-side chip port, from the uplink to its uplink side; each
+    // source is known to its entry's group by its class, port + 200.
+    PortGports card;
+    ASSERT_EQ(switch_port_gports(kCard, &card), 0);
+    const auto redirect_of = [](const uint32_t* entries, const uint32_t* groups) {
+        const chip::Lock lock;
+        return std::pair(chip::scl_entries.at(entries[kCard]).entry.action.nh_id,
+                         chip::scl_groups.at(groups[kCard]).un.class_id);
+    };
+    EXPECT_EQ(redirect_of(port_vlan_xlate_expansion_upstream_scl_entry_table,
+                          port_vlan_xlate_expansion_upstream_scl_group_table),
+              std::pair(chip::l2uc_nexthop(card[1]), uint16_t{kSlot + 200}));
+    EXPECT_EQ(redirect_of(port_vlan_xlate_expansion_downstream_scl_entry_table,
+                          port_vlan_xlate_expansion_downstream_scl_group_table),
+              std::pair(chip::l2uc_nexthop(card[2]), uint16_t{kUplink + 200}));
+    const auto& lookup = chip::ports.at(uplink_gport).scl[0];
+    ASSERT_TRUE(lookup.has_value());
+    EXPECT_EQ(lookup->class_id, kUplink + 200);
+    EXPECT_EQ(lookup->hash_type * 10 + lookup->tcam_type, 22);
 
     ASSERT_EQ(redirect(kSlot, kCard), 0); // replaces the upstream entry
     EXPECT_EQ(chip::scl_entries.size(), entries_before + 2);

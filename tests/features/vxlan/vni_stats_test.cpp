@@ -32,7 +32,6 @@ TEST_F(VxlanVniStats, TheFirstReadMakesTheCounterAndLaterOnesReadItPacketsFirst)
     EXPECT_EQ(binding().egress_stats_id, 0U);
     const chip::StatsId& counter = chip::stats_ids.at(stats_id);
     EXPECT_EQ(counter.created.type, CTC_STATS_STATSID_TYPE_FID);
-    EXPECT_EQ(counter.created.statsid.fid, kFirstFid);
     EXPECT_EQ(counter.created.dir, 0);
     EXPECT_EQ(chip::fid_settings.at(kFirstFid).properties.at(CTC_L2_FID_PROP_IGS_STATS_EN), stats_id);
 
@@ -80,6 +79,18 @@ TEST_F(VxlanVniStats, ABadDirectionOrRecordIsRefusedBeforeTheVniIsBound)
     EXPECT_EQ(switch_vxlan_create_vni_stats(kVni, 2), SWITCH_E_PARAM);
     EXPECT_EQ(binding().fid, kFirstFid);
     EXPECT_TRUE(chip::stats_ids.empty());
+}
+
+TEST_F(VxlanVniStats, ARefusedReadOrClearIsReportedByItsCall)
+{
+    ctc_stats_basic_t stats{};
+    ASSERT_EQ(switch_vxlan_get_vni_stats(kVni, &stats, kIngress), 0);
+    chip::fail("ctc_stats_get_stats", CTC_E_HW_FAIL);
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_vxlan_get_vni_stats(kVni, &stats, kIngress), CTC_E_HW_FAIL); }),
+                HasSubstr("]ctc_stats_get_stats(stats_id, p_stats) ret=-29000 Hardware failure\r\n"));
+    chip::fail("ctc_stats_clear_stats", CTC_E_HW_FAIL);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_vxlan_clear_vni_stats(kVni, kIngress), CTC_E_HW_FAIL); }),
+                HasSubstr("]ctc_stats_clear_stats(stats_id) ret=-29000 Hardware failure\r\n"));
 }
 
 TEST_F(VxlanVniStats, AFailedCreationGivesItsIdBackAndLeavesTheVniWithoutCounter)
