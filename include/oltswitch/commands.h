@@ -160,6 +160,37 @@ extern cl_cmd_record cl_switch_log_port_show_cmd;
 extern cl_cmd_record cl_switch_log_port_volt_share_show_cmd;
 extern cl_cmd_record cl_switch_s_c_entry_show_cmd;
 
+/* The VXLAN overlay, and the MAC add and delete with their VXLAN fields */
+extern cl_cmd_record cl_switch_config_vxlan_cmd;
+extern cl_cmd_record cl_add_vxlan_tunnel_mapping_cmd;
+extern cl_cmd_record cl_delete_vxlan_tunnel_mapping_cmd;
+extern cl_cmd_record cl_add_vxlan_vni_cmd;
+extern cl_cmd_record cl_delete_vxlan_vni_cmd;
+extern cl_cmd_record cl_switch_add_vxlan_nni_static_mac_cmd;
+extern cl_cmd_record cl_switch_delete_vxlan_nni_static_mac_cmd;
+extern cl_cmd_record cl_switch_add_vxlan_arp_rule_cmd;
+extern cl_cmd_record cl_switch_delete_vxlan_arp_rule_cmd;
+extern cl_cmd_record cl_switch_show_vxlan_intf_cmd;
+extern cl_cmd_record cl_switch_show_vxlan_state_cmd;
+extern cl_cmd_record cl_switch_set_vxlan_vtep_mac_cmd;
+extern cl_cmd_record cl_switch_set_vxlan_use_logport_cmd;
+extern cl_cmd_record cl_switch_set_vxlan_nni_scl_type_cmd;
+extern cl_cmd_record cl_switch_add_vxlan_nni_bum_cmd;
+extern cl_cmd_record cl_switch_delete_vxlan_nni_bum_cmd;
+extern cl_cmd_record cl_switch_add_vxlan_nni_intf_cmd;
+extern cl_cmd_record cl_switch_delete_vxlan_nni_intf_cmd;
+extern cl_cmd_record cl_switch_add_vxlan_uni_scl_cmd;
+extern cl_cmd_record cl_delete_vxlan_intf_cmd;
+extern cl_cmd_record cl_set_vxlan_storm_ctrl_cmd;
+extern cl_cmd_record cl_switch_show_vxlan_vni_stats_cmd;
+extern cl_cmd_record cl_switch_clear_vxlan_vni_stats_cmd;
+extern cl_cmd_record cl_set_vxlan_pon_onu_map_cmd;
+extern cl_cmd_record cl_set_vxlan_show_wqt_cmd;
+extern cl_cmd_record cl_vxlan_slot_port_specify_cmd;
+extern cl_cmd_record cl_vxlan_nni_use_ipuc_cmd;
+extern cl_cmd_record cl_switch_add_mac_cmd;
+extern cl_cmd_record cl_switch_del_mac_cmd;
+
 /* Link scan, load balance, colour, VLAN 0, PON-tag mirror, anti-attack, expansion, MAC-depth test and lookups */
 extern cl_cmd_record cl_test_mac_depth_cmd;
 extern cl_cmd_record cl_test_no_mac_depth_cmd;
@@ -239,5 +270,7 @@ extern cl_cmd_record cl_disable_port_mirror_cmd;
 extern cl_cmd_record cl_disable_mirror_cmd;
 extern cl_cmd_record cl_show_mirror_cmd;
 extern cl_cmd_record cl_test_get_chip_temperature_cmd;
+extern cl_cmd_record cl_switch_set_vxlan_use_logic_port_cmd;
+extern cl_cmd_record cl_skip_ipuc_cmd;
 
 OLTSWITCH_END_DECLS

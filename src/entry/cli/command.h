@@ -68,12 +68,22 @@ inline void print_failed(Terminal* vty, int status)
     print_to(vty, "Failed! rv=%d\r\n", status);
 }
 
-/// Ends a command whose MAC word is none: it calls nothing.
-inline int refuse_mac(Terminal* vty)
+/// Ends a command whose MAC word is none: it calls nothing. `name` is the word's, as the help gives it.
+inline int refuse_mac(Terminal* vty, const char* name = "mac")
 {
-    print_to(vty, "invalid mac address");
+    print_to(vty, "invalid %s address", name);
     print_to(vty, "\r\n\r\n");
     return kDone;
+}
+
+/// The MAC word at `index`; nothing, with refuse_mac's line for `name` printed, when it is none.
+inline std::optional<Mac> mac_or_refuse(Terminal* vty, const Words& words, int index, const char* name = "mac")
+{
+    std::optional<Mac> mac = words.mac(index);
+    if (!mac) {
+        refuse_mac(vty, name);
+    }
+    return mac;
 }
 
 /// As refuse_mac, in the words of the commands that build a rule or an interface.
@@ -99,6 +109,16 @@ inline int print_result(Terminal* vty, int status)
     } else {
         print_to(vty, "return OK!\r\n");
     }
+    return kDone;
+}
+
+/// Ends a command that prints `success` for 0, else the failure of `name` as report_failure does.
+inline int report_result(Terminal* vty, const char* name, int status, const char* success = "return OK!\r\n")
+{
+    if (status != SWITCH_E_NONE) {
+        return report_failure(vty, name, status);
+    }
+    print_to(vty, "%s", success);
     return kDone;
 }
 

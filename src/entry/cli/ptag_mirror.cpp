@@ -32,17 +32,6 @@ int32_t any_for_zero(uint32_t value)
     return value == 0 ? kAny : static_cast<int32_t>(value);
 }
 
-/// The MAC word at `index`; nothing, with the refusal that names it printed, when it is none.
-std::optional<Mac> mirror_mac(Terminal* vty, const cli::Words& words, int index, const char* name)
-{
-    std::optional<Mac> mac = words.mac(index);
-    if (!mac) {
-        print_to(vty, "invalid %s address", name);
-        print_to(vty, "\r\n\r\n");
-    }
-    return mac;
-}
-
 } // namespace
 
 COMMAND(cl_switch_set_ptag_mirror_cmd, cl_switch_set_ptag_mirror_func,
@@ -60,11 +49,11 @@ COMMAND(cl_switch_set_ptag_mirror_cmd, cl_switch_set_ptag_mirror_func,
         "Specify l4srcport in udp header.\nSpecify l4srcport in udp header.\nSpecify l4dstport in udp header.\n"
         "Specify l4dstport in udp header.\nSpecify mirror direction.\n0-ingress 1-egress 2-both.\n")
 {
-    const std::optional<Mac> smac = mirror_mac(vty, words, kIngressSmac, "ingress_smac");
+    const std::optional<Mac> smac = cli::mac_or_refuse(vty, words, kIngressSmac, "ingress_smac");
     if (!smac) {
         return cli::kDone;
     }
-    const std::optional<Mac> outer_dmac = mirror_mac(vty, words, kOuterDmac, "outer_dmac");
+    const std::optional<Mac> outer_dmac = cli::mac_or_refuse(vty, words, kOuterDmac, "outer_dmac");
     if (!outer_dmac) {
         return cli::kDone;
     }

@@ -13,6 +13,7 @@ uint16_t g_vxlan_specified_fid = 0;
 uint32_t g_vxlan_nni_nh_lp_flag = 0;
 uint32_t g_vxlan_slot_port_specify = 0;
 uint32_t g_vxlan_qos_remap_inner_pri_type = 1;
+uint32_t g_ipuc_skip_en = 0;
 uint32_t g_vxlan_slot_wqt_scl_ingress_eid[kVxlanSlotCount] = {};
 uint32_t g_vxlan_slot_wqt_scl_egress_eid[kVxlanSlotCount] = {};
 

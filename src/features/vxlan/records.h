@@ -96,6 +96,8 @@ extern uint16_t g_vxlan_specified_fid;
 extern uint32_t g_vxlan_nni_nh_lp_flag;    ///< 1: NNI nexthops loop back, their MAC from a host route
 extern uint32_t g_vxlan_slot_port_specify; ///< 0, or 1 to 8: UNI mappings use only that gport of a port
 extern uint32_t g_vxlan_qos_remap_inner_pri_type;
+/// 1 enable, 0 disable, 2 high, 3 higher: an operator's IPUC skip setting, which nothing in the driver reads.
+extern uint32_t g_ipuc_skip_en;
 /// Per logical port: the SCL entries of the slot's PON/ONU mapping.
 extern uint32_t g_vxlan_slot_wqt_scl_ingress_eid[kVxlanSlotCount];
 extern uint32_t g_vxlan_slot_wqt_scl_egress_eid[kVxlanSlotCount];

@@ -160,4 +160,9 @@ TEST_F(Transcript, RemoteMirror)
     run_transcript("remote_mirror");
 }
 
+TEST_F(Transcript, Vxlan)
+{
+    run_transcript("vxlan");
+}
+
 } // namespace
