@@ -49,8 +49,8 @@ int on_address(Terminal* vty, const cli::Words& words)
 void print_member_line(Terminal* vty, const Mac& mac, const cli::Words& words)
 {
     print_mac(vty, mac);
-    print_to(vty, " volt=%d vlan=%d gport=0x%x\n\r", static_cast<int>(words.number(0)), static_cast<int>(words.number(2)),
-             words.number(3));
+    print_to(vty, " volt=%d vlan=%d gport=0x%x\n\r", static_cast<int>(words.number(0)),
+             static_cast<int>(words.number(2)), words.number(3));
 }
 
 } // namespace
