@@ -19,7 +19,7 @@ std::optional<std::pair<Mac, uint32_t>> mac_and_vid(Terminal* vty, const cli::Wo
     TRACE(param, "mac : %02x-%02x-%02x-%02x-%02x-%02x", MAC_BYTES(*mac));
     TRACE(param, "\r\n");
     const uint32_t vid = words.number(1);
-    print_to(vty, "vid: %d \r\n", vid);
+    print_to(vty, "vid: %d \r\n", static_cast<int>(vid));
     return std::pair(*mac, vid);
 }
 
@@ -41,7 +41,8 @@ COMMAND(cl_test_lookup_port_by_mac_vid_cmd, cl_test_lookup_port_by_mac_vid_func,
     uint32_t port = 0;
     uint32_t port_type = 0;
     hw_driver_lookup_port_by_mac_vid(cli::kUnit, address->first.data(), address->second, &port, &port_type);
-    print_to(vty, "lookup_port_by_mac_vid:port is %d port_type = %d\r\n", port, port_type);
+    print_to(vty, "lookup_port_by_mac_vid:port is %d port_type = %d\r\n", static_cast<int>(port),
+             static_cast<int>(port_type));
     return cli::kDone;
 }
 
@@ -72,6 +73,6 @@ COMMAND(cl_show_fdb_entry_count_cmd, cl_show_fdb_entry_count_func, "show fdb_cou
         print_to(vty, "get fdb entry count failed\r\n");
         return status;
     }
-    print_to(vty, "fdb entry count = %d\r\n", count);
+    print_to(vty, "fdb entry count = %d\r\n", static_cast<int>(count));
     return cli::end_line(vty);
 }

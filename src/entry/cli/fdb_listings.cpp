@@ -81,9 +81,7 @@ COMMAND(cl_show_fdb_entry_by_mac_fdb_cmd, cl_show_fdb_entry_by_mac_fdb_func,
 {
     const std::optional<Mac> mac = words.mac(0);
     if (!mac) {
-        print_to(vty, "invalid mac address");
-        print_to(vty, "\r\n\r\n");
-        return cli::kDone;
+        return cli::refuse_mac(vty);
     }
     return framed(vty, words, 1, [&](const Options& o) {
         return o.count ? switch_ctc_show_fdb_count_entry_by_mac(cli::kUnit, mac->data(), vty, o.volt, o.hw)

@@ -5,7 +5,15 @@
 #include "base/status.h"
 
 #include <host/command_line.h>
+#include <layout.h>
 #include <oltswitch/commands.h>
+
+// The host keeps each record and reads it by these offsets.
+ASSERT_SIZE_32(cl_cmd_record, 64);
+ASSERT_OFFSET_32(cl_cmd_record, syntax, 0);
+ASSERT_OFFSET_32(cl_cmd_record, handler, 4);
+ASSERT_OFFSET_32(cl_cmd_record, help, 8);
+ASSERT_OFFSET_32(cl_cmd_record, name, 44);
 
 namespace {
 

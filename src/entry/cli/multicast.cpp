@@ -16,8 +16,7 @@ std::optional<Mac> mcast_mac_of(Terminal* vty, const cli::Words& words, int inde
 {
     const std::optional<Mac> mac = words.mac(index);
     if (!mac) {
-        print_to(vty, "invalid mac address");
-        print_to(vty, "\r\n\r\n");
+        cli::refuse_mac(vty);
     }
     return mac;
 }
@@ -42,7 +41,7 @@ int on_address(Terminal* vty, const cli::Words& words)
         return cli::kDone;
     }
     print_mac(vty, *mac);
-    print_to(vty, " vlan=%u", words.number(1));
+    print_to(vty, " vlan=%d", static_cast<int>(words.number(1)));
     cli::locked([&] { return Operation(cli::kUnit, mac->data(), low16(words.number(1))); });
     return cli::end_line(vty);
 }
@@ -50,7 +49,8 @@ int on_address(Terminal* vty, const cli::Words& words)
 void print_member_line(Terminal* vty, const Mac& mac, const cli::Words& words)
 {
     print_mac(vty, mac);
-    print_to(vty, " volt=%u vlan=%u gport=0x%x\n\r", words.number(0), words.number(2), words.number(3));
+    print_to(vty, " volt=%d vlan=%d gport=0x%x\n\r", static_cast<int>(words.number(0)),
+             static_cast<int>(words.number(2)), words.number(3));
 }
 
 } // namespace
@@ -145,7 +145,8 @@ COMMAND(cl_set_mcast_groupid_cmd, cl_set_mcast_groupid_func, "set mcast_address 
         return cli::kDone;
     }
     print_mac(vty, *mac);
-    print_to(vty, " volt=%u vlan=%u group=%u\n\r", words.number(2), words.number(1), words.number(3));
+    print_to(vty, " volt=%d vlan=%d group=%d\n\r", static_cast<int>(words.number(2)), static_cast<int>(words.number(1)),
+             static_cast<int>(words.number(3)));
     const int status = cli::locked([&] {
         return switch_ctc_set_mcast_addr_groupid(cli::kUnit, mac->data(), static_cast<VoltId>(words.number(2)),
                                                  low16(words.number(1)), words.number(3));

@@ -20,7 +20,8 @@ COMMAND(cl_phy54616_read_cmd, cl_phy54616_read_func, "read phy54616 device_addre
     uint32_t value = 0;
     print_to(vty, "\r\n");
     qxdrv_kdrv_mdio_read(kPhyBus, kPhyNumber, static_cast<int>(device), static_cast<int>(reg), &value);
-    print_to(vty, "qxdrv_kdrv_mdio_read device_id=%d phy_address=0x%x val=0x%x\r\n", device, reg, value);
+    print_to(vty, "qxdrv_kdrv_mdio_read device_id=%d phy_address=0x%x val=0x%x\r\n", static_cast<int>(device), reg,
+             value);
     return cli::kDone;
 }
 
@@ -34,6 +35,7 @@ COMMAND(cl_phy54616_write_cmd, cl_phy54616_write_func,
     const uint32_t value = words.number(2);
     print_to(vty, "\r\n");
     qxdrv_kdrv_mdio_write(kPhyBus, kPhyNumber, static_cast<int>(device), static_cast<int>(reg), value);
-    print_to(vty, "qxdrv_kdrv_mdio_write device_id=%d phy_address=0x%x reg_value=0x%x\r\n", device, reg, value);
+    print_to(vty, "qxdrv_kdrv_mdio_write device_id=%d phy_address=0x%x reg_value=0x%x\r\n", static_cast<int>(device),
+             reg, value);
     return cli::kDone;
 }

@@ -32,7 +32,7 @@ void show_internal_ports(Terminal* vty, const switch_volt_phy_gport_entry& entry
         if (entry.int_port_id[volt] == 0) {
             continue;
         }
-        print_to(vty, "%svolt_%u internal_port: 0x%04x ", indent, volt,
+        print_to(vty, "%svolt_%d internal_port: 0x%04x ", indent, static_cast<int>(volt),
                  internal_gport(entry.int_port_id[volt], entry.remote_flag == 1));
         print_to(vty, entry.volt_id[volt] == 1 ? "(member)\r\n" : "\r\n");
     }
@@ -41,13 +41,13 @@ void show_internal_ports(Terminal* vty, const switch_volt_phy_gport_entry& entry
 void show_phy_gport(Terminal* vty, const switch_volt_phy_gport_entry& entry)
 {
     print_to(vty, "--------- PHYSICAL PORT 0x%04x ---------\r\n", entry.phy_gport_id);
-    print_to(vty, "serdes_id: %u\r\n", switch_gport_id_to_serdes_id(entry.phy_gport_id));
-    print_to(vty, "log_port_id: %u\r\n", entry.log_port_id);
+    print_to(vty, "serdes_id: %d\r\n", static_cast<int>(switch_gport_id_to_serdes_id(entry.phy_gport_id)));
+    print_to(vty, "log_port_id: %d\r\n", static_cast<int>(entry.log_port_id));
     if (entry.int_port_enabled != 1) {
         print_to(vty, "internal port: disable\r\n");
         for (uint32_t volt = 0; volt < SWITCH_VOLT_CNT; ++volt) {
             if (entry.volt_id[volt] == 1) {
-                print_to(vty, "  volt_%u\r\n", volt);
+                print_to(vty, "  volt_%d\r\n", static_cast<int>(volt));
             }
         }
     } else {
@@ -81,7 +81,7 @@ const char* work_mode_name(uint32_t mode)
 void show_channels(Terminal* vty, const switch_log_port_entry& entry)
 {
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        print_to(vty, "channel agg      : %u\r\n", entry.channel_agg[channel]);
+        print_to(vty, "channel agg      : %d\r\n", static_cast<int>(entry.channel_agg[channel]));
         print_to(vty, "internal ports: \r\n");
         for (const uint32_t lport : entry.internal_lport[channel]) {
             print_to(vty, "0x%04x ", internal_gport(lport, false));
@@ -102,9 +102,9 @@ void show_lane_pons(Terminal* vty, int32_t slot, int32_t seq)
     }
     print_to(vty, " PON <");
     for (uint32_t i = 0; i + 1 < count; ++i) {
-        print_to(vty, "%u,", pons[i]);
+        print_to(vty, "%d,", static_cast<int>(pons[i]));
     }
-    print_to(vty, "%u>", pons[count - 1]);
+    print_to(vty, "%d>", static_cast<int>(pons[count - 1]));
 }
 
 void show_gports_and_pons(Terminal* vty, LogPort port, const PortGports& gports)
@@ -136,8 +136,9 @@ void show_gport_internal_ports(Terminal* vty, const PortGports& gports)
 
 void show_acl_group(Terminal* vty, const switch_acl_label_groups& groups)
 {
-    print_to(vty, "(ingress: %u class_id: %u;  egress: %u class_id: %u)\r\n", groups.ingress_group_id,
-             groups.ingress_class_id, groups.egress_group_id, groups.egress_class_id);
+    print_to(vty, "(ingress: %d class_id: %d;  egress: %d class_id: %d)\r\n", static_cast<int>(groups.ingress_group_id),
+             static_cast<int>(groups.ingress_class_id), static_cast<int>(groups.egress_group_id),
+             static_cast<int>(groups.egress_class_id));
 }
 
 void show_acl_groups(Terminal* vty, const switch_log_port_entry& entry)
@@ -146,7 +147,7 @@ void show_acl_groups(Terminal* vty, const switch_log_port_entry& entry)
     show_acl_group(vty, entry.uplink_acl);
     print_to(vty, "slot_acl_group:\r\n");
     for (uint32_t volt = 0; volt < static_cast<uint32_t>(kVoltIdCount); ++volt) {
-        print_to(vty, "  volt_%u: ", volt);
+        print_to(vty, "  volt_%d: ", static_cast<int>(volt));
         show_acl_group(vty, entry.slot_acl[volt]);
     }
     print_to(vty, "\r\n");
@@ -154,12 +155,12 @@ void show_acl_groups(Terminal* vty, const switch_log_port_entry& entry)
 
 void show_serdes(Terminal* vty, const switch_log_port_entry& entry)
 {
-    print_to(vty, "serdes_cnt: %u\r\n", entry.phy_ports_cnt);
+    print_to(vty, "serdes_cnt: %d\r\n", static_cast<int>(entry.phy_ports_cnt));
     const uint32_t count = std::min<uint32_t>(entry.phy_ports_cnt, kMaxPortGports);
     for (uint32_t i = 0; i < count; ++i) {
         const uint32_t gport = entry.phy_ports[i];
-        print_to(vty, "  serdes_id: %u  phy_gport_id: 0x%04x\r\n",
-                 switch_gport_id_to_serdes_id(static_cast<int32_t>(gport)), gport);
+        print_to(vty, "  serdes_id: %d  phy_gport_id: 0x%04x\r\n",
+                 static_cast<int>(switch_gport_id_to_serdes_id(static_cast<int32_t>(gport))), gport);
     }
     print_to(vty, "\r\n");
 }
@@ -175,16 +176,16 @@ void show_log_port(Terminal* vty, LogPort port, bool alone)
     if (alone) {
         print_to(vty, "work_mode         : %s\r\n", work_mode_name(entry->work_mode));
     } else {
-        print_to(vty, "work_mode         : %u\r\n", entry->work_mode);
+        print_to(vty, "work_mode         : %d\r\n", static_cast<int>(entry->work_mode));
     }
-    print_to(vty, "mac_en            : %u\r\n", entry->mac_en);
-    print_to(vty, "autoneg_en        : %u\r\n", entry->autoneg_en);
-    print_to(vty, "untagged_vid      : %u\r\n", entry->untagged_vid);
+    print_to(vty, "mac_en            : %d\r\n", static_cast<int>(entry->mac_en));
+    print_to(vty, "autoneg_en        : %d\r\n", static_cast<int>(entry->autoneg_en));
+    print_to(vty, "untagged_vid      : %d\r\n", static_cast<int>(entry->untagged_vid));
     print_to(vty, "\r\n");
     if (alone && switch_log_port_is_slot(port) == 1) {
         show_channels(vty, *entry);
     }
-    print_to(vty, "phy_port_cnt: %u\r\n", entry->used_phy_gport_id_cnt);
+    print_to(vty, "phy_port_cnt: %d\r\n", static_cast<int>(entry->used_phy_gport_id_cnt));
     PortGports gports;
     switch_port_gports(port, &gports);
     show_gports_and_pons(vty, port, gports);
@@ -237,8 +238,9 @@ COMMAND(cl_switch_volt_used_int_gport_show_cmd, cl_switch_volt_used_int_gport_sh
         return cli::kDone;
     }
     while (entry != nullptr) {
-        print_to(vty, "INTERNAL_PORT=0x%04x : VOLT=%u LOG_PORT=%u CHANNEL AGG=%u\n\r", entry->int_gport_id,
-                 entry->volt_id, entry->log_port_id, entry->channel_agg_id);
+        print_to(vty, "INTERNAL_PORT=0x%04x : VOLT=%d LOG_PORT=%d CHANNEL AGG=%d\n\r", entry->int_gport_id,
+                 static_cast<int>(entry->volt_id), static_cast<int>(entry->log_port_id),
+                 static_cast<int>(entry->channel_agg_id));
         const switch_volt_used_int_gport_entry* shown = entry;
         switch_volt_used_int_gport_tab_get_next(shown, &entry);
     }

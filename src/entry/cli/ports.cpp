@@ -78,7 +78,7 @@ COMMAND(cl_test_get_port_link_status_cmd, cl_test_get_port_link_status_func, "te
     constexpr uint32_t kLinkDown = 0;
     constexpr uint32_t kLinkUp = 1;
     const uint32_t port = words.number(0);
-    REPORT(param, "phy_port = %d;\n", port);
+    REPORT(param, "phy_port = %d;\n", static_cast<int>(port));
     uint32_t status = kUnanswered;
     hw_driver_get_port_link_status(cli::kUnit, port, &status);
     if (status == kLinkDown) {
@@ -95,7 +95,7 @@ COMMAND(cl_test_get_port_speed_cmd, cl_test_get_port_speed_func, "test get_port_
         "test get_port_speed port <1-30>.\n")
 {
     const uint32_t port = words.number(0);
-    REPORT(param, "phy_port = %d;\n", port);
+    REPORT(param, "phy_port = %d;\n", static_cast<int>(port));
     uint32_t speed = kUnanswered;
     hw_driver_get_port_speed(cli::kUnit, port, &speed);
     print_to(vty, "get port %#x speed is %d;\r\n", port, static_cast<int>(speed));
@@ -108,7 +108,7 @@ COMMAND(cl_test_get_port_duplex_cmd, cl_test_get_port_duplex_func, "test get_por
         "test get_port_duplex port <1-30>.\n")
 {
     const uint32_t port = words.number(0);
-    REPORT(param, "phy_port = %d;\n", port);
+    REPORT(param, "phy_port = %d;\n", static_cast<int>(port));
     uint32_t duplex = kUnanswered;
     hw_driver_get_port_duplex(cli::kUnit, port, &duplex);
     print_to(vty, "get port %#x duplex is %d;\r\n", port, static_cast<int>(duplex));

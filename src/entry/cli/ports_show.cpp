@@ -3,6 +3,7 @@
 #include "core/model/numbering.h"
 #include "core/model/port_conversion.h"
 #include "core/model/port_gports.h"
+#include "core/model/volt_table.h"
 #include "entry/cli/command.h"
 #include "features/port/port_status.h"
 #include "features/stats/port_stats.h"
@@ -15,15 +16,6 @@ namespace {
 
 /// Port 0 is the CPU's, which has no link.
 constexpr int32_t kFirstListedPort = 1;
-
-/// The last logical port that the status table shows; on chip 0 of a device type 15 it stops four ports short.
-int32_t last_listed_port()
-{
-    constexpr int32_t kUplinksOfChip0 = 20;
-    constexpr int32_t kUplinksOfAll = 24;
-    const bool short_list = g_device_type == SWITCH_DEVICE_TYPE_15 && g_switch_gchip_id != kChip2;
-    return g_uplink_base + (short_list ? kUplinksOfChip0 : kUplinksOfAll);
-}
 
 void print_port_status(Terminal* vty, int32_t port)
 {
@@ -49,7 +41,7 @@ COMMAND(cl_show_port_status_cmd, cl_show_port_status_func, "show port_status",
     print_to(vty, "%-14s%-14s%-14s%-14s%s\r\n", "lport", "port_name", "interface", "linkup_count", "linkdown_count");
     cli::locked([&] {
         const int32_t first = switch_ctc_slot2logport(static_cast<uint32_t>(g_slot_base + 1));
-        const int32_t last = std::min(last_listed_port(), kLastLogPort);
+        const int32_t last = std::min(switch_last_own_log_port(), kLastLogPort);
         for (int32_t port = std::max(first, kFirstListedPort); port <= last; ++port) {
             print_port_status(vty, port);
         }

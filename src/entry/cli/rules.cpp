@@ -81,7 +81,7 @@ int log_port(RuleWords& target, const cli::Words& words, int at)
     target.rule.qulify.in_port = words.number(at);
     target.rule.qulify.bitmap |= FP_QUALIFY_INPORT;
     target.rule.entry_list.flag = PORT_ONE;
-    TRACE_RULE(target, "1 in_port=%d\r\n", "in_port = %d\r\n", target.rule.qulify.in_port);
+    TRACE_RULE(target, "1 in_port=%d\r\n", "in_port = %d\r\n", static_cast<int>(target.rule.qulify.in_port));
     return cli::kGoOn;
 }
 
@@ -92,7 +92,7 @@ int port_group(RuleWords& target, const cli::Words& words, int at)
     if (const auto group = words.choice(at, kGroups)) {
         target.rule.entry_list.flag = *group;
     }
-    TRACE(fp, "fp_rule.entry_list.flag = %d\r\n", target.rule.entry_list.flag);
+    TRACE(fp, "fp_rule.entry_list.flag = %d\r\n", static_cast<int>(target.rule.entry_list.flag));
     return cli::kGoOn;
 }
 
@@ -234,7 +234,7 @@ int action(RuleWords& target, const cli::Words& words, int at)
     } else if (*bit == FP_ACTION_REDIRECT_TO_CPU) {
         TRACE(fp, "action: redirectcpu\n\r");
     } else {
-        TRACE(fp, "action_flag = %d\n\r", target.rule.action.flags);
+        TRACE(fp, "action_flag = %d\n\r", static_cast<int>(target.rule.action.flags));
     }
     return cli::kGoOn;
 }
@@ -267,15 +267,15 @@ int param(RuleWords& target, const cli::Words& words, int at)
     case FP_ACTION_METER:
         actions.flow_meter_commit = value;
         actions.flow_meter_burst = value;
-        TRACE(fp, "flow_meter_commit = %d \r\n", value);
+        TRACE(fp, "flow_meter_commit = %d \r\n", static_cast<int>(value));
         break;
     case FP_ACTION_PRINEW:
         actions.vlan_pri = value;
-        TRACE(fp, "vlan_pri = %d \r\n", value);
+        TRACE(fp, "vlan_pri = %d \r\n", static_cast<int>(value));
         break;
     case FP_ACTION_DSCPNEW:
         actions.new_dscp = value;
-        TRACE(fp, "vlan_pri = %d \r\n", value);
+        TRACE(fp, "vlan_pri = %d \r\n", static_cast<int>(value));
         break;
     case FP_ACTION_OVLANNEW:
     case FP_ACTION_OVLANADD:
@@ -284,7 +284,7 @@ int param(RuleWords& target, const cli::Words& words, int at)
         break;
     case FP_ACTION_STAT:
         target.rule.stat.stat_id = value;
-        TRACE(fp, "stat_id = %d \r\n", value);
+        TRACE(fp, "stat_id = %d \r\n", static_cast<int>(value));
         break;
     case FP_ACTION_MIRROR:
         TRY(destination_of(target, value, &actions.mirror_port));
@@ -356,7 +356,7 @@ int install(Terminal* vty, fp_rule& rule)
         print_to(vty, "Error! switch_ctc_create_fp_rule() rv=%d\r\n", status);
         return SWITCH_E_INTERNAL;
     }
-    print_to(vty, "OK! entry=%d\r\n", rule.entry);
+    print_to(vty, "OK! entry=%d\r\n", static_cast<int>(rule.entry));
     return cli::end_line(vty);
 }
 

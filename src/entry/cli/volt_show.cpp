@@ -21,6 +21,13 @@ Gport own_internal_gport(uint32_t lport)
     return gport_of(g_switch_gchip_id, lport);
 }
 
+/// The first lines of a vOLT in the vOLT table and in its SCL mapping.
+void print_volt_head(Terminal* vty, uint32_t volt)
+{
+    print_to(vty, "--------- VOLT %d ---------\r\n", static_cast<int>(volt));
+    print_to(vty, "  class id: %d\r\n", static_cast<int>(switch_volt_tab_class_id_get(volt)));
+}
+
 void show_member_port(Terminal* vty, uint32_t volt, LogPort port)
 {
     print_to(vty, "    member port %d:\r\n", port);
@@ -45,9 +52,8 @@ void show_volt(Terminal* vty, uint32_t volt)
     uint32_t ports[kLogPortCount] = {};
     uint32_t count = 0;
     switch_volt_tab_member_get(volt, ports, &count);
-    print_to(vty, "--------- VOLT %u ---------\r\n", volt);
-    print_to(vty, "  class id: %u\r\n", switch_volt_tab_class_id_get(volt));
-    print_to(vty, "  member port count: %u\r\n", count);
+    print_volt_head(vty, volt);
+    print_to(vty, "  member port count: %d\r\n", static_cast<int>(count));
     for (uint32_t i = 0; i < count && i < std::size(ports); ++i) {
         show_member_port(vty, volt, static_cast<LogPort>(ports[i]));
     }
@@ -61,22 +67,23 @@ int show_vlan_fid(Terminal* vty, uint32_t volt, uint32_t vid)
     Fid fid = 0;
     const int status = switch_volt_tab_fid_get(volt, vid, &fid);
     if (status == SWITCH_E_NONE) {
-        print_to(vty, "  vlan id: %u -> fid: %u, entry id: %u\r\n", vid, fid,
-                 switch_volt_tab_scl_entry_id_get(volt, vid));
+        print_to(vty, "  vlan id: %d -> fid: %d, entry id: %d\r\n", static_cast<int>(vid), fid,
+                 static_cast<int>(switch_volt_tab_scl_entry_id_get(volt, vid)));
     }
     return status;
 }
 
 void show_used_fid(Terminal* vty, Fid fid)
 {
-    print_to(vty, "fid %u: ", fid);
+    print_to(vty, "fid %d: ", fid);
     switch_volt_used_fid_entry* entry = nullptr;
     if (switch_volt_used_fid_tab_get(fid, &entry) != SWITCH_E_NONE) {
         print_to(vty, "not used or invalid fid\r\n");
         return;
     }
-    print_to(vty, "used, volt_id: %u, vlan: %u, vni: %u, sync_flag %u, type: %s\r\n", entry->volt_id, entry->vlan,
-             entry->vni, entry->sync_flag, entry->type != SWITCH_FID_TYPE_VLAN ? "vxlan" : "volt");
+    print_to(vty, "used, volt_id: %d, vlan: %d, vni: %d, sync_flag %d, type: %s\r\n", static_cast<int>(entry->volt_id),
+             static_cast<int>(entry->vlan), static_cast<int>(entry->vni), static_cast<int>(entry->sync_flag),
+             entry->type != SWITCH_FID_TYPE_VLAN ? "vxlan" : "volt");
     print_to(vty, "member ports:\r\n");
     for (LogPort port = kFirstLogPort; port <= kLastLogPort; ++port) {
         if (entry->member_port[port] == 1) {
@@ -128,8 +135,8 @@ void show_lent_vlans(Terminal* vty, LogPort port)
 {
     for (uint32_t vid = kFirstVlan; vid <= kLastVlan; ++vid) {
         if (const Lending lending = lending_of(port, vid); lending.flag != 0) {
-            print_to(vty, "port %d vlan %u map to volt %u scl entry id %u\r\n", port, vid, lending.volt,
-                     lending.entry_id);
+            print_to(vty, "port %d vlan %d map to volt %d scl entry id %d\r\n", port, static_cast<int>(vid),
+                     static_cast<int>(lending.volt), static_cast<int>(lending.entry_id));
         }
     }
 }
@@ -138,8 +145,8 @@ void show_vlans_lent_to(Terminal* vty, LogPort port, uint32_t volt)
 {
     for (uint32_t vid = kFirstVlan; vid <= kLastVlan; ++vid) {
         if (const Lending lending = lending_of(port, vid); lending.flag == 1 && lending.volt == volt) {
-            print_to(vty, "port %d vlan %u map volt %d scl entry id %u\r\n", port, vid, static_cast<int>(volt),
-                     lending.entry_id);
+            print_to(vty, "port %d vlan %d map volt %d scl entry id %d\r\n", port, static_cast<int>(vid),
+                     static_cast<int>(volt), static_cast<int>(lending.entry_id));
         }
     }
 }
@@ -152,8 +159,8 @@ bool show_lent_vlan(Terminal* vty, LogPort port, uint32_t vid)
         return false;
     }
     const Lending lending = lending_of(port, vid);
-    print_to(vty, "port %d vlan %u enable %u volt %u scl entry id %u\r\n", port, vid, lending.flag, lending.volt,
-             lending.entry_id);
+    print_to(vty, "port %d vlan %d enable %d volt %d scl entry id %d\r\n", port, static_cast<int>(vid),
+             static_cast<int>(lending.flag), static_cast<int>(lending.volt), static_cast<int>(lending.entry_id));
     return true;
 }
 
@@ -172,10 +179,11 @@ bool show_vlan_lent_to(Terminal* vty, LogPort port, const cli::Words& words)
         return false;
     }
     if (switch_log_port_tab_is_vlan_map_volt(port, query.vid, query.volt) != 1) {
-        print_to(vty, "port %d vlan %u is not map to volt %d!!!\r\n", port, query.vid, static_cast<int>(query.volt));
+        print_to(vty, "port %d vlan %d is not map to volt %d!!!\r\n", port, static_cast<int>(query.vid),
+                 static_cast<int>(query.volt));
     } else {
-        print_to(vty, "port %d vlan %u map volt %d scl entry id %u\r\n", port, query.vid, static_cast<int>(query.volt),
-                 lending_of(port, query.vid).entry_id);
+        print_to(vty, "port %d vlan %d map volt %d scl entry id %d\r\n", port, static_cast<int>(query.vid),
+                 static_cast<int>(query.volt), static_cast<int>(lending_of(port, query.vid).entry_id));
     }
     return true;
 }
@@ -185,10 +193,10 @@ void show_rule_ids(Terminal* vty, const switch_s_c_rule_table& rules)
     print_to(vty, "entry_id=");
     for (const switch_s_c_rule_pair& pair : rules) {
         if (pair.ipv4 != 0) {
-            print_to(vty, "ipv4-%u ", pair.ipv4);
+            print_to(vty, "ipv4-%d ", static_cast<int>(pair.ipv4));
         }
         if (pair.ipv6 != 0) {
-            print_to(vty, "ipv6-%u ", pair.ipv6);
+            print_to(vty, "ipv6-%d ", static_cast<int>(pair.ipv6));
         }
     }
     print_to(vty, "\n\r");
@@ -240,8 +248,7 @@ COMMAND(cl_switch_volt_scl_show_cmd, cl_switch_volt_scl_show_func, "show volt-sc
     }
     const cli::ModelLocks locks;
     print_to(vty, "\r\n");
-    print_to(vty, "--------- VOLT %u ---------\r\n", volt);
-    print_to(vty, "  class id: %u\r\n", switch_volt_tab_class_id_get(volt));
+    print_volt_head(vty, volt);
     if (words.count() == kWithVlan) {
         const uint32_t vid = words.number(1);
         if (show_vlan_fid(vty, volt, vid) == SWITCH_E_NOT_FOUND) {

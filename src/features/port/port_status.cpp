@@ -7,7 +7,8 @@ switch_port_status_entry g_switch_port_status[kLogPortCount];
 
 namespace {
 
-constexpr std::array<const char*, SWITCH_INTF_COUNT> kIntfTypeNames = {
+/// The names of the interface types, which the port-status table prints.
+constexpr std::array<const char*, SWITCH_INTF_COUNT> intf_str = {
     "SERDES", "SGMII", "XAUI", "DXAUI", "KR", "KR4", "XFI", "XLG",
 };
 
@@ -15,7 +16,7 @@ constexpr std::array<const char*, SWITCH_INTF_COUNT> kIntfTypeNames = {
 
 const char* switch_intf_type_name(uint32_t type)
 {
-    return type < kIntfTypeNames.size() ? kIntfTypeNames[type] : "UNKNOWN";
+    return type < intf_str.size() ? intf_str[type] : "UNKNOWN";
 }
 
 void switch_ctc_port_status_init()

@@ -1,5 +1,6 @@
 #include "base/gport.h"
 #include "base/id_pools.h"
+#include "chip/gate.h"
 #include "chip/id_pool.h"
 #include "chip/opf.h"
 #include "core/classify/rule_list.h"
@@ -94,6 +95,18 @@ TEST_F(RuleCommands, AStatisticsIdThatAnotherOwnsIsRefusedAndKept)
     EXPECT_EQ(text, "\r\nError! switch_ctc_create_fp_rule() rv=" + std::to_string(CTC_E_IN_USE) + "\r\n");
     EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), before);
     EXPECT_TRUE(stat_id_taken(41));
+}
+
+TEST_F(RuleCommands, AStatisticsIdTakenForARuleThatFailsToInstallIsGivenBack)
+{
+    const int before = g_switch_ctc_fp_rule_list.size();
+    chip::fail("ctc_acl_add_entry");
+    const auto [result, text] = run("set qos volt-id 0 port-group all svlan 9 action stat param 42");
+    EXPECT_FALSE(chip::cancel_failures()) << "the install reached the chip";
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(text, "\r\nError! switch_ctc_create_fp_rule() rv=-1\r\n") << "a refused chip entry is the engine's -1";
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), before);
+    EXPECT_FALSE(stat_id_taken(42));
 }
 
 TEST_F(RuleCommands, AMeterParameterIsRateAndBurst)
