@@ -125,6 +125,18 @@ TEST_F(Vpws, ProtectionNeedsBothTunnelsOnGports)
     EXPECT_EQ(tunnel_ref(trunk_tunnel), 0);
 }
 
+TEST_F(Vpws, ACircuitThatResolvesToTheTimingPortIsRefusedAndLeavesNothing)
+{
+    const chip::Snapshot before = chip::snapshot();
+    switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
+    ac.l2Info = {.port_type = 0, .port = 1, .subport = 12, .cvid = kNone, .svid = 100, .is_leaf = 0};
+    EXPECT_EQ(add(ac, 1, false), SWITCH_MPLS_E_AC_XLATE);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    EXPECT_TRUE(g_switch_ctc_ac_list.empty());
+    EXPECT_TRUE(g_switch_ctc_pw_list.empty());
+    EXPECT_EQ(tunnel_ref(working_tunnel), 0);
+}
+
 TEST_F(Vpws, ADeleteOfOneServicesCircuitWithAnothersPseudowireChangesNothing)
 {
     const switch_l2vpn_ac_info first = circuit_on(kLocalGport, 100, kNone);
