@@ -4,6 +4,7 @@
 #include "chip/snapshot.h"
 #include "features/mpls/l2vpn.h"
 #include "features/oam/cfm_record.h"
+#include "features/vxlan/records.h"
 #include "support/card.h"
 #include "support/faults.h"
 #include "support/fdb.h"
@@ -226,12 +227,54 @@ int add_vxlan_static_mac()
     return hw_driver_add_vxlan_nni_static_mac(0, kMac.data(), 0, kUplink, 70000, 300, &sip, &dip, kRouterMac.data());
 }
 
+constexpr uint32_t kVxlanVni = 70000;
+constexpr uint32_t kOuterVlan = 300;
+constexpr uint32_t kVxlanSvlan = 200;
+
+int create_vni()
+{
+    return hw_driver_create_vxlan_vni(0, kVxlanVni, 0, kOuterVlan, 1);
+}
+
+/// A mapping's status is its interface id, which differs each time: any id counts as success.
+int map_uplink_svlan()
+{
+    const int id = hw_driver_add_vxlan_tunnel_mapping(0, kVxlanVni, 0, kUplink, kVxlanSvlan, 0, 0,
+                                                      VXLAN_UNI_TYPE_PORT_SVLAN_MAPPING);
+    return id > 0 ? 0 : id;
+}
+
+int unmap_uplink_svlan()
+{
+    return hw_driver_delete_vxlan_tunnel_mapping(0, kVxlanVni, 0, kUplink, kVxlanSvlan, 0, 0,
+                                                 VXLAN_UNI_TYPE_PORT_SVLAN_MAPPING);
+}
+
+const uint32_t kVtepRemote = htonl(0x0A000002);
+
+void configure_vtep_with_vni()
+{
+    const uint32_t local = htonl(0x0A000001);
+    ASSERT_EQ(hw_driver_config_vxlan(0, &local, 0), 0);
+    ASSERT_EQ(create_vni(), 0);
+}
+
 // The reasons that rows share.
 constexpr const char* kRulePriority = "a rule's priority is applied once it is installed, its result not tested";
 constexpr const char* kFlushes = "a port that leaves flushes its addresses, and the chip counts every flush";
 constexpr const char* kMembership = "the vOLT model reports a FID, SCL or flood step of a port and goes on";
+constexpr const char* kL3Properties = "the outer VLAN's L3 interface properties are set without testing their results";
 constexpr const char* kMepIndex = "the chip gives every MEP it adds a new index";
-constexpr const char* kDeleteGoesOn = "the delete reports a refused removal and goes on, forgetting the entry";
+// What a delete does with a removal that the chip refuses, where it goes on and forgets the entry.
+constexpr const char* kStormLimitDisable = "a (port, VLAN) limit's disable tests no result and always clears its entry";
+constexpr const char* kNexthopRelease = "the last user's release does not test the chip's removal";
+constexpr const char* kMplsDelete =
+    "a delete that finds its entry always frees it, reporting failed chip steps in its mask";
+constexpr const char* kVplsDelete = "the instance's maps are cleared whatever the chip answered";
+constexpr const char* kL2vpnRemoval = "a removal always removes its nodes, reporting failed chip steps in its mask";
+constexpr const char* kMirrorRemoval = "removing the mirrors tests no chip result and gives 0";
+constexpr const char* kInterfaceDelete =
+    "an interface delete ignores the chip's answers and always forgets the interface";
 
 const Scenario kScenarios[] = {
     // VLANs, vOLTs and the forwarding database
@@ -332,7 +375,7 @@ const Scenario kScenarios[] = {
      .create = [] { return hw_driver_set_port_vlan_storm_control_by_num(0, 1, 2, kSlot, 200, 1, 500); },
      .remove = [] { return hw_driver_set_port_vlan_storm_control_by_num(0, 1, 2, kSlot, 200, 0, 500); },
      .goes_on = "the port's SCL key settings are not tested",
-     .orphans = kDeleteGoesOn},
+     .orphans = kStormLimitDisable},
     // statistics
     {.name = "VlanCounters",
      .create = [] { return hw_driver_set_vlan_statis(0, kVlan, 1); },
@@ -382,7 +425,7 @@ const Scenario kScenarios[] = {
      .create = add_nexthop,
      .remove = [] { return hw_driver_del_ip_nexthop(0, ids.nexthop); },
      .gone = SWITCH_E_NOT_FOUND,
-     .orphans = kDeleteGoesOn},
+     .orphans = kNexthopRelease},
     {.name = "GreNexthop",
      .prepare = [] { ASSERT_EQ(add_interface(kVlan), 0); },
      .create =
@@ -393,7 +436,7 @@ const Scenario kScenarios[] = {
          },
      .remove = [] { return hw_driver_del_gre_nexthop(0, ids.nexthop); },
      .gone = SWITCH_E_NOT_FOUND,
-     .orphans = kDeleteGoesOn},
+     .orphans = kNexthopRelease},
     {.name = "Route",
      .prepare =
          [] {
@@ -451,13 +494,13 @@ const Scenario kScenarios[] = {
      .create = [] { return add_ftn(tunnel_ftn(1)); },
      .remove = [] { return delete_ftn(tunnel_ftn(1)); },
      .gone = SWITCH_MPLS_E_NO_FTN,
-     .orphans = kDeleteGoesOn},
+     .orphans = kMplsDelete},
     {.name = "VpnFtn",
      .prepare = [] { ASSERT_EQ(add_ftn(tunnel_ftn(1)), 0); },
      .create = [] { return add_ftn(vpn_ftn(1, 2, 9)); },
      .remove = [] { return delete_ftn(vpn_ftn(1, 2, 9)); },
      .gone = SWITCH_MPLS_E_NO_FTN,
-     .orphans = kDeleteGoesOn},
+     .orphans = kMplsDelete},
     {.name = "Ilm",
      .create =
          [] {
@@ -472,7 +515,7 @@ const Scenario kScenarios[] = {
              return hw_driver_mpls_ilm_del(0, &info);
          },
      .gone = SWITCH_MPLS_E_NO_ILM,
-     .orphans = kDeleteGoesOn},
+     .orphans = kMplsDelete},
     {.name = "Vpls",
      .create =
          [] {
@@ -481,7 +524,7 @@ const Scenario kScenarios[] = {
          },
      .remove = [] { return hw_driver_vpls_del(0, kVpls); },
      .gone = SWITCH_MPLS_E_NO_VPLS,
-     .orphans = kDeleteGoesOn},
+     .orphans = kVplsDelete},
     {.name = "VplsCircuit",
      .prepare = [] { ASSERT_EQ(hw_driver_vpls_add(0, kVpls, &ids.fid), 0); },
      .create =
@@ -497,7 +540,7 @@ const Scenario kScenarios[] = {
              return hw_driver_vpls_ac_entry_del(0, &ac);
          },
      .gone = SWITCH_MPLS_E_NO_AC,
-     .orphans = kDeleteGoesOn},
+     .orphans = kL2vpnRemoval},
     {.name = "VplsPseudowire",
      .prepare =
          [] {
@@ -517,13 +560,13 @@ const Scenario kScenarios[] = {
              return hw_driver_vpls_pw_entry_del(0, &pw);
          },
      .gone = SWITCH_MPLS_E_NO_PW,
-     .orphans = kDeleteGoesOn},
+     .orphans = kL2vpnRemoval},
     {.name = "Vpws",
      .prepare = [] { add_tunnel(1); },
      .create = [] { return add_vpws(false); },
      .remove = delete_vpws,
      .gone = SWITCH_MPLS_E_NO_AC,
-     .orphans = kDeleteGoesOn},
+     .orphans = kL2vpnRemoval},
     {.name = "ProtectedVpws",
      .prepare =
          [] {
@@ -533,7 +576,7 @@ const Scenario kScenarios[] = {
      .create = [] { return add_vpws(true); },
      .remove = delete_vpws,
      .gone = SWITCH_MPLS_E_NO_AC,
-     .orphans = kDeleteGoesOn},
+     .orphans = kL2vpnRemoval},
     // OAM
     {.name = "BfdLocalMep",
      .create =
@@ -603,8 +646,38 @@ const Scenario kScenarios[] = {
      .create = mirror_slot_to_uplink,
      .remove = [] { return hw_driver_disable_pon_onu_mirror(0); },
      .goes_on = kRulePriority,
-     .orphans = kDeleteGoesOn},
+     .orphans = kMirrorRemoval},
     // VXLAN
+    {.name = "VxlanVni",
+     .create = create_vni,
+     .remove = [] { return hw_driver_delete_vxlan_vni(0, kVxlanVni); },
+     .gone = SWITCH_E_NOT_FOUND,
+     .goes_on = kL3Properties,
+     .leaves = "a failed tunnel end keeps the FID it bound for the VNI, until the VNI is deleted",
+     .orphans = kInterfaceDelete,
+     .kept = {"flushes"},
+     .kept_because = "a failed create gives its FID back, which flushes its addresses; the chip counts every flush"},
+    {.name = "VxlanTunnelMapping",
+     .prepare = [] { ASSERT_EQ(create_vni(), 0); },
+     .create = map_uplink_svlan,
+     .remove = unmap_uplink_svlan,
+     .goes_on = "a mapping's gport classes, S-VLAN membership, flooding and storm limits cannot fail it",
+     .orphans = kInterfaceDelete},
+    {.name = "VxlanRemoteVtep",
+     .prepare = configure_vtep_with_vni,
+     .create =
+         [] {
+             return hw_driver_add_vxlan_tunnel_bum_entry(0, 0, kUplink, kVxlanVni, kOuterVlan, &kVtepRemote,
+                                                         kMac.data());
+         },
+     .remove = [] { return hw_driver_delete_vxlan_tunnel_bum_entry(0, kVxlanVni, kOuterVlan, &kVtepRemote); },
+     .goes_on = kL3Properties,
+     .orphans = kInterfaceDelete},
+    {.name = "VxlanQosRemap",
+     .prepare = [] { ASSERT_EQ(create_vni(), 0); },
+     .create = [] { return hw_driver_add_vxlan_qos_remap(0, kVxlanVni, 0, 1, 3, 46); },
+     .remove = [] { return hw_driver_delete_vxlan_qos_remap(0, kVxlanVni, 0, 1, 3, 46); },
+     .goes_on = "the two maps are written without testing their results"},
     {.name = "VxlanStaticMac",
      .create = add_vxlan_static_mac,
      .remove = [] { return hw_driver_delete_vxlan_nni_static_mac(0, kMac.data(), 70000); }},
@@ -658,14 +731,7 @@ protected:
     int remove() const { return quietly(GetParam().remove); }
 
     /// What differs from `before`, but for the tables that the row keeps on purpose.
-    std::vector<std::string> changed() const
-    {
-        std::vector<std::string> changed = chip::changed_since(before);
-        for (const char* kept : GetParam().kept) {
-            std::erase(changed, kept);
-        }
-        return changed;
-    }
+    std::vector<std::string> changed() const { return changed_but(before, GetParam().kept); }
 
     /// The create and delete once more with nothing failing, back to where the row began.
     void expect_retry_works()

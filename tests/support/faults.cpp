@@ -17,6 +17,15 @@ void expect_each_failure_undone(const std::string& name, const std::function<int
     EXPECT_EQ(status, 0) << name << " with no failure";
 }
 
+std::vector<std::string> changed_but(const chip::Snapshot& before, const std::vector<const char*>& kept)
+{
+    std::vector<std::string> changed = chip::changed_since(before);
+    for (const char* name : kept) {
+        std::erase(changed, name);
+    }
+    return changed;
+}
+
 uint32_t free_scl_entry_ids()
 {
     // Taking every id from the front and putting each back at the end leaves the list as it was.

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "chip/gate.h"
+#include "chip/snapshot.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 /// Runs `operation` with its first, then its second, ... SDK call failing, and `after(nth, status)` after each run
 /// in which the planned failure happened. Ends with the first run that reaches no planned failure, and gives its
@@ -25,6 +27,9 @@ int with_each_call_failing(Operation operation, After after)
 
 /// Each failing run of `add` fails and leaves the chip as it was; the run without a failure gives 0.
 void expect_each_failure_undone(const std::string& name, const std::function<int()>& add);
+
+/// The tables that differ from `before`, but for those named in `kept`.
+std::vector<std::string> changed_but(const chip::Snapshot& before, const std::vector<const char*>& kept);
 
 /// How many SCL entry ids are free. The free list is left in its order.
 uint32_t free_scl_entry_ids();

@@ -40,7 +40,7 @@ switch_acl_node_t* node_of(uint32_t aid, Site site)
 {
     const std::vector<switch_acl_node_t*>& nodes = nodes_by_id();
     if (aid >= nodes.size()) {
-        REPORT_AT(site, Report::error, "aid=%u is not found\r\n", aid);
+        REPORT_AT(site, Report::error, "aid=%d is not found\r\n", aid);
         return nullptr;
     }
     return nodes[aid];
@@ -135,7 +135,7 @@ int translate_redirect(uint32_t unit, const switch_host_acl_entry_t& entry, fp_r
         flagged = port;
     }
     const uint32_t gport = flagged != 0 ? switch_ctc_logic_to_gport_map(static_cast<uint32_t>(flagged)) : 0;
-    TRACE(port, "unit=%u,port=%d => phy_port=0x%x\r\n", unit, flagged, gport);
+    TRACE(port, "unit=%d,port=%d => phy_port=0x%x\r\n", unit, flagged, gport);
     if (gport == 0) {
         // Gport 0 is a real port: an entry without an own uplink to go to would send its frames there.
         REPORT(error, "acl to fp_rule: redirect port(%d) must be uplink port\r\n", flagged);
@@ -236,18 +236,18 @@ int make_node(const char* module_name, int32_t acl_num, switch_acl_node_t& node)
     const size_t length = std::strlen(module_name) + 1;
     node.module_name.reset(new (std::nothrow) char[length]);
     if (!node.module_name) {
-        REPORT(error, "alloc acl module name failed\r\n");
+        REPORT(error, "alloc acl module name failed\r");
         return SWITCH_E_MEMORY;
     }
     std::memcpy(node.module_name.get(), module_name, length);
     const auto slots = static_cast<size_t>(acl_num);
     if (slots > SIZE_MAX / sizeof(uint32_t)) { // the array's size would wrap
-        REPORT(error, "alloc acl entry failed\r\n");
+        REPORT(error, "alloc acl entry failed\r");
         return SWITCH_E_MEMORY;
     }
     node.acl_entry.reset(new (std::nothrow) uint32_t[slots]());
     if (!node.acl_entry) {
-        REPORT(error, "alloc acl entry failed\r\n");
+        REPORT(error, "alloc acl entry failed\r");
         return SWITCH_E_MEMORY;
     }
     node.acl_num = acl_num;
@@ -270,7 +270,7 @@ int switch_register_acl_id(const char* module_name, int32_t acl_num)
     nodes.reserve(nodes.size() + 1);
     switch_acl_node_t* stored = g_switch_acl_list.append(std::move(node));
     if (stored == nullptr) {
-        REPORT(error, "alloc acl node failed\r\n");
+        REPORT(error, "alloc acl node failed\r");
         return SWITCH_E_MEMORY;
     }
     nodes.push_back(stored);
@@ -279,7 +279,7 @@ int switch_register_acl_id(const char* module_name, int32_t acl_num)
 
 int switch_acl_entry_to_fp_rule(uint32_t unit, const switch_host_acl_entry_t* acl_entry, fp_rule* rule)
 {
-    TRACE(acl, "unit=%u\r\n", unit);
+    TRACE(acl, "unit=%d\r\n", unit);
     rule->priority = static_cast<uint32_t>(acl_entry->acl_pri);
     TRY(translate_fields(*acl_entry, *rule));
     translate_simple_actions(*acl_entry, *rule);
@@ -300,12 +300,12 @@ int switch_add_acl_entry(uint32_t unit, uint32_t aid, int32_t eid, const switch_
 {
     CHECK_UNIT(unit);
     CHECK_NOT_NULL(acl_entry);
-    switch_acl_node_t* node = node_of(aid, Site::here());
-    if (node == nullptr) {
+    switch_acl_node_t* acl_node = node_of(aid, Site::here());
+    if (acl_node == nullptr) {
         return SWITCH_E_NOT_FOUND;
     }
-    TRY(check_slot(*node, eid, Site::here()));
-    if (node->acl_entry[eid] != kNoEntry) {
+    TRY(check_slot(*acl_node, eid, Site::here()));
+    if (acl_node->acl_entry[eid] != kNoEntry) {
         REPORT(error, "eid=%d exists\r\n", eid);
         return SWITCH_E_EXISTS;
     }
@@ -314,19 +314,19 @@ int switch_add_acl_entry(uint32_t unit, uint32_t aid, int32_t eid, const switch_
     rule.rule_flags = FP_RULE_FLAG_ACL;
     TRY(switch_acl_entry_to_fp_rule(unit, acl_entry, &rule));
     SDK_TRY_AS("switch_ctc_create_fp_rule(unit, &fp_rule)", switch_ctc_create_fp_rule(unit, &rule));
-    node->acl_entry[eid] = rule.entry;
+    acl_node->acl_entry[eid] = rule.entry;
     return SWITCH_E_NONE;
 }
 
 int switch_delete_acl_entry(uint32_t unit, uint32_t aid, int32_t eid)
 {
     CHECK_UNIT(unit);
-    switch_acl_node_t* node = node_of(aid, Site::here());
-    if (node == nullptr) {
+    switch_acl_node_t* acl_node = node_of(aid, Site::here());
+    if (acl_node == nullptr) {
         return SWITCH_E_NOT_FOUND;
     }
-    TRY(check_slot(*node, eid, Site::here()));
-    const uint32_t entry = node->acl_entry[eid];
+    TRY(check_slot(*acl_node, eid, Site::here()));
+    const uint32_t entry = acl_node->acl_entry[eid];
     if (entry == kNoEntry) {
         REPORT(error, "eid=%d is not found\r\n", eid);
         return SWITCH_E_NOT_FOUND;
@@ -345,11 +345,11 @@ int switch_delete_acl_entry_by_eid(uint32_t unit, uint32_t entry)
     key.entry = entry;
     fp_rule* found = nullptr;
     if (switch_find_fp_rule(unit, &key, &found) != kFpRuleFound) {
-        REPORT(error, "entry not found\r\n");
+        REPORT(error, "entry not found\r");
         return SWITCH_E_NOT_FOUND;
     }
     if ((found->rule_flags & FP_RULE_FLAG_ACL) == 0) {
-        REPORT(error, "entry is not acl\r\n");
+        REPORT(error, "entry is not acl\r");
         return SWITCH_E_NOT_FOUND;
     }
     SDK_TRY_AS("switch_ctc_delete_fp_rule(unit, &fp_rule)", switch_ctc_delete_fp_rule(unit, &key));
@@ -359,7 +359,7 @@ int switch_delete_acl_entry_by_eid(uint32_t unit, uint32_t entry)
 int switch_list_acl_id(Terminal* vty)
 {
     for (const switch_acl_node_t& node : g_switch_acl_list) {
-        print_to(vty, "acl_id=%u, module_name=%s, acl_num=%d, acl_entry=%p\r\n", node.acl_id, node.module_name.get(),
+        print_to(vty, "acl_id=%d, module_name=%s, acl_num=%d, acl_entry=%p\r\n", node.acl_id, node.module_name.get(),
                  node.acl_num, static_cast<const void*>(node.acl_entry.get()));
     }
     return SWITCH_E_NONE;

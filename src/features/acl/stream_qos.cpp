@@ -75,11 +75,11 @@ int delete_by_entry(uint32_t unit, uint32_t entry, Site site)
     TRY(check_range("unit", unit, 0, kLastUnit, site));
     const fp_rule* found = rule_with_entry(entry);
     if (found == nullptr) {
-        REPORT_AT(site, Report::error, "entry not found\r\n");
+        REPORT_AT(site, Report::error, "entry not found\r");
         return SWITCH_E_NOT_FOUND;
     }
     if ((found->rule_flags & FP_RULE_FLAG_QOS) == 0) {
-        REPORT_AT(site, Report::error, "entry is not qos item\r\n");
+        REPORT_AT(site, Report::error, "entry is not qos item\r");
         return SWITCH_E_NOT_FOUND;
     }
     fp_rule key;
@@ -96,7 +96,7 @@ int switch_ctc_add_stream_item(uint32_t volt_id, uint32_t unit, const void* buf_
                                uint32_t option, uint32_t* entry)
 {
     if (volt_id > kLastHostVolt) {
-        TRACE(fp, "Error: switch_ctc_add_stream_item volt_id=%u\r\n", volt_id);
+        TRACE(fp, "Error: switch_ctc_add_stream_item volt_id=%d\r\n", volt_id);
         return SWITCH_E_INTERNAL;
     }
     const Stream stream = stream_of(buf_stream, buf_stream_len, buf_act, buf_act_len, buf_bind, buf_bind_len);
@@ -135,7 +135,7 @@ int switch_ctc_delete_qos_item_by_stream(uint32_t volt_id, uint32_t unit, const 
                                          const void* buf_bind, uint32_t buf_bind_len, uint32_t option)
 {
     TRY(check_stream(unit, buf_stream, buf_act, buf_bind, Site::here()));
-    TRACE(param, "volt_id=%u, unit=%u, option=%u\r\n", volt_id, unit, option);
+    TRACE(param, "volt_id=%d, unit=%d, option=%d\r\n", volt_id, unit, option);
     const Stream stream = stream_of(buf_stream, buf_stream_len, buf_act, buf_act_len, buf_bind, buf_bind_len);
     uint32_t query_index = 0;
     do {
@@ -150,13 +150,13 @@ int switch_ctc_delete_qos_item_by_stream(uint32_t volt_id, uint32_t unit, const 
 
 int switch_ctc_delete_qos_item_by_entry(uint32_t unit, uint32_t entry)
 {
-    TRACE(param, "unit=%u, entry=%u\r\n", unit, entry);
+    TRACE(param, "unit=%d, entry=%d\r\n", unit, entry);
     return delete_by_entry(unit, entry, Site::here());
 }
 
 int switch_ctc_delete_qos_item_by_entry_port(uint32_t unit, uint32_t entry, int32_t port)
 {
-    TRACE(param, "unit=%u, entry=%u, port=%d\r\n", unit, entry, port);
+    TRACE(param, "unit=%d, entry=%d, port=%d\r\n", unit, entry, port);
     return delete_by_entry(unit, entry, Site::here());
 }
 
@@ -170,7 +170,7 @@ int switch_ctc_lookup_entry_by_stream(uint32_t volt_id, uint32_t unit, const voi
     TRY(find_first_rule(volt_id, stream_of(buf_stream, buf_stream_len, buf_act, buf_act_len, buf_bind, buf_bind_len),
                         &found));
     if (found == nullptr) {
-        REPORT(warning, "fp rule entry not found\r\n");
+        REPORT(warning, "fp rule entry not found\r");
         return SWITCH_E_NOT_FOUND;
     }
     *entry = found->entry;
@@ -187,7 +187,7 @@ int switch_ctc_lookup_stat_id_by_stream(uint32_t volt_id, uint32_t unit, const v
     TRY(find_first_rule(volt_id, stream_of(buf_stream, buf_stream_len, buf_act, buf_act_len, buf_bind, buf_bind_len),
                         &found));
     if (found == nullptr) {
-        REPORT(warning, "fp rule entry not found\r\n");
+        REPORT(warning, "fp rule entry not found\r");
         return SWITCH_E_NOT_FOUND;
     }
     if (static_cast<int32_t>(found->stat.stat_id) <= 0) {
@@ -201,7 +201,7 @@ int switch_ctc_get_stat_id_by_entry(uint32_t /*unit*/, uint32_t entry)
 {
     const fp_rule* found = rule_with_entry(entry);
     if (found == nullptr) {
-        REPORT(warning, "entry not found\r\n");
+        REPORT(warning, "entry not found\r");
         return SWITCH_E_NOT_FOUND;
     }
     const auto stat_id = static_cast<int32_t>(found->stat.stat_id);

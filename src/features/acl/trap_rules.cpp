@@ -82,7 +82,7 @@ int manage_vlan_rule(Op op, uint32_t unit, uint32_t ip_type, const uint8_t* ip_a
                      Site site = Site::here())
 {
     TRY(check_manage_arguments(unit, ip_type, ip_addr, tag, site));
-    TRACE(param, "unit=%u, ip_type=%u, vid=%u, tag=%u\r\n", unit, ip_type, vid, tag);
+    TRACE(param, "unit=%d, ip_type=%d, vid=%d, tag=%d\r\n", unit, ip_type, vid, tag);
     fp_rule rule = prepared();
     if (ip_type == SWITCH_MANAGE_IPV4) {
         TRACE(param, "ip=%u.%u.%u.%u\r\n", ip_addr[0], ip_addr[1], ip_addr[2], ip_addr[3]);
@@ -104,7 +104,7 @@ int arp_rule(Op op, uint32_t unit, const uint8_t* mac, VlanId vid, Site site = S
 {
     TRY(check_unit(unit, site));
     TRY(check_not_null("mac", mac, site));
-    TRACE(param, "unit=%u, vid=%u\r\n", unit, vid);
+    TRACE(param, "unit=%d, vid=%d\r\n", unit, vid);
     TRACE(param, "qualify:mac=%02x:%02x:%02x:%02x:%02x:%02x\r\n", MAC_BYTES(mac));
     fp_rule rule = prepared();
     rule.qulify.bitmap = FP_QUALIFY_DSTMAC | FP_QUALIFY_VID | FP_QUALIFY_ETHERTYPE;
@@ -119,7 +119,7 @@ int arp_rule(Op op, uint32_t unit, const uint8_t* mac, VlanId vid, Site site = S
 int slot_vlan_arp_rule(Op op, uint32_t unit, VlanId vid, Site site = Site::here())
 {
     TRY(check_unit(unit, site));
-    TRACE(param, "unit=%u, vid=%u\r\n", unit, vid);
+    TRACE(param, "unit=%d, vid=%d\r\n", unit, vid);
     fp_rule rule = prepared();
     rule.qulify.bitmap = FP_QUALIFY_VID | FP_QUALIFY_ETHERTYPE;
     rule.qulify.vid = vid;
@@ -134,14 +134,17 @@ int slot_vlan_arp_rule(Op op, uint32_t unit, VlanId vid, Site site = Site::here(
     return apply(op, rule, site);
 }
 
-int rule_test(Op op, VlanId vid, int32_t port, Site site = Site::here())
+int rule_test(Op op, uint32_t unit, VlanId vid, int32_t port, Site site = Site::here())
 {
+    TRACE(param, "unit=%d, vid=%d\r\n", unit, vid);
     fp_rule rule = prepared();
     rule.qulify.bitmap = FP_QUALIFY_VID;
     rule.qulify.vid = vid;
     rule.qulify.in_port = static_cast<uint32_t>(port);
     rule.action.flags = FP_ACTION_COPYTOCPU;
-    return apply(op, rule, site);
+    TRY(apply(op, rule, site));
+    TRACE(param, "unit=%d, entry=%d, prio=%d\r\n", unit, rule.entry, rule.priority);
+    return SWITCH_E_NONE;
 }
 
 } // namespace
@@ -174,11 +177,11 @@ int switch_ctc_set_arp_mac_vlan_rule(uint32_t unit, const uint8_t* mac, const ui
     constexpr uint32_t kRemove = 0;
     CHECK_UNIT(unit);
     CHECK_NOT_NULL(ip_addr);
-    CHECK_NOT_NULL(mac);
     CHECK_RANGE(tag, SWITCH_MANAGE_UNTAGGED, SWITCH_MANAGE_DOUBLE_TAG);
-    TRACE(param, "unit=%u, vid=%u\r\n", unit, vid);
+    CHECK_NOT_NULL(mac);
+    TRACE(param, "unit=%d, vid=%d\r\n", unit, vid);
     TRACE(param, "qualify:mac=%02x:%02x:%02x:%02x:%02x:%02x\r\n", MAC_BYTES(mac));
-    TRACE(param, "tag=%u\r\n", tag);
+    TRACE(param, "tag=%d\r\n", tag);
     if (op != kInstall && op != kRemove) {
         return SWITCH_E_NONE;
     }
@@ -203,12 +206,10 @@ int switch_ctc_delete_slot_vlan_arp_rule(uint32_t unit, VlanId vid)
 
 int switch_ctc_add_rule_test(uint32_t unit, VlanId vid, int32_t port)
 {
-    TRACE(param, "unit=%u, vid=%u\r\n", unit, vid);
-    return rule_test(Op::create, vid, port);
+    return rule_test(Op::create, unit, vid, port);
 }
 
 int switch_ctc_del_rule_test(uint32_t unit, VlanId vid, int32_t port)
 {
-    TRACE(param, "unit=%u, vid=%u\r\n", unit, vid);
-    return rule_test(Op::remove, vid, port);
+    return rule_test(Op::remove, unit, vid, port);
 }

@@ -58,7 +58,7 @@ constexpr IdChange kRemoveIds{
     "remove phy port 0x%x from isolation id\n\r", "remove phy port 0x%x from isolation id failed rv %d\n\r"};
 
 /// Gives or takes one gport's id; a failure is reported with the id (adding) or the code (removing).
-void change_id(const IdChange& change, const char* done, const char* failed, uint32_t gport, int id)
+void change_id(const IdChange& change, const char* done, const char* failed, uint32_t gport, int id, Site site)
 {
     const uint16_t wanted = change.add ? static_cast<uint16_t>(id) : 0;
     if (change.add) {
@@ -68,49 +68,51 @@ void change_id(const IdChange& change, const char* done, const char* failed, uin
     }
     const int status = switch_ctc_gport_add_isolation_id(gport, wanted);
     if (status < 0) {
-        REPORT_AT(Site::here(), Report::error, failed, gport, change.add ? id : status);
+        REPORT_AT(site, Report::error, failed, gport, change.add ? id : status);
     }
 }
 
-int change_slot_port_ids(const IdChange& change, int32_t log_port)
+int change_slot_port_ids(const IdChange& change, int32_t log_port, Site site)
 {
     for (uint32_t volt = 0; volt <= kLastVolt; ++volt) {
         uint32_t gports[kMaxPortGports] = {};
         uint32_t count = 0;
         if (const int status = switch_volt_port_logical_to_gport(volt, log_port, gports, &count); status < 0) {
-            REPORT(volt, "volt %u to internal failed", volt);
+            REPORT_AT(site, Report::volt, "volt %d to internal failed", volt);
             return status;
         }
         const uint16_t id = slot_isolation_id(log_port, volt);
         for (uint32_t i = 0; i < count; ++i) {
-            change_id(change, change.internal_done, change.internal_failed, gports[i], id);
+            change_id(change, change.internal_done, change.internal_failed, gports[i], id, site);
         }
     }
     return SWITCH_E_NONE;
 }
 
-int change_uplink_ids(const IdChange& change, int32_t log_port)
+int change_uplink_ids(const IdChange& change, int32_t log_port, Site site)
 {
     uint32_t gports[kMaxPortGports] = {};
     uint32_t count = 0;
     if (const int status = switch_port_logical_to_physical(log_port, gports, &count); status < 0) {
-        REPORT(warning, "logic_port %d to phy failed\n\r", log_port);
+        REPORT_AT(site, Report::warning, "logic_port %d to phy failed\n\r", log_port);
         return status;
     }
     for (uint32_t i = 0; i < count; ++i) {
-        change_id(change, change.phy_done, change.phy_failed, gports[i], switch_ctc_gport_to_isolated_id(gports[i]));
+        change_id(change, change.phy_done, change.phy_failed, gports[i], switch_ctc_gport_to_isolated_id(gports[i]),
+                  site);
     }
     return SWITCH_E_NONE;
 }
 
-int change_log_port_ids(const IdChange& change, int32_t log_port)
+/// Reports in the name of `site`, the operation.
+int change_log_port_ids(const IdChange& change, int32_t log_port, Site site = Site::here())
 {
     TRACE(volt, "logic_port %d\n\r", log_port);
     if (switch_log_port_is_slot(log_port) != 0) {
-        return change_slot_port_ids(change, log_port);
+        return change_slot_port_ids(change, log_port, site);
     }
     if (switch_log_port_is_uplink(log_port) != 0) {
-        return change_uplink_ids(change, log_port);
+        return change_uplink_ids(change, log_port, site);
     }
     return SWITCH_E_NONE;
 }
@@ -262,7 +264,7 @@ int switch_ctc_get_isolation_pbm(uint8_t lchip, ctc_port_isolation_t* record)
 
 int switch_ctc_set_isolation(uint16_t src, uint16_t dst, uint8_t type, uint8_t use_isolation_id, uint32_t enable)
 {
-    TRACE(param, "src %d dst %d type 0x%x use_isolation id %d en %u\n\r", src, dst, type, use_isolation_id, enable);
+    TRACE(param, "src %d dst %d type 0x%x use_isolation id %d en %d\n\r", src, dst, type, use_isolation_id, enable);
     return write_bit(src, dst, type, use_isolation_id, enable == kEnable);
 }
 
@@ -272,7 +274,7 @@ int switch_ctc_set_p2p_separate_by_pkt_type(uint32_t unit, int32_t srcport, int3
     if (srcport > kLastLogPort || dstport > kLastLogPort) {
         return SWITCH_E_NONE;
     }
-    TRACE(param, "unit=%u, srcport=%d, dstport=%d, pkt_type=%u, enable=%u\r\n", unit, srcport, dstport, pkt_type,
+    TRACE(param, "unit=%d, srcport=%d, dstport=%d, pkt_type=%d, enable=%d\r\n", unit, srcport, dstport, pkt_type,
           enable);
     CHECK_RANGE(enable, 0, 1);
     PortGports sources;
@@ -298,7 +300,7 @@ int switch_ctc_set_p2p_separate(uint32_t unit, int32_t srcport, int32_t dstport,
 
 int switch_set_volt_slot_separate(uint32_t unit, uint32_t volt, uint32_t enable)
 {
-    TRACE(param, "unit %u volt %u en %u\n\r", unit, volt, enable);
+    TRACE(param, "unit %d volt %d en %d\n\r", unit, volt, enable);
     CHECK_RANGE(volt, 0, kLastHostVolt);
     CHECK_RANGE(enable, 0, 1);
     if (g_switch_volt_slot_isolate_en[volt] == enable) {

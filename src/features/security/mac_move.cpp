@@ -77,7 +77,7 @@ void apply_to_slot_port(int32_t port)
         uint32_t gports[kMaxPortGports] = {};
         uint32_t count = 0;
         if (switch_volt_port_logical_to_gport(volt, port, gports, &count) < 0) {
-            REPORT(warning, "volt_id %u logic port %d to internal gport failed\n\r", volt, port);
+            REPORT(warning, "volt_id %d logic port %d to internal gport failed\n\r", volt, port);
             continue;
         }
         for (uint32_t i = 0; i < count; ++i) {

@@ -15,13 +15,12 @@ constexpr uint32_t kEgress = 1;
 
 int switch_ctc_stats_create_statsid_type_fid(uint32_t stats_id, uint16_t fid, uint32_t dir)
 {
-    REPORT(param, "stats_id %u, fid %u, dir %u\n\r", stats_id, fid, dir);
+    REPORT(param, "stats_id %d, fid %d, dir %d\n\r", stats_id, fid, dir);
     CHECK_RANGE(dir, kIngress, kEgress);
     ctc_stats_statsid_t stats_statsid{};
     stats_statsid.type = CTC_STATS_STATSID_TYPE_FID;
     stats_statsid.dir = static_cast<uint8_t>(dir);
     stats_statsid.stats_id = stats_id;
-    stats_statsid.statsid.fid = fid;
     SDK_TRY(ctc_stats_create_statsid(&stats_statsid));
     const ctc_l2_fid_property_t property =
         dir == kIngress ? CTC_L2_FID_PROP_IGS_STATS_EN : CTC_L2_FID_PROP_EGS_STATS_EN;

@@ -36,4 +36,40 @@ TEST_F(VlanLearning, AChipThatRefusesTheLimitFailsTheRequestAndTheLimitStaysReco
     EXPECT_EQ(switch_get_vlan_learn_limit(0, 100), 7);
 }
 
+TEST_F(VlanLearning, TheEnableIsRecordedAndReachesTheFidLikeTheLimit)
+{
+    ASSERT_EQ(hw_driver_set_vlan_learn_enable(0, 100, 0), 0);
+    EXPECT_FALSE(chip::fid_settings.at(kFirstFid).learning);
+    EXPECT_EQ(switch_get_vlan_learn_enable(0, 100), 0);
+    ASSERT_EQ(hw_driver_set_vlan_learn_enable(0, 200, 0), 0); // no FID yet: recorded only
+    EXPECT_EQ(switch_get_vlan_learn_enable(0, 200), 0);
+    EXPECT_EQ(switch_get_vlan_learn_enable(0, 300), 1) << "learning is on from start-up";
+}
+
+TEST_F(VlanLearning, AFidBeyondTheChipsVlansFailsAfterTheValueIsRecorded)
+{
+    constexpr uint32_t kHighFid = 5000;
+    ASSERT_EQ(hw_driver_set_fid(0, 0, 0, 300, 0, kHighFid), 0);
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_set_vlan_learn_limit(0, 300, 5), SWITCH_E_FAIL); }),
+                HasSubstr("vlan 300 fid 5000 over range\n\r"));
+    EXPECT_EQ(switch_get_vlan_learn_limit(0, 300), 5);
+    EXPECT_EQ(hw_driver_set_vlan_learn_enable(0, 300, 0), SWITCH_E_FAIL);
+    EXPECT_EQ(switch_get_vlan_learn_enable(0, 300), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(VlanLearning, AVlanOutOfRangeOrABadActionIsRefused)
+{
+    EXPECT_EQ(hw_driver_set_vlan_learn_limit(0, 4096, 1), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_set_vlan_learn_enable(0, -1, 1), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_get_vlan_learn_limit(0, 4096), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_get_vlan_learn_enable(0, -1), SWITCH_E_PARAM);
+
+    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_set_vlan_learn_limit(0, kFirstFid, 3, 4), 0); }),
+                HasSubstr("vlan 1025 limit 3 bad action 4\n\r"));
+    EXPECT_EQ(chip::fid_settings.at(kFirstFid).learn_limit->limit_action, 0U);
+    EXPECT_EQ(chip::fid_settings.at(kFirstFid).learn_limit->limit_num, 3U);
+}
+
 } // namespace

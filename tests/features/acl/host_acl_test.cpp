@@ -1,5 +1,6 @@
 #include "chip/acl.h"
 #include "chip/gate.h"
+#include "core/classify/rule_list.h"
 #include "core/classify/volt_acl_groups.h"
 #include "core/model/log_port_table.h"
 #include "features/acl/host_acl.h"
@@ -225,6 +226,19 @@ TEST_F(HostAcl, DeletingAnEntryThatTwoSlotsShareFreesBoth)
     EXPECT_EQ(chip::acl_entries.size(), 2U);
     ASSERT_EQ(hw_driver_delete_acl_entry(0, 0, 0), 0);
     EXPECT_EQ(chip::snapshot(), before);
+}
+
+TEST_F(HostAcl, ARemovalByEntryIdTakesOnlyHostAclRules)
+{
+    constexpr uint8_t kMac[6] = {0, 1, 2, 3, 4, 5};
+    ASSERT_EQ(hw_driver_add_arp_rule(0, kMac, 10), 0); // a trap rule: not a host ACL entry
+    const uint32_t entry = (*g_switch_ctc_fp_rule_list.begin()).entry;
+
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_delete_acl_entry_by_eid(0, entry), -7); }),
+              "Error: switch_delete_acl_entry_by_eid line,N\r\nentry is not acl\r");
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_delete_acl_entry_by_eid(0, entry + 1), -7); }),
+              "Error: switch_delete_acl_entry_by_eid line,N\r\nentry not found\r");
+    EXPECT_TRUE(chip::acl_entries.contains(entry));
 }
 
 } // namespace

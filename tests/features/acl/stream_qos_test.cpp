@@ -211,6 +211,24 @@ TEST_F(StreamQos, EachDscpAlternativeIsARuleOfItsOwnWithItsOwnPolicer)
     EXPECT_EQ(delete_stream(s), -7);
 }
 
+TEST_F(StreamQos, ALaterAlternativeThatFailsLeavesTheEarlierRuleWithItsPolicer)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const StreamBuffers s{MatchBuilder().item(25, {10}, {0x3F}).item(25, {20}, {0x3F}).bytes(),
+                          ActionBuilder().action(102, {word<uint32_t>(2000), word<uint32_t>(4000)}).bytes(),
+                          bind_to_all()};
+    chip::fail("ctc_qos_set_policer", CTC_E_HW_FAIL, 2);
+    EXPECT_EQ(set_stream(s), CTC_E_HW_FAIL);
+    ASSERT_EQ(g_switch_ctc_fp_rule_list.size(), 1);
+    const fp_rule& first = *g_switch_ctc_fp_rule_list.begin();
+    EXPECT_EQ(first.qulify.dscp, 10);
+    ASSERT_EQ(chip::policers.size(), 1U);
+    EXPECT_EQ(chip::policers.begin()->first.second, first.action.meter_id) << "the failing pass took only its own";
+
+    EXPECT_EQ(delete_stream(s), -7) << "the second alternative was never installed";
+    EXPECT_EQ(chip::snapshot(), before);
+}
+
 TEST_F(StreamQos, AStreamThatCountsIsFoundAndRemovedWithoutTakingAStatisticsId)
 {
     StreamBuffers s = dropped_vlan_100();
@@ -270,10 +288,11 @@ TEST_F(StreamQos, RemovalByEntryRemovesOnlyStreamRules)
     ASSERT_EQ(switch_ctc_create_fp_rule(0, &other), 0);
 
     EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_delete_qos_item_by_entry(0, other.entry), -7); }),
-                HasSubstr("entry is not qos item\r\n"));
+                HasSubstr("entry is not qos item\rError: hw_driver_delete_qos_item_by_entry"));
     EXPECT_EQ(hw_driver_get_stat_id_by_entry(0, other.entry), -4);
     EXPECT_EQ(hw_driver_delete_qos_item_by_entry_port(0, stream_entry, 3), 0);
-    EXPECT_EQ(hw_driver_delete_qos_item_by_entry(0, stream_entry), -7);
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_delete_qos_item_by_entry(0, stream_entry), -7); }),
+                HasSubstr("entry not found\rError: hw_driver_delete_qos_item_by_entry"));
     EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 1);
     EXPECT_TRUE(chip::acl_entries.contains(other.entry));
 }

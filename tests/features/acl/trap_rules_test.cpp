@@ -67,6 +67,7 @@ TEST_F(TrapRules, ArgumentsAreCheckedInOrderAndNullPointersAreRefused)
         {[] { return hw_driver_delete_arp_rule(0, nullptr, 1); }, "mac(0)==NULL(0)"},
         {[] { return hw_driver_set_arp_mac_vlan_rule(0, nullptr, kAddress, 1, 0, 1); }, "mac(0)==NULL(0)"},
         {[] { return hw_driver_set_arp_mac_vlan_rule(0, kMac, kAddress, 1, 3, 1); }, "tag(3)>2(2)"},
+        {[] { return hw_driver_set_arp_mac_vlan_rule(0, nullptr, kAddress, 1, 3, 1); }, "tag(3)>2(2)"},
         {[] { return hw_driver_add_slot_vlan_arp_rule(5, 1); }, "unit(5)>1(1)"},
     };
     chip::start_journal();

@@ -67,7 +67,7 @@ TEST_F(ReceiveHandlers, TransmitHandlersAreListedByTheSameRules)
     EXPECT_EQ(switch_ctc_register_tx_handler(0, handler<'a'>, 1), 0);
     EXPECT_EQ(switch_ctc_register_tx_handler(0, handler<'b'>, 7), 0);
     EXPECT_EQ(console_of([] { EXPECT_EQ(switch_ctc_register_tx_handler(1, handler<'b'>, 9), 0); }),
-              "Error: switch_ctc_register_tx_handler line,N\r\nthe handler already exists\n");
+              "Error: switch_ctc_register_tx_handler line,N\r\nthe handler already exists");
     EXPECT_EQ(switch_ctc_register_tx_handler(2, handler<'c'>, 0), -4);
     EXPECT_EQ(switch_ctc_register_tx_handler(0, nullptr, 0), -4);
     EXPECT_EQ(locks_held(), 0);

@@ -172,6 +172,10 @@ TEST_F(StormOnPortVlan, APortsVlanIsSteeredToAPointerOfItsOwnThatCarriesTheLimit
     ASSERT_EQ(set(kUnknownMcast, 4088, 1, 700), 0);
     EXPECT_EQ(port_vlan_storm_of(kSlotPort, 0).scl_entry_id, entry.scl_entry_id);
     EXPECT_EQ(vlan_limit(entry.vlan_ptr, CTC_SECURITY_STORM_CTL_UNKNOWN_MCAST).threshold, 700U);
+    EXPECT_EQ(set(4, 4088, 1), SWITCH_E_PARAM) << "an unknown type on an enabled pair";
+    chip::fail("ctc_storm_ctl_set_cfg", CTC_E_HW_FAIL);
+    EXPECT_EQ(set(kBcast, 4088, 1, 600), CTC_E_HW_FAIL) << "a new rate that the chip refuses";
+    EXPECT_EQ(vlan_limit(entry.vlan_ptr, CTC_SECURITY_STORM_CTL_BCAST).threshold, 500U);
 
     ASSERT_EQ(set(kBcast, 4088, 0), 0);
     for (const uint32_t sdk_type : {5U, 0U, 2U, 3U}) {

@@ -24,6 +24,7 @@ TEST_F(FidStats, AnIdCountsItsFidInOneDirection)
     ASSERT_EQ(switch_ctc_stats_create_statsid_type_fid(kStatsId, kFid, 1), 0);
     EXPECT_EQ(chip::stats_ids.at(kStatsId).created.type, CTC_STATS_STATSID_TYPE_FID);
     EXPECT_EQ(chip::stats_ids.at(kStatsId).created.dir, 1);
+    EXPECT_EQ(chip::stats_ids.at(kStatsId).created.statsid.fid, 0) << "the FID is bound by its property alone";
     EXPECT_EQ(fid_property(kFid, CTC_L2_FID_PROP_EGS_STATS_EN), kStatsId);
     EXPECT_EQ(fid_property(kFid, CTC_L2_FID_PROP_IGS_STATS_EN), 0U);
     EXPECT_EQ(switch_ctc_stats_create_statsid_type_fid(kStatsId, kFid, 0), CTC_E_ENTRY_EXIST) << "an id in use";

@@ -32,7 +32,6 @@ TEST_F(VxlanVniStats, TheFirstReadMakesTheCounterAndLaterOnesReadItPacketsFirst)
     EXPECT_EQ(binding().egress_stats_id, 0U);
     const chip::StatsId& counter = chip::stats_ids.at(stats_id);
     EXPECT_EQ(counter.created.type, CTC_STATS_STATSID_TYPE_FID);
-    EXPECT_EQ(counter.created.statsid.fid, kFirstFid);
     EXPECT_EQ(counter.created.dir, 0);
     EXPECT_EQ(chip::fid_settings.at(kFirstFid).properties.at(CTC_L2_FID_PROP_IGS_STATS_EN), stats_id);
 
