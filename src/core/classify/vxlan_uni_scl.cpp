@@ -135,9 +135,12 @@ ctc_scl_entry_t tcam_entry(uint32_t entry_id, const Request& request)
     entry.entry_id = entry_id;
     ctc_scl_tcam_mac_key_t& key = entry.key.tcam_mac;
     key.key_mode = kTcamKeyMode;
-    key.flag = CTC_SCL_TCAM_MAC_KEY_FLAG_SVLAN;
-    key.svlan = request.svlan;
-    key.svlan_mask = exact_mask(request.svlan_mask) ? kExactVlanMask : low16(request.svlan_mask);
+    // A whole-port entry that met a hash conflict matches no VLAN.
+    if (request.type != kUniSclPort) {
+        key.flag = CTC_SCL_TCAM_MAC_KEY_FLAG_SVLAN;
+        key.svlan = request.svlan;
+        key.svlan_mask = exact_mask(request.svlan_mask) ? kExactVlanMask : low16(request.svlan_mask);
+    }
     if (request.type == kUniSclPort2Vlan) {
         key.flag |= CTC_SCL_TCAM_MAC_KEY_FLAG_CVLAN;
         key.cvlan = request.cvlan;
@@ -206,11 +209,12 @@ int add_entry(uint32_t entry_id, const Request& request, Rollback& rollback, Sit
     return SWITCH_E_NONE;
 }
 
-int install(const Request& request, uint32_t* entry_id, Site site)
+int install(int32_t unit, const Request& request, uint32_t* entry_id, Site site)
 {
     if (request.class_id == 0 && !request.egress) {
-        TRY(fatal_if_failed(switch_ctc_set_vxlan_uni_gport_scl_id_type(0, request.gport, 0, request.type, 0),
-                            "switch_ctc_set_vxlan_uni_gport_scl_id_type( unit, gport, 0, type, 0)", site));
+        TRY(fatal_if_failed(
+            switch_ctc_set_vxlan_uni_gport_scl_id_type(static_cast<uint32_t>(unit), request.gport, 0, request.type, 0),
+            "switch_ctc_set_vxlan_uni_gport_scl_id_type( unit, gport, 0, type, 0)", site));
     }
     Rollback rollback;
     uint32_t id = 0;
@@ -230,14 +234,14 @@ int install(const Request& request, uint32_t* entry_id, Site site)
 
 } // namespace
 
-int switch_ctc_set_vxlan_uni_gport_scl_id_type(uint32_t /*unit*/, uint32_t gport, uint16_t class_id, uint32_t type,
+int switch_ctc_set_vxlan_uni_gport_scl_id_type(uint32_t unit, uint32_t gport, uint16_t class_id, uint32_t type,
                                                int32_t dir)
 {
     CHECK_RANGE(dir, 0, kEgress);
     if (type < kUniSclPort || type > kUniSclPortSvlan) {
         return SWITCH_E_PARAM;
     }
-    TRACE(param, "unit %d, gport 0x%x, class %d, type %d\n\r", 0, gport, class_id, type);
+    TRACE(param, "unit %d, gport 0x%x, class %d, type %d\n\r", static_cast<int32_t>(unit), gport, class_id, type);
     const ctc_port_scl_property_t property{.scl_id = 0,
                                            .direction = static_cast<uint8_t>(dir),
                                            .hash_type = hash_type_of(type, dir),
@@ -280,7 +284,7 @@ int switch_ctc_set_vxlan_uni_scl(int32_t unit, uint16_t gport, int32_t svlan, ui
                           .vlan_ptr = vlan_ptr,
                           .egress = false,
                           .svlan_add = 0};
-    return install(request, entry_id, Site::here());
+    return install(unit, request, entry_id, Site::here());
 }
 
 int switch_ctc_set_vxlan_wqt_egress_scl(int32_t unit, uint16_t gport, uint32_t svlan, uint32_t svlan_add,
@@ -305,7 +309,7 @@ int switch_ctc_set_vxlan_wqt_egress_scl(int32_t unit, uint16_t gport, uint32_t s
                           .vlan_ptr = 0,
                           .egress = true,
                           .svlan_add = low16(svlan_add)};
-    return install(request, entry_id, Site::here());
+    return install(unit, request, entry_id, Site::here());
 }
 
 void switch_ctc_release_vxlan_uni_scl_group(uint32_t entry_id)

@@ -1,4 +1,5 @@
 // The host's translation service between logical ports, internal ports and the two main cards' gports.
+#include "base/check.h"
 #include "core/model/pon_map.h"
 #include "core/model/port_translation.h"
 #include "core/model/two_chip.h"
@@ -30,8 +31,12 @@ int hw_driver_port_logical_to_gport(uint32_t unit, uint32_t volt_id, uint32_t po
 
 int hw_driver_get_port_physical_list(uint32_t /*unit*/, uint32_t port, uint32_t* gports, uint32_t* count)
 {
-    return api::locked(Report::error,
-                       [&] { return switch_port_logical_to_physical(static_cast<int32_t>(port), gports, count); });
+    return api::locked(Report::error, [&] {
+        // The translation serves the driver's own callers too, whose cells are never null.
+        CHECK_NOT_NULL(gports);
+        CHECK_NOT_NULL(count);
+        return switch_port_logical_to_physical(static_cast<int32_t>(port), gports, count);
+    });
 }
 
 int hw_driver_is_gport_local(uint32_t unit, uint32_t gport)

@@ -5,6 +5,7 @@
 #include "entry/cli/options.h"
 #include "features/packet/cpu_counters.h"
 #include "features/packet/debug_filter.h"
+#include "features/packet/receive.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -125,12 +126,22 @@ void set_printing(Filter& filter, const cli::Words& words)
     filter.mode = last >= 1 && words.is(last - 1, "detail") ? SWITCH_PKT_DEBUG_DETAIL : SWITCH_PKT_DEBUG_BRIEF;
 }
 
+/// Runs `operation` under the receive lock and then the driver lock. The receive path matches frames against the
+/// receive filters under the first and the listings read the filters under the second, so whatever changes a
+/// filter holds both, in the order of the locks.
+template <typename Operation>
+auto changing_filters(Operation operation)
+{
+    const Guard receive(switch_rx_mutex());
+    return cli::locked(operation);
+}
+
 int install_count_filter(Terminal* vty, const cli::Words& words, const Direction& direction)
 {
     if (words.count() == 0) {
         print_to(vty, "CPU will count all the packet received!\r\n");
     }
-    const bool installed = cli::locked([&] {
+    const bool installed = changing_filters([&] {
         const std::optional<Filter> filter = filter_of(vty, words, direction);
         if (filter) {
             direction.install(&*filter, SWITCH_PKT_DEBUG_COUNT);
@@ -142,7 +153,7 @@ int install_count_filter(Terminal* vty, const cli::Words& words, const Direction
 
 int install_print_filter(Terminal* vty, const cli::Words& words, const Direction& direction)
 {
-    const bool installed = cli::locked([&] {
+    const bool installed = changing_filters([&] {
         std::optional<Filter> filter = filter_of(vty, words, direction);
         if (filter) {
             set_printing(*filter, words);
@@ -162,6 +173,14 @@ int run_and_end(Terminal* vty, Operation operation)
         return SWITCH_E_NONE;
     });
     return cli::end_line(vty);
+}
+
+/// As run_and_end, for an operation that changes filters: under the receive lock too, as changing_filters.
+template <typename Operation>
+int change_and_end(Terminal* vty, Operation operation)
+{
+    const Guard receive(switch_rx_mutex());
+    return run_and_end(vty, operation);
 }
 
 } // namespace
@@ -205,7 +224,7 @@ COMMAND(cl_disable_cpu_packet_stat_cmd, cl_disable_cpu_packet_stat_func, "disabl
 {
     const bool receive = words.is(0, "rx") || words.is(0, "all");
     const bool transmit = words.is(0, "tx") || words.is(0, "all");
-    return run_and_end(vty, [&] {
+    return change_and_end(vty, [&] {
         if (receive) {
             switch_disable_rx_debug(SWITCH_PKT_DEBUG_COUNT);
         }
@@ -238,7 +257,7 @@ COMMAND(
     "Config system's setting.\npacket-print.\n\rall, rx and tx .\n\rset outer vlan id.\n\rchoose outer vlan id from <1-4095>.\n\r" PRINT_HELP_COUNT(
         "1000"))
 {
-    return run_and_end(vty, [&] {
+    return change_and_end(vty, [&] {
         Filter receive;
         Filter transmit;
         switch_rx_debug_struct_init(&receive);
@@ -263,7 +282,7 @@ COMMAND(cl_show_cpu_packet_print_config_cmd, cl_show_cpu_packet_print_config_fun
 COMMAND(cl_disable_cpu_packet_print_cmd, cl_disable_cpu_packet_print_func, "disable pkt_print",
         "Config system's setting.\ncpu-packet-print.\n\r")
 {
-    return run_and_end(vty, [] {
+    return change_and_end(vty, [] {
         switch_disable_rx_debug(SWITCH_PKT_DEBUG_BRIEF);
         switch_disable_tx_debug(SWITCH_PKT_DEBUG_BRIEF);
         switch_packet_print_start = 0;

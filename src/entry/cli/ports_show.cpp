@@ -27,7 +27,7 @@ int32_t last_listed_port()
 
 void print_port_status(Terminal* vty, int32_t port)
 {
-    const switch_port_status_entry& status = g_switch_port_status[port];
+    const switch_port_status_entry status = switch_port_status_of(port);
     print_to(vty, "%-14s", std::to_string(port).c_str());
     print_to(vty, "0x%-14x", switch_ctc_logic_to_gport_map(static_cast<uint32_t>(port)));
     print_to(vty, "%-14s%-14u%u", switch_intf_type_name(status.interface), status.linkup_count, status.linkdown_count);

@@ -46,6 +46,8 @@ constexpr uint32_t SWITCH_PKT_DEBUG_DETAIL = 3; ///< prints the whole frame
 constexpr uint16_t kAnyVlan = 0xFFFF;
 constexpr uint8_t kAnyPriority = 0xFF;
 
+/// The receive filters are read by the receive path under the receive lock and by listings under the driver lock:
+/// what changes them holds both. The transmit filters are read and changed under the driver lock.
 extern switch_pkt_debug_filter_t switch_rx_stat_debug;
 extern switch_pkt_debug_filter_t switch_rx_print_debug;
 extern switch_pkt_debug_filter_t switch_tx_stat_debug;

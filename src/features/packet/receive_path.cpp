@@ -166,6 +166,12 @@ void strip_slot_tag(const RxSource& source, Frame& frame)
     }
 }
 
+/// Whether g_rx_pack_print_flags asks for a dump, read whole: the command that sets it runs on another thread.
+bool dumping_received_frames()
+{
+    return std::atomic_ref(g_rx_pack_print_flags).load(std::memory_order_relaxed) == 1;
+}
+
 /// A slot in PON/ONU mapping hands its frames over whole: what tells the host their source is the inner VLAN.
 void use_mapped_slot_vlan(const RxSource& source, const ctc_pkt_info_t& info, Frame& frame)
 {
@@ -174,7 +180,7 @@ void use_mapped_slot_vlan(const RxSource& source, const ctc_pkt_info_t& info, Fr
         return;
     }
     frame.src_vlan = info.src_cvid;
-    if (g_rx_pack_print_flags == 1) {
+    if (dumping_received_frames()) {
         std::printf("vxlan pon/onu mapping enabled for this port\n\r");
     }
 }
@@ -193,7 +199,7 @@ void count_and_print(const RxSource& source, const Frame& frame, const ctc_pkt_i
                     frame.vid, frame.src_vlan, log_port, source.info.phy_gport, frame.cosq,
                     static_cast<int>(info.reason));
     });
-    if (g_rx_pack_print_flags == 1) {
+    if (dumping_received_frames()) {
         std::printf("packet received with length=%d vid=%d src_svid=%d tag_flag=%d phy_gport_id=0x%04x             "
                     "logical_port=%d port_type=%d volt=%d cosq=%d reason=%d fid=%d\r\n",
                     frame.length, frame.vid, frame.src_vlan, frame.vid != 0 ? 1 : 0, source.info.phy_gport, log_port,

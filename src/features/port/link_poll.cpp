@@ -124,11 +124,7 @@ std::optional<LogPort> log_port_of(uint16_t gport)
 void report(LogPort port, uint32_t link)
 {
     g_logport_old_link_status[port] = link;
-    if (link == kLinkUp) {
-        ++g_switch_port_status[port].linkup_count;
-    } else {
-        ++g_switch_port_status[port].linkdown_count;
-    }
+    switch_port_status_count(port, link == kLinkUp);
     g_switch_ctc_link_handler_list.notify(0, static_cast<int>(port), static_cast<int>(link));
 }
 

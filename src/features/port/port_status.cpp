@@ -1,6 +1,7 @@
 #include "features/port/port_status.h"
 
 #include <array>
+#include <atomic>
 
 switch_port_status_entry g_switch_port_status[kLogPortCount];
 
@@ -22,4 +23,18 @@ void switch_ctc_port_status_init()
     for (switch_port_status_entry& entry : g_switch_port_status) {
         entry = {};
     }
+}
+
+void switch_port_status_count(LogPort port, bool up)
+{
+    switch_port_status_entry& entry = g_switch_port_status[port];
+    std::atomic_ref(up ? entry.linkup_count : entry.linkdown_count).fetch_add(1, std::memory_order_relaxed);
+}
+
+switch_port_status_entry switch_port_status_of(LogPort port)
+{
+    switch_port_status_entry& entry = g_switch_port_status[port];
+    return {.interface = entry.interface,
+            .linkup_count = std::atomic_ref(entry.linkup_count).load(std::memory_order_relaxed),
+            .linkdown_count = std::atomic_ref(entry.linkdown_count).load(std::memory_order_relaxed)};
 }

@@ -1,6 +1,7 @@
 // The link counters of every logical port, which the link reports keep and the port-status listing prints.
 #pragma once
 
+#include "base/types.h"
 #include "core/model/numbering.h"
 
 #include <cstdint>
@@ -27,8 +28,15 @@ struct switch_port_status_entry {
     uint32_t linkdown_count;
 };
 
-/// By logical port. Written on the link-reporting road only.
+/// By logical port. Written on the link-reporting road only; listings on other threads read it while the poller
+/// counts, so its counters are reached through the two functions below.
 extern switch_port_status_entry g_switch_port_status[kLogPortCount];
+
+/// Counts one link change of the port, up or down. Caller holds the link mutex.
+void switch_port_status_count(LogPort port, bool up);
+
+/// A copy of the port's entry, each counter read whole.
+switch_port_status_entry switch_port_status_of(LogPort port);
 
 /// Zeroes the table. Start-up.
 void switch_ctc_port_status_init();

@@ -33,8 +33,9 @@ public:
 
     int remove(uint32_t id)
     {
-        const auto place = places_.find(id);
-        if (place == places_.end()) {
+        // Equal keys keep their order of insertion, so the lower bound is the oldest entry of the id.
+        const auto place = places_.lower_bound(id);
+        if (place == places_.end() || place->first != id) {
             return SWITCH_E_NOT_FOUND;
         }
         ids_.erase(place->second);

@@ -145,9 +145,8 @@ int add_xlate_destination(int32_t unit, const vxlan_uni_interface& uni, bool kee
                                                          both_tags ? low16(uni.cvlan) : 0, kInsertVlan,
                                                          both_tags ? kInsertVlan : kKeepVlan, parts->nexthop_id[slot]);
     if (created != 0) {
+        // The id stays in its slot: the undo removes and frees every id the add took.
         REPORT_AT(site, Report::error, "switch_ctc_set_vxlan_uni_nexthop fail rv %d\n\r", created);
-        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, parts->nexthop_id[slot]);
-        parts->nexthop_id[slot] = 0;
         return created;
     }
     if (const int status =

@@ -81,6 +81,7 @@ int switch_vxlan_get_vni_stats(uint32_t vni, void* p_stats, int32_t dir)
     CHECK_NOT_NULL(p_stats);
     uint32_t stats_id = 0;
     TRY(existing_stats_id(vni, dir, &stats_id, HERE));
-    SDK_TRY(ctc_stats_get_stats(stats_id, static_cast<ctc_stats_basic_t*>(p_stats)));
+    SDK_TRY_AS("ctc_stats_get_stats(stats_id, p_stats)",
+               ctc_stats_get_stats(stats_id, static_cast<ctc_stats_basic_t*>(p_stats)));
     return SWITCH_E_NONE;
 }

@@ -84,8 +84,14 @@ TEST_F(VxlanUniScl, APartialMaskOrAHashConflictTakesATcamGroupThatTheDeleteGives
     EXPECT_EQ(chip::scl_entries.at(conflicted).entry.key.tcam_mac.svlan_mask, 0xFFF);
     EXPECT_NE(chip::scl_entries.at(conflicted).group_id, tcam.group_id);
 
+    chip::fail("ctc_scl_add_entry", CTC_E_HASH_CONFLICT);
+    uint32_t whole_port = 0;
+    ASSERT_EQ(add(kUniSclPort, 300, 0, 0, &whole_port), 0);
+    EXPECT_EQ(chip::scl_entries.at(whole_port).entry.key.tcam_mac.flag, 0U) << "the whole port matches any VLAN";
+
     EXPECT_EQ(switch_ctc_delete_vxlan_uni_scl(0, masked), 0);
     EXPECT_EQ(switch_ctc_delete_vxlan_uni_scl(0, conflicted), 0);
+    EXPECT_EQ(switch_ctc_delete_vxlan_uni_scl(0, whole_port), 0);
     std::vector<std::string> changed = chip::changed_since(before);
     std::erase(changed, "ports"); // the lookup settings stay
     EXPECT_THAT(changed, IsEmpty()) << "groups and group ids are given back";

@@ -79,6 +79,26 @@ TEST_F(VxlanRenumber, TheMembersMoveWithTheirLogicPortsAndNothingElseJoins)
     EXPECT_EQ(owner_of(kFirstFid), SWITCH_E_NOT_FOUND) << "the old FID is free";
 }
 
+TEST_F(VxlanRenumber, OnlyADoubleVlanMappingKeepsItsVlanEdit)
+{
+    // Made after the whole-port mapping, so that its place in the list decides nothing.
+    const vxlan_uni_interface dvlan = uni_of(VXLAN_UNI_TYPE_PORT_DVLAN_MAPPING, 1, kSlot, 200, 30);
+    const int dvlan_id = under_volt_lock([&] { return switch_add_vxlan_uni_interface(0, kVni, &dvlan, 0); });
+    ASSERT_GT(dvlan_id, 0);
+    ASSERT_EQ(renumber(), 0);
+    for (const int id : {uni_id_, dvlan_id}) {
+        const switch_vxlan_interface& intf = *switch_vxlan_interface_by_id(static_cast<uint32_t>(id));
+        const bool edits = id == dvlan_id;
+        ASSERT_GT(intf.gport_num, 0U);
+        for (uint32_t i = 0; i < intf.gport_num; ++i) {
+            const ctc_scl_action_t& action = chip::scl_entries.at(intf.intf.uni_intf.scl_entry_id[i]).entry.action;
+            EXPECT_EQ(action.fid, kNewFid);
+            EXPECT_EQ((action.flag & CTC_SCL_IGS_ACTION_FLAG_VLAN_EDIT) != 0, edits) << id;
+            EXPECT_EQ(action.vlan_edit, edits ? 3 : 0) << id;
+        }
+    }
+}
+
 TEST_F(VxlanRenumber, AFailedFloodEntryStillMovesTheInterfacesAndSaysSo)
 {
     chip::fail("ctc_l2_add_default_entry");

@@ -5,8 +5,10 @@
 #include "features/vxlan/chip_entries.h"
 #include "features/vxlan/fids.h"
 #include "features/vxlan/flood.h"
+#include "features/vxlan/interface_search.h"
 #include "features/vxlan/interfaces.h"
 #include "features/vxlan/module.h"
+#include "features/vxlan/uni_interface.h"
 #include "vxlan.h"
 
 namespace {
@@ -15,9 +17,21 @@ using VxlanInterfaces = Vxlan;
 
 constexpr uint32_t kBoth = VXLAN_NNI_TYPE_ENCAP | VXLAN_NNI_TYPE_DECAP;
 
-int add_nni(const vxlan_nni_interface& nni, uint32_t flags = 0)
+constexpr uint32_t kOtherVni = kVni + 9;
+
+int add_nni(const vxlan_nni_interface& nni, uint32_t flags = 0, uint32_t vni = kVni)
 {
-    return under_volt_lock([&] { return switch_add_vxlan_nni_interface(0, kVni, &nni, flags); });
+    return under_volt_lock([&] { return switch_add_vxlan_nni_interface(0, vni, &nni, flags); });
+}
+
+const switch_vxlan_interface& record_of(int id)
+{
+    return *switch_vxlan_interface_by_id(static_cast<uint32_t>(id));
+}
+
+std::string listing(uint32_t vni, uint32_t type)
+{
+    return console_of([&] { switch_show_vxlan_interface(0, vni, type, nullptr); });
 }
 
 int remove(uint32_t id)
@@ -115,6 +129,132 @@ TEST_F(VxlanInterfaces, ADeleteTakesEveryPartAndTheIdOnce)
     std::erase(changed, "logic port nexthops"); // a freed logic port's destination is only overwritten
     EXPECT_THAT(changed, IsEmpty()) << "a flooding NNI leaves the flood entry too";
     EXPECT_EQ(remove(static_cast<uint32_t>(id)), SWITCH_E_NOT_FOUND);
+}
+
+TEST_F(VxlanInterfaces, TheListShowsEveryInterfaceOrThoseOfOneVniInCreationOrder)
+{
+    const int decap = add_nni(nni_of(VXLAN_NNI_TYPE_DECAP));
+    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, 3, 1), VXLAN_NNI_INTF_FLAG_ARP, kOtherVni);
+    const vxlan_uni_interface uni = uni_of(VXLAN_UNI_TYPE_PORT_SVLAN_MAPPING, 0, kSlot, 100);
+    const int mapping = under_volt_lock([&] { return switch_add_vxlan_uni_interface(0, kVni, &uni, 0); });
+    ASSERT_EQ(decap, 1);
+    ASSERT_EQ(trunk, 2);
+    ASSERT_EQ(mapping, 3);
+
+    const uint16_t l3if = record_of(decap).l3_ifid;
+    const std::string decap_lines =
+        "intf 1 type nni, map type 2, port 8, port_type 0, outer_vlan 300, strip_vlan 0 pkt_vni 70001\n\r"
+        "outer_remote_mac=00-11-22-33-44-55\r\n"
+        "outer_local_ip 0x0a000001, outer_remote_ip 0x0a000002\n\r"
+        "fid 1025, l3_ifid " +
+        std::to_string(l3if) +
+        ", gport_num 1, vni 70000, flags 0\n\r"
+        "gport[0] 0x0, logic_port[0] 0, nexthop_id[0] 0\n\r"
+        "\n\r";
+    const std::string trunk_lines =
+        "intf 2 type nni, map type 1, port 3, port_type 1, outer_vlan 300, strip_vlan 0 pkt_vni 70001\n\r"
+        "outer_remote_mac=00-11-22-33-44-55\r\n"
+        "outer_local_ip 0x0a000001, outer_remote_ip 0x0a000002\n\r"
+        "fid 1026, l3_ifid " +
+        std::to_string(l3if) +
+        ", gport_num 1, vni 70009, flags 1\n\r"
+        "gport[0] 0x1f03, logic_port[0] 0, nexthop_id[0] " +
+        std::to_string(record_of(trunk).nexthop_id[0]) + "\n\r\n\r";
+    const switch_vxlan_interface& uni_record = record_of(mapping);
+    ASSERT_EQ(uni_record.gport_num, 2U);
+    const std::string uni_lines = "intf 3 type uni, map type 3, volt 0, port 1, svlan 100, svlan_mask 0x0, cvlan 0\n\r"
+                                  "scl_entry_id[0] " +
+                                  std::to_string(uni_record.intf.uni_intf.scl_entry_id[0]) +
+                                  ", "
+                                  "scl_entry_id[1] " +
+                                  std::to_string(uni_record.intf.uni_intf.scl_entry_id[1]) +
+                                  ", \n\r"
+                                  "fid 1025, l3_ifid 0, gport_num 2, vni 70000, flags 0\n\r"
+                                  "gport[0] 0x30, logic_port[0] 0, nexthop_id[0] 0\n\r"
+                                  "gport[1] 0x39, logic_port[1] 0, nexthop_id[1] 0\n\r"
+                                  "\n\r";
+    EXPECT_EQ(listing(kVni, 1), decap_lines + uni_lines);
+    EXPECT_EQ(listing(12345, 0), decap_lines + trunk_lines + uni_lines) << "type 0 lists every VNI";
+}
+
+TEST_F(VxlanInterfaces, ATwinSitsOnTheSamePortWithTheSameGports)
+{
+    const int first = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP));
+    EXPECT_EQ(switch_get_same_port_intf_exist(0, kVni, static_cast<uint32_t>(first)), 0) << "alone in its VNI";
+    vxlan_nni_interface elsewhere = nni_of(VXLAN_NNI_TYPE_ENCAP);
+    elsewhere.outer_remote_ip = kRemoteIp + 1;
+    const int other_vni = add_nni(elsewhere, 0, kOtherVni);
+    EXPECT_EQ(switch_get_same_port_intf_exist(0, kVni, static_cast<uint32_t>(first)), 0) << "another VNI's";
+    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, 3, 1));
+    EXPECT_EQ(switch_get_same_port_intf_exist(0, kVni, static_cast<uint32_t>(first)), 0) << "another port";
+    const int twin = add_nni(elsewhere);
+    ASSERT_GT(other_vni, 0);
+    ASSERT_GT(trunk, 0);
+    ASSERT_GT(twin, 0);
+    EXPECT_EQ(switch_get_same_port_intf_exist(0, kVni, static_cast<uint32_t>(first)), 1);
+    EXPECT_EQ(switch_get_same_port_intf_exist(0, kVni, static_cast<uint32_t>(twin)), 1);
+    EXPECT_EQ(switch_get_same_port_intf_exist(0, kVni, static_cast<uint32_t>(trunk)), 0);
+    EXPECT_EQ(switch_get_same_port_intf_exist(0, kVni, 99), SWITCH_E_NOT_FOUND);
+}
+
+TEST_F(VxlanInterfaces, TheWalksCountTheVniOrPortsInterfacesWithTheFlagsAsked)
+{
+    const int decap = add_nni(nni_of(VXLAN_NNI_TYPE_DECAP));
+    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, kUplink, 1), 0, kOtherVni);
+    const int marked = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP), VXLAN_NNI_INTF_FLAG_STATIC_MAC);
+    const auto nth_of_vni = [](int32_t sequence, uint32_t flags) {
+        switch_vxlan_interface* out = nullptr;
+        const int status = switch_vxlan_find_interface_by_vni(0, kVni, sequence, flags, &out);
+        return status == 0 ? static_cast<int>(out->intf_id) : status;
+    };
+    EXPECT_EQ(nth_of_vni(0, 0), SWITCH_E_PARAM);
+    EXPECT_EQ(nth_of_vni(1, 0), decap);
+    EXPECT_EQ(nth_of_vni(2, 0), marked);
+    EXPECT_EQ(nth_of_vni(3, 0), SWITCH_E_NOT_FOUND);
+    EXPECT_EQ(nth_of_vni(1, VXLAN_NNI_INTF_FLAG_STATIC_MAC | VXLAN_NNI_INTF_FLAG_ARP), marked);
+    EXPECT_EQ(nth_of_vni(2, VXLAN_NNI_INTF_FLAG_STATIC_MAC), SWITCH_E_NOT_FOUND);
+
+    const auto nth_on_port = [](int32_t sequence) {
+        switch_vxlan_interface* out = nullptr;
+        const int status = switch_vxlan_find_nni_by_port(0, kUplink, sequence, 0, &out);
+        return status == 0 ? static_cast<int>(out->intf_id) : status;
+    };
+    EXPECT_EQ(nth_on_port(0), SWITCH_E_PARAM);
+    EXPECT_EQ(nth_on_port(2), trunk) << "a trunk of the same number counts";
+    EXPECT_EQ(nth_on_port(4), SWITCH_E_NOT_FOUND);
+}
+
+TEST_F(VxlanInterfaces, ASearchByDetailComparesWhatItsModeNames)
+{
+    const int decap = add_nni(nni_of(VXLAN_NNI_TYPE_DECAP));
+    ASSERT_GT(decap, 0);
+    const struct {
+        const char* change;
+        void (*apply)(vxlan_nni_interface&);
+        uint32_t mode;
+        int found;
+    } cases[] = {
+        {"none", [](vxlan_nni_interface&) {}, VXLAN_FIND_INTF_FLAG_DETAIL, decap},
+        {"port", [](vxlan_nni_interface& n) { n.port = 9; }, VXLAN_FIND_INTF_FLAG_DETAIL, SWITCH_E_NOT_FOUND},
+        {"port", [](vxlan_nni_interface& n) { n.port = 9; }, VXLAN_FIND_INTF_FLAG_TUNNEL, decap},
+        {"packet VNI", [](vxlan_nni_interface& n) { n.pkt_vni = 1; }, VXLAN_FIND_INTF_FLAG_DETAIL, SWITCH_E_NOT_FOUND},
+        {"packet VNI", [](vxlan_nni_interface& n) { n.pkt_vni = 1; }, VXLAN_FIND_INTF_FLAG_TUNNEL, decap},
+        // Key type 1 keys a decapsulating tunnel by its local address alone.
+        {"remote", [](vxlan_nni_interface& n) { n.outer_remote_ip = 1; }, VXLAN_FIND_INTF_FLAG_DETAIL, decap},
+        {"outer VLAN", [](vxlan_nni_interface& n) { n.outer_vlan = 5; }, VXLAN_FIND_INTF_FLAG_TUNNEL,
+         SWITCH_E_NOT_FOUND},
+        {"type", [](vxlan_nni_interface& n) { n.type = VXLAN_NNI_TYPE_ENCAP; }, 7, decap},
+    };
+    for (const auto& c : cases) {
+        switch_vxlan_interface tmpl{};
+        tmpl.intf_type = VXLAN_INTF_TYPE_NNI;
+        tmpl.vni = kVni;
+        tmpl.intf.nni_intf = nni_of(VXLAN_NNI_TYPE_DECAP);
+        c.apply(tmpl.intf.nni_intf);
+        uint32_t id = 0;
+        const int status = switch_vxlan_find_interface_by_detail(0, &tmpl, &id, c.mode);
+        EXPECT_EQ(status == 0 ? static_cast<int>(id) : status, c.found) << c.change << " mode " << c.mode;
+    }
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 #include "chip/nexthop.h"
 #include "chip/port.h"
 #include "chip/scl.h"
+#include "features/security/storm_control.h"
 #include "features/vxlan/fids.h"
 #include "features/vxlan/interfaces.h"
 #include "features/vxlan/module.h"
 #include "features/vxlan/uni_interface.h"
+#include "features/vxlan/vni_storm.h"
 #include "vxlan.h"
 
 namespace {
@@ -161,6 +163,33 @@ TEST_F(VxlanUni, EveryNexthopOfAUniLeavesTheFloodEntryBeforeItGoes)
     EXPECT_THAT(chip::flood_entries.at(kFirstFid).nexthops, IsEmpty());
     for (const uint32_t nexthop : nexthops) {
         EXPECT_FALSE(chip::nexthops.contains(nexthop));
+    }
+}
+
+TEST_F(VxlanUni, AnElanMappingLimitsItsSvlanAndAnElineOneSwitchesItsPortAndSvlanLimitsOff)
+{
+    constexpr uint32_t kSvlan = 100;
+    constexpr uint32_t kElanPps = 100;
+    constexpr uint32_t kEarlierPps = 500;
+    // A new binding is an ELAN: even a whole-port mapping limits its S-VLAN, 0.
+    ASSERT_GT(add_uni(uni_of(VXLAN_UNI_TYPE_PORT_MAPPING, 0, kSlot)), 0);
+    for (const uint32_t type : kVlanStormTypes) {
+        EXPECT_EQ(storm_limit(CTC_SECURITY_STORM_CTL_OP_VLAN, 0, type), std::pair(uint8_t{1}, kElanPps)) << type;
+    }
+
+    switch_vxlan_fid_info* info = nullptr;
+    ASSERT_EQ(switch_vxlan_get_fid_info_by_vni(kVni, &info), 0);
+    info->vni_type = 1;
+    switch_ctc_set_port_dlf_limit_by_num(0, kUplink, kEarlierPps);
+    switch_ctc_set_port_bcast_limit_by_num(0, kUplink, kEarlierPps);
+    switch_ctc_set_port_mcast_limit_by_num(0, kUplink, kEarlierPps);
+    switch_vxlan_set_vlan_storm(0, kSvlan, 1, kEarlierPps);
+    ASSERT_GT(add_uni(uni_of(VXLAN_UNI_TYPE_PORT_SVLAN_MAPPING, 0, kUplink, kSvlan)), 0);
+    for (const uint32_t type : kPortStormTypes) {
+        EXPECT_EQ(storm_limit(CTC_SECURITY_STORM_CTL_OP_PORT, uplink_gport(), type).value().first, 0) << type;
+    }
+    for (const uint32_t type : kVlanStormTypes) {
+        EXPECT_EQ(storm_limit(CTC_SECURITY_STORM_CTL_OP_VLAN, kSvlan, type).value().first, 0) << type;
     }
 }
 

@@ -81,6 +81,18 @@ TEST_F(VxlanVniStats, ABadDirectionOrRecordIsRefusedBeforeTheVniIsBound)
     EXPECT_TRUE(chip::stats_ids.empty());
 }
 
+TEST_F(VxlanVniStats, ARefusedReadOrClearIsReportedByItsCall)
+{
+    ctc_stats_basic_t stats{};
+    ASSERT_EQ(switch_vxlan_get_vni_stats(kVni, &stats, kIngress), 0);
+    chip::fail("ctc_stats_get_stats", CTC_E_HW_FAIL);
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_vxlan_get_vni_stats(kVni, &stats, kIngress), CTC_E_HW_FAIL); }),
+                HasSubstr("]ctc_stats_get_stats(stats_id, p_stats) ret=-29000 Hardware failure\r\n"));
+    chip::fail("ctc_stats_clear_stats", CTC_E_HW_FAIL);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_vxlan_clear_vni_stats(kVni, kIngress), CTC_E_HW_FAIL); }),
+                HasSubstr("]ctc_stats_clear_stats(stats_id) ret=-29000 Hardware failure\r\n"));
+}
+
 TEST_F(VxlanVniStats, AFailedCreationGivesItsIdBackAndLeavesTheVniWithoutCounter)
 {
     uint16_t fid = 0;

@@ -1,5 +1,4 @@
 #include "base/lock.h"
-#include "chip/security.h"
 #include "features/vxlan/vni_storm.h"
 #include "vxlan.h"
 
@@ -13,26 +12,11 @@ using VxlanVniStorm = Vxlan;
 
 constexpr uint32_t kSvlan = 100;
 constexpr int32_t kPps = 500;
-constexpr uint32_t kVlanTypes[] = {CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST, CTC_SECURITY_STORM_CTL_BCAST,
-                                   CTC_SECURITY_STORM_CTL_ALL_MCAST};
-constexpr uint32_t kPortTypes[] = {CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST, CTC_SECURITY_STORM_CTL_BCAST,
-                                   CTC_SECURITY_STORM_CTL_UNKNOWN_MCAST};
 
 int set_storm(int32_t direction, int32_t enable, uint32_t vni = kVni)
 {
     const Guard lock(g_sdk_lock);
     return switch_set_vxlan_vni_storm_ctrl(0, vni, direction, enable, kPps);
-}
-
-/// (enabled, threshold) of the limit, or nothing.
-std::optional<std::pair<uint8_t, uint32_t>> limit(uint8_t scope, uint32_t where, uint32_t type)
-{
-    const chip::StormKey key{scope, where, type};
-    if (!chip::storm_limits.contains(key)) {
-        return std::nullopt;
-    }
-    const ctc_security_stmctl_cfg_t& cfg = chip::storm_limits.at(key);
-    return std::pair{cfg.storm_en, cfg.threshold};
 }
 
 TEST_F(VxlanVniStorm, UpstreamLimitsTheMappingsVlanOrPortAndDownstreamTheTunnelsVlan)
@@ -44,23 +28,25 @@ TEST_F(VxlanVniStorm, UpstreamLimitsTheMappingsVlanOrPortAndDownstreamTheTunnels
     ASSERT_EQ(hw_driver_add_vxlan_tunnel_bum_entry(0, 0, kUplink, kVni, kOuterVlan, &remote, kNextHopMac), 0);
 
     EXPECT_EQ(set_storm(0, 1), 0);
-    for (const uint32_t type : kVlanTypes) {
-        EXPECT_EQ(limit(CTC_SECURITY_STORM_CTL_OP_VLAN, kSvlan, type), std::pair(uint8_t{1}, uint32_t{kPps})) << type;
-        EXPECT_EQ(limit(CTC_SECURITY_STORM_CTL_OP_VLAN, kOuterVlan, type), std::nullopt) << "not downstream";
+    for (const uint32_t type : kVlanStormTypes) {
+        EXPECT_EQ(storm_limit(CTC_SECURITY_STORM_CTL_OP_VLAN, kSvlan, type), std::pair(uint8_t{1}, uint32_t{kPps}))
+            << type;
+        EXPECT_EQ(storm_limit(CTC_SECURITY_STORM_CTL_OP_VLAN, kOuterVlan, type), std::nullopt) << "not downstream";
     }
-    for (const uint32_t type : kPortTypes) {
-        EXPECT_EQ(limit(CTC_SECURITY_STORM_CTL_OP_PORT, uplink_gport(), type), std::pair(uint8_t{1}, uint32_t{kPps}))
+    for (const uint32_t type : kPortStormTypes) {
+        EXPECT_EQ(storm_limit(CTC_SECURITY_STORM_CTL_OP_PORT, uplink_gport(), type),
+                  std::pair(uint8_t{1}, uint32_t{kPps}))
             << type;
     }
     EXPECT_EQ(set_storm(0, 0), 0);
-    for (const uint32_t type : kPortTypes) {
-        EXPECT_EQ(limit(CTC_SECURITY_STORM_CTL_OP_PORT, uplink_gport(), type), std::pair(uint8_t{0}, uint32_t{0}))
+    for (const uint32_t type : kPortStormTypes) {
+        EXPECT_EQ(storm_limit(CTC_SECURITY_STORM_CTL_OP_PORT, uplink_gport(), type), std::pair(uint8_t{0}, uint32_t{0}))
             << "disabled by a rate of 0";
     }
 
     EXPECT_EQ(set_storm(1, 1), 0);
-    for (const uint32_t type : kVlanTypes) {
-        EXPECT_EQ(limit(CTC_SECURITY_STORM_CTL_OP_VLAN, kOuterVlan, type), std::pair(uint8_t{1}, uint32_t{kPps}))
+    for (const uint32_t type : kVlanStormTypes) {
+        EXPECT_EQ(storm_limit(CTC_SECURITY_STORM_CTL_OP_VLAN, kOuterVlan, type), std::pair(uint8_t{1}, uint32_t{kPps}))
             << type;
     }
 }

@@ -2,6 +2,7 @@
 // internal gports 0x30 + v and 0x39 + v and whose port 8 is an uplink of this card.
 #pragma once
 
+#include "chip/security.h"
 #include "core/model/port_translation.h"
 #include "core/model/volt_lock.h"
 #include "features/vxlan/records.h"
@@ -10,6 +11,8 @@
 #include "support/volt.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 constexpr int32_t kSlot = 1;
 constexpr int32_t kUplink = 8;
@@ -63,6 +66,23 @@ inline vxlan_uni_interface uni_of(uint32_t type, uint32_t volt, int32_t port, ui
     uni.svlan = svlan;
     uni.cvlan = cvlan;
     return uni;
+}
+
+/// The limits that the overlay sets on a VLAN, and on a port.
+constexpr uint32_t kVlanStormTypes[] = {CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST, CTC_SECURITY_STORM_CTL_BCAST,
+                                        CTC_SECURITY_STORM_CTL_ALL_MCAST};
+constexpr uint32_t kPortStormTypes[] = {CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST, CTC_SECURITY_STORM_CTL_BCAST,
+                                        CTC_SECURITY_STORM_CTL_UNKNOWN_MCAST};
+
+/// (enabled, threshold) of a storm limit of a port (by gport) or a VLAN, or nothing when none was written.
+inline std::optional<std::pair<uint8_t, uint32_t>> storm_limit(uint8_t scope, uint32_t where, uint32_t type)
+{
+    const chip::StormKey key{scope, where, type};
+    if (!chip::storm_limits.contains(key)) {
+        return std::nullopt;
+    }
+    const ctc_security_stmctl_cfg_t& cfg = chip::storm_limits.at(key);
+    return std::pair{cfg.storm_en, cfg.threshold};
 }
 
 /// The building blocks run under the vOLT lock, as their callers hold it.
