@@ -8,14 +8,14 @@ PACKAGES_arm := g++-arm-linux-gnueabihf qemu-user
 PACKAGES_lint := clang-format-19 clang-tidy-19
 PACKAGES_fuzz := clang-19 libclang-rt-19-dev
 
-SOURCES = $(shell find $(wildcard include src platform tests bench examples fuzz) -name '*.h' -o -name '*.c' -o -name '*.cpp')
+SOURCES = $(shell find $(wildcard include src platform tests bench examples fuzz tools) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
 # $(call build,PRESET,TARGET)
 build = cmake --build build/$(1) --parallel $(JOBS) --target $(2)
 # $(call run_tests,PRESET)
 run_tests = $(call build,$(1),all) && ctest --test-dir build/$(1) --parallel $(JOBS) --output-on-failure --no-tests=error $(ARGS)
 
-.PHONY: all run test test-arm test-asan test-tsan lint format bench fuzz clean
+.PHONY: all run test test-arm test-asan test-tsan lint format bench fuzz docs clean
 
 all: configure-native
 	$(call build,native,all)
@@ -51,6 +51,12 @@ FUZZERS := receive command profile stream_rule
 fuzz: configure-fuzz
 	$(call build,fuzz,fuzzers)
 	tools/run-fuzzers $(FUZZ_SECONDS) $(JOBS) $(FUZZERS)
+
+# The command reference, written anew from the records of the built library.
+docs: configure-native
+	$(call build,native,oltswitch-command-reference)
+	build/native/bin/oltswitch-command-reference build/native/lib/liboltswitch.so include/oltswitch/commands.h \
+	    >docs/commands.md
 
 clean:
 	rm -rf build

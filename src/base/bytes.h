@@ -1,6 +1,8 @@
 // Narrowing words, and reading and writing bytes that need not be aligned.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -43,4 +45,20 @@ constexpr void store_be32(uint8_t* bytes, uint32_t value)
 {
     store_be16(bytes, low16(value >> 16));
     store_be16(bytes + 2, low16(value));
+}
+
+/// Zeroes a large table, writing only the pages that hold something. A process starts with its static tables
+/// zero and unbacked; reading them keeps them so, and writing a zero would give each page memory of its own.
+template <typename Table>
+void clear_table(Table& table)
+{
+    constexpr size_t kPage = 4096;
+    static constexpr std::byte kZeroPage[kPage]{};
+    auto* const bytes = reinterpret_cast<std::byte*>(&table);
+    for (size_t start = 0; start < sizeof table; start += kPage) {
+        const size_t length = std::min(kPage, sizeof table - start);
+        if (std::memcmp(bytes + start, kZeroPage, length) != 0) {
+            std::memset(bytes + start, 0, length);
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "base/bytes.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,20 @@ TEST(Bytes, BigEndianWordsGoMostSignificantByteFirst)
     EXPECT_EQ(bytes, (std::array<uint8_t, 6>{0x0A, 0x0B, 0x01, 0x02, 0x03, 0x04}));
     EXPECT_EQ(load_be32(bytes.data() + 2), 0x01020304U);
     EXPECT_EQ(load_be16(bytes.data()), 0x0A0B);
+}
+
+// A table of three and a half pages, written in its first, a middle and its short last page.
+TEST(Bytes, ClearingATableZeroesEveryPageThatHoldsSomething)
+{
+    struct Table {
+        uint32_t words[3584];
+    };
+    static Table table;
+    for (const int word : {0, 1500, 3583}) {
+        table.words[word] = 0xA5A5A5A5;
+    }
+    clear_table(table);
+    EXPECT_TRUE(std::ranges::all_of(table.words, [](uint32_t word) { return word == 0; }));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/model/log_port_table.h"
 
+#include "base/bytes.h"
 #include "base/check.h"
 #include "base/report.h"
 
@@ -50,7 +51,7 @@ int acl_groups_of(const switch_acl_label_groups& groups, uint32_t* ingress_group
 
 int switch_log_port_tab_init()
 {
-    std::memset(g_switch_log_port_tab, 0, sizeof g_switch_log_port_tab);
+    clear_table(g_switch_log_port_tab);
     const switch_volt_port_map* map = switch_volt_port_map_of(g_device_type);
     if (map == nullptr) {
         REPORT(error, "device_type is %d. Not 07/15/17 \r\n", g_device_type);

@@ -1,5 +1,6 @@
 #include "features/multicast/group_table.h"
 
+#include "base/bytes.h"
 #include "base/forever.h"
 #include "base/id_pools.h"
 #include "base/report.h"
@@ -148,7 +149,7 @@ int switch_ctc_multicast_group_init()
     if (!s_switch_macst_mutex.create()) {
         REPORT(error, "Error: s_switch_macst_mutex=osal_semMCreate() failed!\r");
     }
-    std::memset(g_ctc_multicast_group, 0, sizeof g_ctc_multicast_group);
+    clear_table(g_ctc_multicast_group);
     s_indexes->reset();
     return SWITCH_E_NONE;
 }

@@ -1,5 +1,6 @@
 #include "features/security/storm_control.h"
 
+#include "base/bytes.h"
 #include "base/check.h"
 #include "base/gport.h"
 #include "base/id_pools.h"
@@ -359,7 +360,7 @@ int switch_ctc_security_storm_ctl_set_global_cfg_init()
     const ctc_security_stmctl_glb_cfg_t stmctl_glb_cfg{
         .ipg_en = 0, .ustorm_ctl_mode = 1, .mstorm_ctl_mode = 1, .reserved = 0, .granularity = 0};
     SDK_TRY(ctc_storm_ctl_set_global_cfg(&stmctl_glb_cfg));
-    g_port_vlan_storm_ctrl_tab_index_by_port = {};
+    clear_table(g_port_vlan_storm_ctrl_tab_index_by_port);
     return SWITCH_E_NONE;
 }
 

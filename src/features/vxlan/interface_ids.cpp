@@ -21,7 +21,8 @@ public:
         return without_exceptions([&] {
             ids_.push_back({id});
             try {
-                places_.emplace(id, std::prev(ids_.end()));
+                // Ids mostly arrive in ascending order; a hint that misses costs only the search.
+                places_.emplace_hint(places_.end(), id, std::prev(ids_.end()));
             } catch (const std::bad_alloc&) {
                 ids_.pop_back();
                 throw;

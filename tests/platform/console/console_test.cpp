@@ -1,3 +1,6 @@
+#include "support/paths.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +106,29 @@ TEST(Console, TakesTheCardFromItsOptions)
     EXPECT_THAT(console("--trace", "").out, HasSubstr("[sdk] "));
     EXPECT_THAT(console("", "").out, Not(HasSubstr("[sdk] ")));
     EXPECT_THAT(console("--help", "").out, HasSubstr("--device-type 15|17|18"));
+}
+
+// The example of the README, a session on a terminal: "oltswitch> " and a typed line, then what the console printed
+// for it, its line ends written plainly. From a pipe the console prints the same, without prompts.
+TEST(Console, ReplaysTheVlanServiceExample)
+{
+    constexpr std::string_view kPrompt = "oltswitch> ";
+    std::istringstream session(contents(source_path("examples/vlan-service.txt")));
+    std::string typed;
+    std::string printed;
+    for (std::string line; std::getline(session, line);) {
+        if (line.starts_with(kPrompt)) {
+            typed += line.substr(kPrompt.size()) + "\n";
+        } else {
+            printed += line + "\n";
+        }
+    }
+    ASSERT_THAT(typed, HasSubstr("set volt-port-vlan"));
+
+    Outcome run = console("", typed);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    std::erase(run.out, '\r');
+    EXPECT_EQ(run.out, printed);
 }
 
 } // namespace
