@@ -156,9 +156,9 @@ COMMAND(cl_unknown_ipmc_to_cpu_config_cmd, cl_unknown_ipmc_to_cpu_config_func,
         "disable unknown ipmc to cpu command.\n\rip type is ipv4.\n\rip type is ipv6.\n\rpir.\n\r"
         "please input pir value in packet per second. \n\rpbs. \n\rplease input pbs value in kb.\n\r")
 {
-    enum ToCpuWord : int { kEnable, kFamily, kRate, kBurst };
+    enum ToCpuWord : int { kEnable, kToCpuFamily, kRate, kBurst };
     uint32_t gid = 0;
-    hw_driver_unknown_ipmc_to_cpu_set(cli::kUnit, ip_type_of(words, kFamily), enable_of(words, kEnable),
+    hw_driver_unknown_ipmc_to_cpu_set(cli::kUnit, ip_type_of(words, kToCpuFamily), enable_of(words, kEnable),
                                       words.number(kRate), words.number(kBurst), &gid);
     return cli::kDone;
 }
@@ -169,8 +169,8 @@ COMMAND(cl_default_route_config_cmd, cl_default_route_config_func,
         "ip type is ipv4.\n\rip type is ipv6.\n\rvrfid of default-route.\n\rplease input vrfid value.\n\r"
         "pir.\n\rplease input pir value in packet per second. \n\rpbs. \n\rplease input pbs value in kb.\n\r")
 {
-    enum RouteWord : int { kEnable, kFamily, kVrf, kRate, kBurst };
-    hw_driver_default_route_set(cli::kUnit, ip_type_of(words, kFamily), low16(words.number(kVrf)),
+    enum RouteWord : int { kEnable, kRouteFamily, kRouteVrf, kRate, kBurst };
+    hw_driver_default_route_set(cli::kUnit, ip_type_of(words, kRouteFamily), low16(words.number(kRouteVrf)),
                                 enable_of(words, kEnable), words.number(kRate), words.number(kBurst));
     return cli::kDone;
 }
