@@ -101,13 +101,13 @@ CleanStart clean_start()
     EXPECT_TRUE(result.exited_cleanly);
     CleanStart clean;
     std::istringstream in(result.text);
-    std::string piece;
-    std::getline(in, piece, '\0');
-    const Start started = decode(piece);
+    std::string record;
+    std::getline(in, record, '\0');
+    const Start started = decode(record);
     EXPECT_EQ(started.status, 0);
     clean.console = started.console;
-    while (std::getline(in, piece, '\0')) {
-        clean.calls.push_back(piece);
+    while (std::getline(in, record, '\0')) {
+        clean.calls.push_back(record);
     }
     return clean;
 }

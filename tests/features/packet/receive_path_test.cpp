@@ -105,7 +105,7 @@ TEST_F(ReceivePath, TrustsNoLengthOfTheRecord)
     const std::vector<uint8_t> rest(frame.begin() + 30, frame.end());
     const Case cases[] = {
         {"in three buffers", 140, {header, first, rest}, 100},
-        {"with an empty piece that has no bytes", 140, {header, {}, frame}, 100},
+        {"with an empty buffer that has no bytes", 140, {header, {}, frame}, 100},
         {"a length above what came", 1000, {header, frame}, 100},
         {"a length below the header", 20, {header, frame}, -1},
         {"a frame shorter than its outer tag", 55, {header, frame}, -1},
