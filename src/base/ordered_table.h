@@ -40,7 +40,11 @@ public:
     constexpr OrderedTable() { avll_init_tree(&tree_, compare, offsetof(Node, key), offsetof(Node, links)); }
 
     /// The record with `key`, or null.
-    Record* find(const Key& key) const { return record_of(avll_find(&tree_, &key)); }
+    Record* find(const Key& key) const
+    {
+        Node* node = node_with(key);
+        return node != nullptr ? &node->record : nullptr;
+    }
 
     /// The record with `key` or else with the next larger one, or null.
     Record* find_from(const Key& key) const { return record_of(avll_find_or_find_next(&tree_, &key, false)); }
@@ -64,7 +68,7 @@ public:
     /// False when there is no record with `key`.
     bool erase(const Key& key)
     {
-        Node* node = static_cast<Node*>(avll_find(&tree_, &key));
+        Node* node = node_with(key);
         if (node == nullptr) {
             return false;
         }
@@ -83,6 +87,22 @@ private:
         const Key& a = *static_cast<const Key*>(sought);
         const Key& b = *static_cast<const Key*>(stored);
         return static_cast<int>(b < a) - static_cast<int>(a < b);
+    }
+
+    /// The tree's own descent, with the keys compared in place: lookups lie on the packet path.
+    Node* node_with(const Key& key) const
+    {
+        for (avll_node* links = tree_.root; links != nullptr;) {
+            Node* node = reinterpret_cast<Node*>(reinterpret_cast<char*>(links) - offsetof(Node, links));
+            if (key < node->key) {
+                links = links->left;
+            } else if (node->key < key) {
+                links = links->right;
+            } else {
+                return node;
+            }
+        }
+        return nullptr;
     }
 
     static Record* record_of(void* node) { return node != nullptr ? &static_cast<Node*>(node)->record : nullptr; }

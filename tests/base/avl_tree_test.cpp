@@ -203,6 +203,32 @@ TEST(OrderedTable, WalksInKeyOrderWhileRecordsAreErased)
     EXPECT_FALSE(table.erase(1));
 }
 
+TEST(OrderedTable, FindsAndErasesEveryKeyOfADeepTreeAndNoOther)
+{
+    static OrderedTable<int, int> table;
+    std::vector<int> keys(300);
+    std::iota(keys.begin(), keys.end(), 0);
+    std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
+    for (const int key : keys) {
+        *table.find_or_add(2 * key) = key;
+    }
+    for (int key = -1; key < 601; ++key) {
+        const int* record = table.find(key);
+        if (key % 2 == 0 && key >= 0 && key < 600) {
+            ASSERT_NE(record, nullptr) << key;
+            EXPECT_EQ(*record, key / 2);
+        } else {
+            EXPECT_EQ(record, nullptr) << key;
+        }
+    }
+    EXPECT_FALSE(table.erase(3));
+    for (const int key : keys) {
+        ASSERT_TRUE(table.erase(2 * key)) << key;
+        ASSERT_EQ(table.find(2 * key), nullptr) << key;
+    }
+    EXPECT_TRUE(table.empty());
+}
+
 TEST(OrderedTable, FindsTheNextKeyWhetherOrNotTheKeyIsThere)
 {
     static OrderedTable<int, int> table;

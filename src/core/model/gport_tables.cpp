@@ -96,9 +96,15 @@ int switch_volt_phy_gport_tab_volt_id_del(switch_volt_phy_gport_entry* entry, ui
     return SWITCH_E_NONE;
 }
 
+namespace {
+
+/// The vOLTs that the host owns; vOLT 8 is the driver's own.
+constexpr uint32_t kHostVolts = 8;
+
+} // namespace
+
 int switch_volt_phy_gport_tab_volt_id_get(const switch_volt_phy_gport_entry* entry, uint32_t volts[], uint32_t* count)
 {
-    constexpr uint32_t kHostVolts = 8;
     *count = 0;
     for (uint32_t volt = 0; volt < kHostVolts; ++volt) {
         if (entry->volt_id[volt] == 1) {
@@ -106,6 +112,17 @@ int switch_volt_phy_gport_tab_volt_id_get(const switch_volt_phy_gport_entry* ent
         }
     }
     return SWITCH_E_NONE;
+}
+
+bool lowest_volt_of(const switch_volt_phy_gport_entry& entry, uint32_t* volt)
+{
+    for (uint32_t candidate = 0; candidate < kHostVolts; ++candidate) {
+        if (entry.volt_id[candidate] == 1) {
+            *volt = candidate;
+            return true;
+        }
+    }
+    return false;
 }
 
 int switch_volt_phy_gport_tab_int_port_id_set(switch_volt_phy_gport_entry* entry, uint32_t volt, uint32_t lport)

@@ -45,6 +45,8 @@ int switch_volt_phy_gport_tab_volt_id_set(switch_volt_phy_gport_entry* entry, ui
 int switch_volt_phy_gport_tab_volt_id_del(switch_volt_phy_gport_entry* entry, uint32_t volt);
 /// The vOLTs 0 to 7 that the gport belongs to, ascending; vOLT 8 is never listed.
 int switch_volt_phy_gport_tab_volt_id_get(const switch_volt_phy_gport_entry* entry, uint32_t volts[], uint32_t* count);
+/// The first of those vOLTs; false when there is none.
+bool lowest_volt_of(const switch_volt_phy_gport_entry& entry, uint32_t* volt);
 int switch_volt_phy_gport_tab_int_port_id_set(switch_volt_phy_gport_entry* entry, uint32_t volt, uint32_t lport);
 int switch_volt_phy_gport_tab_int_port_id_del(switch_volt_phy_gport_entry* entry, uint32_t volt);
 int switch_volt_phy_gport_tab_int_port_id_get(const switch_volt_phy_gport_entry* entry, uint32_t volt, uint32_t* lport);

@@ -38,7 +38,8 @@ constexpr uint32_t kGportHighBits = 0xFFFC0000;
 
 int switch_log_port_is_slot(LogPort port)
 {
-    return within(port, SWITCH_LOG_PORT_SLOT_1, SWITCH_LOG_PORT_SLOT_19) ? 1 : 0;
+    // The ports of slots 1 .. 19, read from the start-up numbering: the receive path asks this of every frame.
+    return within(port, 1, g_uplink_base) ? 1 : 0;
 }
 
 int switch_log_port_is_uplink(LogPort port)

@@ -83,15 +83,9 @@ int physical_source(const switch_volt_phy_gport_entry& entry, uint16_t svid, RxS
     switch_log_port_tab_vlan_map_volt_get(log_port, svid & kVidMask, &volt, &mapped);
     if (mapped == 1) {
         REPORT(rx, "port vlan %d map to volt %d\n\r", svid & kVidMask, static_cast<int>(volt));
-    } else {
-        uint32_t volts[kVoltIdCount];
-        uint32_t count = 0;
-        switch_volt_phy_gport_tab_volt_id_get(&entry, volts, &count);
-        if (count == 0) {
-            REPORT(rx, "switch_volt_phy_gport_tab_volt_id_get volt_id_cnt=0\n\r");
-            return SWITCH_E_INTERNAL;
-        }
-        volt = volts[0];
+    } else if (!lowest_volt_of(entry, &volt)) {
+        REPORT(rx, "switch_volt_phy_gport_tab_volt_id_get volt_id_cnt=0\n\r");
+        return SWITCH_E_INTERNAL;
     }
     source->volt_id = volt;
     source->info.log_port = entry.log_port_id;
@@ -155,15 +149,18 @@ struct Frame {
     int vid;
 };
 
+/// Whether the frame came in on a line-card slot's logical port.
+bool from_slot(const RxSource& source)
+{
+    return source.port_type == SWITCH_PORT_TYPE_LOGIC &&
+           switch_log_port_is_slot(static_cast<LogPort>(source.info.log_port)) == 1;
+}
+
 /// A slot port's frame loses its outer tag; its length stays as received.
-void strip_slot_tag(const RxSource& source, Frame& frame)
+void strip_slot_tag(Frame& frame)
 {
     constexpr uint32_t kTagEnd = kEthTypeOffset + kVlanTagSize;
-    if (source.port_type == SWITCH_PORT_TYPE_LOGIC &&
-        switch_log_port_is_slot(static_cast<LogPort>(source.info.log_port)) == 1) {
-        std::memmove(frame.bytes + kEthTypeOffset, frame.bytes + kTagEnd,
-                     static_cast<uint32_t>(frame.length) - kTagEnd);
-    }
+    std::memmove(frame.bytes + kEthTypeOffset, frame.bytes + kTagEnd, static_cast<uint32_t>(frame.length) - kTagEnd);
 }
 
 /// Whether g_rx_pack_print_flags asks for a dump, read whole: the command that sets it runs on another thread.
@@ -175,8 +172,7 @@ bool dumping_received_frames()
 /// A slot in PON/ONU mapping hands its frames over whole: what tells the host their source is the inner VLAN.
 void use_mapped_slot_vlan(const RxSource& source, const ctc_pkt_info_t& info, Frame& frame)
 {
-    if (source.port_type != SWITCH_PORT_TYPE_LOGIC ||
-        !is_pon_onu_mapped_slot(static_cast<int32_t>(source.info.log_port))) {
+    if (switch_get_vxlan_pon_onu_map_en(static_cast<int32_t>(source.info.log_port)) != 1) {
         return;
     }
     frame.src_vlan = info.src_cvid;
@@ -240,8 +236,10 @@ bool deliver(const ctc_pkt_rx_t& packet, RxSource& source)
                 .cosq = info.reason == kQueueTwoReason ? kQueueTwo : info.src_cos,
                 .src_vlan = info.src_svid,
                 .vid = 0};
-    strip_slot_tag(source, frame);
-    use_mapped_slot_vlan(source, info, frame);
+    if (from_slot(source)) {
+        strip_slot_tag(frame);
+        use_mapped_slot_vlan(source, info, frame);
+    }
     frame.vid = outer_vid(FrameView(frame.bytes, static_cast<uint32_t>(frame.length)));
     count_and_print(source, frame, info);
 
