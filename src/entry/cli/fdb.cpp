@@ -11,9 +11,8 @@ namespace {
 /// word that is none, so that no other address is acted on.
 std::optional<std::pair<Mac, uint32_t>> mac_and_vid(Terminal* vty, const cli::Words& words)
 {
-    const std::optional<Mac> mac = words.mac(0);
+    const std::optional<Mac> mac = cli::mac_or_refuse(vty, words, 0);
     if (!mac) {
-        cli::refuse_mac(vty);
         return std::nullopt;
     }
     TRACE(param, "mac : %02x-%02x-%02x-%02x-%02x-%02x", MAC_BYTES(*mac));

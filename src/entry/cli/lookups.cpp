@@ -11,10 +11,8 @@ COMMAND(cl_switch_get_port_by_mac_vid_cmd, cl_switch_get_port_by_mac_vid_func,
         "show port-by-mac volt <0-7> mac <MAC> vlan  <vlan>",
         "Show running system information.\nget port-by-mac.\nSpecify volt.\nSpecify volt.\nmac.\nmac.\nvlan.\nvlan.\n")
 {
-    const std::optional<Mac> mac = words.mac(1);
+    const std::optional<Mac> mac = cli::mac_or_refuse(vty, words, 1, "ingress_smac");
     if (!mac) {
-        print_to(vty, "invalid ingress_smac address");
-        print_to(vty, "\r\n\r\n");
         return cli::kDone;
     }
     uint32_t gport = 0;

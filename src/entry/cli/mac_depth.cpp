@@ -18,15 +18,6 @@ constexpr uint32_t kDlfOff = 0;
 /// The failure line that both test commands print.
 constexpr const char* kFailureName = "cl_switch_show_vxlan_intf_cmd";
 
-int print_test_result(Terminal* vty, int status)
-{
-    if (status != SWITCH_E_NONE) {
-        return cli::report_failure(vty, kFailureName, status);
-    }
-    print_to(vty, "return OK!\r\n");
-    return cli::kDone;
-}
-
 bool is_log_port(int port)
 {
     return port >= 1 && port <= kLastLogPort;
@@ -48,7 +39,7 @@ COMMAND(cl_test_mac_depth_cmd, cl_test_mac_depth_func,
     const std::array<int, 3> ports{words.decimal(0), words.decimal(1), words.decimal(2)};
     for (const int port : ports) {
         if (!is_log_port(port)) {
-            return print_test_result(vty, SWITCH_E_PARAM);
+            return cli::report_result(vty, kFailureName, SWITCH_E_PARAM);
         }
     }
     const Guard lock(g_sdk_lock);
@@ -58,7 +49,7 @@ COMMAND(cl_test_mac_depth_cmd, cl_test_mac_depth_func,
             set_dlf_limit(static_cast<uint32_t>(port), kDlfOff);
         }
     }
-    return print_test_result(vty, status);
+    return cli::report_result(vty, kFailureName, status);
 }
 
 COMMAND(cl_test_no_mac_depth_cmd, cl_test_no_mac_depth_func, "set mac depth test disable",
@@ -71,7 +62,7 @@ COMMAND(cl_test_no_mac_depth_cmd, cl_test_no_mac_depth_func, "set mac depth test
             set_dlf_limit(port, kDlfLimitAfterTest);
         }
     }
-    return print_test_result(vty, switch_test_mac_depth_disable());
+    return cli::report_result(vty, kFailureName, switch_test_mac_depth_disable());
 }
 
 COMMAND(cl_set_mac_number_cmd, cl_set_mac_number_func, "set mac depth test mac_number <mac_number>",

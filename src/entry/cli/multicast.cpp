@@ -11,16 +11,6 @@
 
 namespace {
 
-/// The multicast MAC typed at `index`; nothing, and the refusal printed, when it is none.
-std::optional<Mac> mcast_mac_of(Terminal* vty, const cli::Words& words, int index)
-{
-    const std::optional<Mac> mac = words.mac(index);
-    if (!mac) {
-        cli::refuse_mac(vty);
-    }
-    return mac;
-}
-
 void print_mac(Terminal* vty, const Mac& mac)
 {
     print_to(vty, "mac=%02x:%02x:%02x:%02x:%02x:%02x", MAC_BYTES(mac));
@@ -36,7 +26,7 @@ port_info member_of(uint32_t gport)
 template <int (*Operation)(int32_t, const uint8_t*, Fid)>
 int on_address(Terminal* vty, const cli::Words& words)
 {
-    const std::optional<Mac> mac = mcast_mac_of(vty, words, 0);
+    const std::optional<Mac> mac = cli::mac_or_refuse(vty, words, 0);
     if (!mac) {
         return cli::kDone;
     }
@@ -58,7 +48,7 @@ void print_member_line(Terminal* vty, const Mac& mac, const cli::Words& words)
 COMMAND(cl_show_mcast_port_cmd, cl_show_mcast_port_func, "show mcast_port <MCASTMAC> <1-40000> <0-7>",
         "Show running system information.\nshow mcast port.\nspecify mcast mac.\nspecify vlan id.\nspecify volt id.\n")
 {
-    const std::optional<Mac> mac = mcast_mac_of(vty, words, 0);
+    const std::optional<Mac> mac = cli::mac_or_refuse(vty, words, 0);
     if (!mac) {
         return cli::kDone;
     }
@@ -96,7 +86,7 @@ COMMAND(cl_add_mcast_port_cmd, cl_add_mcast_port_func,
         "Execute switch configuration.\nadd mcast_address.\nspecify volt id.\nspecify mcastmac.\nspecify vid.\n"
         "specify gport.\nspecify group id(>0 valid).\n")
 {
-    const std::optional<Mac> mac = mcast_mac_of(vty, words, 1);
+    const std::optional<Mac> mac = cli::mac_or_refuse(vty, words, 1);
     if (!mac) {
         return cli::kDone;
     }
@@ -120,7 +110,7 @@ COMMAND(cl_delete_mcast_port_cmd, cl_delete_mcast_port_func,
         "Execute switch configuration.\ndelete mcast_address.\nspecify volt-id.\nspecify mcastmac.\nspecify vid.\n"
         "specify gport.\n")
 {
-    const std::optional<Mac> mac = mcast_mac_of(vty, words, 1);
+    const std::optional<Mac> mac = cli::mac_or_refuse(vty, words, 1);
     if (!mac) {
         return cli::kDone;
     }
@@ -140,7 +130,7 @@ COMMAND(cl_set_mcast_groupid_cmd, cl_set_mcast_groupid_func, "set mcast_address 
         "Execute switch configuration.\ndelete mcast_address.\nspecify mcastmac.\nspecify vid.\nspecify volt-id.\n"
         "specify group id.\n")
 {
-    const std::optional<Mac> mac = mcast_mac_of(vty, words, 0);
+    const std::optional<Mac> mac = cli::mac_or_refuse(vty, words, 0);
     if (!mac) {
         return cli::kDone;
     }

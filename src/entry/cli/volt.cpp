@@ -1,10 +1,10 @@
 // Commands that make logical ports members of vOLTs and that join or leave a port's VLAN in one vOLT.
 #include "core/model/numbering.h"
-#include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
 #include "core/volt/membership.h"
 #include "core/volt/volt_objects.h"
 #include "entry/cli/command.h"
+#include "entry/cli/model_locks.h"
 
 namespace {
 
@@ -25,11 +25,9 @@ int on_port_vlan(Terminal* vty, const cli::Words& words)
     const uint32_t port = words.number(kPort);
     const uint32_t vid = words.number(kVlan);
     if (!port_vlan_words_valid(volt, port, vid)) {
-        print_to(vty, "error, return %d!\r\n", SWITCH_E_PARAM);
-        return cli::kDone;
+        return cli::print_result(vty, SWITCH_E_PARAM);
     }
-    const Guard sdk(g_sdk_lock);
-    const Guard model(g_switch_mutex_volt);
+    const cli::ModelLocks locks;
     Operation(volt, static_cast<LogPort>(port), vid);
     return cli::kDone;
 }

@@ -15,12 +15,6 @@
 
 namespace {
 
-/// The gport of an internal local port on this card's chip.
-Gport own_internal_gport(uint32_t lport)
-{
-    return gport_of(g_switch_gchip_id, lport);
-}
-
 /// The first lines of a vOLT in the vOLT table and in its SCL mapping.
 void print_volt_head(Terminal* vty, uint32_t volt)
 {
@@ -40,7 +34,7 @@ void show_member_port(Terminal* vty, uint32_t volt, LogPort port)
         }
         if (entry->int_port_enabled == 1) {
             print_to(vty, "      physical port: 0x%04x, internal port: 0x%04x\r\n", gport,
-                     own_internal_gport(entry->int_port_id[volt]));
+                     gport_of(g_switch_gchip_id, entry->int_port_id[volt]));
         } else {
             print_to(vty, "      physical port: 0x%04x, internal port: disable\r\n", gport);
         }

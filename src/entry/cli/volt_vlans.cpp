@@ -69,10 +69,8 @@ COMMAND(cl_switch_set_mac_fake_vlan0_cmd, cl_switch_set_mac_fake_vlan0_func, "se
         "Execute switch configuration.\nset the mac in vlan 4088 pretend as vlan 0 .\nSpecify volt.\nSpecify volt.\n"
         "mac.\nmac(all 0-disable other-enable).\n")
 {
-    const std::optional<Mac> mac = words.mac(1);
+    const std::optional<Mac> mac = cli::mac_or_refuse(vty, words, 1, "ingress_smac");
     if (!mac) {
-        print_to(vty, "invalid ingress_smac address");
-        print_to(vty, "\r\n\r\n");
         return cli::kDone;
     }
     const int32_t enable = all_zero(*mac) ? 0 : 1;
