@@ -1,7 +1,5 @@
-// Hands the command records to the host.
-//
-// The list holds every installed command in its place; a family that is still to be written has its lines
-// commented out, so that it slots in by uncommenting them.
+// Hands the command records to the host, in the order that its listings keep. The records that exist but are
+// not in the list are reached only by their exported names.
 #include "base/status.h"
 
 #include <host/command_line.h>
@@ -19,7 +17,7 @@ namespace {
 
 constexpr int kDiagnosticNode = 10;
 
-// clang-format off: one record a line, so that a family slots in line by line
+// clang-format off: one record a line
 /// In the order of installation, which the host's listings keep.
 constexpr cl_cmd_record* kInstalledCommands[] = {
     &cl_enter_ctc_cli_cmd,

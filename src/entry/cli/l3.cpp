@@ -11,8 +11,6 @@
 namespace {
 
 constexpr size_t kIpv4Bytes = 4;
-constexpr uint32_t kIpTypeV4 = 1;
-constexpr uint32_t kIpTypeV6 = 2;
 
 /// The words that name a GRE key of none.
 constexpr int32_t kNoGreKey = -1;
@@ -68,9 +66,8 @@ struct NexthopWords {
 
 std::optional<NexthopWords> nexthop_words(Terminal* vty, const cli::Words& words)
 {
-    const std::optional<Mac> mac = words.mac(kNexthopMac);
+    const std::optional<Mac> mac = cli::mac_or_refuse(vty, words, kNexthopMac);
     if (!mac) {
-        cli::refuse_mac(vty);
         return std::nullopt;
     }
     return NexthopWords{.adding = words.is(kNexthopOperation, "add"),
@@ -191,7 +188,7 @@ COMMAND(cl_switch_config_ip_entry_cmd, cl_switch_config_ip_entry_func,
         }
         address = *bytes;
     }
-    const uint32_t ip_type = ipv4 ? kIpTypeV4 : kIpTypeV6;
+    const uint32_t ip_type = ipv4 ? cli::kIpv4Type : cli::kIpv6Type;
     const uint32_t vrf = words.number(kVrf);
     const uint32_t mask_len = words.number(kMaskLength);
     const uint32_t nhid = words.number(kNexthop);

@@ -32,8 +32,6 @@ constexpr int32_t kLogicalPort = 0;
 constexpr uint32_t kTagged = 1;
 constexpr uint32_t kVrf = 0;
 constexpr uint32_t kToCpu = 2; ///< the SDK's reserved nexthop to the CPU, where the load's routes lead
-constexpr uint32_t kIpv4 = 1;
-constexpr uint32_t kIpv6 = 2;
 constexpr uint32_t kEnable = 1;
 
 /// What every step of the load shares.
@@ -70,7 +68,14 @@ uint32_t host_order(uint32_t word)
     return __builtin_bswap32(word);
 }
 
-void report_add_failure(Terminal* vty, const char* format, int status)
+/// The prefix lengths of the routes that each step adds: its subnet and its own host, for either family.
+constexpr uint32_t kIpv4SubnetLength = 24;
+constexpr uint32_t kIpv4HostLength = 32;
+constexpr uint32_t kIpv6SubnetLength = 64;
+constexpr uint32_t kIpv6HostLength = 128;
+
+/// A route add's failure, in a line that names the prefix length as `format` gives it.
+void report_route_failure(Terminal* vty, const char* format, int status)
 {
     if (status != SWITCH_E_NONE) {
         print_to(vty, format, status);
@@ -80,11 +85,10 @@ void report_add_failure(Terminal* vty, const char* format, int status)
 /// The interface, VLAN membership and CPU rules of one step's VLAN.
 void add_load_interface(Terminal* vty, const Load& load, uint16_t vid)
 {
-    report_add_failure(vty, "hw_driver_add_port_vlan error! ret = %d\n",
-                       hw_driver_add_port_vlan(cli::kUnit, kLoadPort, kLogicalPort, vid, kTagged));
+    cli::report_failure(vty, "hw_driver_add_port_vlan",
+                        hw_driver_add_port_vlan(cli::kUnit, kLoadPort, kLogicalPort, vid, kTagged));
     uint32_t ifid = 0;
-    report_add_failure(vty, "hw_driver_add_l3_intf error! ret = %d\n",
-                       hw_driver_add_l3_intf(cli::kUnit, load.mac.data(), vid, &ifid));
+    cli::report_failure(vty, "hw_driver_add_l3_intf", hw_driver_add_l3_intf(cli::kUnit, load.mac.data(), vid, &ifid));
     hal_driver_add_arp_rule(load.mac.data(), vid);
     hal_driver_add_ndp_rule(load.mac.data(), vid);
 }
@@ -100,10 +104,12 @@ void add_load_step(Terminal* vty, const Load& load, uint32_t step)
     for (size_t octet = 0; octet < sizeof word; ++octet) {
         ipv4[octet] = low8(word >> (8 * octet));
     }
-    report_add_failure(vty, "hw_driver_add_ip_entry error! mask 24 ret = %d\n",
-                       hw_driver_add_ip_entry(cli::kUnit, kVrf, kIpv4, ipv4.data(), 24, kToCpu));
-    report_add_failure(vty, "hw_driver_add_ip_entry error! mask 32 ret = %d\n",
-                       hw_driver_add_ip_entry(cli::kUnit, kVrf, kIpv4, ipv4.data(), 32, kToCpu));
+    report_route_failure(
+        vty, "hw_driver_add_ip_entry error! mask 24 ret = %d\n",
+        hw_driver_add_ip_entry(cli::kUnit, kVrf, cli::kIpv4Type, ipv4.data(), kIpv4SubnetLength, kToCpu));
+    report_route_failure(
+        vty, "hw_driver_add_ip_entry error! mask 32 ret = %d\n",
+        hw_driver_add_ip_entry(cli::kUnit, kVrf, cli::kIpv4Type, ipv4.data(), kIpv4HostLength, kToCpu));
     print_to(vty, "ipv4addr=0x%x, ip = 0x%x\n", word, host_order(word));
 
     hal_ip_address own{.ipv4 = host_order(word), .ipv6 = {}};
@@ -112,9 +118,10 @@ void add_load_step(Terminal* vty, const Load& load, uint32_t step)
     hal_set_ipv6_rs_rule(kEnable, vid);
     hal_set_ipv6_ra_rule(kEnable, vid);
 
-    for (const uint32_t mask : {64U, 128U}) {
-        report_add_failure(vty, "hw_driver_add_ip_entry error! mask 128 ret = %d\n",
-                           hw_driver_add_ip_entry(cli::kUnit, kVrf, kIpv6, load.ipv6.data(), mask, kToCpu));
+    // Both IPv6 failures print the host route's length.
+    for (const uint32_t mask : {kIpv6SubnetLength, kIpv6HostLength}) {
+        report_route_failure(vty, "hw_driver_add_ip_entry error! mask 128 ret = %d\n",
+                             hw_driver_add_ip_entry(cli::kUnit, kVrf, cli::kIpv6Type, load.ipv6.data(), mask, kToCpu));
     }
     print_to(vty, "\r\n\r\n");
 }

@@ -17,10 +17,6 @@ namespace cli {
 constexpr int kBadAddress = -2;
 constexpr int kBadMac = -3;
 
-/// A command's IP address words: its two families as the records number them.
-constexpr uint8_t kIpv4Type = 1;
-constexpr uint8_t kIpv6Type = 2;
-
 /// The filter of a listing that shows every entry.
 constexpr uint32_t kShowAll = 0;
 

@@ -5,6 +5,7 @@
 #include "entry/cli/options.h"
 #include "entry/cli/test_frame.h"
 #include "features/packet/arp_proxy_send.h"
+#include "features/packet/frame_view.h"
 #include "features/packet/inject.h"
 #include "features/packet/mcast_send.h"
 #include "features/packet/port_send.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr size_t kFrameSize = 1300;
-constexpr size_t kTagControl = 14; ///< the tag's priority, CFI and VID, high byte first
 
 /// The most frames that one ARP-proxy or multicast test sends.
 constexpr uint32_t kMostSends = 100000;
@@ -54,8 +54,7 @@ constinit Frame test_data = initial_frame();
 /// Tags the frame with `vid` at priority 0.
 const uint8_t* frame_in_vlan(uint32_t vid)
 {
-    test_data[kTagControl] = static_cast<uint8_t>((vid >> 8) & 0x0F);
-    test_data[kTagControl + 1] = static_cast<uint8_t>(vid & 0xFF);
+    store_be16(&test_data[kTagControlOffset], low16(vid & kVidMask));
     return test_data.data();
 }
 
@@ -120,10 +119,9 @@ COMMAND(cl_test_tx_ports_cmd, cl_test_tx_ports_func, "test tx ports length <1-13
 {
     constexpr uint32_t kPorts[] = {20, 21, 19};
     constexpr uint32_t kVlan = 10;
-    constexpr uint8_t kTagHigh = 0xC0; // priority 6
+    constexpr uint32_t kPriority = 6;
     const std::optional<int32_t> length = frame_length(words.number(0));
-    test_data[kTagControl] = kTagHigh;
-    test_data[kTagControl + 1] = kVlan;
+    store_be16(&test_data[kTagControlOffset], low16(kPriority << kPriorityShift | kVlan));
     const int status =
         length ? hw_driver_send_pkt_to_ports(cli::kUnit, kPorts, std::size(kPorts), kVlan, 0, test_data.data(), *length)
                : SWITCH_E_PARAM;

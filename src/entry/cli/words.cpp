@@ -34,17 +34,15 @@ std::optional<Ipv6Address> Words::ipv6(int index) const
 
 std::optional<IpAddress> Words::address(int family, int index) const
 {
-    constexpr uint8_t kIpv4 = 1;
-    constexpr uint8_t kIpv6 = 2;
     if (is(family, "ipv6")) {
         const std::optional<Ipv6Address> address = ipv6(index);
-        return address ? std::optional(IpAddress{.type = kIpv6, .bytes = *address}) : std::nullopt;
+        return address ? std::optional(IpAddress{.type = kIpv6Type, .bytes = *address}) : std::nullopt;
     }
     const std::optional<uint32_t> address = ipv4(index);
     if (!address) {
         return std::nullopt;
     }
-    IpAddress both{.type = kIpv4, .bytes = {}};
+    IpAddress both{.type = kIpv4Type, .bytes = {}};
     std::memcpy(both.bytes.data(), &*address, sizeof *address);
     return both;
 }

@@ -21,9 +21,13 @@ struct Choice {
 /// An IPv6 address as the SDK takes it: sixteen bytes in network order.
 using Ipv6Address = std::array<uint8_t, 16>;
 
+/// The two address families as the entries' records and arguments number them.
+constexpr uint8_t kIpv4Type = 1;
+constexpr uint8_t kIpv6Type = 2;
+
 /// An address of either family, as the MPLS, L2VPN, IP multicast and BFD records hold it.
 struct IpAddress {
-    uint8_t type;      ///< 1 IPv4, 2 IPv6
+    uint8_t type;      ///< kIpv4Type or kIpv6Type
     Ipv6Address bytes; ///< network order; an IPv4 address in the first four, the rest 0
 };
 
