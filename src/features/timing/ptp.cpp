@@ -39,7 +39,7 @@ constexpr RowGroup kRowGroups[] = {
 void fill_map()
 {
     for (const RowGroup& group : kRowGroups) {
-        const int offset = g_device_type == 15 ? group.offset_15 : group.offset;
+        const int offset = g_device_type == SWITCH_DEVICE_TYPE_15 ? group.offset_15 : group.offset;
         for (int i = 0; i < group.rows; ++i) {
             switch_ptp_smac2port_t& row = g_ptp_smac2port_map[group.first_row + i];
             row.mac[kMacLastByte] = static_cast<uint8_t>(group.first_row + i + 1);
@@ -65,10 +65,10 @@ void ready_rows(int first, int count)
 PtpRows switch_ptp_own_rows()
 {
     const auto slot = static_cast<uint32_t>(get_core_card_self_cardnumber());
-    if (slot == switch_ctc_get_main_slotid(1)) {
+    if (slot == SWITCH_MAIN_SLOT_A) {
         return {0, kOwnRowsPerCard};
     }
-    if (slot == switch_ctc_get_main_slotid(2)) {
+    if (slot == SWITCH_MAIN_SLOT_B) {
         return {kOwnRowsPerCard, kOwnRowsPerCard};
     }
     REPORT(error, "the slotid is ERR");
@@ -87,7 +87,7 @@ int switch_ctc_1588_init()
     fill_map();
     const PtpRows own = switch_ptp_own_rows();
     ready_rows(own.first, own.count);
-    ready_rows(kFirstUplinkCardRow, 2 * kUplinkCardRows);
+    ready_rows(kFirstUplinkCardRow, kAllUplinkCardRows);
     const Gport fpga = switch_fpga_port_gport();
     SDK_NOTE_AS(error, "ctc_port_set_min_frame_size(PORT_FPGA_PHY, 40)",
                 ctc_port_set_min_frame_size(fpga, kPtpMinFrameSize));

@@ -14,6 +14,7 @@ constexpr int kPtpMapRows = 24;
 constexpr int kOwnRowsPerCard = 4;
 constexpr int kFirstUplinkCardRow = 8;
 constexpr int kUplinkCardRows = 8;
+constexpr int kAllUplinkCardRows = 2 * kUplinkCardRows; ///< uplink cards A and B
 constexpr uint16_t kPtpEthertype = 0x88F7;
 constexpr uint8_t kPtpMinFrameSize = 40;
 constexpr uint32_t kPtpCardCode = 2024; ///< the uplink card that takes part

@@ -10,6 +10,8 @@
 
 constexpr uint32_t kPtpCreate = 1;
 constexpr uint32_t kPtpDelete = 0;
+/// The in-port mask that compares the whole in-port value.
+constexpr uint32_t kFullPortMask = 0xFFFF;
 
 /// A one-port ingress rule with priority 1 on `in_port`, its mask and, for a logical port, its bitmap bit.
 fp_rule ptp_rule_on(uint32_t in_port, uint32_t in_port_mask, bool logical_port);

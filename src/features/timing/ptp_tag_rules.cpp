@@ -15,11 +15,9 @@
 
 namespace {
 
-constexpr uint32_t kFullPortMask = 0xFFFF;
 constexpr uint32_t kLogicalPortMask = 0xFF;
 constexpr uint16_t kPtpToCpuEthertype = 0x83F7;
 constexpr Gport kNoGport = 0xFFFFFFFF;
-constexpr int kAllUplinkCardRows = 2 * kUplinkCardRows;
 
 bool valid_enable(uint32_t enable)
 {
@@ -143,13 +141,25 @@ bool slot_port_of(int32_t slot, SlotPort* slot_port, int* status)
 int first_slot_row(int32_t slot)
 {
     const auto slot_id = static_cast<uint32_t>(slot);
-    if (slot_id == switch_ctc_get_uplink_slotid(1)) {
+    if (slot_id == SWITCH_UPLINK_SLOTID_A) {
         return kFirstUplinkCardRow;
     }
-    if (slot_id == switch_ctc_get_uplink_slotid(2)) {
+    if (slot_id == SWITCH_UPLINK_SLOTID_B) {
         return kFirstUplinkCardRow + kUplinkCardRows;
     }
     return -1;
+}
+
+/// Runs one per-port builder on the port of every own row, then of every uplink-card row; results ignored.
+void build_every_row(int (*build)(LogPort, uint32_t), uint32_t enable)
+{
+    const PtpRows own = switch_ptp_own_rows();
+    for (int row = own.first; row < own.first + own.count; ++row) {
+        build(static_cast<LogPort>(g_ptp_smac2port_map[row].log_port), enable);
+    }
+    for (int row = kFirstUplinkCardRow; row < kFirstUplinkCardRow + kAllUplinkCardRows; ++row) {
+        build(static_cast<LogPort>(g_ptp_smac2port_map[row].log_port), enable);
+    }
 }
 
 } // namespace
@@ -275,25 +285,13 @@ int switch_ctc_1588_slot_enable(int32_t slot, uint32_t enable)
 
 int switch_ctc_1588_fpga_to_uplink(uint32_t enable)
 {
-    const PtpRows own = switch_ptp_own_rows();
-    for (int row = own.first; row < own.first + own.count; ++row) {
-        switch_ctc_1588_fpga_to_uplink_port(static_cast<LogPort>(g_ptp_smac2port_map[row].log_port), enable);
-    }
-    for (int row = kFirstUplinkCardRow; row < kFirstUplinkCardRow + kAllUplinkCardRows; ++row) {
-        switch_ctc_1588_fpga_to_uplink_port(static_cast<LogPort>(g_ptp_smac2port_map[row].log_port), enable);
-    }
+    build_every_row(switch_ctc_1588_fpga_to_uplink_port, enable);
     return SWITCH_E_NONE;
 }
 
 int switch_ctc_1588_uplink_to_fpga(uint32_t enable)
 {
-    const PtpRows own = switch_ptp_own_rows();
-    for (int row = own.first; row < own.first + own.count; ++row) {
-        switch_ctc_1588_uplink_port_to_fpga(static_cast<LogPort>(g_ptp_smac2port_map[row].log_port), enable);
-    }
-    for (int row = kFirstUplinkCardRow; row < kFirstUplinkCardRow + kAllUplinkCardRows; ++row) {
-        switch_ctc_1588_uplink_port_to_fpga(static_cast<LogPort>(g_ptp_smac2port_map[row].log_port), enable);
-    }
+    build_every_row(switch_ctc_1588_uplink_port_to_fpga, enable);
     return SWITCH_E_NONE;
 }
 

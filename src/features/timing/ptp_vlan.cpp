@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kFullPortMask = 0xFFFF;
 constexpr uint16_t kVlanMask = 0xFFF;
 constexpr uint32_t kTypeEthernet = 0;
 constexpr uint32_t kTypeUdp = 1;
@@ -27,7 +26,8 @@ constexpr uint32_t kPortToFpgaPriority = 60001;
 constexpr uint32_t kStripEditFlags = 0x21; ///< the outer tag is edited, as the tag operation says
 constexpr uint32_t kStripTagOperation = 3; ///< the outer tag goes
 
-using Rules = FixedList<fp_rule, 2>;
+constexpr size_t kMostRulesOfType = 2; ///< PTP over UDP: the event and the general port
+using Rules = FixedList<fp_rule, kMostRulesOfType>;
 
 int check_arguments(LogPort log_port, uint32_t vlan, uint32_t type)
 {
