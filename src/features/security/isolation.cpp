@@ -11,6 +11,7 @@
 #include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
 #include "core/model/two_chip.h"
+#include "core/model/volt_table.h"
 
 #include <ctc/port_isolation.h>
 
@@ -20,8 +21,8 @@ uint32_t g_switch_volt_slot_isolate_en[kVoltIdCount];
 
 namespace {
 
-constexpr uint32_t kLastHostVolt = 7;
-constexpr uint32_t kLastVolt = 8;
+constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
+constexpr uint32_t kLastVolt = kVoltIdCount - 1;
 constexpr uint8_t kUseIsolationId = 1;
 constexpr uint32_t kBitsPerWord = 32;
 constexpr uint32_t kEnable = 1;
@@ -91,15 +92,13 @@ int change_slot_port_ids(const IdChange& change, int32_t log_port, Site site)
 
 int change_uplink_ids(const IdChange& change, int32_t log_port, Site site)
 {
-    uint32_t gports[kMaxPortGports] = {};
-    uint32_t count = 0;
-    if (const int status = switch_port_logical_to_physical(log_port, gports, &count); status < 0) {
+    PortGports gports;
+    if (const int status = switch_port_gports(log_port, &gports); status < 0) {
         REPORT_AT(site, Report::warning, "logic_port %d to phy failed\n\r", log_port);
         return status;
     }
-    for (uint32_t i = 0; i < count; ++i) {
-        change_id(change, change.phy_done, change.phy_failed, gports[i], switch_ctc_gport_to_isolated_id(gports[i]),
-                  site);
+    for (const Gport gport : gports) {
+        change_id(change, change.phy_done, change.phy_failed, gport, switch_ctc_gport_to_isolated_id(gport), site);
     }
     return SWITCH_E_NONE;
 }
@@ -145,40 +144,35 @@ uint8_t kinds_of_host_type(uint32_t pkt_type)
     return pkt_type < std::size(kKinds) ? kKinds[pkt_type] : CTC_PORT_ISOLATION_ALL;
 }
 
-/// One bit of the slot separation, with the call as the report names it.
+/// One bit of the slot separation, with the call as a host request's report and start-up's name it.
 struct SeparationBit {
     uint16_t src;
     uint16_t dst;
-    const char* call;
+    const char* requested_call;
+    const char* initial_call;
 };
 
-/// The four bits that keep a vOLT's slot ports of both chips apart, in the texts of a host request.
+/// The four bits that keep a vOLT's slot ports of both chips apart.
 void set_slot_bits(uint32_t volt, uint32_t enable, bool at_start_up)
 {
     const uint16_t master = MASTER_SLOT_ISOLATION_ID(volt);
     const uint16_t slave = SLAVE_SLOT_ISOLATION_ID(volt);
-    const SeparationBit requested[] = {
+    const SeparationBit bits[] = {
         {master, master,
-         "switch_ctc_set_isolation(MASTER_SLOT_ISOLATION_ID(volt), MASTER_SLOT_ISOLATION_ID(volt), type, 1, enable)"},
-        {slave, slave,
-         "switch_ctc_set_isolation(SLAVE_SLOT_ISOLATION_ID(volt), SLAVE_SLOT_ISOLATION_ID(volt), type, 1, enable)"},
-        {master, slave,
-         "switch_ctc_set_isolation(MASTER_SLOT_ISOLATION_ID(volt), SLAVE_SLOT_ISOLATION_ID(volt), type, 1, enable)"},
-        {slave, master,
-         "switch_ctc_set_isolation(SLAVE_SLOT_ISOLATION_ID(volt), MASTER_SLOT_ISOLATION_ID(volt), type, 1, enable)"},
-    };
-    const SeparationBit initial[] = {
-        {master, master,
+         "switch_ctc_set_isolation(MASTER_SLOT_ISOLATION_ID(volt), MASTER_SLOT_ISOLATION_ID(volt), type, 1, enable)",
          "switch_ctc_set_isolation(MASTER_SLOT_ISOLATION_ID(volt), MASTER_SLOT_ISOLATION_ID(volt), type, 1, 1)"},
         {slave, slave,
+         "switch_ctc_set_isolation(SLAVE_SLOT_ISOLATION_ID(volt), SLAVE_SLOT_ISOLATION_ID(volt), type, 1, enable)",
          "switch_ctc_set_isolation(SLAVE_SLOT_ISOLATION_ID(volt), SLAVE_SLOT_ISOLATION_ID(volt), type, 1, 1)"},
         {master, slave,
+         "switch_ctc_set_isolation(MASTER_SLOT_ISOLATION_ID(volt), SLAVE_SLOT_ISOLATION_ID(volt), type, 1, enable)",
          "switch_ctc_set_isolation(MASTER_SLOT_ISOLATION_ID(volt), SLAVE_SLOT_ISOLATION_ID(volt), type, 1, 1)"},
         {slave, master,
+         "switch_ctc_set_isolation(SLAVE_SLOT_ISOLATION_ID(volt), MASTER_SLOT_ISOLATION_ID(volt), type, 1, enable)",
          "switch_ctc_set_isolation(SLAVE_SLOT_ISOLATION_ID(volt), MASTER_SLOT_ISOLATION_ID(volt), type, 1, 1)"},
     };
-    for (const SeparationBit& bit : at_start_up ? initial : requested) {
-        SDK_NOTE_AS(error, bit.call,
+    for (const SeparationBit& bit : bits) {
+        SDK_NOTE_AS(error, at_start_up ? bit.initial_call : bit.requested_call,
                     switch_ctc_set_isolation(bit.src, bit.dst, kSlotSeparationKinds, kUseIsolationId, enable));
     }
 }

@@ -8,6 +8,7 @@
 
 #include "base/terminal.h"
 #include "base/types.h"
+#include "core/model/volt_port_maps.h"
 
 #include <ctc/port_isolation.h>
 
@@ -34,7 +35,7 @@ constexpr uint16_t SLAVE_SLOT_ISOLATION_ID(uint32_t volt)
 constexpr uint8_t kSlotSeparationKinds = 0x13;
 
 /// Per vOLT 0 to 8: 1 while its slot ports are separated from one another.
-extern uint32_t g_switch_volt_slot_isolate_en[9];
+extern uint32_t g_switch_volt_slot_isolate_en[kVoltIdCount];
 
 /// The isolation id of a physical chip port: 3 on chip 0 and 4 on chip 2 for this card, 4 for the other main
 /// card's chip; 0 for a gport that is no physical port, -1 for one on any other chip.

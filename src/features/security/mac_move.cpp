@@ -9,6 +9,7 @@
 #include "core/model/numbering.h"
 #include "core/model/port_class.h"
 #include "core/model/port_translation.h"
+#include "core/model/volt_table.h"
 
 #include <ctc/port.h>
 #include <ctc/security.h>
@@ -29,7 +30,7 @@ constexpr uint32_t kMoveActionDropBySecurity = 2;
 
 constexpr uint32_t kPortTypeLogical = 0;
 constexpr uint32_t kPortTypeTrunk = 1;
-constexpr uint32_t kLastHostVolt = 7;
+constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 
 uint32_t detect_value()
 {
@@ -60,12 +61,11 @@ void apply_by_port_security(Gport gport)
 
 int apply_to_uplink(int32_t port)
 {
-    uint32_t gport_lst[kMaxPortGports] = {};
-    uint32_t gport_num = 0;
+    PortGports gports;
     TRY(SDK_NOTE_AS(warning, "switch_port_logical_to_physical( port, gport_lst, &gport_num)",
-                    switch_port_logical_to_physical(port, gport_lst, &gport_num)));
-    for (uint32_t i = 0; i < gport_num; ++i) {
-        apply_by_properties(gport_lst[i]);
+                    switch_port_gports(port, &gports)));
+    for (const Gport gport : gports) {
+        apply_by_properties(gport);
     }
     return SWITCH_E_NONE;
 }

@@ -13,6 +13,7 @@
 #include "core/model/port_class.h"
 #include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
+#include "core/model/volt_table.h"
 
 #include <ctc/scl.h>
 #include <ctc/security.h>
@@ -21,10 +22,8 @@
 
 namespace {
 
-constexpr uint32_t kLastHostVolt = 7;
-constexpr uint32_t kLastVlanNumber = 4095;
+constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 constexpr uint32_t kBitsPerByte = 8;
-constexpr uint32_t kLastEnable = 1;
 constexpr uint16_t kPortClassBase = 200;  ///< a port's class id in its (port, VLAN) classification: port + 200
 constexpr uint8_t kPortVlanLookup = 0;    ///< the ingress SCL lookup of the (port, VLAN) classification
 constexpr uint8_t kClassSvlanHashKey = 2; ///< hash key of class id and S-VLAN
@@ -323,10 +322,10 @@ int switch_ctc_set_port_vlan_storm_control_by_num(uint32_t unit, uint32_t type, 
 {
     REPORT(param, "unit %d type %d volt %d port %d vlan %d en %d pps %d specify_vlan_ptr %d\n\r", unit, type, volt,
            port, vlan, enable, pps, specify_vlan_ptr);
-    CHECK_RANGE(enable, 0, kLastEnable);
+    CHECK_RANGE(enable, 0, 1);
     CHECK_RANGE(volt, 0, kLastHostVolt);
-    CHECK_RANGE(specify_vlan_ptr, 0, kLastVlanNumber);
-    CHECK_RANGE(vlan, 0, kLastVlanNumber);
+    CHECK_RANGE(specify_vlan_ptr, 0, kLastVlan);
+    CHECK_RANGE(vlan, 0, kLastVlan);
     CHECK_RANGE(port, 1, kLastLogPort);
     const uint32_t stored = stored_vlan(vlan);
     if (plane(port, stored, kEnabledPlane) == enable) {
@@ -345,8 +344,8 @@ int switch_ctc_pre_set_port_vlan_storm_control_vlan_ptr(uint32_t /*unit*/, uint3
                                                         uint32_t vlan_ptr)
 {
     CHECK_RANGE(volt, 0, kLastHostVolt);
-    CHECK_RANGE(vlan_ptr, 0, kLastVlanNumber);
-    CHECK_RANGE(vlan, 0, kLastVlanNumber);
+    CHECK_RANGE(vlan_ptr, 0, kLastVlan);
+    CHECK_RANGE(vlan, 0, kLastVlan);
     CHECK_RANGE(port, 1, kLastLogPort);
     if (plane(port, vlan, kEnabledPlane) != 0) {
         return SWITCH_E_INTERNAL;

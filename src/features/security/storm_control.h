@@ -58,5 +58,6 @@ struct PortVlanStorm {
     uint32_t enabled;
 };
 
-/// The table's entry of (port 0 to 41, VLAN 0 to 4095); VLAN 0 is kept as 4088.
+/// The table's entry of (port 0 to 41, VLAN 0 to 4095); VLAN 0 is kept as 4088. The driver reads the table only
+/// inside this file; this reader lets tests see what an enable or disable left behind.
 PortVlanStorm port_vlan_storm_of(int32_t port, uint32_t vlan);
