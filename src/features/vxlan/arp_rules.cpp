@@ -14,7 +14,6 @@
 namespace {
 
 constexpr uint16_t kEtherTypeArp = 0x0806;
-constexpr int32_t kLastOuterVlan = 4095;
 constexpr int32_t kFirst = 1;
 
 fp_rule arp_copy_rule(uint32_t binding)
@@ -44,7 +43,7 @@ int check_arp_rule(int32_t unit, int32_t port, uint32_t vni, int32_t outer_vlan,
         return SWITCH_E_PARAM;
     }
     TRY(check_range("unit", unit, 0, kLastUnit, site));
-    TRY(check_range("outer_vlan", outer_vlan, 0, {kLastOuterVlan, "4095"}, site));
+    TRY(check_outer_vlan(outer_vlan, site));
     TRY(check_not_null("outer_dip", outer_dip, site));
     TRACE(param, "unit %d, port %d, vni %d, outer_vlan %d\n\r", unit, port, vni, outer_vlan);
     trace_network_address("outer_dip=", outer_dip);

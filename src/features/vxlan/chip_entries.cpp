@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint16_t kLastVlanId = 4095;
 constexpr uint8_t kIpv4 = 0;
 constexpr uint8_t kSclHashTunnel = 18;
 
@@ -115,7 +114,7 @@ int switch_ctc_set_vxlan_tunnel_fid(int32_t unit, uint32_t vn_id, uint32_t fid)
 
 int switch_ctc_config_l3_vlanif(uint16_t vlan, uint16_t* l3if_id)
 {
-    CHECK_MAX(vlan, kLastVlanId);
+    CHECK_MAX(vlan, kLastVlan);
     CHECK_NOT_NULL(l3if_id);
     TRACE(param, "vlan=%d\n\r", vlan);
     const ctc_l3if_t l3if{

@@ -1,6 +1,7 @@
 #include "features/vxlan/endpoint.h"
 
 #include "base/check.h"
+#include "base/gport.h"
 #include "base/lock.h"
 #include "base/report.h"
 #include "core/model/numbering.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr uint8_t kSclHashTunnel = 18;
 constexpr uint8_t kSclActionTunnel = 2;
 constexpr uint8_t kSclTcamTunnel = 5;
-constexpr uint8_t kPeerChipId = 2;
 
 // The uplink ports of each chip, counted from g_uplink_base.
 constexpr int32_t kFirstUplinkOffset = 1;
@@ -57,7 +57,7 @@ int switch_ctc_set_vxlan_nni_port_scl_id_type(uint32_t /*unit*/, int32_t port)
 
 int switch_ctc_set_vxlan_nni_all_uplink_ports_scl_id_type(uint32_t unit)
 {
-    const bool peer = g_switch_gchip_id == kPeerChipId;
+    const bool peer = g_switch_gchip_id == kChip2;
     const int32_t first = g_uplink_base + (peer ? kFirstPeerUplinkOffset : kFirstUplinkOffset);
     const int32_t last =
         g_uplink_base + (!peer && g_device_type == SWITCH_DEVICE_TYPE_15 ? kLastUplinkOffsetType15 : kLastUplinkOffset);

@@ -32,18 +32,6 @@ VxlanBindingsByFid s_fids_by_fid;
 const HostList<switch_vxlan_interface>& g_switch_vxlan_intf_list = s_interfaces;
 const HostList<switch_vxlan_fid_info>& g_switch_vxlan_fid_list = s_fids;
 
-const char* switch_vxlan_nni_scl_type_name(uint32_t type)
-{
-    switch (type) {
-    case kVxlanNniKeyIpdaVni:
-        return "ipda_vni";
-    case kVxlanNniKeyIpsaIpdaVni:
-        return "ipsa_ipda_vni";
-    default:
-        return "";
-    }
-}
-
 void switch_vxlan_records_init()
 {
     s_interfaces.init();

@@ -105,9 +105,6 @@ extern uint32_t g_vxlan_slot_wqt_scl_egress_eid[kVxlanSlotCount];
 constexpr uint32_t kVxlanNniKeyIpdaVni = 1;
 constexpr uint32_t kVxlanNniKeyIpsaIpdaVni = 2;
 
-/// The name of an NNI tunnel key type, for listings: "ipda_vni", "ipsa_ipda_vni", or "" for another value.
-const char* switch_vxlan_nni_scl_type_name(uint32_t type);
-
 // The interfaces, in creation order, with lookups by id and by VNI that answer as a walk from the head would.
 
 /// Starts both lists empty. Start-up only.

@@ -14,12 +14,10 @@
 
 namespace {
 
-constexpr int32_t kLastOuterVlan = 4095;
-
 int check_endpoint(int32_t unit, int32_t outer_vlan, const uint32_t* outer_dip, Site site)
 {
     TRY(check_range("unit", unit, 0, kLastUnit, site));
-    TRY(check_range("outer_vlan", outer_vlan, 0, {kLastOuterVlan, "4095"}, site));
+    TRY(check_outer_vlan(outer_vlan, site));
     return check_not_null("outer_dip", outer_dip, site);
 }
 

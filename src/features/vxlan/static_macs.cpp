@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t kLastOuterVlan = 4095;
 constexpr int32_t kLastPortType = 1;
 
 ctc_l2_addr_t static_address(const uint8_t* mac, uint16_t fid)
@@ -71,6 +70,21 @@ int tunnel_interface(int32_t unit, uint32_t vni, const vxlan_nni_interface& nni,
     return SWITCH_E_NONE;
 }
 
+/// The arguments of an NNI static-MAC add; the outer addresses arrive in network order.
+void trace_nni_static_mac(const uint8_t* mac, int32_t port_type, uint16_t port, uint32_t vni, uint32_t pkt_vni,
+                          int32_t outer_vlan, const uint32_t* outer_sip, const uint32_t* outer_dip,
+                          const uint8_t* outer_dmac)
+{
+    TRACE(param, "\n\rmac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(mac));
+    TRACE(param, "port_type=%d, port=%d, vni=%d, pkt_vni=%d, outer_vlan=%d\n\r", port_type, port, vni, pkt_vni,
+          outer_vlan);
+    trace_network_address("outer_sip=", outer_sip);
+    trace_network_address("outer_dip=", outer_dip);
+    TRACE(param, "outer sip is 0x%08x\n\r", ntohl(*outer_sip));
+    TRACE(param, "outer dip is 0x%08x\n\r", ntohl(*outer_dip));
+    TRACE(param, "outer_dmac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(outer_dmac));
+}
+
 } // namespace
 
 int switch_add_vxlan_static_mac(uint32_t /*unit*/, const uint8_t* mac, uint32_t vni, uint32_t vxlan_interface_id)
@@ -117,7 +131,7 @@ int switch_add_vxlan_nni_static_mac(int32_t unit, const uint8_t* mac, int32_t po
                                     const uint32_t* outer_dip, const uint8_t* outer_dmac)
 {
     CHECK_UNIT(unit);
-    TRY(check_range("outer_vlan", outer_vlan, 0, {kLastOuterVlan, "4095"}));
+    TRY(check_outer_vlan(outer_vlan));
     CHECK_NOT_NULL(outer_sip);
     CHECK_NOT_NULL(outer_dip);
     CHECK_RANGE(port_type, 0, kLastPortType);
@@ -125,14 +139,7 @@ int switch_add_vxlan_nni_static_mac(int32_t unit, const uint8_t* mac, int32_t po
     CHECK_NOT_NULL(outer_dmac);
     const uint32_t sip = ntohl(*outer_sip);
     const uint32_t dip = ntohl(*outer_dip);
-    TRACE(param, "\n\rmac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(mac));
-    TRACE(param, "port_type=%d, port=%d, vni=%d, pkt_vni=%d, outer_vlan=%d\n\r", port_type, port, vni, pkt_vni,
-          outer_vlan);
-    trace_network_address("outer_sip=", outer_sip);
-    trace_network_address("outer_dip=", outer_dip);
-    TRACE(param, "outer sip is 0x%08x\n\r", sip);
-    TRACE(param, "outer dip is 0x%08x\n\r", dip);
-    TRACE(param, "outer_dmac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(outer_dmac));
+    trace_nni_static_mac(mac, port_type, port, vni, pkt_vni, outer_vlan, outer_sip, outer_dip, outer_dmac);
     if (g_vxlan_nni_scl_type == kVxlanNniKeyIpsaIpdaVni) {
         return SWITCH_E_NONE;
     }
