@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr uint32_t kLastHostVolt = 7;
+constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 constexpr uint32_t kVoltVlanOffset = 10; ///< on the chip ports of a type-1 card
 constexpr int32_t kLastSlotWithOffset = 18;
 

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int32_t kLastPonArgument = 24;
 constexpr int32_t kLastPon = 16;
-constexpr uint32_t kFourLanes = 4;
-constexpr uint32_t kEightLanes = 8;
 constexpr int kPonsPerQuad = 4;
 constexpr int kPonsPerPair = 2;
 constexpr int kLastQuadSeq = 3;
