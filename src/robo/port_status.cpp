@@ -30,7 +30,7 @@ int read_speed(PhyPort port, uint32_t* speed)
         *speed = (map & port_bit(port)) != 0 ? kFastSpeed : kSlowSpeed;
         return SWITCH_E_NONE;
     }
-    const int shift = kGigabitSpeedShift + 2 * (port - kLastFastPort - 1);
+    const int shift = kGigabitSpeedShift + kGigabitSpeedBits * (port - kLastFastPort - 1);
     const auto state = static_cast<uint32_t>((map >> shift) & kGigabitSpeedMask);
     if (state >= std::size(kSpeeds)) {
         REPORT(error, "unknow speed state %d for phy port %d", state, port);

@@ -32,6 +32,7 @@ constexpr UsedPositions kUsedPositions[] = {
 };
 
 // With these toggles, the first or the second gport of a one- or two-gport mode is taken from further on.
+constexpr uint32_t kMostToggledGports = 2;
 constexpr uint8_t kToggledFirstPosition = 3;
 constexpr uint8_t kToggledSecondPosition = 7;
 
@@ -47,7 +48,7 @@ const UsedPositions* used_positions(uint32_t used_count)
 
 uint8_t position_with_toggles(const UsedPositions& used, uint32_t index, uint32_t toggles)
 {
-    if (used.used_count <= 2) {
+    if (used.used_count <= kMostToggledGports) {
         if (index == 0 && (toggles & kToggleFirstGport) != 0) {
             return kToggledFirstPosition;
         }
