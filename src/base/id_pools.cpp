@@ -61,7 +61,8 @@ int switch_ctc_db_index_get(uint32_t type, uint32_t* index)
 {
     const int status = on_pool(type, [&](const ctc_opf_t* opf) { return ctc_opf_alloc_offset(opf, kSingleId, index); });
     if (status < 0) {
-        REPORT(warning, "switch_ctc_db_index_get type %d index %d ret %d\n", type, *index, status);
+        REPORT(warning, "switch_ctc_db_index_get type %d index %d ret %d\n", static_cast<int>(type),
+               static_cast<int>(*index), status);
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;
@@ -72,7 +73,8 @@ int switch_ctc_db_index_occupy(uint32_t type, uint32_t index)
     const int status =
         on_pool(type, [&](const ctc_opf_t* opf) { return ctc_opf_alloc_offset_from_position(opf, kSingleId, index); });
     if (status < 0) {
-        REPORT(warning, "switch_ctc_db_index_occupy type %d index %d ret %d\n", type, index, status);
+        REPORT(warning, "switch_ctc_db_index_occupy type %d index %d ret %d\n", static_cast<int>(type),
+               static_cast<int>(index), status);
         return status;
     }
     return SWITCH_E_NONE;
@@ -87,7 +89,8 @@ int switch_ctc_db_index_free(uint32_t type, uint32_t index)
 {
     const int status = on_pool(type, [&](const ctc_opf_t* opf) { return ctc_opf_free_offset(opf, kSingleId, index); });
     if (status < 0) {
-        REPORT(warning, "switch_ctc_db_index_free type %d index %d ret %d\n", type, index, status);
+        REPORT(warning, "switch_ctc_db_index_free type %d index %d ret %d\n", static_cast<int>(type),
+               static_cast<int>(index), status);
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;

@@ -4,16 +4,28 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+/// The host's two ways of writing on a terminal: through its paging, or past it.
+using TerminalOutput = int (*)(Terminal* vty, const char* format, ...);
+
+void print_with(TerminalOutput output, Terminal* vty, const char* format, va_list arguments)
+{
+    if (vty == nullptr) {
+        std::vprintf(format, arguments);
+    } else if (char* text = nullptr; vasprintf(&text, format, arguments) >= 0) {
+        output(vty, "%s", text);
+        std::free(text);
+    }
+}
+
+} // namespace
+
 void print_to(Terminal* vty, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    if (vty == nullptr) {
-        std::vprintf(format, arguments);
-    } else if (char* text = nullptr; vasprintf(&text, format, arguments) >= 0) {
-        vty_out(vty, "%s", text);
-        std::free(text);
-    }
+    print_with(vty_out, vty, format, arguments);
     va_end(arguments);
 }
 
@@ -21,11 +33,6 @@ void print_direct_to(Terminal* vty, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    if (vty == nullptr) {
-        std::vprintf(format, arguments);
-    } else if (char* text = nullptr; vasprintf(&text, format, arguments) >= 0) {
-        vty_direct_out(vty, "%s", text);
-        std::free(text);
-    }
+    print_with(vty_direct_out, vty, format, arguments);
     va_end(arguments);
 }

@@ -99,10 +99,11 @@ uint32_t number_in(std::string_view text)
 {
     constexpr uint32_t kHexBase = 16;
     constexpr uint32_t kDecimalBase = 10;
+    constexpr std::string_view kHexPrefix = "0x";
     text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
     uint32_t value = 0;
-    if (text.starts_with("0x")) {
-        for (const char character : text.substr(2)) {
+    if (text.starts_with(kHexPrefix)) {
+        for (const char character : text.substr(kHexPrefix.size())) {
             const int digit = hex_digit(character);
             if (digit < 0) {
                 break;

@@ -77,7 +77,7 @@ int ctc_app_set_phy_mapping(const char* name, PhyMaps* maps, const ctc_app_chip_
     }
     // A row that a column lacks keeps the marker, and is skipped.
     constexpr uint32_t kNoValue = UINT32_MAX;
-    uint32_t columns[3][kPhyMapRows];
+    uint32_t columns[kPhyMapColumns][kPhyMapRows];
     for (int column = CTC_APP_PHY_ADDR; column <= CTC_APP_API_PORT; ++column) {
         std::fill_n(columns[column], kPhyMapRows, kNoValue);
         TRY(_ctc_app_get_phy_map(name, column, columns[column]));

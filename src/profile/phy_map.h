@@ -15,6 +15,7 @@ using PhyMaps = std::array<uint8_t*, CTC_MAX_LOCAL_CHIPS>;
 
 /// The columns of the table block "PHY_MAPPING_ITEM".
 enum ctc_app_phy_map_column { CTC_APP_PHY_ADDR = 0, CTC_APP_MDIO_BUS = 1, CTC_APP_API_PORT = 2 };
+constexpr int kPhyMapColumns = CTC_APP_API_PORT + 1;
 
 constexpr int kPhyMapRows = 96;
 

@@ -31,7 +31,7 @@ int set_key(const uint8_t* mac)
 
 bool holds(const Bytes& entry, const uint8_t* mac)
 {
-    return (entry[kEntryFlagsByte] & kEntryValid) != 0 && std::equal(mac, mac + kMacSize, entry.begin());
+    return (entry[kEntryFlagsByte] & kEntryValid) != 0 && std::equal(mac, mac + kEntryMacBytes, entry.begin());
 }
 
 void log_entry(int index, const Bytes& e, Site site)
@@ -95,7 +95,7 @@ int switch_add_static_mac(uint32_t /*unit*/, const uint8_t* mac, uint32_t /*vid*
     TRY(set_key(mac));
     TRY(run(kBinRead, failure, site)); // so that the bin's other entry is written back as it is
     Bytes entry{};
-    std::copy_n(mac, kMacSize, entry.begin());
+    std::copy_n(mac, kEntryMacBytes, entry.begin());
     entry[kEntryPortByte] = table_port(phy);
     entry[kEntryFlagsByte] = kStaticEntry;
     TRY(store_entry(0, entry, failure, site));

@@ -10,6 +10,7 @@ using namespace robo;
 namespace {
 
 constexpr int kLimitLowBits = 8;
+constexpr uint32_t kLimitLowMask = (1U << kLimitLowBits) - 1;
 
 } // namespace
 
@@ -28,5 +29,5 @@ int switch_set_port_learn_limit(uint32_t /*unit*/, int32_t port, uint32_t limit)
     PhyPort phy = 0;
     TRY(physical_port(port, &phy));
     const uint64_t high = (limit >> kLimitLowBits) & kLearnLimitHighMask;
-    return write(learn_limit(phy), high << kLimitLowBits | (limit & 0xFF));
+    return write(learn_limit(phy), high << kLimitLowBits | (limit & kLimitLowMask));
 }

@@ -45,7 +45,7 @@ int speed_bits(PhyPort port, uint32_t speed, uint64_t* mask, uint64_t* bits)
         *bits = speed == kSpeed1000 ? kControlSpeed1000 : speed == kSpeed100 ? kControlSpeed100 : 0;
         return SWITCH_E_NONE;
     }
-    REPORT(error, "speed %dM not supportted for phy port %d", speed, port);
+    REPORT(error, "speed %dM not supportted for phy port %d", static_cast<int>(speed), port);
     return SWITCH_E_INTERNAL;
 }
 

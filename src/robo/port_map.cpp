@@ -8,10 +8,12 @@ namespace {
 
 constexpr int32_t kNone = -1;
 
+constexpr int kBoardColumns = 3;
+
 /// A slot of the board map: a logical port and its physical port in each of the three board columns.
 struct PortSlot {
     int32_t logical;
-    int32_t column[3];
+    int32_t column[kBoardColumns];
 };
 
 /// The column of this board.

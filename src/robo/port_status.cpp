@@ -30,10 +30,10 @@ int read_speed(PhyPort port, uint32_t* speed)
         *speed = (map & port_bit(port)) != 0 ? kFastSpeed : kSlowSpeed;
         return SWITCH_E_NONE;
     }
-    const int shift = kGigabitSpeedShift + 2 * (port - kLastFastPort - 1);
+    const int shift = kGigabitSpeedShift + kGigabitSpeedBits * (port - kLastFastPort - 1);
     const auto state = static_cast<uint32_t>((map >> shift) & kGigabitSpeedMask);
     if (state >= std::size(kSpeeds)) {
-        REPORT(error, "unknow speed state %d for phy port %d", state, port);
+        REPORT(error, "unknow speed state %d for phy port %d", static_cast<int>(state), port);
         return SWITCH_E_INTERNAL;
     }
     *speed = kSpeeds[state];

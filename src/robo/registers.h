@@ -60,6 +60,7 @@ constexpr Register kLinkStatus{0x02, 0x10, kWordSize};
 constexpr Register kSpeedStatus{0x02, 0x20, kWordSize};
 constexpr Register kDuplexStatus{0x02, 0x28, kWordSize};
 constexpr int kGigabitSpeedShift = 48; ///< two bits per gigabit port from here: 0 10, 1 100, 2 1000
+constexpr int kGigabitSpeedBits = 2;
 constexpr uint64_t kGigabitSpeedMask = 0x3;
 
 // Aging.
@@ -83,7 +84,7 @@ constexpr uint8_t kCommandRead = 0x01;
 
 // An address entry: the six address bytes, the port, then the flags.
 constexpr int kEntryMacBytes = 6;
-constexpr int kEntryPortByte = 6;
+constexpr int kEntryPortByte = kEntryMacBytes;
 constexpr int kEntryFlagsByte = 7;
 constexpr uint8_t kEntryValid = 0x80;
 constexpr uint8_t kEntryStatic = 0x40;

@@ -77,7 +77,7 @@ int qx_bsp_dev_close()
 int qx_bsp_spi_set_mode(uint8_t mode)
 {
     TRY(qx_bsp_dev_open());
-    if (request(kSpiRequestMode, mode & 0xFFU) < 0) {
+    if (request(kSpiRequestMode, mode) < 0) {
         qx_bsp_dev_close();
         return SWITCH_E_INTERNAL;
     }

@@ -34,6 +34,12 @@ int found(Record* record, Record** entry)
 }
 
 template <typename Record>
+int first_of(GportTable<Record>& table, Record** first)
+{
+    return found(table.empty() ? nullptr : &*table.begin(), first);
+}
+
+template <typename Record>
 int next_of(GportTable<Record>& table, int32_t gport, Record** next)
 {
     return found(gport == INT32_MAX ? nullptr : table.find_from(gport + 1), next);
@@ -64,7 +70,7 @@ int switch_volt_phy_gport_tab_get(int32_t gport, switch_volt_phy_gport_entry** e
 
 int switch_volt_phy_gport_tab_get_first(switch_volt_phy_gport_entry** entry)
 {
-    return found(g_switch_volt_phy_gport_tab.empty() ? nullptr : &*g_switch_volt_phy_gport_tab.begin(), entry);
+    return first_of(g_switch_volt_phy_gport_tab, entry);
 }
 
 int switch_volt_phy_gport_tab_get_next(const switch_volt_phy_gport_entry* entry, switch_volt_phy_gport_entry** next)
@@ -96,17 +102,10 @@ int switch_volt_phy_gport_tab_volt_id_del(switch_volt_phy_gport_entry* entry, ui
     return SWITCH_E_NONE;
 }
 
-namespace {
-
-/// The vOLTs that the host owns; vOLT 8 is the driver's own.
-constexpr uint32_t kHostVolts = 8;
-
-} // namespace
-
 int switch_volt_phy_gport_tab_volt_id_get(const switch_volt_phy_gport_entry* entry, uint32_t volts[], uint32_t* count)
 {
     *count = 0;
-    for (uint32_t volt = 0; volt < kHostVolts; ++volt) {
+    for (uint32_t volt = 0; volt < SWITCH_VOLT_CNT; ++volt) {
         if (entry->volt_id[volt] == 1) {
             volts[(*count)++] = volt;
         }
@@ -116,7 +115,7 @@ int switch_volt_phy_gport_tab_volt_id_get(const switch_volt_phy_gport_entry* ent
 
 bool lowest_volt_of(const switch_volt_phy_gport_entry& entry, uint32_t* volt)
 {
-    for (uint32_t candidate = 0; candidate < kHostVolts; ++candidate) {
+    for (uint32_t candidate = 0; candidate < SWITCH_VOLT_CNT; ++candidate) {
         if (entry.volt_id[candidate] == 1) {
             *volt = candidate;
             return true;
@@ -183,8 +182,7 @@ int switch_volt_used_int_gport_tab_get(int32_t gport, switch_volt_used_int_gport
 
 int switch_volt_used_int_gport_tab_get_first(switch_volt_used_int_gport_entry** entry)
 {
-    return found(g_switch_volt_used_int_gport_tab.empty() ? nullptr : &*g_switch_volt_used_int_gport_tab.begin(),
-                 entry);
+    return first_of(g_switch_volt_used_int_gport_tab, entry);
 }
 
 int switch_volt_used_int_gport_tab_get_next(const switch_volt_used_int_gport_entry* entry,

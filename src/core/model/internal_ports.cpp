@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr uint32_t kLastHostVolt = 7;
+constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 constexpr uint32_t kVoltVlanOffset = 10; ///< on the chip ports of a type-1 card
 constexpr int32_t kLastSlotWithOffset = 18;
 
@@ -152,7 +152,8 @@ int switch_ctc_bpe_mux_demux_set(uint32_t phy_gport_id, uint32_t vlan_base, uint
         REPORT(error,
                "Failed! ctc_bpe_set_port_extender rv=%d phy_gport_id=0x%04x vlan_base=%d int_port_id_base=%d "
                "num=%d\r\n",
-               status, phy_gport_id, vlan_base, int_port_id_base, num);
+               status, phy_gport_id, static_cast<int>(vlan_base), static_cast<int>(int_port_id_base),
+               static_cast<int>(num));
     }
     for (uint32_t lport = int_port_id_base; lport < int_port_id_base + num; ++lport) {
         switch_ctc_set_lport_stp_en(0, lport, 0);
@@ -168,7 +169,8 @@ int switch_ctc_bpe_mux_demux_del(uint32_t phy_gport_id, uint32_t vlan_base, uint
         REPORT(volt,
                "Failed! ctc_bpe_set_port_extender rv=%d phy_gport_id=0x%04x, vlan_base=%d, int_port_id_base=%d "
                "num=%d\r\n",
-               status, phy_gport_id, vlan_base, int_port_id_base, num);
+               status, phy_gport_id, static_cast<int>(vlan_base), static_cast<int>(int_port_id_base),
+               static_cast<int>(num));
     }
     return status;
 }

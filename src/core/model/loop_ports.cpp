@@ -16,14 +16,21 @@ constexpr uint32_t kNoNexthop = 0xFFFFFFFF;
 
 ctc_internal_port_assign_para_t iloop_request(uint8_t gchip, uint32_t lport = 0)
 {
-    ctc_internal_port_assign_para_t port_assign{};
-    port_assign.type = CTC_INTERNAL_PORT_TYPE_ILOOP;
-    port_assign.gchip = gchip;
-    port_assign.inter_port = low16(lport);
-    return port_assign;
+    return internal_port_request(CTC_INTERNAL_PORT_TYPE_ILOOP, gchip, lport);
 }
 
 } // namespace
+
+ctc_internal_port_assign_para_t internal_port_request(ctc_internal_port_type_t type, uint8_t gchip, uint32_t lport,
+                                                      uint32_t nexthop)
+{
+    ctc_internal_port_assign_para_t port_assign{};
+    port_assign.type = type;
+    port_assign.gchip = gchip;
+    port_assign.nhid = nexthop;
+    port_assign.inter_port = low16(lport);
+    return port_assign;
+}
 
 int switch_ctc_alloc_int_loopback_lport(uint8_t gchip, uint32_t* lport, uint32_t* nhid)
 {
@@ -55,7 +62,7 @@ int switch_ctc_free_int_loopback_lport(uint8_t gchip, uint32_t lport, uint32_t n
     REPORT(param, "gchip_id %d, lport %d nhid %d", gchip, static_cast<int32_t>(lport), static_cast<int32_t>(nhid));
     const ctc_internal_port_assign_para_t port_assign = iloop_request(gchip, lport);
     SDK_NOTE(error, ctc_free_internal_port(&port_assign));
-    const uint32_t iloop_nexthop = nhid;
+    const uint32_t iloop_nexthop = nhid; // the name that the failure line gives the call
     SDK_NOTE(error, ctc_nh_remove_iloop(iloop_nexthop));
     SDK_NOTE_AS(error, "switch_ctc_db_index_free( SWITCH_CTC_DB_IDX_NHID, iloop_nexthop)",
                 switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, iloop_nexthop));
@@ -70,7 +77,7 @@ int switch_ctc_set_gport_cross_connect_to_gport(Gport src, Gport dst)
     }
     uint32_t nhid = kNoNexthop;
     if (dst != 0) {
-        const Gport dst_gport = dst;
+        const Gport dst_gport = dst; // the name that the failure line gives the call
         SDK_TRY(ctc_nh_get_l2uc(dst_gport, CTC_NH_PARAM_BRGUC_SUB_TYPE_BASIC, &nhid));
     }
     REPORT(param, "nhid %d\n\r", static_cast<int32_t>(nhid));

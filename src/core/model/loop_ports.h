@@ -4,7 +4,14 @@
 
 #include "base/types.h"
 
+#include <ctc/internal_port.h>
+
 #include <cstdint>
+
+/// The request for an internal port of `type` on `gchip`: the nexthop that an eloop port serves, and the port
+/// itself when it is given back.
+ctc_internal_port_assign_para_t internal_port_request(ctc_internal_port_type_t type, uint8_t gchip, uint32_t lport = 0,
+                                                      uint32_t nexthop = 0);
 
 /// An internal local port of the chip and a nexthop that loops through it. On failure the SDK's or the id pool's
 /// code, reported, with what was taken given back and the outputs unwritten.

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int32_t kLastPonArgument = 24;
 constexpr int32_t kLastPon = 16;
-constexpr uint32_t kFourLanes = 4;
-constexpr uint32_t kEightLanes = 8;
 constexpr int kPonsPerQuad = 4;
 constexpr int kPonsPerPair = 2;
 constexpr int kLastQuadSeq = 3;
@@ -176,6 +174,25 @@ int give_pons(std::span<const uint32_t> lane, uint32_t* pons, uint32_t* count)
     return SWITCH_E_NONE;
 }
 
+/// A lane's PONs, where a table gives one PON per lane or several.
+std::span<const uint32_t> pons_of(const uint32_t& pon)
+{
+    return {&pon, 1};
+}
+
+std::span<const uint32_t> pons_of(std::span<const uint32_t> lane)
+{
+    return lane;
+}
+
+/// Writes the PONs of lane `seq` of `table`; none for a lane that it does not have.
+template <typename LaneTable>
+int give_lane(const LaneTable& table, int32_t seq, uint32_t* pons, uint32_t* count)
+{
+    const auto lane = static_cast<size_t>(seq);
+    return seq >= 0 && lane < table.size() ? give_pons(pons_of(table[lane]), pons, count) : give_pons({}, pons, count);
+}
+
 constexpr std::array<std::array<uint32_t, 4>, 4> kDealtLanes = {
     {{4, 8, 12, 16}, {3, 7, 11, 15}, {2, 6, 10, 14}, {1, 5, 9, 13}}};
 
@@ -203,17 +220,11 @@ int switch_phy_gport_seq_id_to_pon(int32_t slot, int32_t seq, uint32_t* pons, ui
     if (is_paired_card(code) && lanes != kFourLanes && lanes != kEightLanes) {
         return -1;
     }
-    const auto lane = static_cast<size_t>(seq);
     if (code == kCode2014) {
-        return seq >= 0 && lane < kDealtLanes.size() ? give_pons(kDealtLanes[lane], pons, count)
-                                                     : give_pons({}, pons, count);
+        return give_lane(kDealtLanes, seq, pons, count);
     }
-    if (lanes == kFourLanes) {
-        return seq >= 0 && lane < kPairedFourLanes.size() ? give_pons(kPairedFourLanes[lane], pons, count)
-                                                          : give_pons({}, pons, count);
-    }
-    return seq >= 0 && lane < kPairedEightLanes.size() ? give_pons({&kPairedEightLanes[lane], 1}, pons, count)
-                                                       : give_pons({}, pons, count);
+    return lanes == kFourLanes ? give_lane(kPairedFourLanes, seq, pons, count)
+                               : give_lane(kPairedEightLanes, seq, pons, count);
 }
 
 int switch_get_phyport_subport_idx(uint32_t unit, int32_t slot_phy_gport, uint8_t* log_port_id, uint8_t* subport_idx)

@@ -19,8 +19,7 @@ constexpr int kRuleWidth = 63;
 constexpr int kFewChannels = 2;
 constexpr int kLastChannel = kChannelCount - 1;
 constexpr uint32_t kFirstVolt = 0;
-constexpr uint32_t kLastHostVolt = 7;
-constexpr uint32_t kInternalVolt = 8;
+constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 
 /// A line of the listing; the terminal gets "\r\n", the console a line whose text ends "\r".
 void line(Terminal* vty, const std::string& text)
@@ -33,13 +32,16 @@ std::string rule(char mark)
     return std::string(kRuleWidth, mark);
 }
 
+/// The chassis's highest logical port.
 LogPort last_listed_port()
 {
+    constexpr LogPort kLastPortOfType17 = 31;
+    constexpr LogPort kLastPortOfType18 = 39;
     switch (g_device_type) {
     case SWITCH_DEVICE_TYPE_17:
-        return 31;
+        return kLastPortOfType17;
     case SWITCH_DEVICE_TYPE_18:
-        return 39;
+        return kLastPortOfType18;
     default:
         return kLastLogPort;
     }
@@ -99,7 +101,7 @@ std::string internal_range(LogPort port, int channel)
         return "";
     }
     return format("0x%-5.04x~ 0x%-5.04x", gport_of(g_switch_gchip_id, lports[kFirstVolt]),
-                  gport_of(g_switch_gchip_id, lports[kInternalVolt]));
+                  gport_of(g_switch_gchip_id, lports[SWITCH_VOLT_EXTEND_VOLT_ID]));
 }
 
 void show_port(Terminal* vty, LogPort port)

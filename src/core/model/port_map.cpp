@@ -184,9 +184,6 @@ int switch_port_map_init()
 
 namespace {
 
-constexpr uint32_t kFourLanes = 4;
-constexpr uint32_t kEightLanes = 8;
-
 uint32_t lanes_by_board(uint32_t slot)
 {
     if (g_olt_hardver != SWITCH_OLT_HARDVER_R2A) {

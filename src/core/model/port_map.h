@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+constexpr uint32_t kFourLanes = 4;
+constexpr uint32_t kEightLanes = 8;
+
 /// Binds a chip port to a logical port: its physical-gport record, the port's gport list, the link-polling role
 /// and, for an uplink of this card, its SCL class 0 and default drop. 0, or the table's -2.
 int switch_port_map_set(uint32_t log_port, uint32_t port);
@@ -15,5 +18,5 @@ int switch_port_map_del(uint32_t log_port);
 /// Binds the whole card: logical port 0, every slot that is not an uplink slot, and this card's main uplinks.
 /// Start-up only; takes the vOLT lock.
 int switch_port_map_init();
-/// The SERDES lanes toward a slot: 0, 4 or 8.
+/// The SERDES lanes toward a slot: 0, kFourLanes or kEightLanes.
 uint32_t switch_slot_serdes_cnt_get(uint32_t slot);

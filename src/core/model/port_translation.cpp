@@ -32,6 +32,7 @@ constexpr UsedPositions kUsedPositions[] = {
 };
 
 // With these toggles, the first or the second gport of a one- or two-gport mode is taken from further on.
+constexpr uint32_t kMostToggledGports = 2;
 constexpr uint8_t kToggledFirstPosition = 3;
 constexpr uint8_t kToggledSecondPosition = 7;
 
@@ -47,7 +48,7 @@ const UsedPositions* used_positions(uint32_t used_count)
 
 uint8_t position_with_toggles(const UsedPositions& used, uint32_t index, uint32_t toggles)
 {
-    if (used.used_count <= 2) {
+    if (used.used_count <= kMostToggledGports) {
         if (index == 0 && (toggles & kToggleFirstGport) != 0) {
             return kToggledFirstPosition;
         }
@@ -61,7 +62,7 @@ uint8_t position_with_toggles(const UsedPositions& used, uint32_t index, uint32_
 int set_uncorrectly(int32_t log_port_id, uint32_t used_count, Site site = Site::here())
 {
     REPORT_AT(site, Report::error, "error! port is set uncorrectly. log_port_id=%d, used_phy_gport_id_cnt=%d\r\n",
-              log_port_id, used_count);
+              log_port_id, static_cast<int>(used_count));
     return SWITCH_E_INTERNAL;
 }
 
@@ -144,7 +145,7 @@ int switch_volt_port_physical_to_internal(uint32_t volt_id, uint32_t phy_gport_i
     switch_volt_phy_gport_entry* entry = nullptr;
     switch_volt_phy_gport_tab_get(static_cast<int32_t>(phy_gport_id), &entry);
     if (entry == nullptr || volt_id > kLastVolt || entry->int_port_id[volt_id] == 0) {
-        REPORT(warning, "Failed! volt(%d) physical(0x%04x) to internal\r\n", volt_id, phy_gport_id);
+        REPORT(warning, "Failed! volt(%d) physical(0x%04x) to internal\r\n", static_cast<int>(volt_id), phy_gport_id);
         return SWITCH_E_NOT_FOUND;
     }
     *int_lport = entry->int_port_id[volt_id];

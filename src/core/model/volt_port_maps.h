@@ -6,7 +6,9 @@
 #include <cstdint>
 
 constexpr int kChannelCount = 4;
-constexpr int kVoltIdCount = 9; ///< vOLTs 0 to 7 for the host and 8 for the driver's own use
+constexpr uint32_t SWITCH_VOLT_CNT = 8;            ///< the host's vOLTs, 0 to 7
+constexpr uint32_t SWITCH_VOLT_EXTEND_VOLT_ID = 8; ///< the driver's own vOLT
+constexpr int kVoltIdCount = SWITCH_VOLT_EXTEND_VOLT_ID + 1;
 constexpr int kPortMapRows = 41;
 
 struct switch_volt_port_map_entry {

@@ -14,8 +14,6 @@
 
 #include <cstdint>
 
-constexpr uint32_t SWITCH_VOLT_CNT = 8;
-constexpr uint32_t SWITCH_VOLT_EXTEND_VOLT_ID = 8;
 constexpr uint32_t kVoltClassOffset = 10; ///< a vOLT's SCL class is its id + 10
 
 struct switch_volt_entry {

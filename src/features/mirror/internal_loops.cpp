@@ -1,6 +1,5 @@
 #include "features/mirror/internal_loops.h"
 
-#include "base/bytes.h"
 #include "base/check.h"
 #include "core/model/loop_ports.h"
 
@@ -10,12 +9,7 @@ namespace {
 
 ctc_internal_port_assign_para_t eloop_request(uint8_t gchip, uint32_t nexthop = 0, uint32_t lport = 0)
 {
-    ctc_internal_port_assign_para_t port_assign{};
-    port_assign.type = CTC_INTERNAL_PORT_TYPE_ELOOP;
-    port_assign.gchip = gchip;
-    port_assign.nhid = nexthop;
-    port_assign.inter_port = low16(lport);
-    return port_assign;
+    return internal_port_request(CTC_INTERNAL_PORT_TYPE_ELOOP, gchip, lport, nexthop);
 }
 
 } // namespace
