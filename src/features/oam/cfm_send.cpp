@@ -5,8 +5,6 @@
 #include "features/oam/cfm_init.h"
 #include "features/packet/transmit.h"
 
-#include <cstdio>
-
 namespace {
 
 constexpr uint32_t kToLogicalPort = 0;
@@ -16,13 +14,13 @@ constexpr uint32_t kEthernetOam = 1;
 void print_label(int32_t port, Gport gport, int32_t length)
 {
     if (reporting(Report::param)) {
-        std::printf("\r\n[TX PORT] port=%d gport=0x%x length=%d\r\n", port, gport, length);
+        print_tx_port_label(port, gport, length);
     }
 }
 
 constexpr TxPath kCfmPath{
-    kShortestTxFrame,     kLongestTxFrame, "packet length=%d\r\n", {tx_pkts_port, tx_bytes_port}, true, false,
-    "%% ret = %d, %s \n", print_label};
+    kShortestTxFrame,  kLongestTxFrame, kTxLengthMessage, {tx_pkts_port, tx_bytes_port}, true, false,
+    kTxRefusalMessage, print_label};
 
 } // namespace
 

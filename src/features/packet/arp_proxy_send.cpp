@@ -25,14 +25,9 @@ void print_label(int32_t port, Gport gport, int32_t length)
     std::printf("\r\n[TX ARP PROXY] port=%d gport=0x%x length=%d\r\n", port, gport, length);
 }
 
-constexpr TxPath kArpProxyPath{kShortestTxFrame,
-                               kLongestArpFrame,
-                               "packet length=%d\r\n",
-                               {tx_pkts_arp_proxy, tx_bytes_arp_proxy},
-                               false,
-                               false,
-                               "%% ret = %d, %s \n",
-                               print_label};
+constexpr TxPath kArpProxyPath{
+    kShortestTxFrame,  kLongestArpFrame, kTxLengthMessage, {tx_pkts_arp_proxy, tx_bytes_arp_proxy}, false, false,
+    kTxRefusalMessage, print_label};
 
 /// The logical port behind a physical uplink gport or an internal gport; its failure's code.
 int logical_port_of(Gport gport)

@@ -48,6 +48,13 @@ struct TxFrame {
     ctc_pkt_info_t info;
 };
 
+/// The length refusal and the SDK refusal that the paths report, but for the multicast send's own.
+constexpr const char* kTxLengthMessage = "packet length=%d\r\n";
+constexpr const char* kTxRefusalMessage = "%% ret = %d, %s \n";
+
+/// The heading of a frame for a port, as the print filter shows it.
+void print_tx_port_label(int32_t port, Gport gport, int32_t length);
+
 /// Statuses of the transmit paths beside the driver's own.
 constexpr int SWITCH_E_TX_SHORT = -1000;
 constexpr int SWITCH_E_TX_LONG = -1001;
