@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/types.h"
+#include "features/packet/frame_view.h"
 
 #include <ctc/packet.h>
 #include <oltswitch/packet.h>
@@ -12,6 +13,9 @@
 /// The assembled packet: the CPU header first, the frame from byte 40. Guarded by the receive lock.
 constexpr uint32_t kRxBufferSize = 9640;
 extern uint8_t g_switch_rx_buf[kRxBufferSize];
+
+/// The shortest packet handed on: the CPU header and a frame up to the end of an outer tag.
+constexpr uint32_t kShortestRxPacket = CTC_PKT_HDR_LEN + kEthTypeOffset + kVlanTagSize;
 
 /// The OAM information handed with an OAM frame.
 constexpr uint32_t kOamInfoSize = 116;
@@ -44,7 +48,7 @@ Gport rx_source_gport(const ctc_pkt_info_t& info);
 int resolve_rx_source(Gport gport, uint16_t svid, RxSource* source);
 
 /// Copies the packet's buffers in order into `into` and gives their `total`; false when they would fill its `room`
-/// (or a piece has no bytes), and the packet is to be dropped.
+/// (or a buffer has no bytes), and the packet is to be dropped.
 bool assemble_packet(const ctc_pkt_rx_t& packet, uint8_t* into, uint32_t room, uint32_t* total);
 
 /// The OAM fields of the record into the 116-byte block that an OAM frame's handler is given.

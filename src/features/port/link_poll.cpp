@@ -119,8 +119,8 @@ std::optional<LogPort> log_port_of(uint16_t gport)
     return log_port > 0 ? std::optional<LogPort>(log_port) : std::nullopt;
 }
 
-/// The counters and the handlers of a change; nothing when the port's last report was the same. Caller holds the
-/// link mutex.
+/// Records a change of the port's link, counts it and tells the handlers. Caller holds the link mutex and has seen
+/// that the link differs from the port's last report.
 void report(LogPort port, uint32_t link)
 {
     g_logport_old_link_status[port] = link;
