@@ -16,8 +16,6 @@ namespace {
 
 constexpr uint32_t kMacAddressBytes = kEthTypeOffset; ///< both addresses, in front of the tag
 constexpr uint32_t kTagEnd = kMacAddressBytes + kVlanTagSize;
-/// Frames that the CPU sends to a port or trunk go at the top priority.
-constexpr uint8_t kPortTxPriority = 15;
 
 /// The bounds of the path, and the buffer's room for what is placed.
 int check_length(const TxPath& path, const TxFrame& frame, Site site)

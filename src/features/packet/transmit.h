@@ -24,6 +24,8 @@ int switch_mutex_tx_lock(Site site = Site::here());
 int switch_mutex_tx_unlock(Site site = Site::here());
 
 constexpr int32_t kShortestTxFrame = 16;
+/// Frames that the CPU sends to a port or trunk go at the top priority.
+constexpr uint8_t kPortTxPriority = 15;
 constexpr int32_t kLongestTxFrame = 9640;
 
 /// What differs between the transmit paths.
