@@ -30,7 +30,6 @@ uint8_t g_api_lchip = 0;
 
 namespace {
 
-constexpr uint32_t kToLogicalPort = 0;
 constexpr uint8_t kUpMep = 1;
 constexpr uint32_t kLmepTxMode = 3;
 constexpr uint16_t kLastPortDirection = 3;
@@ -62,7 +61,7 @@ ctc_oam_key_t key_of(const switch_cfm_mep_t& mep, uint32_t gport)
 bool mep_key(const switch_cfm_mep_t& mep, ctc_oam_key_t* key, int* status)
 {
     const int gport = oam_port_gport(mep.port_type, mep.lport);
-    if (mep.port_type == kToLogicalPort && gport < 1) {
+    if (oam_port_missing(mep.port_type, gport)) {
         *status = gport;
         return false;
     }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kOamPortLogical = 0;
-constexpr uint32_t kOamPortTrunk = 1;
 constexpr uint32_t kEveryDefect = 127;
 constexpr uint32_t kExceptionsToCpu = 0x1000004;
 

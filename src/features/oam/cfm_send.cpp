@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kToLogicalPort = 0;
 constexpr uint32_t kDelayMeasurement = 47;
 constexpr uint32_t kEthernetOam = 1;
 
@@ -34,8 +33,7 @@ int switch_ctc_send_cfm_pkt_to_port(uint32_t /*unit*/, uint32_t port_type, const
         const Guard lock(g_switch_mutex_volt);
         gport = oam_port_gport(port_type, port);
     }
-    if (port_type == kToLogicalPort && gport < 1) {
-        // 0 is another card's port; and gport 0 would be this chip's FPGA port.
+    if (oam_port_missing(port_type, gport)) {
         return gport;
     }
     TxFrame frame{.data = data, .length = length, .tagged = true, .subject = static_cast<int32_t>(port), .info = {}};
