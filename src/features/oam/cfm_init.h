@@ -3,6 +3,8 @@
 
 #include "base/site.h"
 
+#include <oltswitch/types.h>
+
 #include <cstdint>
 
 /// Start-up: the CCM and OAM-frame handler lists and their mutexes, defects raising RDI, OAM exceptions to the
@@ -17,10 +19,6 @@ int switch_ctc_oam_get_gport(int32_t log_port);
 /// the caller.
 int oam_logical_gport(int32_t log_port, Site site = Site::here());
 
-/// How an OAM record names its port.
-constexpr uint32_t kOamPortLogical = 0;
-constexpr uint32_t kOamPortTrunk = 1;
-
 /// The gport of an OAM port: trunk `port`'s for `port_type` 1, logical port `port`'s for 0 (below 1 when it has
 /// none here, as oam_logical_gport), else `port` itself.
 int oam_port_gport(uint32_t port_type, uint32_t port, Site site = Site::here());
@@ -29,7 +27,7 @@ int oam_port_gport(uint32_t port_type, uint32_t port, Site site = Site::here());
 /// another card's port (gport 0 here would be this chip's FPGA port), and below 0 is a refusal.
 inline bool oam_port_missing(uint32_t port_type, int gport)
 {
-    return port_type == kOamPortLogical && gport < 1;
+    return port_type == SWITCH_PORT_TYPE_LOGIC && gport < 1;
 }
 
 /// 0 or the SDK's code.

@@ -5,7 +5,6 @@
 
 #include <ctc/error.h>
 
-#include <algorithm>
 #include <cstring>
 
 constinit uint8_t g_switch_oam_rx_buf[kOamRxBufferSize] = {};
@@ -32,9 +31,8 @@ int switch_ctc_oam_pk_to_cpu_handler(ctc_pkt_rx_t* pkt_rx)
     if (!assemble_packet(*pkt_rx, g_switch_oam_rx_buf, kOamRxBufferSize, &total)) {
         return 1;
     }
-    // The record's length is not trusted: what was assembled bounds it.
-    const uint32_t packet_length = std::min<uint32_t>(pkt_rx->pkt_len, total);
-    if (packet_length < kShortestRxPacket) {
+    uint32_t packet_length = 0;
+    if (!trusted_length(*pkt_rx, total, &packet_length)) {
         return 1;
     }
     const auto length = static_cast<int>(packet_length - CTC_PKT_HDR_LEN);

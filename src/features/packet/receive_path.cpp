@@ -223,9 +223,8 @@ bool deliver(const ctc_pkt_rx_t& packet, RxSource& source)
         return false; // dropped unseen: it would fill the buffer
     }
     REPORT(rx, "frame_size %d len %d\n\r", static_cast<int>(total), packet.pkt_len);
-    // The record's length is not trusted: what was assembled bounds it.
-    const uint32_t packet_length = std::min<uint32_t>(packet.pkt_len, total);
-    if (packet_length < kShortestRxPacket) {
+    uint32_t packet_length = 0;
+    if (!trusted_length(packet, total, &packet_length)) {
         return false;
     }
     const ctc_pkt_info_t& info = packet.rx_info;
@@ -286,7 +285,7 @@ int switch_ctc_get_global_dest_port(uint16_t lport, uint32_t* glb_chip_id, uint3
     char table[] = "DsDestPort";
     char field[] = "globalDestPort";
     ctc_dkit_table_info table_info{.table_name = table, .field_name = field, .index = lport, .value = {}};
-    const int status = ctc_dkit_read_table(0, &table_info);
+    const int status = ctc_dkit_read_table(kLocalChip, &table_info);
     if (status < 0) {
         REPORT(error, "error to read table DsDestPort! ret = %s\n\r", ctc_get_error_desc(status));
         return status;

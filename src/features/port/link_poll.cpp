@@ -1,6 +1,7 @@
 #include "features/port/link_poll.h"
 
 #include "base/check.h"
+#include "base/gport.h"
 #include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
 #include "core/model/volt_lock.h"
@@ -170,7 +171,7 @@ int switch_ctc_port_pooling_init()
 void switch_ctc_port_pooling_func(void* /*argument*/)
 {
     for (;;) {
-        switch_ctc_polling_port_maclink(0);
+        switch_ctc_polling_port_maclink(kLocalChip);
         sleep_between_passes(relaxed(g_switch_port_polling_interval));
     }
 }
