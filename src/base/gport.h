@@ -22,6 +22,8 @@ constexpr uint32_t kCpuGportBase = 0x10000000;
 /// The chip whose gports this card's chip does not own.
 constexpr uint8_t kChip0 = 0;
 constexpr uint8_t kChip2 = 2;
+/// The card's own chip, in the SDK calls that take a local chip number.
+constexpr uint8_t kLocalChip = 0;
 
 /// The gport of `lport` on `chip`.
 constexpr Gport gport_of(uint32_t chip, uint32_t lport)

@@ -33,5 +33,12 @@ inline Mac mac_at(const uint8_t* bytes)
     return mac;
 }
 
+/// An address of six zero bytes, which the driver's filters and records read as "none".
+inline bool is_zero_mac(const uint8_t* mac)
+{
+    constexpr uint8_t kZeroMac[kMacSize] = {};
+    return std::memcmp(mac, kZeroMac, kMacSize) == 0;
+}
+
 /// The six bytes of an address, as arguments of a format.
 #define MAC_BYTES(mac) (mac)[0], (mac)[1], (mac)[2], (mac)[3], (mac)[4], (mac)[5]

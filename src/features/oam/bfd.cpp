@@ -1,5 +1,6 @@
 #include "features/oam/bfd.h"
 
+#include "base/bytes.h"
 #include "base/check.h"
 #include "base/report.h"
 #include "core/model/port_conversion.h"
@@ -10,7 +11,6 @@
 #include <ctc/error.h>
 #include <layout.h>
 
-#include <arpa/inet.h>
 #include <cstring>
 
 ASSERT_SIZE(switch_bfd_mep_t, 124);
@@ -56,9 +56,7 @@ int check_type(uint32_t mep_type)
 void copy_address(const uint8_t* bytes, bool ipv6, uint32_t* words)
 {
     for (uint32_t i = 0; i < (ipv6 ? kAddressWords : 1); ++i) {
-        uint32_t word = 0;
-        std::memcpy(&word, bytes + i * sizeof word, sizeof word);
-        words[i] = ntohl(word);
+        words[i] = load_be32(bytes + i * sizeof(uint32_t));
     }
 }
 

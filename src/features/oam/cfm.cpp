@@ -30,7 +30,6 @@ uint8_t g_api_lchip = 0;
 
 namespace {
 
-constexpr uint32_t kToLogicalPort = 0;
 constexpr uint8_t kUpMep = 1;
 constexpr uint32_t kLmepTxMode = 3;
 constexpr uint16_t kLastPortDirection = 3;
@@ -39,6 +38,8 @@ constexpr uint32_t kLastUpdate = 24;
 constexpr size_t kMegIdMaxChars = 13;
 constexpr uint8_t kNoMdName = 1;
 constexpr uint8_t kIccMegIdFormat = 32;
+/// The MAID begins with its MD name format, MEG ID format and MEG ID length, one byte each.
+constexpr size_t kMaidHeaderSize = 3;
 
 uint32_t sdk_mep_type(uint8_t meptype)
 {
@@ -60,7 +61,7 @@ ctc_oam_key_t key_of(const switch_cfm_mep_t& mep, uint32_t gport)
 bool mep_key(const switch_cfm_mep_t& mep, ctc_oam_key_t* key, int* status)
 {
     const int gport = oam_port_gport(mep.port_type, mep.lport);
-    if (mep.port_type == kToLogicalPort && gport < 1) {
+    if (oam_port_missing(mep.port_type, gport)) {
         *status = gport;
         return false;
     }
@@ -238,9 +239,9 @@ int oam_cli_build_megid(ctc_oam_maid_t* maid, const char* meg_id)
     }
     maid->maid[0] = kNoMdName;
     maid->maid[1] = kIccMegIdFormat;
-    maid->maid[2] = static_cast<uint8_t>(kMegIdMaxChars);
-    std::memcpy(maid->maid + 3, meg_id, length);
-    maid->maid_len = static_cast<uint32_t>(length + 3);
+    maid->maid[2] = static_cast<uint8_t>(kMegIdMaxChars); // the field's room, whatever the MEG ID's own length
+    std::memcpy(maid->maid + kMaidHeaderSize, meg_id, length);
+    maid->maid_len = static_cast<uint32_t>(length + kMaidHeaderSize);
     return SWITCH_E_NONE;
 }
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kOamPortLogical = 0;
-constexpr uint32_t kOamPortTrunk = 1;
 constexpr uint32_t kEveryDefect = 127;
 constexpr uint32_t kExceptionsToCpu = 0x1000004;
 
@@ -67,7 +65,7 @@ int switch_ctc_set_mac_mismatch(uint32_t enable)
     char field[] = "alarmSrcMacMismatch";
     ctc_dkit_table_info table_info{.table_name = table, .field_name = field, .index = 0, .value = {}};
     table_info.value[0] = enable != 0 ? 1 : 0;
-    SDK_NOTE_AS(error, "ctc_dkit_write_table(0, &table_info)", ctc_dkit_write_table(0, &table_info));
+    SDK_NOTE_AS(error, "ctc_dkit_write_table(0, &table_info)", ctc_dkit_write_table(kLocalChip, &table_info));
     return SWITCH_E_NONE;
 }
 
@@ -98,8 +96,9 @@ int oam_logical_gport(int32_t log_port, Site site)
 
 int oam_port_gport(uint32_t port_type, uint32_t port, Site site)
 {
-    if (port_type == kOamPortTrunk) {
+    if (port_type == SWITCH_PORT_TYPE_TRUNK) {
         return static_cast<int>(trunk_gport(port));
     }
-    return port_type == kOamPortLogical ? oam_logical_gport(static_cast<int32_t>(port), site) : static_cast<int>(port);
+    return port_type == SWITCH_PORT_TYPE_LOGIC ? oam_logical_gport(static_cast<int32_t>(port), site)
+                                               : static_cast<int>(port);
 }

@@ -3,6 +3,8 @@
 
 #include "base/site.h"
 
+#include <oltswitch/types.h>
+
 #include <cstdint>
 
 /// Start-up: the CCM and OAM-frame handler lists and their mutexes, defects raising RDI, OAM exceptions to the
@@ -20,6 +22,13 @@ int oam_logical_gport(int32_t log_port, Site site = Site::here());
 /// The gport of an OAM port: trunk `port`'s for `port_type` 1, logical port `port`'s for 0 (below 1 when it has
 /// none here, as oam_logical_gport), else `port` itself.
 int oam_port_gport(uint32_t port_type, uint32_t port, Site site = Site::here());
+
+/// Whether oam_port_gport's `gport` leaves the record without a port on this card: a logical port's 0 names
+/// another card's port (gport 0 here would be this chip's FPGA port), and below 0 is a refusal.
+inline bool oam_port_missing(uint32_t port_type, int gport)
+{
+    return port_type == SWITCH_PORT_TYPE_LOGIC && gport < 1;
+}
 
 /// 0 or the SDK's code.
 int switch_ctc_oam_ctc_defect_to_rdi();

@@ -5,24 +5,21 @@
 #include "features/oam/cfm_init.h"
 #include "features/packet/transmit.h"
 
-#include <cstdio>
-
 namespace {
 
-constexpr uint32_t kToLogicalPort = 0;
 constexpr uint32_t kDelayMeasurement = 47;
 constexpr uint32_t kEthernetOam = 1;
 
 void print_label(int32_t port, Gport gport, int32_t length)
 {
     if (reporting(Report::param)) {
-        std::printf("\r\n[TX PORT] port=%d gport=0x%x length=%d\r\n", port, gport, length);
+        print_tx_port_label(port, gport, length);
     }
 }
 
 constexpr TxPath kCfmPath{
-    kShortestTxFrame,     kLongestTxFrame, "packet length=%d\r\n", {tx_pkts_port, tx_bytes_port}, true, false,
-    "%% ret = %d, %s \n", print_label};
+    kShortestTxFrame,  kLongestTxFrame, kTxLengthMessage, {tx_pkts_port, tx_bytes_port}, true, false,
+    kTxRefusalMessage, print_label};
 
 } // namespace
 
@@ -36,8 +33,7 @@ int switch_ctc_send_cfm_pkt_to_port(uint32_t /*unit*/, uint32_t port_type, const
         const Guard lock(g_switch_mutex_volt);
         gport = oam_port_gport(port_type, port);
     }
-    if (port_type == kToLogicalPort && gport < 1) {
-        // 0 is another card's port; and gport 0 would be this chip's FPGA port.
+    if (oam_port_missing(port_type, gport)) {
         return gport;
     }
     TxFrame frame{.data = data, .length = length, .tagged = true, .subject = static_cast<int32_t>(port), .info = {}};

@@ -5,15 +5,12 @@
 
 #include <ctc/error.h>
 
-#include <algorithm>
 #include <cstring>
 
 constinit uint8_t g_switch_oam_rx_buf[kOamRxBufferSize] = {};
 
 namespace {
 
-/// The CPU header and a frame up to the end of an outer tag.
-constexpr uint32_t kShortestPacket = CTC_PKT_HDR_LEN + 16;
 /// In the OAM information block, where the source port goes: the logical port or the trunk id.
 constexpr size_t kSourcePortOffset = offsetof(ctc_pkt_info_t, src_port);
 
@@ -34,9 +31,8 @@ int switch_ctc_oam_pk_to_cpu_handler(ctc_pkt_rx_t* pkt_rx)
     if (!assemble_packet(*pkt_rx, g_switch_oam_rx_buf, kOamRxBufferSize, &total)) {
         return 1;
     }
-    // The record's length is not trusted: what was assembled bounds it.
-    const uint32_t packet_length = std::min<uint32_t>(pkt_rx->pkt_len, total);
-    if (packet_length < kShortestPacket) {
+    uint32_t packet_length = 0;
+    if (!trusted_length(*pkt_rx, total, &packet_length)) {
         return 1;
     }
     const auto length = static_cast<int>(packet_length - CTC_PKT_HDR_LEN);

@@ -10,13 +10,12 @@
 #include "features/packet/transmit.h"
 
 #include <host/system.h>
+#include <oltswitch/types.h>
 
 #include <cstdio>
 
 namespace {
 
-constexpr uint32_t kToTrunk = 1;
-constexpr uint32_t kToGport = 2;
 constexpr int32_t kLongestArpFrame = 3000;
 constexpr uint32_t kTrunkIdMask = 0xFF;
 
@@ -25,14 +24,9 @@ void print_label(int32_t port, Gport gport, int32_t length)
     std::printf("\r\n[TX ARP PROXY] port=%d gport=0x%x length=%d\r\n", port, gport, length);
 }
 
-constexpr TxPath kArpProxyPath{kShortestTxFrame,
-                               kLongestArpFrame,
-                               "packet length=%d\r\n",
-                               {tx_pkts_arp_proxy, tx_bytes_arp_proxy},
-                               false,
-                               false,
-                               "%% ret = %d, %s \n",
-                               print_label};
+constexpr TxPath kArpProxyPath{
+    kShortestTxFrame,  kLongestArpFrame, kTxLengthMessage, {tx_pkts_arp_proxy, tx_bytes_arp_proxy}, false, false,
+    kTxRefusalMessage, print_label};
 
 /// The logical port behind a physical uplink gport or an internal gport; its failure's code.
 int logical_port_of(Gport gport)
@@ -95,11 +89,11 @@ int switch_ctc_arp_proxy_send_pkt_to_port(uint32_t unit, uint32_t gport_id, uint
         TX_PARAMS("slave does not send packet\n\r");
         return SWITCH_E_NONE;
     }
-    if (port_type != kToTrunk && port_type != kToGport) {
+    if (port_type != SWITCH_PORT_TYPE_TRUNK && port_type != SWITCH_PORT_TYPE_GPORT) {
         return SWITCH_E_NONE;
     }
     CHECK_NOT_NULL(data);
-    if (port_type == kToTrunk) {
+    if (port_type == SWITCH_PORT_TYPE_TRUNK) {
         return switch_ctc_send_pkt_to_trunk(unit, static_cast<int32_t>(gport_id), vid, priority, data, length);
     }
     return send_to_gport(unit, gport_id, vid, priority, data, length);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr uint32_t kCpuQueueCount = 128;
 constexpr Lport kPortsInMap = 256; ///< the host's map has 32 bytes
+constexpr uint32_t kBitsPerByte = 8;
 
 } // namespace
 
@@ -26,7 +27,7 @@ int switch_ctc_pbmp_port_add(uint8_t* buf, int32_t log_port)
     TRY(switch_port_gports(log_port, &gports));
     for (const Gport gport : gports) {
         if (const Lport lport = lport_of(gport); lport < kPortsInMap) {
-            buf[lport / 8] = static_cast<uint8_t>(buf[lport / 8] | 1U << (lport % 8));
+            buf[lport / kBitsPerByte] = static_cast<uint8_t>(buf[lport / kBitsPerByte] | 1U << (lport % kBitsPerByte));
         }
     }
     return SWITCH_E_NONE;

@@ -4,7 +4,6 @@
 #include "features/packet/cpu_counters.h"
 
 #include <cstdio>
-#include <cstring>
 
 constinit switch_pkt_debug_filter_t switch_rx_stat_debug{};
 constinit switch_pkt_debug_filter_t switch_rx_print_debug{};
@@ -23,13 +22,13 @@ constexpr uint32_t kIpv4SourceOffset = 12;
 constexpr uint32_t kIpv4DestinationOffset = 16;
 constexpr uint32_t kL4SourceOffset = 20; ///< behind a header without options
 constexpr uint32_t kL4DestinationOffset = 22;
-constexpr uint8_t kNoMac[kMacSize] = {};
+constexpr int kMostTags = 2;
 
 /// Where the EtherType lies, behind up to two 0x8100 tags.
 uint32_t ethertype_offset(const FrameView& frame)
 {
     uint32_t offset = kEthTypeOffset;
-    for (int tags = 0; tags < 2 && frame.be16(offset) == kTpid; ++tags) {
+    for (int tags = 0; tags < kMostTags && frame.be16(offset) == kTpid; ++tags) {
         offset += kVlanTagSize;
     }
     return offset;
@@ -42,13 +41,13 @@ bool any_or_equal(uint64_t wanted, uint64_t any, uint64_t value)
 
 bool mac_matches(const uint8_t* wanted, const FrameView& frame, uint32_t offset)
 {
-    return std::memcmp(wanted, kNoMac, kMacSize) == 0 || frame.equals(offset, wanted, kMacSize);
+    return is_zero_mac(wanted) || frame.equals(offset, wanted, kMacSize);
 }
 
 bool ipv4_matches(const switch_pkt_debug_filter_t& filter, const FrameView& frame, uint32_t ethertype_at)
 {
     const bool ipv4 = frame.be16(ethertype_at) == kEtherTypeIpv4;
-    const uint32_t header = ethertype_at + 2;
+    const uint32_t header = ethertype_at + kEthTypeSize;
     // A frame without an IPv4 header has 0 in every field of it.
     const auto field8 = [&](uint32_t at) { return ipv4 ? frame.u8(header + at) : 0U; };
     const auto field16 = [&](uint32_t at) { return ipv4 ? frame.be16(header + at) : 0U; };

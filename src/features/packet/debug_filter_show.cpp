@@ -3,17 +3,9 @@
 #include "features/packet/debug_filter.h"
 
 #include <arpa/inet.h>
-#include <cstring>
 #include <netinet/in.h>
 
 namespace {
-
-constexpr uint8_t kNoMac[kMacSize] = {};
-
-bool has_mac(const uint8_t* mac)
-{
-    return std::memcmp(mac, kNoMac, kMacSize) != 0;
-}
 
 void show_address(Terminal* vty, const char* format, uint32_t address)
 {
@@ -30,10 +22,10 @@ void show_fields(Terminal* vty, const switch_pkt_debug_filter_t& filter, bool re
     if (receive && filter.port > 0) {
         print_to(vty, "    PORT: %d\r\n", filter.port);
     }
-    if (has_mac(filter.dstmac)) {
+    if (!is_zero_mac(filter.dstmac)) {
         print_to(vty, "    DMAC: %02x:%02x:%02x:%02x:%02x:%02x\r\n", MAC_BYTES(filter.dstmac));
     }
-    if (has_mac(filter.srcmac)) {
+    if (!is_zero_mac(filter.srcmac)) {
         print_to(vty, "    SMAC: %02x:%02x:%02x:%02x:%02x:%02x\r\n", MAC_BYTES(filter.srcmac));
     }
     if (filter.vlan != kAnyVlan) {

@@ -18,23 +18,20 @@ void print_volt_label(int32_t volt, Gport /*gport*/, int32_t length)
     std::printf("\r\n[TX ETHER on VOLT%d] length=%d\r\n", volt, length);
 }
 
-// Only the buffer's room bounds an injected frame, which keeps its tag.
-constexpr TxPath kEtherPath{0,
-                            static_cast<int32_t>(CTC_PKT_MTU),
-                            "packet length=%d\r\n",
-                            {tx_pkts_ether, tx_bytes_ether},
-                            true,
-                            true,
-                            "%% ret = %d, %s \n",
-                            print_label};
-constexpr TxPath kEtherOnVoltPath{0,
-                                  static_cast<int32_t>(CTC_PKT_MTU),
-                                  "packet length=%d\r\n",
-                                  {tx_pkts_ether, tx_bytes_ether},
-                                  true,
-                                  true,
-                                  "%% ret = %d, %s \n",
-                                  print_volt_label};
+// Only the buffer's room bounds an injected frame, which keeps its tag. The two injections differ in their label.
+constexpr TxPath ether_path(void (*label)(int32_t, Gport, int32_t))
+{
+    return {0,
+            static_cast<int32_t>(CTC_PKT_MTU),
+            kTxLengthMessage,
+            {tx_pkts_ether, tx_bytes_ether},
+            true,
+            true,
+            kTxRefusalMessage,
+            label};
+}
+constexpr TxPath kEtherPath = ether_path(print_label);
+constexpr TxPath kEtherOnVoltPath = ether_path(print_volt_label);
 
 int inject(const TxPath& path, uint32_t volt_id, const uint8_t* data, int32_t length, Site site = Site::here())
 {

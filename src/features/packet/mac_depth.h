@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
-/// The number of frames after which the test ends itself.
+/// The number of frames after which the test ends itself, 2300000 from start-up.
 extern std::atomic<int32_t> mac_depth;
 extern std::atomic<uint32_t> g_switch_test_mac_depth_en;    ///< 1 while the test runs
 extern std::atomic<uint32_t> g_switch_test_mac_depth_count; ///< frames swallowed

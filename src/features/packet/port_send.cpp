@@ -14,10 +14,8 @@
 
 namespace {
 
-constexpr uint32_t kHostVolts = 8;
 /// The VLAN with which a caller asks for one copy only.
 constexpr uint32_t kOneCopyVlan = VLAN_4089;
-constexpr uint32_t kTrunkPriority = 15;
 
 /// The outcome of a fan-out: failed copies do not stop the others, but when every copy failed the caller learns.
 class FanOut {
@@ -65,7 +63,7 @@ bool slot_gports_of(uint32_t volt, int32_t port, uint32_t* gports, uint32_t* cou
 int send_to_slot_port(const Send& send, uint32_t flag)
 {
     FanOut fan_out;
-    for (uint32_t volt = 0; volt < kHostVolts; ++volt) {
+    for (uint32_t volt = 0; volt < SWITCH_VOLT_CNT; ++volt) {
         uint32_t gports[kMaxPortGports];
         uint32_t count = 0;
         if (!slot_gports_of(volt, send.port, gports, &count)) {
@@ -159,7 +157,7 @@ int port_vlan_tag_decision(LogPort port, uint32_t vid)
     const Guard lock(g_switch_mutex_volt);
     bool member = false;
     // A VID beyond the VLANs would index past the FID table: no port is in it.
-    for (uint32_t volt = 0; volt < kHostVolts && vid <= kLastVlan && !member; ++volt) {
+    for (uint32_t volt = 0; volt < SWITCH_VOLT_CNT && vid <= kLastVlan && !member; ++volt) {
         member = switch_volt_is_port_in_vlan(volt, vid, port) == 1;
     }
     if (!member) {
@@ -237,7 +235,7 @@ int switch_ctc_send_pkt_to_trunk(uint32_t unit, int32_t tid, uint32_t vid, uint3
     TxFrame frame{.data = data, .length = length, .tagged = tag != 0, .subject = tid, .info = {}};
     frame.info.flags = CTC_PKT_FLAG_NHID_VALID | CTC_PKT_FLAG_MCAST;
     frame.info.dest_gport = trunk_gport(static_cast<uint32_t>(tid));
-    frame.info.priority = kTrunkPriority;
+    frame.info.priority = kPortTxPriority;
     return transmit(kTrunkTxPath, frame);
 }
 

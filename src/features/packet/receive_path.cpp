@@ -38,8 +38,6 @@ constexpr uint32_t kGlobalPortBits = 9;
 constexpr uint32_t kGlobalPortMask = (1U << kGlobalPortBits) - 1;
 constexpr uint32_t kGlobalChipMask = 0x1F;
 constexpr int kQueueTwo = 2;
-/// The shortest packet handed on: the CPU header and a frame up to the end of an outer tag.
-constexpr uint32_t kShortestPacket = CTC_PKT_HDR_LEN + 16;
 /// The OAM block is laid out as the record from its information block on; n of the block is n + 20 of the record.
 constexpr uint32_t kOamInfoCosOffset = 25;
 constexpr uint32_t kOamInfoTypeOffset = 28;
@@ -127,7 +125,7 @@ bool assemble_packet(const ctc_pkt_rx_t& packet, uint8_t* into, uint32_t room, u
     for (uint32_t i = 0; i < packet.buf_count; ++i) {
         const ctc_pkt_buf_t& buffer = packet.pkt_buf[i];
         if (buffer.len == 0) {
-            continue; // an empty piece may come without bytes, and memcpy takes no null pointer
+            continue; // an empty buffer may come without bytes, and memcpy takes no null pointer
         }
         if (buffer.len > room - 1 - *total || buffer.data == nullptr) {
             return false;
@@ -225,9 +223,8 @@ bool deliver(const ctc_pkt_rx_t& packet, RxSource& source)
         return false; // dropped unseen: it would fill the buffer
     }
     REPORT(rx, "frame_size %d len %d\n\r", static_cast<int>(total), packet.pkt_len);
-    // The record's length is not trusted: what was assembled bounds it.
-    const uint32_t packet_length = std::min<uint32_t>(packet.pkt_len, total);
-    if (packet_length < kShortestPacket) {
+    uint32_t packet_length = 0;
+    if (!trusted_length(packet, total, &packet_length)) {
         return false;
     }
     const ctc_pkt_info_t& info = packet.rx_info;
@@ -288,7 +285,7 @@ int switch_ctc_get_global_dest_port(uint16_t lport, uint32_t* glb_chip_id, uint3
     char table[] = "DsDestPort";
     char field[] = "globalDestPort";
     ctc_dkit_table_info table_info{.table_name = table, .field_name = field, .index = lport, .value = {}};
-    const int status = ctc_dkit_read_table(0, &table_info);
+    const int status = ctc_dkit_read_table(kLocalChip, &table_info);
     if (status < 0) {
         REPORT(error, "error to read table DsDestPort! ret = %s\n\r", ctc_get_error_desc(status));
         return status;

@@ -3,15 +3,20 @@
 #pragma once
 
 #include "base/types.h"
+#include "features/packet/frame_view.h"
 
 #include <ctc/packet.h>
 #include <oltswitch/packet.h>
 
+#include <algorithm>
 #include <cstdint>
 
 /// The assembled packet: the CPU header first, the frame from byte 40. Guarded by the receive lock.
 constexpr uint32_t kRxBufferSize = 9640;
 extern uint8_t g_switch_rx_buf[kRxBufferSize];
+
+/// The shortest packet handed on: the CPU header and a frame up to the end of an outer tag.
+constexpr uint32_t kShortestRxPacket = CTC_PKT_HDR_LEN + kEthTypeOffset + kVlanTagSize;
 
 /// The OAM information handed with an OAM frame.
 constexpr uint32_t kOamInfoSize = 116;
@@ -31,7 +36,7 @@ int switch_ctc_get_global_dest_port(uint16_t lport, uint32_t* glb_chip_id, uint3
 /// Where a frame came from, as the host's handlers are told.
 struct RxSource {
     uint32_t volt_id = 0;
-    int port_type = 0; ///< 0 a port, 1 a trunk
+    int port_type = SWITCH_PORT_TYPE_LOGIC; ///< or SWITCH_PORT_TYPE_TRUNK
     switch_rx_port_info_t info{};
 };
 
@@ -44,8 +49,16 @@ Gport rx_source_gport(const ctc_pkt_info_t& info);
 int resolve_rx_source(Gport gport, uint16_t svid, RxSource* source);
 
 /// Copies the packet's buffers in order into `into` and gives their `total`; false when they would fill its `room`
-/// (or a piece has no bytes), and the packet is to be dropped.
+/// (or a buffer has no bytes), and the packet is to be dropped.
 bool assemble_packet(const ctc_pkt_rx_t& packet, uint8_t* into, uint32_t room, uint32_t* total);
+
+/// The packet's `length` as far as its assembled `total` bears it out, for the record's own length is not trusted;
+/// false for a packet too short to hand on.
+inline bool trusted_length(const ctc_pkt_rx_t& packet, uint32_t total, uint32_t* length)
+{
+    *length = std::min<uint32_t>(packet.pkt_len, total);
+    return *length >= kShortestRxPacket;
+}
 
 /// The OAM fields of the record into the 116-byte block that an OAM frame's handler is given.
 void fill_oam_info(const ctc_pkt_info_t& info, uint8_t* block);

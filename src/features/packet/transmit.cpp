@@ -14,10 +14,8 @@
 
 namespace {
 
-constexpr uint32_t kMacAddressBytes = 12;
+constexpr uint32_t kMacAddressBytes = kEthTypeOffset; ///< both addresses, in front of the tag
 constexpr uint32_t kTagEnd = kMacAddressBytes + kVlanTagSize;
-/// Frames that the CPU sends to a port or trunk go at the top priority.
-constexpr uint8_t kPortTxPriority = 15;
 
 /// The bounds of the path, and the buffer's room for what is placed.
 int check_length(const TxPath& path, const TxFrame& frame, Site site)
@@ -62,26 +60,24 @@ void keep_diagnostics(const TxPath& path, const TxFrame& frame)
     count_frame(path.counters, frame.length);
 }
 
-void print_port_label(int32_t port, Gport gport, int32_t length)
-{
-    std::printf("\r\n[TX PORT] port=%d gport=0x%x length=%d\r\n", port, gport, length);
-}
-
 void print_trunk_label(int32_t trunk, Gport gport, int32_t length)
 {
     std::printf("\r\n[TX TRUNK] trunk=%d gport=0x%x length=%d\r\n", trunk, gport, length);
 }
 
-constexpr const char* kPacketLength = "packet length=%d\r\n";
-constexpr const char* kRefused = "%% ret = %d, %s \n";
-
 } // namespace
 
-const TxPath kPortTxPath{kShortestTxFrame, kLongestTxFrame, kPacketLength, {tx_pkts_port, tx_bytes_port}, false, false,
-                         kRefused,         print_port_label};
+void print_tx_port_label(int32_t port, Gport gport, int32_t length)
+{
+    std::printf("\r\n[TX PORT] port=%d gport=0x%x length=%d\r\n", port, gport, length);
+}
+
+const TxPath kPortTxPath{
+    kShortestTxFrame,  kLongestTxFrame,    kTxLengthMessage, {tx_pkts_port, tx_bytes_port}, false, false,
+    kTxRefusalMessage, print_tx_port_label};
 const TxPath kTrunkTxPath{
-    kShortestTxFrame, kLongestTxFrame,  kPacketLength, {tx_pkts_port, tx_bytes_port}, false, false,
-    kRefused,         print_trunk_label};
+    kShortestTxFrame,  kLongestTxFrame,  kTxLengthMessage, {tx_pkts_port, tx_bytes_port}, false, false,
+    kTxRefusalMessage, print_trunk_label};
 
 int switch_mutex_tx_init()
 {

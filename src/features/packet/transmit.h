@@ -24,6 +24,8 @@ int switch_mutex_tx_lock(Site site = Site::here());
 int switch_mutex_tx_unlock(Site site = Site::here());
 
 constexpr int32_t kShortestTxFrame = 16;
+/// Frames that the CPU sends to a port or trunk go at the top priority.
+constexpr uint8_t kPortTxPriority = 15;
 constexpr int32_t kLongestTxFrame = 9640;
 
 /// What differs between the transmit paths.
@@ -47,6 +49,13 @@ struct TxFrame {
     int32_t subject; ///< the port, trunk or vOLT that the label names
     ctc_pkt_info_t info;
 };
+
+/// The length refusal and the SDK refusal that the paths report, but for the multicast send's own.
+constexpr const char* kTxLengthMessage = "packet length=%d\r\n";
+constexpr const char* kTxRefusalMessage = "%% ret = %d, %s \n";
+
+/// The heading of a frame for a port, as the print filter shows it.
+void print_tx_port_label(int32_t port, Gport gport, int32_t length);
 
 /// Statuses of the transmit paths beside the driver's own.
 constexpr int SWITCH_E_TX_SHORT = -1000;

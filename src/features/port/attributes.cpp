@@ -2,6 +2,7 @@
 
 #include "base/bytes.h"
 #include "base/check.h"
+#include "base/gport.h"
 #include "base/report.h"
 #include "core/model/log_port_table.h"
 #include "features/port/port_reach.h"
@@ -197,7 +198,7 @@ int switch_ctc_get_port_link_status(uint32_t unit, LogPort port, uint32_t* statu
     uint32_t speed_code = 0;
     if (switch_gport_reads_sgmii_partner(gport, &speed_code)) {
         uint32_t word = 0;
-        sys_goldengate_port_get_sgmii_remote_info(0, low16(gport), &word);
+        sys_goldengate_port_get_sgmii_remote_info(kLocalChip, low16(gport), &word);
         link &= (word & kSgmiiLinkBit) != 0 ? 1 : 0;
     }
     *status = link;

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr uint32_t kUplinkCardLanes = 8;
-constexpr uint32_t kLastVolt = 7;
 constexpr uint32_t kLinkDown = 0;
 
 /// Chip port n of the second slice.
@@ -172,7 +171,7 @@ void clear_port(LogPort port, bool uplink_slot)
         switch_ctc_log_port_remove_isolation_id(0, port);
         switch_ctc_remove_port_from_trunk(0, port);
     }
-    for (uint32_t volt = 0; volt <= kLastVolt; ++volt) {
+    for (uint32_t volt = 0; volt < SWITCH_VOLT_CNT; ++volt) {
         if (switch_volt_tab_port_is_member(volt, static_cast<uint32_t>(port)) != 0) {
             switch_volt_port_del(volt, port);
         }

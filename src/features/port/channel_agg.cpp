@@ -1,6 +1,7 @@
 #include "features/port/channel_agg.h"
 
 #include "base/bytes.h"
+#include "base/gport.h"
 #include "base/report.h"
 #include "core/model/numbering.h"
 #include "core/model/volt_port_maps.h"
@@ -9,8 +10,6 @@
 #include <ctc/linkagg.h>
 
 namespace {
-
-constexpr uint8_t kOwnChip = 0;
 
 /// An SDK result, with the one refusal that means the work is done already taken as success.
 int done_unless(int rv, int already_done, const char* call, Site site = Site::here())
@@ -27,21 +26,21 @@ int switch_ctc_channel_agg_create(uint32_t channel_agg_id)
 {
     ctc_linkagg_group_t linkagg_grp{};
     linkagg_grp.tid = low8(channel_agg_id);
-    return done_unless(sys_goldengate_linkagg_create_channel_agg(kOwnChip, &linkagg_grp), CTC_E_CHANNEL_EXISTS,
+    return done_unless(sys_goldengate_linkagg_create_channel_agg(kLocalChip, &linkagg_grp), CTC_E_CHANNEL_EXISTS,
                        "sys_goldengate_linkagg_create_channel_agg(0, &linkagg_grp)");
 }
 
 int switch_ctc_channel_agg_add_member(uint32_t channel_agg_id, Gport gport)
 {
     REPORT(param, "channel agg %d gport 0x%x\n\r", channel_agg_id, gport);
-    return done_unless(sys_goldengate_linkagg_add_channel(kOwnChip, low8(channel_agg_id), low16(gport)),
+    return done_unless(sys_goldengate_linkagg_add_channel(kLocalChip, low8(channel_agg_id), low16(gport)),
                        CTC_E_CHANNEL_MEMBER_EXISTS, "sys_goldengate_linkagg_add_channel(0, id, gport)");
 }
 
 int switch_ctc_channel_agg_remove_member(uint32_t channel_agg_id, Gport gport)
 {
     REPORT(param, "channel agg %d gport 0x%x\n\r", channel_agg_id, gport);
-    return done_unless(sys_goldengate_linkagg_remove_channel(kOwnChip, low8(channel_agg_id), low16(gport)),
+    return done_unless(sys_goldengate_linkagg_remove_channel(kLocalChip, low8(channel_agg_id), low16(gport)),
                        CTC_E_CHANNEL_MEMBER_ABSENT, "sys_goldengate_linkagg_remove_channel(0, id, gport)");
 }
 

@@ -1,12 +1,12 @@
 #include "features/port/chip_temperature.h"
 
 #include "base/check.h"
+#include "base/gport.h"
 
 #include <ctc/chip.h>
 
 namespace {
 
-constexpr uint8_t kLocalChip = 0;
 constexpr uint32_t kReadingFlag = 1U << 31;
 
 } // namespace

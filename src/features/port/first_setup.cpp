@@ -19,9 +19,8 @@
 
 namespace {
 
-// Host card codes of line cards whose channels are laid out apart.
-constexpr int kCardOneChannel = 2014;    ///< four gports on one channel
-constexpr int kCardHundredGigFec = 2024; ///< its 100G ports need FEC
+/// The host card code of a line card whose 100G ports need FEC.
+constexpr int kCardHundredGigFec = 2024;
 
 /// The reserved VLANs that every line-card port carries tagged.
 constexpr uint16_t kSlotPortVlans[] = {4089, 4090};
@@ -36,12 +35,6 @@ constexpr uint32_t kEightGports = 8;
 constexpr uint32_t kGportsPerChannelOfEight = 4;
 /// On the chassis whose eight-gport ports are wired across channels: the channel of each gport.
 constexpr std::array<uint32_t, kEightGports> kCrossedChannels = {0, 0, 2, 2, 1, 1, 3, 3};
-
-bool has_crossed_channels(LogPort port)
-{
-    return (g_device_type == SWITCH_DEVICE_TYPE_17 && port != 1) ||
-           (g_device_type == SWITCH_DEVICE_TYPE_18 && port == 3);
-}
 
 int card_code_of(LogPort port)
 {
@@ -68,12 +61,18 @@ void join_channels(LogPort port, int card_code)
 
 } // namespace
 
+bool switch_port_has_crossed_channels(LogPort port)
+{
+    return (g_device_type == SWITCH_DEVICE_TYPE_17 && port != 1) ||
+           (g_device_type == SWITCH_DEVICE_TYPE_18 && port == 3);
+}
+
 uint32_t switch_port_gport_channel(LogPort port, uint32_t index, uint32_t count, int card_code)
 {
     if (count == kEightGports) {
-        return has_crossed_channels(port) ? kCrossedChannels[index] : index / kGportsPerChannelOfEight;
+        return switch_port_has_crossed_channels(port) ? kCrossedChannels[index] : index / kGportsPerChannelOfEight;
     }
-    if ((count == 4 && card_code == kCardOneChannel) || count == 1) {
+    if ((count == kOneChannelCardGports && card_code == kCardOneChannel) || count == 1) {
         return 0;
     }
     return index / kGportsPerChannel;

@@ -5,6 +5,13 @@
 
 #include <cstdint>
 
+/// The host card code of a line card whose four gports share one channel.
+constexpr int kCardOneChannel = 2014;
+constexpr uint32_t kOneChannelCardGports = 4;
+
+/// Whether the port's eight gports are wired across its channels (in pairs: 0, 2, 1, 3), as on some chassis.
+bool switch_port_has_crossed_channels(LogPort port);
+
 /// The channel of the `index`th of `count` gports of the port; kChannelCount or more for none.
 uint32_t switch_port_gport_channel(LogPort port, uint32_t index, uint32_t count, int card_code);
 

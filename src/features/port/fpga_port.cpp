@@ -51,6 +51,7 @@ Gport switch_fpga_port_gport()
 
 void switch_ctc_fpga_port_setup()
 {
+    // Named as the failure reports name the calls' gport.
     const Gport PORT_FPGA_PHY = switch_fpga_port_gport();
     SDK_NOTE(error, ctc_port_set_port_en(PORT_FPGA_PHY, 1));
     SDK_NOTE(error, ctc_port_set_mac_en(PORT_FPGA_PHY, 1));

@@ -1,5 +1,6 @@
 #include "features/port/led.h"
 
+#include "base/gport.h"
 #include "base/report.h"
 #include "core/model/numbering.h"
 #include "core/model/port_conversion.h"
@@ -96,7 +97,7 @@ int set_up(std::span<const LedSlice> slices)
         map_leds(slice);
     }
     uint32_t running = 1;
-    ctc_chip_set_property(0, CTC_CHIP_PROP_MAC_LED_EN, &running);
+    ctc_chip_set_property(kLocalChip, CTC_CHIP_PROP_MAC_LED_EN, &running);
     return SWITCH_E_NONE;
 }
 

@@ -1,6 +1,7 @@
 #include "features/port/link_poll.h"
 
 #include "base/check.h"
+#include "base/gport.h"
 #include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
 #include "core/model/volt_lock.h"
@@ -119,8 +120,8 @@ std::optional<LogPort> log_port_of(uint16_t gport)
     return log_port > 0 ? std::optional<LogPort>(log_port) : std::nullopt;
 }
 
-/// The counters and the handlers of a change; nothing when the port's last report was the same. Caller holds the
-/// link mutex.
+/// Records a change of the port's link, counts it and tells the handlers. Caller holds the link mutex and has seen
+/// that the link differs from the port's last report.
 void report(LogPort port, uint32_t link)
 {
     g_logport_old_link_status[port] = link;
@@ -170,7 +171,7 @@ int switch_ctc_port_pooling_init()
 void switch_ctc_port_pooling_func(void* /*argument*/)
 {
     for (;;) {
-        switch_ctc_polling_port_maclink(0);
+        switch_ctc_polling_port_maclink(kLocalChip);
         sleep_between_passes(relaxed(g_switch_port_polling_interval));
     }
 }

@@ -1,5 +1,4 @@
-// What the port attributes, frame sizes and work modes share: which ports they leave alone, and the walk over a
-// port's gports.
+// What the port features share: which ports they leave alone, and the walk over a port's gports.
 #pragma once
 
 #include "base/fixed_list.h"

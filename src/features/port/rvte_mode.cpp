@@ -8,11 +8,7 @@
 #include "features/security/isolation.h"
 #include "features/security/mac_move.h"
 
-namespace {
-
-constexpr uint32_t kLogicalPort = 0;
-
-} // namespace
+#include <oltswitch/types.h>
 
 int switch_set_rvte_work_mode(uint32_t unit, int32_t slot, int32_t mode)
 {
@@ -35,6 +31,6 @@ int switch_set_rvte_work_mode(uint32_t unit, int32_t slot, int32_t mode)
     const Guard lock(g_switch_mutex_volt);
     g_switch_card_type[slot] = wanted;
     switch_ctc_log_port_add_isolation_id(unit, port);
-    switch_ctc_port_l2_move_detect(port, kLogicalPort);
+    switch_ctc_port_l2_move_detect(port, SWITCH_PORT_TYPE_LOGIC);
     return SWITCH_E_NONE;
 }

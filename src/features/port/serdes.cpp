@@ -1,6 +1,7 @@
 #include "features/port/serdes.h"
 
 #include "base/bytes.h"
+#include "base/gport.h"
 #include "core/model/port_conversion.h"
 #include "features/port/work_mode.h"
 
@@ -9,8 +10,6 @@
 #include <array>
 
 namespace {
-
-constexpr uint8_t kOwnChip = 0;
 
 constexpr std::array<const char*, SWITCH_SERDES_MODE_COUNT> kSerdesModeNames = {
     "NONE", "XFI", "SGMII", "XSGMII", "QSGMII", "XAUI", "DXAUI", "XLG", "CG", "2DOT5G",
@@ -28,7 +27,7 @@ int switch_ctc_serdes_mode_set(uint8_t serdes, uint32_t mode)
     ctc_chip_serdes_info_t serdes_info{};
     serdes_info.serdes_id = serdes;
     serdes_info.serdes_mode = mode;
-    return ctc_chip_set_serdes_mode(kOwnChip, &serdes_info);
+    return ctc_chip_set_serdes_mode(kLocalChip, &serdes_info);
 }
 
 int switch_ctc_serdes_ffe_set(uint8_t serdes, uint16_t c0, uint16_t c1, uint16_t c2, uint16_t c3)
@@ -40,7 +39,7 @@ int switch_ctc_serdes_ffe_set(uint8_t serdes, uint16_t c0, uint16_t c1, uint16_t
     ffe.coefficient[1] = c1;
     ffe.coefficient[2] = c2;
     ffe.coefficient[3] = c3;
-    return ctc_chip_set_property(kOwnChip, CTC_CHIP_PROP_SERDES_FFE, &ffe);
+    return ctc_chip_set_property(kLocalChip, CTC_CHIP_PROP_SERDES_FFE, &ffe);
 }
 
 int switch_serdes_init()

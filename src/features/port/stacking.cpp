@@ -11,6 +11,7 @@
 #include "core/model/volt_table.h"
 #include "features/fdb/l2_handlers.h"
 #include "features/port/channel_agg.h"
+#include "features/port/first_setup.h"
 
 #include <ctc/mac.h>
 #include <ctc/stacking.h>
@@ -48,39 +49,22 @@ ctc_stacking_trunk_t stacking_trunk()
 
 // Lane balancing.
 
-constexpr uint32_t kCardCodeOneLanePerGroup = 2014;
 constexpr uint32_t kGroupCount = kChannelCount;
+constexpr uint32_t kEightLanes = 8;
 
-/// Eight lanes in pairs: lanes 0 and 1 in group 0, 2 and 3 in group 2, 4 and 5 in group 1, 6 and 7 in group 3.
-constexpr uint32_t kPairedGroups[] = {0, 0, 2, 2, 1, 1, 3, 3};
-
-bool paired_layout(LogPort port)
-{
-    return (g_device_type == SWITCH_DEVICE_TYPE_17 && port != 1) ||
-           (g_device_type == SWITCH_DEVICE_TYPE_18 && port == 3);
-}
-
-/// How a slot port's lanes spread over its channel groups.
+/// How a slot port's lanes spread over its channel groups: as its gports over its channels.
 struct LaneLayout {
+    LogPort port;
     uint32_t lanes;
-    bool one_group; ///< every lane in group 0
-    bool paired;
+    int card_code;
 
-    uint32_t group_of(uint32_t lane) const
-    {
-        if (one_group) {
-            return 0;
-        }
-        if (lanes == 8) {
-            return paired ? kPairedGroups[lane] : lane / 4;
-        }
-        return lane / 2;
-    }
+    uint32_t group_of(uint32_t lane) const { return switch_port_gport_channel(port, lane, lanes, card_code); }
 
-    /// With the switch on, the lane that each group keeps.
+    /// With the switch on, the lane that each group keeps: the first of each pair when the lanes are crossed,
+    /// else the first lane of its group (each group holds half of a two-group port's lanes).
     bool kept(uint32_t lane, uint32_t group_id) const
     {
-        if (lanes == 8 && paired) {
+        if (lanes == kEightLanes && switch_port_has_crossed_channels(port)) {
             return lane % 2 == 0;
         }
         return lane == group_of(lane) * lanes / 2 || group_id == 0;
@@ -89,9 +73,9 @@ struct LaneLayout {
 
 LaneLayout layout_of(uint32_t slot, LogPort port, uint32_t lanes)
 {
-    const bool one_lane_card =
-        lanes == 4 && get_config_card_type(static_cast<int16_t>(slot)) == static_cast<int>(kCardCodeOneLanePerGroup);
-    return {.lanes = lanes, .one_group = lanes == 1 || one_lane_card, .paired = paired_layout(port)};
+    // Only a four-lane port can be of the card whose lanes share one group.
+    const int card_code = lanes == kOneChannelCardGports ? get_config_card_type(static_cast<int16_t>(slot)) : 0;
+    return {.port = port, .lanes = lanes, .card_code = card_code};
 }
 
 } // namespace

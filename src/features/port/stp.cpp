@@ -6,6 +6,7 @@
 #include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
 #include "core/volt/vlans.h"
+#include "features/port/port_reach.h"
 
 #include <ctc/stp.h>
 
@@ -115,11 +116,7 @@ LogPort last_uplink()
 /// Sets `instance` forwarding on every gport of the port; a port without gports has none to set.
 int open_instance_on(LogPort port, int32_t instance)
 {
-    PortGports gports;
-    if (switch_port_gports(port, &gports) < 0) {
-        return SWITCH_E_NONE;
-    }
-    for (const Gport gport : gports) {
+    for (const Gport gport : gports_of(port)) {
         SDK_TRY_AS("ctc_stp_set_state(phy_port, instance, CTC_STP_FORWARDING)",
                    ctc_stp_set_state(gport, stp_id(instance), CTC_STP_FORWARDING));
     }

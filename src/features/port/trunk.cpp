@@ -44,6 +44,8 @@ constexpr HashCode kHashCodes[] = {
     {CTC_LINKAGG_PSC_TYPE_MPLS, 0, 0, 0},
 };
 constexpr int32_t kLastHashCode = std::size(kHashCodes);
+/// A new trunk spreads its traffic by source and destination MAC.
+constexpr int32_t kMacPairHash = 3;
 
 constexpr uint32_t kEveryHashType = CTC_LINKAGG_PSC_TYPE_L2 | CTC_LINKAGG_PSC_TYPE_IP | CTC_LINKAGG_PSC_TYPE_MPLS;
 
@@ -143,6 +145,13 @@ int check_member_port(int32_t tid, LogPort port, bool* done, Site site = Site::h
     return check_uplink_slot(port, site);
 }
 
+/// The port tests of the add and the delete, then the port's first gport in use; `done` set for a port above 41.
+int member_gport(int32_t tid, LogPort port, Gport* gport, bool* done, Site site = Site::here())
+{
+    TRY(check_member_port(tid, port, done, site));
+    return *done ? SWITCH_E_NONE : first_gport_in_use(port, gport);
+}
+
 /// A member joins or leaves: the addresses learned on the port, static ones too, are no longer where they were.
 void flush_port(int32_t unit, LogPort port)
 {
@@ -209,7 +218,7 @@ int switch_ctc_create_trunk(int32_t unit, int32_t tid)
     // A trunk whose hash could not be set is taken away again, so that the create can be retried.
     Rollback rollback;
     rollback.add([&] { ctc_linkagg_destroy(linkagg_grp.tid); });
-    SDK_TRY(switch_ctc_set_trunk_psc(0, 0, 3));
+    SDK_TRY_AS("switch_ctc_set_trunk_psc(0, 0, 3)", switch_ctc_set_trunk_psc(0, 0, kMacPairHash));
     rollback.commit();
     switch_ctc_port_l2_move_detect(tid, SWITCH_PORT_TYPE_TRUNK);
     return SWITCH_E_NONE;
@@ -230,12 +239,8 @@ int switch_ctc_add_trunk_port(int32_t unit, int32_t tid, LogPort port)
 {
     REPORT(param, "unit=%d, tid=%d, port=%d\r\n", unit, tid, port);
     bool done = false;
-    TRY(check_member_port(tid, port, &done));
-    if (done) {
-        return SWITCH_E_NONE;
-    }
     Gport gport = 0;
-    if (const int status = first_gport_in_use(port, &gport); status != 0) {
+    if (const int status = member_gport(tid, port, &gport, &done); status != 0 || done) {
         return status;
     }
     const int added = switch_ctc_add_trunk_gport_in_sequence(unit, tid, gport);
@@ -252,12 +257,8 @@ int switch_ctc_delete_trunk_port(int32_t unit, int32_t tid, LogPort port)
 {
     REPORT(param, "unit=%d, tid=%d, port=%d\r\n", unit, tid, port);
     bool done = false;
-    TRY(check_member_port(tid, port, &done));
-    if (done) {
-        return SWITCH_E_NONE;
-    }
     Gport gport = 0;
-    if (const int status = first_gport_in_use(port, &gport); status != 0) {
+    if (const int status = member_gport(tid, port, &gport, &done); status != 0 || done) {
         return status;
     }
     TRY(take_out(unit, tid, gport));

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr uint8_t kLocalChip = 0;
-
 int adjust_delay(LogPort log_port, ctc_ptp_adjust_delay_type_t type, int32_t value)
 {
     REPORT(param, "log_port = %d, value = %d\r\n", log_port, value);
