@@ -5,6 +5,7 @@
 #include "core/model/port_conversion.h"
 #include "core/model/port_gports.h"
 #include "core/model/port_translation.h"
+#include "core/model/volt_table.h"
 
 #include <host/wiring.h>
 
@@ -19,7 +20,6 @@ constexpr int kRuleWidth = 63;
 constexpr int kFewChannels = 2;
 constexpr int kLastChannel = kChannelCount - 1;
 constexpr uint32_t kFirstVolt = 0;
-constexpr uint32_t kLastHostVolt = 7;
 constexpr uint32_t kInternalVolt = 8;
 
 /// A line of the listing; the terminal gets "\r\n", the console a line whose text ends "\r".

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 constexpr uint32_t SWITCH_VOLT_CNT = 8;
+constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 constexpr uint32_t SWITCH_VOLT_EXTEND_VOLT_ID = 8;
 constexpr uint32_t kVoltClassOffset = 10; ///< a vOLT's SCL class is its id + 10
 

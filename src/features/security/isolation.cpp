@@ -11,6 +11,7 @@
 #include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
 #include "core/model/two_chip.h"
+#include "core/model/volt_table.h"
 
 #include <ctc/port_isolation.h>
 
@@ -20,7 +21,6 @@ uint32_t g_switch_volt_slot_isolate_en[kVoltIdCount];
 
 namespace {
 
-constexpr uint32_t kLastHostVolt = 7;
 constexpr uint32_t kLastVolt = 8;
 constexpr uint8_t kUseIsolationId = 1;
 constexpr uint32_t kBitsPerWord = 32;

@@ -9,6 +9,7 @@
 #include "core/model/numbering.h"
 #include "core/model/port_class.h"
 #include "core/model/port_translation.h"
+#include "core/model/volt_table.h"
 
 #include <ctc/port.h>
 #include <ctc/security.h>
@@ -29,7 +30,6 @@ constexpr uint32_t kMoveActionDropBySecurity = 2;
 
 constexpr uint32_t kPortTypeLogical = 0;
 constexpr uint32_t kPortTypeTrunk = 1;
-constexpr uint32_t kLastHostVolt = 7;
 
 uint32_t detect_value()
 {

@@ -13,6 +13,7 @@
 #include "core/model/port_class.h"
 #include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
+#include "core/model/volt_table.h"
 
 #include <ctc/scl.h>
 #include <ctc/security.h>
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr uint32_t kLastHostVolt = 7;
 constexpr uint32_t kLastVlanNumber = 4095;
 constexpr uint32_t kBitsPerByte = 8;
 constexpr uint32_t kLastEnable = 1;

@@ -6,13 +6,12 @@
 #include "base/report.h"
 #include "core/model/numbering.h"
 #include "core/model/volt_lock.h"
+#include "core/model/volt_table.h"
 #include "features/vxlan/interface_search.h"
 #include "features/vxlan/interfaces.h"
 #include "features/vxlan/uni_interface.h"
 
 namespace {
-
-constexpr int32_t kLastHostVolt = 7;
 
 int check_mapping(int32_t volt_id, int32_t port, Site site)
 {
