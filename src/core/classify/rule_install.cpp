@@ -185,7 +185,6 @@ void create_or_delete(fp_rule& rule, uint32_t op)
 int switch_ctc_acl_redirect_pbmp_test(const uint8_t* mac, uint32_t vid, uint32_t op)
 {
     constexpr LogPort kPorts[] = {1, 8, 11, 16, 17, 22, 23, 28};
-    constexpr uint32_t kWordBits = 32;
     fp_rule rule;
     switch_ctc_init_fp_rule(&rule);
     rule.entry_list.flag = PORT_UPLINK;
@@ -195,7 +194,7 @@ int switch_ctc_acl_redirect_pbmp_test(const uint8_t* mac, uint32_t vid, uint32_t
     rule.action.flags = FP_ACTION_COPYTOCPU | FP_ACTION_REDIRECT_PBMP;
     for (const LogPort port : kPorts) {
         const Lport lport = lport_of(switch_ctc_logic_to_gport_map(static_cast<uint32_t>(port)));
-        rule.action.redirect_pbmp[lport / kWordBits] |= 1U << (lport % kWordBits);
+        bitmap_set(rule.action.redirect_pbmp, lport, true);
     }
     create_or_delete(rule, op);
     return SWITCH_E_NONE;
