@@ -239,6 +239,15 @@ void switch_ctc_init_fp_rule(fp_rule* rule)
     mask.pktres = kPacketResultMask;
 }
 
+fp_rule fp_rule_entry_key(uint32_t entry)
+{
+    fp_rule key;
+    switch_ctc_init_fp_rule(&key);
+    key.rule_flags = FP_RULE_FLAG_ENTRY;
+    key.entry = entry;
+    return key;
+}
+
 int switch_compare_fp_rule(const fp_rule* a, const fp_rule* b, int mode)
 {
     if ((a->rule_flags & FP_RULE_FLAG_ENTRY) != 0) {

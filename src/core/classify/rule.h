@@ -217,6 +217,8 @@ using fp_rule = switch_fp_rule_t;
 
 /// Clears `rule` and sets the defaults that every builder starts from.
 void switch_ctc_init_fp_rule(fp_rule* rule);
+/// A search key that finds the installed rule whose chip entry id is `entry`.
+fp_rule fp_rule_entry_key(uint32_t entry);
 
 constexpr int kFpRuleEqual = 2;
 constexpr int kFpRuleDiffers = 0;

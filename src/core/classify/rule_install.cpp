@@ -135,10 +135,7 @@ int switch_ctc_delete_fp_rule(uint32_t /*unit*/, const fp_rule* rule)
 int switch_ctc_delete_fp_rule_by_entry_id(uint32_t unit, uint32_t entry)
 {
     CHECK_UNIT(unit);
-    fp_rule key;
-    switch_ctc_init_fp_rule(&key);
-    key.rule_flags = FP_RULE_FLAG_ENTRY;
-    key.entry = entry;
+    fp_rule key = fp_rule_entry_key(entry);
     if (g_switch_ctc_fp_rule_list.find(key) == nullptr) {
         REPORT(error, "entry not found\r\n");
         return SWITCH_E_NOT_FOUND;

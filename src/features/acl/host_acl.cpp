@@ -339,10 +339,7 @@ int switch_delete_acl_entry(uint32_t unit, uint32_t aid, int32_t eid)
 
 int switch_delete_acl_entry_by_eid(uint32_t unit, uint32_t entry)
 {
-    fp_rule key;
-    switch_ctc_init_fp_rule(&key);
-    key.rule_flags = FP_RULE_FLAG_ENTRY;
-    key.entry = entry;
+    fp_rule key = fp_rule_entry_key(entry);
     fp_rule* found = nullptr;
     if (switch_find_fp_rule(unit, &key, &found) != kFpRuleFound) {
         REPORT(error, "entry not found\r");

@@ -10,14 +10,6 @@
 
 namespace {
 
-Stream stream_of(const void* buf_stream, uint32_t buf_stream_len, const void* buf_act, uint32_t buf_act_len,
-                 const void* buf_bind, uint32_t buf_bind_len)
-{
-    return {{static_cast<const uint8_t*>(buf_stream), buf_stream_len},
-            {static_cast<const uint8_t*>(buf_act), buf_act_len},
-            {static_cast<const uint8_t*>(buf_bind), buf_bind_len}};
-}
-
 int check_stream(uint32_t unit, const void* buf_stream, const void* buf_act, const void* buf_bind, Site site)
 {
     TRY(check_range("unit", unit, 0, kLastUnit, site));
@@ -63,19 +55,9 @@ int find_first_rule(uint32_t volt_id, const Stream& stream, fp_rule** found, Sit
     return SWITCH_E_NONE;
 }
 
-/// The search key of the rule with entry id `entry`.
-fp_rule entry_key(uint32_t entry)
-{
-    fp_rule key;
-    switch_ctc_init_fp_rule(&key);
-    key.rule_flags = FP_RULE_FLAG_ENTRY;
-    key.entry = entry;
-    return key;
-}
-
 fp_rule* rule_with_entry(uint32_t entry)
 {
-    fp_rule key = entry_key(entry);
+    fp_rule key = fp_rule_entry_key(entry);
     fp_rule* found = nullptr;
     switch_find_fp_rule(0, &key, &found);
     return found;
@@ -93,7 +75,7 @@ int delete_by_entry(uint32_t unit, uint32_t entry, Site site)
         REPORT_AT(site, Report::error, "entry is not qos item\r");
         return SWITCH_E_NOT_FOUND;
     }
-    fp_rule key = entry_key(entry);
+    fp_rule key = fp_rule_entry_key(entry);
     return fatal_if_failed(switch_ctc_delete_fp_rule(unit, &key), "switch_ctc_delete_fp_rule(unit, &fp_rule)", site);
 }
 
