@@ -1,6 +1,7 @@
 #include "features/acl/stream_rule.h"
 
 #include "base/bytes.h"
+#include "base/ethertype.h"
 #include "base/id_pools.h"
 #include "base/report.h"
 #include "core/classify/cpu_reasons.h"
@@ -67,8 +68,6 @@ enum stream_action : uint16_t {
 
 constexpr uint16_t kRangeOption = 1;
 constexpr uint16_t kIpv4AddressLength = 4;
-constexpr uint16_t kEthertypeIpv4 = 0x0800;
-constexpr uint16_t kEthertypeIpv6 = 0x86DD;
 constexpr uint16_t kIpVersion4 = 0;
 constexpr uint16_t kIpVersion6 = 1;
 
@@ -153,7 +152,7 @@ int apply_ip_version(fp_rule& rule, const switch_stream_rule_item_t& item)
     if (version == kIpVersion4) {
         rule.qulify.bitmap |= FP_QUALIFY_ETHERTYPE;
         rule.qulify.ethertype = kEthertypeIpv4;
-        rule.mask.ethertype = 0xFFFF;
+        rule.mask.ethertype = kExactEthertypeMask;
     } else if (version == kIpVersion6) {
         rule.qulify.bitmap |= FP_QUALIFY_IPV6;
     } else {

@@ -2,6 +2,7 @@
 
 #include "base/bytes.h"
 #include "base/check.h"
+#include "base/ethertype.h"
 #include "base/report.h"
 #include "core/classify/cpu_reasons.h"
 #include "core/classify/rule.h"
@@ -12,11 +13,8 @@
 
 namespace {
 
-constexpr uint16_t kEthertypeArp = 0x0806;
-constexpr uint16_t kEthertypeIpv6 = 0x86DD;
 constexpr uint32_t kTrapMeterRate = 512;
 constexpr uint32_t kFirstSlot = 1;
-constexpr uint32_t kLastSlot = 19;
 constexpr uint8_t kIpv6MulticastMac[kMacBytes] = {0x33, 0x33, 0, 0, 0, 0};
 constexpr uint8_t kIpv6MulticastMacMask[kMacBytes] = {0xFF, 0xFF, 0, 0, 0, 0};
 

@@ -46,7 +46,6 @@ constexpr uint32_t kSrcMacOffset = 6;
 constexpr uint32_t kVlanTagSize = 4;
 constexpr uint32_t kTagControlOffset = kEthTypeOffset + 2;
 constexpr uint16_t kTpid = 0x8100;
-constexpr uint16_t kEtherTypeIpv4 = 0x0800;
 constexpr uint16_t kVidMask = 0x0FFF;
 constexpr uint32_t kPriorityShift = 13;
 
