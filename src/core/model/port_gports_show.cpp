@@ -1,5 +1,6 @@
 // Listings of the port map.
 #include "base/check.h"
+#include "base/terminal.h"
 #include "core/model/log_port_table.h"
 #include "core/model/port_class.h"
 #include "core/model/port_conversion.h"
@@ -10,7 +11,6 @@
 #include <host/wiring.h>
 
 #include <array>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -69,25 +69,15 @@ bool slot_and_port(LogPort port, int* slot, int* number)
     return false;
 }
 
-[[gnu::format(printf, 1, 2)]] std::string format(const char* format, ...)
-{
-    std::array<char, 64> text{};
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text.data(), text.size(), format, arguments);
-    va_end(arguments);
-    return text.data();
-}
-
 std::string slot_column(LogPort port)
 {
     int slot = 0;
     int number = 0;
     if (switch_log_port_is_slot(port) != 0) {
-        return format("%-16d", switch_log_port_id_to_slot_id(port));
+        return formatted("%-16d", switch_log_port_id_to_slot_id(port));
     }
     if (slot_and_port(port, &slot, &number)) {
-        return format("%-2d : %-11d", slot, number);
+        return formatted("%-2d : %-11d", slot, number);
     }
     return std::string(16, ' ');
 }
@@ -98,8 +88,8 @@ std::string internal_range(LogPort port, int channel)
     if (lports[kLastHostVolt] == 0) {
         return "";
     }
-    return format("0x%-5.04x~ 0x%-5.04x", gport_of(g_switch_gchip_id, lports[kFirstVolt]),
-                  gport_of(g_switch_gchip_id, lports[kInternalVolt]));
+    return formatted("0x%-5.04x~ 0x%-5.04x", gport_of(g_switch_gchip_id, lports[kFirstVolt]),
+                     gport_of(g_switch_gchip_id, lports[kInternalVolt]));
 }
 
 void show_port(Terminal* vty, LogPort port)
@@ -117,15 +107,15 @@ void show_port(Terminal* vty, LogPort port)
     for (int row = 0; row < rows; ++row) {
         std::string text;
         if (row == 0) {
-            text = format("%-16s", std::to_string(port).c_str()) + slot_column(port);
-            text += count > 0 ? format("0x%-14.04x", gports[0]) : format("%-16s", "null");
+            text = formatted("%-16s", std::to_string(port).c_str()) + slot_column(port);
+            text += count > 0 ? formatted("0x%-14.04x", gports[0]) : formatted("%-16s", "null");
         } else {
-            text = count >= 2 ? std::string(32, ' ') + format("0x%-14.04x", gports[row]) : std::string(48, ' ');
+            text = count >= 2 ? std::string(32, ' ') + formatted("0x%-14.04x", gports[row]) : std::string(48, ' ');
         }
         if (slot_port && row < kChannelCount) {
             text += internal_range(port, row);
         } else if (row == 0) {
-            text += format("%-18s", "null");
+            text += formatted("%-18s", "null");
         }
         line(vty, text);
     }
