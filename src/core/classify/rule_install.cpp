@@ -186,7 +186,7 @@ int switch_ctc_acl_redirect_pbmp_test(const uint8_t* mac, uint32_t vid, uint32_t
     switch_ctc_init_fp_rule(&rule);
     rule.entry_list.flag = PORT_UPLINK;
     rule.qulify.bitmap = FP_QUALIFY_DSTMAC | FP_QUALIFY_VID;
-    std::memcpy(rule.qulify.dstmac, mac, kMacBytes);
+    std::memcpy(rule.qulify.dstmac, mac, kMacSize);
     rule.qulify.vid = low16(vid);
     rule.action.flags = FP_ACTION_COPYTOCPU | FP_ACTION_REDIRECT_PBMP;
     for (const LogPort port : kPorts) {
@@ -207,7 +207,7 @@ int switch_ctc_acl_action_test(const uint8_t* mac, uint32_t op)
     rule.qulify.port_bitmap[1] = 1;
     rule.qulify.port_bitmap[2] = 1;
     rule.qulify.bitmap = FP_QUALIFY_DSTMAC;
-    std::memcpy(rule.qulify.dstmac, mac, kMacBytes);
+    std::memcpy(rule.qulify.dstmac, mac, kMacSize);
     rule.action.flags = FP_ACTION_COPYTOCPU | FP_ACTION_METER | FP_ACTION_MIRROR;
     rule.action.flow_meter_commit = kTestRate;
     rule.action.flow_meter_burst = kTestRate;

@@ -10,7 +10,6 @@
 extern "C" uint32_t g_scl_group_id;
 
 // Hash key types of a port's ingress SCL lookup.
-constexpr uint8_t kSclHashNone = CTC_PORT_IGS_SCL_HASH_TYPE_DISABLE;
 constexpr uint8_t kSclHashPort2Vlan = CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN; ///< port + S-VLAN + C-VLAN
 constexpr uint8_t kSclHashPortSvlan = CTC_PORT_IGS_SCL_HASH_TYPE_PORT_SVLAN; ///< port + S-VLAN
 constexpr uint8_t kSclHashPort = CTC_PORT_IGS_SCL_HASH_TYPE_PORT;

@@ -7,6 +7,7 @@
 #include "base/report.h"
 #include "base/rollback.h"
 #include "core/classify/scl_entry_ids.h"
+#include "core/classify/scl_groups.h"
 
 #include <ctc/error.h>
 #include <ctc/port.h>
@@ -47,11 +48,11 @@ uint8_t hash_type_of(uint32_t type, int32_t dir)
 {
     switch (type) {
     case kUniSclPort2Vlan:
-        return CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN;
+        return kSclHashPort2Vlan;
     case kUniSclPortSvlan:
-        return CTC_PORT_IGS_SCL_HASH_TYPE_PORT_SVLAN;
+        return kSclHashPortSvlan;
     default:
-        return dir == kEgress ? CTC_PORT_EGS_SCL_HASH_TYPE_PORT : CTC_PORT_IGS_SCL_HASH_TYPE_PORT;
+        return dir == kEgress ? kSclEgressHashPort : kSclHashPort;
     }
 }
 

@@ -13,7 +13,7 @@ uint32_t g_ppp_trust_entry[kPppoeDropPorts] = {};
 namespace {
 
 constexpr uint16_t kPppoeDiscovery = 0x8863;
-constexpr uint8_t kBroadcast[kMacBytes] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+constexpr uint8_t kBroadcast[kMacSize] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 constexpr uint32_t kDropPriority = 0;
 
 bool is_own_uplink(uint32_t log_port)
