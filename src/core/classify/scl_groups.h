@@ -20,6 +20,9 @@ constexpr uint8_t kSclEgressHashPort = CTC_PORT_EGS_SCL_HASH_TYPE_PORT;
 constexpr uint8_t kSclTcamDisable = CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE;
 constexpr uint8_t kSclTcamByClass = 2; ///< looked up with the port's class
 
+/// The key mode of every MAC TCAM key that the driver builds.
+constexpr uint8_t kSclTcamMacKeyMode = 1;
+
 /// Start-up: the global group, priority 0. Always 0.
 int switch_ctc_scl_init();
 

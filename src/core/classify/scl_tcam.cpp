@@ -7,6 +7,7 @@
 #include "base/rollback.h"
 #include "base/types.h"
 #include "core/classify/scl_entry_ids.h"
+#include "core/classify/scl_groups.h"
 
 #include <ctc/scl.h>
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr uint32_t kLastSvlan = 4095;
 constexpr uint16_t kExactSvlan = 0x0FFF;
-constexpr uint8_t kTcamKeyMode = 1;
 
 bool usable(const uint8_t* mac)
 {
@@ -77,7 +77,7 @@ ctc_scl_entry_t tcam_entry(uint32_t entry_id, const TcamMatch& match)
     entry.key_type = CTC_SCL_KEY_TCAM_MAC;
     entry.entry_id = entry_id;
     ctc_scl_tcam_mac_key_t& key = entry.key.tcam_mac;
-    key.key_mode = kTcamKeyMode;
+    key.key_mode = kSclTcamMacKeyMode;
     print_mac("smac:", match.smac);
     print_mac("smac_mask:", match.smac_mask);
     match_mac(CTC_SCL_TCAM_MAC_KEY_FLAG_MAC_SA, match.smac, match.smac_mask, key.mac_sa, key.mac_sa_mask, &key.flag);

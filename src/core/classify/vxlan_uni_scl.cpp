@@ -19,7 +19,6 @@ namespace {
 
 constexpr int32_t kLastVlanId = 4095;
 constexpr uint16_t kExactVlanMask = 0x0FFF;
-constexpr uint8_t kTcamKeyMode = 1;
 constexpr uint8_t kSclTcamByClassOrPort = 2;
 constexpr uint8_t kDoubleVlanEdit = 3;
 constexpr int32_t kEgress = 1;
@@ -135,7 +134,7 @@ ctc_scl_entry_t tcam_entry(uint32_t entry_id, const Request& request)
     entry.key_type = CTC_SCL_KEY_TCAM_MAC;
     entry.entry_id = entry_id;
     ctc_scl_tcam_mac_key_t& key = entry.key.tcam_mac;
-    key.key_mode = kTcamKeyMode;
+    key.key_mode = kSclTcamMacKeyMode;
     // A whole-port entry that met a hash conflict matches no VLAN.
     if (request.type != kUniSclPort) {
         key.flag = CTC_SCL_TCAM_MAC_KEY_FLAG_SVLAN;
