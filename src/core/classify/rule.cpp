@@ -158,7 +158,8 @@ public:
     uint64_t value() const { return value_; }
 
 private:
-    uint64_t value_ = 0xCBF29CE484222325;
+    static constexpr uint64_t kOffsetBasis = 0xCBF29CE484222325;
+    uint64_t value_ = kOffsetBasis;
 };
 
 void hash_qualifiers(Hash& hash, const fp_rule& rule)

@@ -167,12 +167,15 @@ int switch_ctc_create_edit_ipv6_tos_misc_nexthop(uint32_t gport, uint32_t nextho
 
 namespace {
 
-/// Creates the rule for op 1, deletes it for op 0.
+constexpr uint32_t kTestCreate = 1;
+constexpr uint32_t kTestDelete = 0;
+
+/// Creates the rule for op 1, deletes it for op 0; any other op does nothing.
 void create_or_delete(fp_rule& rule, uint32_t op)
 {
-    if (op == 1) {
+    if (op == kTestCreate) {
         switch_ctc_create_fp_rule(0, &rule);
-    } else if (op == 0) {
+    } else if (op == kTestDelete) {
         switch_ctc_delete_fp_rule(0, &rule);
     }
 }
@@ -201,11 +204,13 @@ int switch_ctc_acl_action_test(const uint8_t* mac, uint32_t op)
 {
     constexpr uint32_t kTestRate = 512;
     constexpr uint32_t kTestMirrorGport = 0x8000;
+    constexpr LogPort kTestPorts[] = {1, 2};
     fp_rule rule;
     switch_ctc_init_fp_rule(&rule);
     rule.entry_list.flag = PORT_RANDOM;
-    rule.qulify.port_bitmap[1] = 1;
-    rule.qulify.port_bitmap[2] = 1;
+    for (const LogPort port : kTestPorts) {
+        rule.qulify.port_bitmap[port] = 1;
+    }
     rule.qulify.bitmap = FP_QUALIFY_DSTMAC;
     std::memcpy(rule.qulify.dstmac, mac, kMacSize);
     rule.action.flags = FP_ACTION_COPYTOCPU | FP_ACTION_METER | FP_ACTION_MIRROR;
