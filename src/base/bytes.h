@@ -1,4 +1,4 @@
-// Narrowing words, and reading and writing bytes that need not be aligned.
+// Narrowing words, bitmaps of 32-bit words, and reading and writing bytes that need not be aligned.
 #pragma once
 
 #include <algorithm>
@@ -14,6 +14,21 @@ constexpr uint8_t low8(uint64_t word)
 constexpr uint16_t low16(uint64_t word)
 {
     return static_cast<uint16_t>(word);
+}
+
+constexpr uint32_t kBitsPerWord = 32;
+
+/// Bit `bit` of a bitmap of 32-bit words whose bit 0 is the lowest of word 0, as the SDK's port bitmaps are.
+constexpr bool bitmap_has(const uint32_t* words, uint32_t bit)
+{
+    return (words[bit / kBitsPerWord] >> (bit % kBitsPerWord) & 1U) != 0;
+}
+
+constexpr void bitmap_set(uint32_t* words, uint32_t bit, bool on)
+{
+    const uint32_t mask = 1U << (bit % kBitsPerWord);
+    uint32_t& word = words[bit / kBitsPerWord];
+    word = on ? (word | mask) : (word & ~mask);
 }
 
 /// A value in the processor's byte order.

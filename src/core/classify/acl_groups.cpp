@@ -27,10 +27,6 @@ namespace {
 
 constexpr int kNoPortRecord = -29999;
 
-// The SDK's port direction properties of the ACL lookups.
-constexpr ctc_port_property_t kAclEnable = 2110;
-constexpr ctc_port_property_t kAclLabel = 2111;
-constexpr ctc_port_property_t kAclUseClassId = 2119;
 constexpr uint32_t kIngressLookups = 15;
 constexpr uint32_t kEgressLookups = 1;
 constexpr LogPort kLastSlotLabelPort = 16;

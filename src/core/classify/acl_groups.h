@@ -4,12 +4,19 @@
 
 #include "base/types.h"
 
+#include <ctc/port.h>
+
 #include <cstdint>
 
 enum acl_direction : uint32_t {
     ACL_DIR_INGRESS = 0,
     ACL_DIR_EGRESS = 1,
 };
+
+// The SDK's port direction properties that bind a gport to the ACL lookups.
+constexpr ctc_port_property_t kAclEnable = 2110;
+constexpr ctc_port_property_t kAclLabel = 2111;
+constexpr ctc_port_property_t kAclUseClassId = 2119;
 
 constexpr uint32_t kStatGroupPriority = 2;
 constexpr uint32_t kPortGroupPriority = 0;

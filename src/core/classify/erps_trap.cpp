@@ -2,6 +2,7 @@
 
 #include "base/report.h"
 #include "base/rollback.h"
+#include "base/types.h"
 #include "core/classify/cpu_reasons.h"
 #include "core/classify/scl_groups.h"
 
@@ -14,11 +15,10 @@ uint32_t g_erps_entry_id;
 
 namespace {
 
-constexpr std::array<uint8_t, 6> kErpsMac{0x01, 0x19, 0xA7, 0x00, 0x00, 0x01};
-constexpr std::array<uint8_t, 6> kErpsMacMask{0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00};
+constexpr std::array<uint8_t, kMacSize> kErpsMac{0x01, 0x19, 0xA7, 0x00, 0x00, 0x01};
+constexpr std::array<uint8_t, kMacSize> kErpsMacMask{0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00};
 constexpr uint8_t kErpsL2Type = 9;
 constexpr uint8_t kErpsL2TypeMask = 15;
-constexpr uint8_t kTcamKeyMode = 1;
 
 /// The record the trap is built in.
 ctc_scl_entry_t s_scl_entry_tmp;
@@ -33,7 +33,7 @@ int switch_ctc_enable_erps_to_cpu(uint32_t /*unit*/, uint32_t rate)
     s_scl_entry_tmp.key_type = CTC_SCL_KEY_TCAM_MAC;
     ctc_scl_tcam_mac_key_t& key = s_scl_entry_tmp.key.tcam_mac;
     key.flag = CTC_SCL_TCAM_MAC_KEY_FLAG_MAC_DA | CTC_SCL_TCAM_MAC_KEY_FLAG_L2_TYPE;
-    key.key_mode = kTcamKeyMode;
+    key.key_mode = kSclTcamMacKeyMode;
     std::memcpy(key.mac_da, kErpsMac.data(), kErpsMac.size());
     std::memcpy(key.mac_da_mask, kErpsMacMask.data(), kErpsMacMask.size());
     key.l2_type = kErpsL2Type;

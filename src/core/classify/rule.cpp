@@ -158,7 +158,8 @@ public:
     uint64_t value() const { return value_; }
 
 private:
-    uint64_t value_ = 0xCBF29CE484222325;
+    static constexpr uint64_t kOffsetBasis = 0xCBF29CE484222325;
+    uint64_t value_ = kOffsetBasis;
 };
 
 void hash_qualifiers(Hash& hash, const fp_rule& rule)
@@ -237,6 +238,15 @@ void switch_ctc_init_fp_rule(fp_rule* rule)
     set_all_ones(&mask.ttl, sizeof mask.ttl);
     set_all_ones(&mask.l2desthit, sizeof mask.l2desthit);
     mask.pktres = kPacketResultMask;
+}
+
+fp_rule fp_rule_entry_key(uint32_t entry)
+{
+    fp_rule key;
+    switch_ctc_init_fp_rule(&key);
+    key.rule_flags = FP_RULE_FLAG_ENTRY;
+    key.entry = entry;
+    return key;
 }
 
 int switch_compare_fp_rule(const fp_rule* a, const fp_rule* b, int mode)

@@ -5,6 +5,8 @@
 // is never installed twice, and a rule is removed by presenting an equal one.
 #pragma once
 
+#include "base/types.h"
+
 #include <ctc/mirror.h>
 #include <ctc/qos.h>
 
@@ -96,7 +98,6 @@ enum fp_action : uint32_t {
 };
 
 constexpr int kLogPortSlots = 42; ///< logical ports 0 to 41
-constexpr int kMacBytes = 6;
 constexpr int kIpv6Bytes = 16;
 constexpr int kUdfBytes = 64;
 constexpr int kRedirectPbmpWords = 16; ///< 512 local ports
@@ -119,8 +120,8 @@ struct fp_qualify_block {
     uint32_t in_port;
     uint32_t out_port;
     uint8_t port_bitmap[kLogPortSlots];
-    uint8_t srcmac[kMacBytes];
-    uint8_t dstmac[kMacBytes];
+    uint8_t srcmac[kMacSize];
+    uint8_t dstmac[kMacSize];
     uint32_t srcip;
     uint32_t dstip;
     uint8_t srcip6[kIpv6Bytes];
@@ -217,6 +218,8 @@ using fp_rule = switch_fp_rule_t;
 
 /// Clears `rule` and sets the defaults that every builder starts from.
 void switch_ctc_init_fp_rule(fp_rule* rule);
+/// A search key that finds the installed rule whose chip entry id is `entry`.
+fp_rule fp_rule_entry_key(uint32_t entry);
 
 constexpr int kFpRuleEqual = 2;
 constexpr int kFpRuleDiffers = 0;

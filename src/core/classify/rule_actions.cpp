@@ -39,7 +39,7 @@ constexpr uint8_t kMirrorIngressOnly = 0;
 constexpr uint8_t kPriorityShift = 1;
 constexpr uint8_t kMemberLocalPort = 1;
 constexpr uint8_t kStatLabelLookup = 2;
-constexpr uint32_t kPbmpBits = 32 * kRedirectPbmpWords;
+constexpr uint32_t kPbmpBits = kBitsPerWord * kRedirectPbmpWords;
 
 void hold(fp_rule& rule, uint32_t holding)
 {
@@ -76,7 +76,7 @@ int redirect_to_ports(fp_rule& rule, ctc_acl_action_t& action)
     TRY(switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_MC_GROUPID, &wanted.redirect_pbmp_group));
     hold(rule, FP_HOLDS_PBMP_GROUP_ID);
     for (uint32_t port = 0; port < kPbmpBits; ++port) {
-        if ((wanted.redirect_pbmp[port / 32] >> (port % 32) & 1) == 0) {
+        if (!bitmap_has(wanted.redirect_pbmp, port)) {
             continue;
         }
         ctc_mcast_nh_param_group_t member{

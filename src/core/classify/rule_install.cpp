@@ -135,10 +135,7 @@ int switch_ctc_delete_fp_rule(uint32_t /*unit*/, const fp_rule* rule)
 int switch_ctc_delete_fp_rule_by_entry_id(uint32_t unit, uint32_t entry)
 {
     CHECK_UNIT(unit);
-    fp_rule key;
-    switch_ctc_init_fp_rule(&key);
-    key.rule_flags = FP_RULE_FLAG_ENTRY;
-    key.entry = entry;
+    fp_rule key = fp_rule_entry_key(entry);
     if (g_switch_ctc_fp_rule_list.find(key) == nullptr) {
         REPORT(error, "entry not found\r\n");
         return SWITCH_E_NOT_FOUND;
@@ -170,12 +167,15 @@ int switch_ctc_create_edit_ipv6_tos_misc_nexthop(uint32_t gport, uint32_t nextho
 
 namespace {
 
-/// Creates the rule for op 1, deletes it for op 0.
+constexpr uint32_t kTestCreate = 1;
+constexpr uint32_t kTestDelete = 0;
+
+/// Creates the rule for op 1, deletes it for op 0; any other op does nothing.
 void create_or_delete(fp_rule& rule, uint32_t op)
 {
-    if (op == 1) {
+    if (op == kTestCreate) {
         switch_ctc_create_fp_rule(0, &rule);
-    } else if (op == 0) {
+    } else if (op == kTestDelete) {
         switch_ctc_delete_fp_rule(0, &rule);
     }
 }
@@ -185,17 +185,16 @@ void create_or_delete(fp_rule& rule, uint32_t op)
 int switch_ctc_acl_redirect_pbmp_test(const uint8_t* mac, uint32_t vid, uint32_t op)
 {
     constexpr LogPort kPorts[] = {1, 8, 11, 16, 17, 22, 23, 28};
-    constexpr uint32_t kWordBits = 32;
     fp_rule rule;
     switch_ctc_init_fp_rule(&rule);
     rule.entry_list.flag = PORT_UPLINK;
     rule.qulify.bitmap = FP_QUALIFY_DSTMAC | FP_QUALIFY_VID;
-    std::memcpy(rule.qulify.dstmac, mac, kMacBytes);
+    std::memcpy(rule.qulify.dstmac, mac, kMacSize);
     rule.qulify.vid = low16(vid);
     rule.action.flags = FP_ACTION_COPYTOCPU | FP_ACTION_REDIRECT_PBMP;
     for (const LogPort port : kPorts) {
         const Lport lport = lport_of(switch_ctc_logic_to_gport_map(static_cast<uint32_t>(port)));
-        rule.action.redirect_pbmp[lport / kWordBits] |= 1U << (lport % kWordBits);
+        bitmap_set(rule.action.redirect_pbmp, lport, true);
     }
     create_or_delete(rule, op);
     return SWITCH_E_NONE;
@@ -205,13 +204,15 @@ int switch_ctc_acl_action_test(const uint8_t* mac, uint32_t op)
 {
     constexpr uint32_t kTestRate = 512;
     constexpr uint32_t kTestMirrorGport = 0x8000;
+    constexpr LogPort kTestPorts[] = {1, 2};
     fp_rule rule;
     switch_ctc_init_fp_rule(&rule);
     rule.entry_list.flag = PORT_RANDOM;
-    rule.qulify.port_bitmap[1] = 1;
-    rule.qulify.port_bitmap[2] = 1;
+    for (const LogPort port : kTestPorts) {
+        rule.qulify.port_bitmap[port] = 1;
+    }
     rule.qulify.bitmap = FP_QUALIFY_DSTMAC;
-    std::memcpy(rule.qulify.dstmac, mac, kMacBytes);
+    std::memcpy(rule.qulify.dstmac, mac, kMacSize);
     rule.action.flags = FP_ACTION_COPYTOCPU | FP_ACTION_METER | FP_ACTION_MIRROR;
     rule.action.flow_meter_commit = kTestRate;
     rule.action.flow_meter_burst = kTestRate;

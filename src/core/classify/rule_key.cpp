@@ -151,13 +151,13 @@ void add_macs(const fp_rule& rule, Key& key)
 {
     if (has_qualify(rule, FP_QUALIFY_SRCMAC)) {
         key.flag |= kKeyMacSa;
-        std::memcpy(key.mac_sa, rule.qulify.srcmac, kMacBytes);
-        std::memcpy(key.mac_sa_mask, rule.mask.srcmac, kMacBytes);
+        std::memcpy(key.mac_sa, rule.qulify.srcmac, kMacSize);
+        std::memcpy(key.mac_sa_mask, rule.mask.srcmac, kMacSize);
     }
     if (has_qualify(rule, FP_QUALIFY_DSTMAC)) {
         key.flag |= kKeyMacDa;
-        std::memcpy(key.mac_da, rule.qulify.dstmac, kMacBytes);
-        std::memcpy(key.mac_da_mask, rule.mask.dstmac, kMacBytes);
+        std::memcpy(key.mac_da, rule.qulify.dstmac, kMacSize);
+        std::memcpy(key.mac_da_mask, rule.mask.dstmac, kMacSize);
     }
 }
 

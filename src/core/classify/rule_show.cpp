@@ -4,21 +4,10 @@
 #include "base/types.h"
 #include "core/classify/rule_list.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 
 namespace {
-
-[[gnu::format(printf, 2, 3)]] void append(std::string& text, const char* format, ...)
-{
-    char item[128];
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(item, sizeof item, format, arguments);
-    va_end(arguments);
-    text += item;
-}
 
 struct Named {
     uint32_t bit;
@@ -33,11 +22,11 @@ std::string flags_text(const fp_rule& rule)
     std::string text;
     for (const Named& flag : kOwnerFlags) {
         if ((rule.rule_flags & flag.bit) != 0) {
-            append(text, "%-7s", flag.text);
+            text += formatted("%-7s", flag.text);
         }
     }
     if (rule.rule_flags == 0) {
-        append(text, "%-7s", "default");
+        text += formatted("%-7s", "default");
     }
     return text;
 }
@@ -45,9 +34,9 @@ std::string flags_text(const fp_rule& rule)
 void append_l4_port(std::string& text, const fp_rule& rule, const char* name, uint16_t value, uint16_t upper)
 {
     if (has_qualify(rule, FP_QUALIFY_L4_RANGE)) {
-        append(text, " %s-range:0x%04x-0x%04x", name, value, upper);
+        text += formatted(" %s-range:0x%04x-0x%04x", name, value, upper);
     } else {
-        append(text, " %s:0x%04x", name, value);
+        text += formatted(" %s:0x%04x", name, value);
     }
 }
 
@@ -55,22 +44,22 @@ void append_addresses(std::string& text, const fp_rule& rule)
 {
     const fp_qualify_block& value = rule.qulify;
     if (has_qualify(rule, FP_QUALIFY_DSTMAC)) {
-        append(text, " dmac:%02x:%02x:%02x:%02x:%02x:%02x", MAC_BYTES(value.dstmac));
+        text += formatted(" dmac:%02x:%02x:%02x:%02x:%02x:%02x", MAC_BYTES(value.dstmac));
     }
     if (has_qualify(rule, FP_QUALIFY_SRCMAC)) {
-        append(text, " smac:%02x:%02x:%02x:%02x:%02x:%02x", MAC_BYTES(value.srcmac));
+        text += formatted(" smac:%02x:%02x:%02x:%02x:%02x:%02x", MAC_BYTES(value.srcmac));
     }
     if (has_qualify(rule, FP_QUALIFY_VID)) {
-        append(text, " vid:%-4d", value.vid);
+        text += formatted(" vid:%-4d", value.vid);
     }
     if (has_qualify(rule, FP_QUALIFY_VLAN_PRI)) {
-        append(text, " cos:%d", value.vlan_pri);
+        text += formatted(" cos:%d", value.vlan_pri);
     }
     if (has_qualify(rule, FP_QUALIFY_IVID)) {
-        append(text, " ivid:%-4d", value.ivid);
+        text += formatted(" ivid:%-4d", value.ivid);
     }
     if (has_qualify(rule, FP_QUALIFY_ETHERTYPE)) {
-        append(text, " ethertype:0x%04x", value.ethertype);
+        text += formatted(" ethertype:0x%04x", value.ethertype);
     }
     if (has_qualify(rule, FP_QUALIFY_IPV6)) {
         text += " ipv6:----";
@@ -81,19 +70,19 @@ void append_l3_fields(std::string& text, const fp_rule& rule)
 {
     const fp_qualify_block& value = rule.qulify;
     if (has_qualify(rule, FP_QUALIFY_PROTOCOL)) {
-        append(text, " protocol:%-3d", value.protocol);
+        text += formatted(" protocol:%-3d", value.protocol);
     }
     if (has_qualify(rule, FP_QUALIFY_DSCP)) {
-        append(text, " dscp:%-3d", value.dscp);
+        text += formatted(" dscp:%-3d", value.dscp);
     }
     if (has_qualify(rule, FP_QUALIFY_TTL)) {
-        append(text, " ttl:%-3d", value.ttl);
+        text += formatted(" ttl:%-3d", value.ttl);
     }
     if (has_qualify(rule, FP_QUALIFY_DSTIP)) {
-        append(text, " dstip:0x%08x", value.dstip);
+        text += formatted(" dstip:0x%08x", value.dstip);
     }
     if (has_qualify(rule, FP_QUALIFY_SRCIP)) {
-        append(text, " srcip:0x%08x", value.srcip);
+        text += formatted(" srcip:0x%08x", value.srcip);
     }
     if (has_qualify(rule, FP_QUALIFY_DSTIP6)) {
         text += " dstip6:------";
@@ -113,13 +102,13 @@ void append_other_qualifiers(std::string& text, const fp_rule& rule)
 {
     const fp_qualify_block& value = rule.qulify;
     if (has_qualify(rule, FP_QUALIFY_LABEL0)) {
-        append(text, " mpls lable0:0x%08x mask:0x%08x", value.label0, rule.mask.label0);
+        text += formatted(" mpls lable0:0x%08x mask:0x%08x", value.label0, rule.mask.label0);
     }
     if (has_qualify(rule, FP_QUALIFY_LABEL1)) {
-        append(text, " mpls lable1:0x%08x mask:0x%08x", value.label1, rule.mask.label1);
+        text += formatted(" mpls lable1:0x%08x mask:0x%08x", value.label1, rule.mask.label1);
     }
     if (has_qualify(rule, FP_QUALIFY_PACKETRES)) {
-        append(text, " pktres:%-2d", static_cast<int32_t>(value.pktres));
+        text += formatted(" pktres:%-2d", static_cast<int32_t>(value.pktres));
     }
     constexpr Named kPlaceholders[] = {{FP_QUALIFY_UDF, " udf:------"}, {FP_QUALIFY_RANGE, " range:------"}};
     for (const Named& item : kPlaceholders) {
@@ -128,7 +117,7 @@ void append_other_qualifiers(std::string& text, const fp_rule& rule)
         }
     }
     if (has_qualify(rule, FP_QUALIFY_L2DESTHIT)) {
-        append(text, " l2desthit:%d", value.l2desthit);
+        text += formatted(" l2desthit:%d", value.l2desthit);
     }
     if (has_qualify(rule, FP_QUALIFY_MANAGE)) {
         text += " manage:------";
@@ -137,7 +126,7 @@ void append_other_qualifiers(std::string& text, const fp_rule& rule)
         text += " untag:------";
     }
     if (has_qualify(rule, FP_QUALIFY_FRAGMENT)) {
-        append(text, " fragment:mode-%d", value.fragment);
+        text += formatted(" fragment:mode-%d", value.fragment);
     }
 }
 
@@ -165,26 +154,26 @@ void append_forwarding(std::string& text, const fp_rule& rule)
     }
     const fp_action_block& action = rule.action;
     if (has_action(rule, FP_ACTION_METER)) {
-        append(text, " meter:%-10d %-10d", static_cast<int32_t>(action.flow_meter_commit),
-               static_cast<int32_t>(action.flow_meter_burst));
-        append(text, " peak meter:%-10d %-10d", static_cast<int32_t>(action.peak_commit),
-               static_cast<int32_t>(action.peak_burst));
-        append(text, " meter id:%d", static_cast<int32_t>(action.meter_id));
+        text += formatted(" meter:%-10d %-10d", static_cast<int32_t>(action.flow_meter_commit),
+                          static_cast<int32_t>(action.flow_meter_burst));
+        text += formatted(" peak meter:%-10d %-10d", static_cast<int32_t>(action.peak_commit),
+                          static_cast<int32_t>(action.peak_burst));
+        text += formatted(" meter id:%d", static_cast<int32_t>(action.meter_id));
     }
     if (has_action(rule, FP_ACTION_PRINEW)) {
-        append(text, " cosnew:%d", static_cast<int32_t>(action.vlan_pri));
+        text += formatted(" cosnew:%d", static_cast<int32_t>(action.vlan_pri));
     }
     if (has_action(rule, FP_ACTION_MIRROR)) {
-        append(text, " mirror:%-2d", static_cast<int32_t>(action.mirror_port));
+        text += formatted(" mirror:%-2d", static_cast<int32_t>(action.mirror_port));
     }
     if (has_action(rule, FP_ACTION_REMOTE_MIRROR)) {
         text += " remote-mirror";
     }
     if (has_action(rule, FP_ACTION_REDIRECT)) {
-        append(text, " redirect:0x%-4x", action.redirect_port);
+        text += formatted(" redirect:0x%-4x", action.redirect_port);
     }
     if (has_action(rule, FP_ACTION_REDIRECT_NH)) {
-        append(text, " redirect nh:%-5d", static_cast<int32_t>(action.redirect_nexthop));
+        text += formatted(" redirect nh:%-5d", static_cast<int32_t>(action.redirect_nexthop));
     }
 }
 
@@ -192,25 +181,25 @@ void append_marks(std::string& text, const fp_rule& rule)
 {
     const fp_action_block& action = rule.action;
     if (has_action(rule, FP_ACTION_COSQCPUNEW)) {
-        append(text, " cosqcpunew:%d", static_cast<int32_t>(action.cpu_cosq));
+        text += formatted(" cosqcpunew:%d", static_cast<int32_t>(action.cpu_cosq));
     }
     if (has_action(rule, FP_ACTION_STAT)) {
-        append(text, " stat:%-2d", static_cast<int32_t>(rule.stat.stat_id));
+        text += formatted(" stat:%-2d", static_cast<int32_t>(rule.stat.stat_id));
     }
     if (has_action(rule, FP_ACTION_DSCPNEW)) {
-        append(text, " dscpnew:%-3d", static_cast<int32_t>(action.new_dscp));
+        text += formatted(" dscpnew:%-3d", static_cast<int32_t>(action.new_dscp));
     }
     if (has_action(rule, FP_ACTION_OVLANNEW)) {
-        append(text, " ovlannew:%-4d", action.new_ovid);
+        text += formatted(" ovlannew:%-4d", action.new_ovid);
     }
     if (has_action(rule, FP_ACTION_OVLANADD)) {
-        append(text, " ovlanadd:%-4d", action.new_ovid);
+        text += formatted(" ovlanadd:%-4d", action.new_ovid);
     }
     if (has_action(rule, FP_ACTION_IVLANNEW)) {
-        append(text, " ivlannew:%-4d", action.new_ivid);
+        text += formatted(" ivlannew:%-4d", action.new_ivid);
     }
     if (has_action(rule, FP_ACTION_FID)) {
-        append(text, " fid:%-4d", static_cast<int32_t>(action.fid));
+        text += formatted(" fid:%-4d", static_cast<int32_t>(action.fid));
     }
     if (has_action(rule, FP_ACTION_L3SWITCH)) {
         text += " l3switch";

@@ -7,6 +7,7 @@
 #include "base/rollback.h"
 #include "base/types.h"
 #include "core/classify/scl_entry_ids.h"
+#include "core/classify/scl_groups.h"
 
 #include <ctc/scl.h>
 
@@ -14,10 +15,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr uint32_t kLastSvlan = 4095;
-constexpr uint16_t kExactSvlan = 0x0FFF;
-constexpr uint8_t kTcamKeyMode = 1;
 
 bool usable(const uint8_t* mac)
 {
@@ -48,14 +45,7 @@ void match_mac(uint32_t flag, const uint8_t* mac, const uint8_t* mask, uint8_t* 
 
 int create_group(uint32_t group_id, uint16_t gport, uint32_t class_id)
 {
-    ctc_scl_group_info_t ginfo{};
-    if (class_id != 0) {
-        ginfo.type = CTC_SCL_GROUP_TYPE_PORT_CLASS;
-        ginfo.un.class_id = low16(class_id);
-    } else {
-        ginfo.type = CTC_SCL_GROUP_TYPE_PORT;
-        ginfo.un.gport = gport;
-    }
+    ctc_scl_group_info_t ginfo = scl_port_group_info(gport, class_id);
     SDK_TRY_AS("ctc_scl_create_group(scl_group_id, &ginfo)", ctc_scl_create_group(group_id, &ginfo));
     return SWITCH_E_NONE;
 }
@@ -77,7 +67,7 @@ ctc_scl_entry_t tcam_entry(uint32_t entry_id, const TcamMatch& match)
     entry.key_type = CTC_SCL_KEY_TCAM_MAC;
     entry.entry_id = entry_id;
     ctc_scl_tcam_mac_key_t& key = entry.key.tcam_mac;
-    key.key_mode = kTcamKeyMode;
+    key.key_mode = kSclTcamMacKeyMode;
     print_mac("smac:", match.smac);
     print_mac("smac_mask:", match.smac_mask);
     match_mac(CTC_SCL_TCAM_MAC_KEY_FLAG_MAC_SA, match.smac, match.smac_mask, key.mac_sa, key.mac_sa_mask, &key.flag);
@@ -87,8 +77,7 @@ ctc_scl_entry_t tcam_entry(uint32_t entry_id, const TcamMatch& match)
     if (match.svlan > 0) {
         key.flag |= CTC_SCL_TCAM_MAC_KEY_FLAG_SVLAN;
         key.svlan = low16(match.svlan);
-        const bool exact = match.svlan_mask == 0 || match.svlan_mask == kLastSvlan;
-        key.svlan_mask = exact ? kExactSvlan : low16(match.svlan_mask);
+        key.svlan_mask = scl_tcam_vlan_mask(match.svlan_mask);
     }
     if (match.nexthop_id != 0) {
         entry.action.flag |= CTC_SCL_IGS_ACTION_FLAG_REDIRECT;
@@ -110,7 +99,7 @@ int switch_ctc_add_mac_svlan_tcam_ingress_scl(uint32_t unit, uint16_t gport, con
                                               uint32_t* group_id)
 {
     CHECK_UNIT(unit);
-    CHECK_RANGE(svlan, 0, kLastSvlan);
+    CHECK_RANGE(svlan, 0, kLastVlan);
     CHECK_NOT_NULL(entry_id);
     CHECK_NOT_NULL(group_id);
     TRACE(param, "unit=%d, gport=0x%x, svlan=%d, svlan_mask=%d, class=%d, vlan_ptr=%d\r\n", static_cast<int32_t>(unit),

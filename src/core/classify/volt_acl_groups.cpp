@@ -16,11 +16,8 @@
 
 namespace {
 
-// The port direction properties that bind a gport to label groups, as the SDK numbers them.
-constexpr ctc_port_property_t kAclEnable = 2110;
-constexpr ctc_port_property_t kAclLabel = 2111;
+// The port direction properties that bind a gport to the statistics label groups, as the SDK numbers them.
 constexpr ctc_port_property_t kAclStatLabel = 2114;
-constexpr ctc_port_property_t kAclUseClassId = 2119;
 constexpr ctc_port_property_t kAclLabelLookup = 2123;
 
 constexpr uint32_t kIngressLookups = 5;

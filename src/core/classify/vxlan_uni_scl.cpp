@@ -7,6 +7,7 @@
 #include "base/report.h"
 #include "base/rollback.h"
 #include "core/classify/scl_entry_ids.h"
+#include "core/classify/scl_groups.h"
 
 #include <ctc/error.h>
 #include <ctc/port.h>
@@ -17,8 +18,6 @@
 namespace {
 
 constexpr int32_t kLastVlanId = 4095;
-constexpr uint16_t kExactVlanMask = 0x0FFF;
-constexpr uint8_t kTcamKeyMode = 1;
 constexpr uint8_t kSclTcamByClassOrPort = 2;
 constexpr uint8_t kDoubleVlanEdit = 3;
 constexpr int32_t kEgress = 1;
@@ -47,11 +46,11 @@ uint8_t hash_type_of(uint32_t type, int32_t dir)
 {
     switch (type) {
     case kUniSclPort2Vlan:
-        return CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN;
+        return kSclHashPort2Vlan;
     case kUniSclPortSvlan:
-        return CTC_PORT_IGS_SCL_HASH_TYPE_PORT_SVLAN;
+        return kSclHashPortSvlan;
     default:
-        return dir == kEgress ? CTC_PORT_EGS_SCL_HASH_TYPE_PORT : CTC_PORT_IGS_SCL_HASH_TYPE_PORT;
+        return dir == kEgress ? kSclEgressHashPort : kSclHashPort;
     }
 }
 
@@ -71,11 +70,6 @@ struct Request {
     bool egress; ///< an entry of frames leaving the gport, which gives them S-VLAN `svlan_add`
     uint16_t svlan_add;
 };
-
-bool exact_mask(uint32_t mask)
-{
-    return mask == 0 || mask == kExactVlanMask;
-}
 
 void fill_egress_action(const Request& request, ctc_scl_action_t* action)
 {
@@ -134,17 +128,17 @@ ctc_scl_entry_t tcam_entry(uint32_t entry_id, const Request& request)
     entry.key_type = CTC_SCL_KEY_TCAM_MAC;
     entry.entry_id = entry_id;
     ctc_scl_tcam_mac_key_t& key = entry.key.tcam_mac;
-    key.key_mode = kTcamKeyMode;
+    key.key_mode = kSclTcamMacKeyMode;
     // A whole-port entry that met a hash conflict matches no VLAN.
     if (request.type != kUniSclPort) {
         key.flag = CTC_SCL_TCAM_MAC_KEY_FLAG_SVLAN;
         key.svlan = request.svlan;
-        key.svlan_mask = exact_mask(request.svlan_mask) ? kExactVlanMask : low16(request.svlan_mask);
+        key.svlan_mask = scl_tcam_vlan_mask(request.svlan_mask);
     }
     if (request.type == kUniSclPort2Vlan) {
         key.flag |= CTC_SCL_TCAM_MAC_KEY_FLAG_CVLAN;
         key.cvlan = request.cvlan;
-        key.cvlan_mask = kExactVlanMask;
+        key.cvlan_mask = kSclExactVlanMask;
     }
     fill_action(request, &entry.action);
     return entry;
@@ -152,14 +146,7 @@ ctc_scl_entry_t tcam_entry(uint32_t entry_id, const Request& request)
 
 int create_tcam_group(uint32_t group_id, const Request& request, Site site)
 {
-    ctc_scl_group_info_t group{};
-    if (request.class_id != 0) {
-        group.type = CTC_SCL_GROUP_TYPE_PORT_CLASS;
-        group.un.class_id = request.class_id;
-    } else {
-        group.type = CTC_SCL_GROUP_TYPE_PORT;
-        group.un.gport = request.gport;
-    }
+    ctc_scl_group_info_t group = scl_port_group_info(request.gport, request.class_id);
     if (const int status = ctc_scl_create_group(group_id, &group); status != 0) {
         REPORT_AT(site, Report::error, "ctc_scl_create_group fail, rv %d\n\r", status);
         return status;
@@ -193,7 +180,7 @@ int add_tcam_entry(uint32_t entry_id, const Request& request, Rollback& rollback
 /// The hash entry, or the TCAM one where the hash table cannot hold it. The rollback removes what it added.
 int add_entry(uint32_t entry_id, const Request& request, Rollback& rollback, Site site)
 {
-    const bool masked = request.type != kUniSclPort && !exact_mask(request.svlan_mask);
+    const bool masked = request.type != kUniSclPort && !scl_vlan_mask_is_exact(request.svlan_mask);
     int status = CTC_E_HASH_CONFLICT;
     if (!masked) {
         const ctc_scl_entry_t entry = hash_entry(entry_id, request);
@@ -298,7 +285,7 @@ int switch_ctc_set_vxlan_wqt_egress_scl(int32_t unit, uint16_t gport, uint32_t s
     TRACE(param, "unit=%d, gport=0x%x, svlan=%d, svlan_add=%d\r\n", unit, gport, svlan, svlan_add);
     const Request request{.gport = gport,
                           .svlan = low16(svlan),
-                          .svlan_mask = kExactVlanMask,
+                          .svlan_mask = kSclExactVlanMask,
                           .cvlan = 0,
                           .fid = 0,
                           .logic_port = 0,

@@ -12,6 +12,7 @@
 #include "core/model/port_conversion.h"
 #include "core/model/port_scl.h"
 #include "core/model/port_translation.h"
+#include "core/model/volt_table.h"
 
 #include <ctc/bpe.h>
 #include <ctc/port.h>
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 constexpr uint32_t kVoltVlanOffset = 10; ///< on the chip ports of a type-1 card
 constexpr int32_t kLastSlotWithOffset = 18;
 

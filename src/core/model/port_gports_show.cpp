@@ -1,15 +1,16 @@
 // Listings of the port map.
 #include "base/check.h"
+#include "base/terminal.h"
 #include "core/model/log_port_table.h"
 #include "core/model/port_class.h"
 #include "core/model/port_conversion.h"
 #include "core/model/port_gports.h"
 #include "core/model/port_translation.h"
+#include "core/model/volt_table.h"
 
 #include <host/wiring.h>
 
 #include <array>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -19,7 +20,6 @@ constexpr int kRuleWidth = 63;
 constexpr int kFewChannels = 2;
 constexpr int kLastChannel = kChannelCount - 1;
 constexpr uint32_t kFirstVolt = 0;
-constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 
 /// A line of the listing; the terminal gets "\r\n", the console a line whose text ends "\r".
 void line(Terminal* vty, const std::string& text)
@@ -71,25 +71,15 @@ bool slot_and_port(LogPort port, int* slot, int* number)
     return false;
 }
 
-[[gnu::format(printf, 1, 2)]] std::string format(const char* format, ...)
-{
-    std::array<char, 64> text{};
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text.data(), text.size(), format, arguments);
-    va_end(arguments);
-    return text.data();
-}
-
 std::string slot_column(LogPort port)
 {
     int slot = 0;
     int number = 0;
     if (switch_log_port_is_slot(port) != 0) {
-        return format("%-16d", switch_log_port_id_to_slot_id(port));
+        return formatted("%-16d", switch_log_port_id_to_slot_id(port));
     }
     if (slot_and_port(port, &slot, &number)) {
-        return format("%-2d : %-11d", slot, number);
+        return formatted("%-2d : %-11d", slot, number);
     }
     return std::string(16, ' ');
 }
@@ -100,8 +90,8 @@ std::string internal_range(LogPort port, int channel)
     if (lports[kLastHostVolt] == 0) {
         return "";
     }
-    return format("0x%-5.04x~ 0x%-5.04x", gport_of(g_switch_gchip_id, lports[kFirstVolt]),
-                  gport_of(g_switch_gchip_id, lports[SWITCH_VOLT_EXTEND_VOLT_ID]));
+    return formatted("0x%-5.04x~ 0x%-5.04x", gport_of(g_switch_gchip_id, lports[kFirstVolt]),
+                     gport_of(g_switch_gchip_id, lports[SWITCH_VOLT_EXTEND_VOLT_ID]));
 }
 
 void show_port(Terminal* vty, LogPort port)
@@ -119,15 +109,15 @@ void show_port(Terminal* vty, LogPort port)
     for (int row = 0; row < rows; ++row) {
         std::string text;
         if (row == 0) {
-            text = format("%-16s", std::to_string(port).c_str()) + slot_column(port);
-            text += count > 0 ? format("0x%-14.04x", gports[0]) : format("%-16s", "null");
+            text = formatted("%-16s", std::to_string(port).c_str()) + slot_column(port);
+            text += count > 0 ? formatted("0x%-14.04x", gports[0]) : formatted("%-16s", "null");
         } else {
-            text = count >= 2 ? std::string(32, ' ') + format("0x%-14.04x", gports[row]) : std::string(48, ' ');
+            text = count >= 2 ? std::string(32, ' ') + formatted("0x%-14.04x", gports[row]) : std::string(48, ' ');
         }
         if (slot_port && row < kChannelCount) {
             text += internal_range(port, row);
         } else if (row == 0) {
-            text += format("%-18s", "null");
+            text += formatted("%-18s", "null");
         }
         line(vty, text);
     }

@@ -8,6 +8,7 @@
 constexpr int kChannelCount = 4;
 constexpr uint32_t SWITCH_VOLT_CNT = 8;            ///< the host's vOLTs, 0 to 7
 constexpr uint32_t SWITCH_VOLT_EXTEND_VOLT_ID = 8; ///< the driver's own vOLT
+constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 constexpr int kVoltIdCount = SWITCH_VOLT_EXTEND_VOLT_ID + 1;
 constexpr int kPortMapRows = 41;
 

@@ -9,7 +9,7 @@ int switch_ctc_get_fid(uint32_t /*unit*/, uint32_t /*type*/, uint32_t volt_id, u
 {
     CHECK_NOT_NULL(fid);
     CHECK_RANGE(vid, kFirstVlan, kLastVlan);
-    CHECK_RANGE(volt_id, 0, SWITCH_VOLT_CNT - 1);
+    CHECK_RANGE(volt_id, 0, kLastHostVolt);
     const Guard lock(g_switch_mutex_volt);
     uint16_t found = 0;
     TRY(switch_volt_tab_fid_get(volt_id, vid, &found));

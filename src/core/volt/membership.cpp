@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
-
 constinit std::array<uint32_t, kVoltIdCount> g_switch_volt_vlan_range_min{};
 constinit std::array<uint32_t, kVoltIdCount> g_switch_volt_vlan_range_max{};
 

@@ -17,7 +17,6 @@ namespace {
 constexpr uint32_t kFirstLimitAction = 1;
 constexpr uint32_t kLastLimitAction = 3;
 constexpr uint32_t kBadLimitAction = 0;
-constexpr int32_t kLastLearningVlan = 4095;
 constexpr uint32_t kLearningOn = 1;
 
 /// By VLAN: the recorded learning limit.
@@ -25,12 +24,13 @@ constinit std::array<uint32_t, kVlanCount> vlan_learn_limit{};
 
 int check_vlan(int32_t vlan)
 {
-    return check_range("vlan", vlan, 0, kLastLearningVlan);
+    return check_range("vlan", vlan, 0, kLastVlan);
 }
 
 /// vOLT 0's FID of the VLAN when it has one that the chip's per-VLAN settings reach: 0 with no FID (nothing to
-/// apply), -11 for a FID beyond them, 1 with `*fid` set.
-int applicable_fid(uint32_t unit, int32_t vlan, uint32_t* fid, Report level)
+/// apply), -11 for a FID beyond them (reported at `level` in the name of the operation at `site`), 1 with `*fid`
+/// set.
+int applicable_fid(uint32_t unit, int32_t vlan, uint32_t* fid, Report level, Site site = Site::here())
 {
     const int status = switch_ctc_get_fid(unit, SWITCH_FID_TYPE_VLAN, 0, static_cast<uint32_t>(vlan), 0, fid);
     if (status != 0) {
@@ -39,7 +39,7 @@ int applicable_fid(uint32_t unit, int32_t vlan, uint32_t* fid, Report level)
     }
     TRACE(param, "fid %d\n\r", *fid);
     if (*fid >= kFidsWithVlanLearning) {
-        REPORT_AT(Site::here(), level, "vlan %d fid %d over range\n\r", vlan, *fid);
+        REPORT_AT(site, level, "vlan %d fid %d over range\n\r", vlan, *fid);
         return SWITCH_E_FAIL;
     }
     return 1;

@@ -1,5 +1,6 @@
 #include "core/volt/vlans.h"
 
+#include "base/bytes.h"
 #include "base/check.h"
 #include "base/gport.h"
 #include "base/report.h"
@@ -26,7 +27,6 @@ constexpr uint32_t kFloodDrop = 2;
 constexpr uint32_t kTagged = 1;
 constexpr uint32_t kUntagged = 0;
 constexpr uint32_t kArpExceptionToCpu = 0;
-constexpr uint32_t kBitsPerWord = 32;
 
 bool is_slot(LogPort port)
 {
@@ -218,11 +218,10 @@ int switch_ctc_get_vlan_port_flag(uint32_t /*unit*/, uint16_t vid, int32_t port,
     SDK_TRY_AS("ctc_vlan_get_ports(vid, 0, port_bitmap)", ctc_vlan_get_ports(vid, 0, members));
     SDK_TRY_AS("ctc_vlan_get_tagged_ports(vid, 0, port_bitmap_tagged)", ctc_vlan_get_tagged_ports(vid, 0, tagged));
     const Lport lport = lport_of(gports.front());
-    const uint32_t bit = 1U << (lport % kBitsPerWord);
-    if ((members[lport / kBitsPerWord] & bit) == 0) {
+    if (!bitmap_has(members, lport)) {
         return SWITCH_E_INTERNAL;
     }
-    *tag = (tagged[lport / kBitsPerWord] & bit) != 0 ? kTagged : kUntagged;
+    *tag = bitmap_has(tagged, lport) ? kTagged : kUntagged;
     return SWITCH_E_NONE;
 }
 

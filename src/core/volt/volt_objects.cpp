@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 constexpr uint8_t kUplinkClassLookup = 0;
 
 /// The object checks, reported in the name of the object at `site`: -4, 0 for a port that needs nothing

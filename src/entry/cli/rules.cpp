@@ -1,5 +1,6 @@
 // Commands that build a classification rule word by word and install it, or remove the equal rule.
 #include "base/bytes.h"
+#include "base/ethertype.h"
 #include "base/gport.h"
 #include "base/id_pools.h"
 #include "base/report.h"
@@ -136,10 +137,9 @@ int tos(RuleWords& target, const cli::Words& words, int at)
 
 int ethtype(RuleWords& target, const cli::Words& words, int at)
 {
-    constexpr uint16_t kIpv6EtherType = 0x86DD;
     target.rule.qulify.ethertype = low16(words.number(at));
     target.rule.qulify.bitmap |=
-        target.rule.qulify.ethertype == kIpv6EtherType ? FP_QUALIFY_IPV6 : uint32_t{FP_QUALIFY_ETHERTYPE};
+        target.rule.qulify.ethertype == kEthertypeIpv6 ? FP_QUALIFY_IPV6 : uint32_t{FP_QUALIFY_ETHERTYPE};
     TRACE_RULE(target, "qualify:ethertype = 0x%04x \r\n", "ethertype = 0x%04x \r\n", target.rule.qulify.ethertype);
     return cli::kGoOn;
 }

@@ -339,10 +339,7 @@ int switch_delete_acl_entry(uint32_t unit, uint32_t aid, int32_t eid)
 
 int switch_delete_acl_entry_by_eid(uint32_t unit, uint32_t entry)
 {
-    fp_rule key;
-    switch_ctc_init_fp_rule(&key);
-    key.rule_flags = FP_RULE_FLAG_ENTRY;
-    key.entry = entry;
+    fp_rule key = fp_rule_entry_key(entry);
     fp_rule* found = nullptr;
     if (switch_find_fp_rule(unit, &key, &found) != kFpRuleFound) {
         REPORT(error, "entry not found\r");
@@ -369,7 +366,7 @@ int switch_ctc_acl_test(int32_t eid)
 {
     constexpr int32_t kTestSlots = 5;
     constexpr LogPort kLastTestPort = 5;
-    constexpr uint8_t kTestMac[kMacBytes] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
+    constexpr uint8_t kTestMac[kMacSize] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
     constexpr uint16_t kTestVlan = 66;
     constexpr uint16_t kTestVlanMask = 0xFF;
     constexpr int32_t kTestMirrorPort = 22;
@@ -382,8 +379,8 @@ int switch_ctc_acl_test(int32_t eid)
         entry->acl_port[port] = 1;
     }
     entry->field_bitmap = SWITCH_ACL_FIELD_DSTMAC | SWITCH_ACL_FIELD_VID;
-    std::memcpy(entry->value.dstmac, kTestMac, kMacBytes);
-    std::memset(entry->mask.dstmac, 0xFF, kMacBytes);
+    std::memcpy(entry->value.dstmac, kTestMac, kMacSize);
+    std::memset(entry->mask.dstmac, 0xFF, kMacSize);
     entry->value.vid = kTestVlan;
     entry->mask.vid = kTestVlanMask;
     entry->action_bitmap = SWITCH_ACL_ACTION_MIRROR;

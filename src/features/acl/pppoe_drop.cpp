@@ -1,5 +1,6 @@
 #include "features/acl/pppoe_drop.h"
 
+#include "base/ethertype.h"
 #include "base/report.h"
 #include "core/classify/rule_install.h"
 #include "core/model/numbering.h"
@@ -12,8 +13,7 @@ uint32_t g_ppp_trust_entry[kPppoeDropPorts] = {};
 namespace {
 
 constexpr uint16_t kPppoeDiscovery = 0x8863;
-constexpr uint16_t kFullEthertypeMask = 0xFFFF;
-constexpr uint8_t kBroadcast[kMacBytes] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+constexpr uint8_t kBroadcast[kMacSize] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 constexpr uint32_t kDropPriority = 0;
 
 bool is_own_uplink(uint32_t log_port)
@@ -34,7 +34,7 @@ fp_rule pppoe_drop_rule(uint32_t log_port)
     std::memcpy(rule.qulify.dstmac, kBroadcast, sizeof kBroadcast);
     std::memcpy(rule.mask.dstmac, kBroadcast, sizeof kBroadcast);
     rule.qulify.ethertype = kPppoeDiscovery;
-    rule.mask.ethertype = kFullEthertypeMask;
+    rule.mask.ethertype = kExactEthertypeMask;
     rule.action.flags = FP_ACTION_DROP;
     return rule;
 }

@@ -5,19 +5,10 @@
 #include "base/report.h"
 #include "core/classify/rule_install.h"
 #include "core/classify/rule_list.h"
+#include "core/model/volt_table.h"
 #include "features/acl/stream_rule.h"
 
 namespace {
-
-constexpr uint32_t kLastHostVolt = 7;
-
-Stream stream_of(const void* buf_stream, uint32_t buf_stream_len, const void* buf_act, uint32_t buf_act_len,
-                 const void* buf_bind, uint32_t buf_bind_len)
-{
-    return {{static_cast<const uint8_t*>(buf_stream), buf_stream_len},
-            {static_cast<const uint8_t*>(buf_act), buf_act_len},
-            {static_cast<const uint8_t*>(buf_bind), buf_bind_len}};
-}
 
 int check_stream(uint32_t unit, const void* buf_stream, const void* buf_act, const void* buf_bind, Site site)
 {
@@ -46,8 +37,9 @@ int install(uint32_t unit, fp_rule& rule, Site site)
     return fatal_if_failed(status, "switch_ctc_create_fp_rule(unit, &fp_rule)", site);
 }
 
-/// The installed rule of the stream's first alternative, or null; -1 for a refused stream.
-int find_first_rule(uint32_t volt_id, const Stream& stream, fp_rule** found)
+/// The installed rule of the stream's first alternative: -1 for a refused stream, -7 when it is not installed,
+/// reported in the name of the lookup at `site`.
+int find_first_rule(uint32_t volt_id, const Stream& stream, fp_rule** found, Site site)
 {
     fp_rule key = fresh_record(volt_id);
     uint32_t query_index = 0;
@@ -56,15 +48,16 @@ int find_first_rule(uint32_t volt_id, const Stream& stream, fp_rule** found)
     }
     *found = nullptr;
     switch_find_fp_rule(0, &key, found);
+    if (*found == nullptr) {
+        REPORT_AT(site, Report::warning, "fp rule entry not found\r");
+        return SWITCH_E_NOT_FOUND;
+    }
     return SWITCH_E_NONE;
 }
 
 fp_rule* rule_with_entry(uint32_t entry)
 {
-    fp_rule key;
-    switch_ctc_init_fp_rule(&key);
-    key.rule_flags = FP_RULE_FLAG_ENTRY;
-    key.entry = entry;
+    fp_rule key = fp_rule_entry_key(entry);
     fp_rule* found = nullptr;
     switch_find_fp_rule(0, &key, &found);
     return found;
@@ -82,10 +75,7 @@ int delete_by_entry(uint32_t unit, uint32_t entry, Site site)
         REPORT_AT(site, Report::error, "entry is not qos item\r");
         return SWITCH_E_NOT_FOUND;
     }
-    fp_rule key;
-    switch_ctc_init_fp_rule(&key);
-    key.rule_flags = FP_RULE_FLAG_ENTRY;
-    key.entry = entry;
+    fp_rule key = fp_rule_entry_key(entry);
     return fatal_if_failed(switch_ctc_delete_fp_rule(unit, &key), "switch_ctc_delete_fp_rule(unit, &fp_rule)", site);
 }
 
@@ -168,11 +158,7 @@ int switch_ctc_lookup_entry_by_stream(uint32_t volt_id, uint32_t unit, const voi
     CHECK_NOT_NULL(entry);
     fp_rule* found = nullptr;
     TRY(find_first_rule(volt_id, stream_of(buf_stream, buf_stream_len, buf_act, buf_act_len, buf_bind, buf_bind_len),
-                        &found));
-    if (found == nullptr) {
-        REPORT(warning, "fp rule entry not found\r");
-        return SWITCH_E_NOT_FOUND;
-    }
+                        &found, Site::here()));
     *entry = found->entry;
     return SWITCH_E_NONE;
 }
@@ -185,11 +171,7 @@ int switch_ctc_lookup_stat_id_by_stream(uint32_t volt_id, uint32_t unit, const v
     CHECK_NOT_NULL(stat_id);
     fp_rule* found = nullptr;
     TRY(find_first_rule(volt_id, stream_of(buf_stream, buf_stream_len, buf_act, buf_act_len, buf_bind, buf_bind_len),
-                        &found));
-    if (found == nullptr) {
-        REPORT(warning, "fp rule entry not found\r");
-        return SWITCH_E_NOT_FOUND;
-    }
+                        &found, Site::here()));
     if (static_cast<int32_t>(found->stat.stat_id) <= 0) {
         return SWITCH_E_PARAM;
     }

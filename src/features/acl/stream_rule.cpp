@@ -1,6 +1,7 @@
 #include "features/acl/stream_rule.h"
 
 #include "base/bytes.h"
+#include "base/ethertype.h"
 #include "base/id_pools.h"
 #include "base/report.h"
 #include "core/classify/cpu_reasons.h"
@@ -67,8 +68,6 @@ enum stream_action : uint16_t {
 
 constexpr uint16_t kRangeOption = 1;
 constexpr uint16_t kIpv4AddressLength = 4;
-constexpr uint16_t kEthertypeIpv4 = 0x0800;
-constexpr uint16_t kEthertypeIpv6 = 0x86DD;
 constexpr uint16_t kIpVersion4 = 0;
 constexpr uint16_t kIpVersion6 = 1;
 
@@ -153,7 +152,7 @@ int apply_ip_version(fp_rule& rule, const switch_stream_rule_item_t& item)
     if (version == kIpVersion4) {
         rule.qulify.bitmap |= FP_QUALIFY_ETHERTYPE;
         rule.qulify.ethertype = kEthertypeIpv4;
-        rule.mask.ethertype = 0xFFFF;
+        rule.mask.ethertype = kExactEthertypeMask;
     } else if (version == kIpVersion6) {
         rule.qulify.bitmap |= FP_QUALIFY_IPV6;
     } else {
@@ -223,7 +222,7 @@ int apply_items(const StreamBuffer& buffer, fp_rule& rule, uint32_t& query_index
         }
         TRY(apply_item(rule, item));
     }
-    query_index = alternatives < 2 || applied == alternatives ? 0 : query_index + 1;
+    query_index = alternatives <= 1 || applied == alternatives ? 0 : query_index + 1;
     return SWITCH_E_NONE;
 }
 
@@ -471,12 +470,18 @@ int translate_stream(const Stream& stream, StreamUse use, fp_rule& rule, uint32_
     return status;
 }
 
+Stream stream_of(const void* buf_stream, uint32_t buf_stream_len, const void* buf_act, uint32_t buf_act_len,
+                 const void* buf_bind, uint32_t buf_bind_len)
+{
+    return {{static_cast<const uint8_t*>(buf_stream), buf_stream_len},
+            {static_cast<const uint8_t*>(buf_act), buf_act_len},
+            {static_cast<const uint8_t*>(buf_bind), buf_bind_len}};
+}
+
 int switch_ctc_stream_to_fp_rule(uint32_t /*unit*/, const void* buf_stream, uint32_t buf_stream_len,
                                  const void* buf_act, uint32_t buf_act_len, const void* buf_bind, uint32_t buf_bind_len,
                                  fp_rule* rule, uint32_t* query_index)
 {
-    const Stream stream{{static_cast<const uint8_t*>(buf_stream), buf_stream_len},
-                        {static_cast<const uint8_t*>(buf_act), buf_act_len},
-                        {static_cast<const uint8_t*>(buf_bind), buf_bind_len}};
-    return translate_stream(stream, StreamUse::install, *rule, *query_index);
+    return translate_stream(stream_of(buf_stream, buf_stream_len, buf_act, buf_act_len, buf_bind, buf_bind_len),
+                            StreamUse::install, *rule, *query_index);
 }

@@ -60,6 +60,10 @@ struct Stream {
     StreamBuffer bind;
 };
 
+/// The stream that the host's three buffers describe.
+Stream stream_of(const void* buf_stream, uint32_t buf_stream_len, const void* buf_act, uint32_t buf_act_len,
+                 const void* buf_bind, uint32_t buf_bind_len);
+
 /// What the translated rule is for: a builder takes a statistics id for the stat action, a search key does not.
 enum class StreamUse { install, search };
 

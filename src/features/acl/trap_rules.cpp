@@ -2,6 +2,7 @@
 
 #include "base/bytes.h"
 #include "base/check.h"
+#include "base/ethertype.h"
 #include "base/report.h"
 #include "core/classify/cpu_reasons.h"
 #include "core/classify/rule.h"
@@ -12,13 +13,10 @@
 
 namespace {
 
-constexpr uint16_t kEthertypeArp = 0x0806;
-constexpr uint16_t kEthertypeIpv6 = 0x86DD;
 constexpr uint32_t kTrapMeterRate = 512;
 constexpr uint32_t kFirstSlot = 1;
-constexpr uint32_t kLastSlot = 19;
-constexpr uint8_t kIpv6MulticastMac[kMacBytes] = {0x33, 0x33, 0, 0, 0, 0};
-constexpr uint8_t kIpv6MulticastMacMask[kMacBytes] = {0xFF, 0xFF, 0, 0, 0, 0};
+constexpr uint8_t kIpv6MulticastMac[kMacSize] = {0x33, 0x33, 0, 0, 0, 0};
+constexpr uint8_t kIpv6MulticastMacMask[kMacSize] = {0xFF, 0xFF, 0, 0, 0, 0};
 
 enum class Op { create, remove };
 
@@ -90,8 +88,8 @@ int manage_vlan_rule(Op op, uint32_t unit, uint32_t ip_type, const uint8_t* ip_a
         rule.qulify.dstip = load_be32(ip_addr);
     } else {
         rule.qulify.bitmap = FP_QUALIFY_DSTMAC | FP_QUALIFY_VID | FP_QUALIFY_ETHERTYPE;
-        std::memcpy(rule.qulify.dstmac, kIpv6MulticastMac, kMacBytes);
-        std::memcpy(rule.mask.dstmac, kIpv6MulticastMacMask, kMacBytes);
+        std::memcpy(rule.qulify.dstmac, kIpv6MulticastMac, kMacSize);
+        std::memcpy(rule.mask.dstmac, kIpv6MulticastMacMask, kMacSize);
         rule.qulify.vid = vid;
         rule.qulify.ethertype = kEthertypeIpv6;
     }
@@ -108,7 +106,7 @@ int arp_rule(Op op, uint32_t unit, const uint8_t* mac, VlanId vid, Site site = S
     TRACE(param, "qualify:mac=%02x:%02x:%02x:%02x:%02x:%02x\r\n", MAC_BYTES(mac));
     fp_rule rule = prepared();
     rule.qulify.bitmap = FP_QUALIFY_DSTMAC | FP_QUALIFY_VID | FP_QUALIFY_ETHERTYPE;
-    std::memcpy(rule.qulify.dstmac, mac, kMacBytes);
+    std::memcpy(rule.qulify.dstmac, mac, kMacSize);
     rule.qulify.vid = vid;
     rule.qulify.ethertype = kEthertypeArp;
     rule.action.flags = FP_ACTION_COPYTOCPU;
@@ -187,7 +185,7 @@ int switch_ctc_set_arp_mac_vlan_rule(uint32_t unit, const uint8_t* mac, const ui
     }
     fp_rule rule = prepared();
     rule.qulify.bitmap = FP_QUALIFY_DSTMAC | FP_QUALIFY_MANAGE;
-    std::memcpy(rule.qulify.dstmac, mac, kMacBytes);
+    std::memcpy(rule.qulify.dstmac, mac, kMacSize);
     rule.qulify.dstip = load_be32(ip_addr);
     add_tag(rule, vid, tag);
     trap_to_cpu(rule);

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int32_t kAllVolts = -1;
-constexpr int32_t kLastHostVolt = 7;
 constexpr uint32_t kLastPortType = 2;
 constexpr uint32_t kModeOwnVolt = 0;
 constexpr uint32_t kModeAll = 1;
@@ -345,10 +344,10 @@ int switch_ctc_show_fdb_entry_by_vlan(int32_t unit, uint32_t vid, Terminal* vty)
 {
     TRY(check_unit_of(unit));
     TRY(check_vid(vid));
-    for (int32_t volt = 0; volt <= kLastHostVolt; ++volt) {
+    for (uint32_t volt = 0; volt <= kLastHostVolt; ++volt) {
         Fid fid = 0;
-        if (switch_volt_tab_fid_get(static_cast<uint32_t>(volt), vid, &fid) == SWITCH_E_NONE) {
-            switch_ctc_show_fdb_entry_by_fid(unit, vid, vty, kByVlanOption, volt);
+        if (switch_volt_tab_fid_get(volt, vid, &fid) == SWITCH_E_NONE) {
+            switch_ctc_show_fdb_entry_by_fid(unit, vid, vty, kByVlanOption, static_cast<int32_t>(volt));
         }
     }
     return SWITCH_E_NONE;

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr uint32_t kLastFidType = SWITCH_FID_TYPE_VXLAN;
-constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 
 /// Reported in the name of the operation at `site`.
 int check_owner(uint32_t type, uint32_t volt_id, uint32_t vid, Site site = Site::here())

@@ -5,6 +5,7 @@
 #include "base/id_pools.h"
 #include "base/report.h"
 #include "core/model/two_chip.h"
+#include "core/model/volt_table.h"
 #include "features/multicast/addresses.h"
 #include "features/multicast/members.h"
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kLastHostVolt = 7;
 constexpr uint32_t kOwnUnit = 0;
 
 int add_address(const switch_mc_group_entry& entry, uint32_t group_id)

@@ -1,5 +1,6 @@
 #include "features/packet/debug_filter.h"
 
+#include "base/ethertype.h"
 #include "base/types.h"
 #include "features/packet/cpu_counters.h"
 
@@ -46,7 +47,7 @@ bool mac_matches(const uint8_t* wanted, const FrameView& frame, uint32_t offset)
 
 bool ipv4_matches(const switch_pkt_debug_filter_t& filter, const FrameView& frame, uint32_t ethertype_at)
 {
-    const bool ipv4 = frame.be16(ethertype_at) == kEtherTypeIpv4;
+    const bool ipv4 = frame.be16(ethertype_at) == kEthertypeIpv4;
     const uint32_t header = ethertype_at + kEthTypeSize;
     // A frame without an IPv4 header has 0 in every field of it.
     const auto field8 = [&](uint32_t at) { return ipv4 ? frame.u8(header + at) : 0U; };

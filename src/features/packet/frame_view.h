@@ -47,7 +47,6 @@ constexpr uint32_t kVlanTagSize = 4;
 constexpr uint32_t kEthTypeSize = 2;
 constexpr uint32_t kTagControlOffset = kEthTypeOffset + kEthTypeSize;
 constexpr uint16_t kTpid = 0x8100;
-constexpr uint16_t kEtherTypeIpv4 = 0x0800;
 constexpr uint16_t kVidMask = 0x0FFF;
 constexpr uint32_t kPriorityShift = 13;
 

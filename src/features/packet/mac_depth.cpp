@@ -1,6 +1,7 @@
 #include "features/packet/mac_depth.h"
 
 #include "base/check.h"
+#include "base/ethertype.h"
 #include "core/classify/cpu_reasons.h"
 #include "core/classify/rule.h"
 #include "core/classify/rule_install.h"
@@ -46,7 +47,7 @@ fp_rule copy_to_cpu_rule(uint32_t port)
     rule.qulify.port_bitmap[port] = 1;
     rule.qulify.in_port = port;
     rule.qulify.bitmap |= FP_QUALIFY_ETHERTYPE;
-    rule.qulify.ethertype = kEtherTypeIpv4;
+    rule.qulify.ethertype = kEthertypeIpv4;
     rule.action.flags |= FP_ACTION_COPYTOCPU;
     return rule;
 }

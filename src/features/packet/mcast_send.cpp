@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 
 void print_label(int32_t port, Gport gport, int32_t length)
 {

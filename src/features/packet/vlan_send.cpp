@@ -1,5 +1,6 @@
 #include "features/packet/vlan_send.h"
 
+#include "base/bytes.h"
 #include "base/check.h"
 #include "base/fixed_list.h"
 #include "base/gport.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kBitsPerWord = 32;
-
 /// The logical ports of this chip's members of the VLAN, each once, in the order of their first chip port.
 using MemberPorts = FixedList<LogPort, kLogPortCount>;
 
@@ -28,7 +27,7 @@ MemberPorts member_ports(uint32_t vid)
     MemberPorts ports;
     const Guard lock(g_switch_mutex_volt);
     for (uint32_t lport = 0; lport < kLportCount; ++lport) {
-        if ((map[lport / kBitsPerWord] >> (lport % kBitsPerWord) & 1U) == 0) {
+        if (!bitmap_has(map, lport)) {
             continue;
         }
         const int port = switch_port_physical_to_logical(gport_of(g_switch_gchip_id, lport));

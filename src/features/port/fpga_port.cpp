@@ -23,9 +23,6 @@ constexpr uint32_t kFpgaVolt = 0;
 constexpr uint32_t kFixedLinkBoard = 3;
 
 // The ingress ACL lookups of the FPGA port, which classify it by a label group of its own.
-constexpr uint32_t kAclEnableProperty = 2110;
-constexpr uint32_t kAclLabelProperty = 2111;
-constexpr uint32_t kAclUseClassIdProperty = 2119;
 constexpr uint32_t kFpgaAclLookups = 5;
 constexpr uint32_t kLabelGroupPriority = 0;
 
@@ -36,9 +33,9 @@ void give_label_group(Gport gport)
     if (switch_ctc_acl_create_label_groupid(CTC_INGRESS, &group_id, &class_id, kLabelGroupPriority) < 0) {
         return;
     }
-    ctc_port_set_direction_property(gport, kAclEnableProperty, CTC_INGRESS, kFpgaAclLookups);
-    ctc_port_set_direction_property(gport, kAclUseClassIdProperty, CTC_INGRESS, 1);
-    ctc_port_set_direction_property(gport, kAclLabelProperty, CTC_INGRESS, class_id);
+    ctc_port_set_direction_property(gport, kAclEnable, CTC_INGRESS, kFpgaAclLookups);
+    ctc_port_set_direction_property(gport, kAclUseClassId, CTC_INGRESS, 1);
+    ctc_port_set_direction_property(gport, kAclLabel, CTC_INGRESS, class_id);
     g_switch_fpga_port_group_id = group_id;
 }
 

@@ -1,5 +1,6 @@
 #include "features/security/isolation.h"
 
+#include "base/bytes.h"
 #include "base/check.h"
 #include "base/gport.h"
 #include "base/report.h"
@@ -21,10 +22,8 @@ uint32_t g_switch_volt_slot_isolate_en[kVoltIdCount];
 
 namespace {
 
-constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 constexpr uint32_t kLastVolt = kVoltIdCount - 1;
 constexpr uint8_t kUseIsolationId = 1;
-constexpr uint32_t kBitsPerWord = 32;
 constexpr uint32_t kEnable = 1;
 constexpr uint16_t kNoInjectPort = 0;
 
@@ -116,12 +115,6 @@ int change_log_port_ids(const IdChange& change, int32_t log_port, Site site = Si
     return SWITCH_E_NONE;
 }
 
-void set_bit(uint32_t* bitmap, uint32_t id, bool on)
-{
-    const uint32_t bit = 1U << (id % kBitsPerWord);
-    bitmap[id / kBitsPerWord] = on ? (bitmap[id / kBitsPerWord] | bit) : (bitmap[id / kBitsPerWord] & ~bit);
-}
-
 /// Reads the bitmap of source `src` for `kinds`, sets or clears bit `dst` and writes it back.
 int write_bit(uint16_t src, uint32_t dst, uint8_t kinds, uint8_t use_isolation_id, bool on)
 {
@@ -130,7 +123,7 @@ int write_bit(uint16_t src, uint32_t dst, uint8_t kinds, uint8_t use_isolation_i
     src_port_isolation.isolation_pkt_type = kinds;
     src_port_isolation.gport = src;
     switch_ctc_get_isolation_pbm(0, &src_port_isolation);
-    set_bit(src_port_isolation.isolated_bitmap, dst, on);
+    bitmap_set(src_port_isolation.isolated_bitmap, dst, on);
     SDK_TRY(ctc_port_set_isolation(0, &src_port_isolation));
     return SWITCH_E_NONE;
 }

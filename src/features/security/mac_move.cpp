@@ -30,7 +30,6 @@ constexpr uint32_t kMoveActionDropBySecurity = 2;
 
 constexpr uint32_t kPortTypeLogical = 0;
 constexpr uint32_t kPortTypeTrunk = 1;
-constexpr uint32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
 
 uint32_t detect_value()
 {

@@ -1,6 +1,7 @@
 #include "features/vxlan/arp_rules.h"
 
 #include "base/check.h"
+#include "base/ethertype.h"
 #include "base/report.h"
 #include "core/classify/rule.h"
 #include "core/classify/rule_install.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint16_t kEtherTypeArp = 0x0806;
 constexpr int32_t kFirst = 1;
 
 fp_rule arp_copy_rule(uint32_t binding)
@@ -22,7 +22,7 @@ fp_rule arp_copy_rule(uint32_t binding)
     switch_ctc_init_fp_rule(&rule);
     rule.entry_list.flag = binding;
     rule.qulify.bitmap = FP_QUALIFY_ETHERTYPE;
-    rule.qulify.ethertype = kEtherTypeArp;
+    rule.qulify.ethertype = kEthertypeArp;
     rule.action.flags = FP_ACTION_COPYTOCPU;
     return rule;
 }

@@ -2,6 +2,7 @@
 
 #include "base/bytes.h"
 #include "base/check.h"
+#include "base/ethertype.h"
 #include "base/report.h"
 #include "core/classify/rule.h"
 #include "core/classify/rule_install.h"
@@ -32,7 +33,6 @@ constexpr ctc_port_property_t kPonOnuMappingProperty = 2110;
 
 // The shared trap rules.
 constexpr uint32_t kTrapPriority = 60000;
-constexpr uint16_t kEthertypeArp = 0x0806;
 constexpr uint16_t kEthertypeManagement = 0x7800;
 constexpr uint32_t kDeviceMacRate = 1024;
 constexpr uint32_t kManagementRate = 64;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int32_t kLastHostVolt = SWITCH_VOLT_CNT - 1;
-
 int check_mapping(int32_t volt_id, int32_t port, Site site)
 {
     TRY(check_range("port", port, 1, kLastLogPort, site));

@@ -52,7 +52,7 @@ TEST_F(VlanLearning, AFidBeyondTheChipsVlansFailsAfterTheValueIsRecorded)
     ASSERT_EQ(hw_driver_set_fid(0, 0, 0, 300, 0, kHighFid), 0);
     const chip::Snapshot before = chip::snapshot();
     EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_set_vlan_learn_limit(0, 300, 5), SWITCH_E_FAIL); }),
-                HasSubstr("vlan 300 fid 5000 over range\n\r"));
+                HasSubstr("Error: switch_set_vlan_learn_limit line,N\r\nvlan 300 fid 5000 over range\n\r"));
     EXPECT_EQ(switch_get_vlan_learn_limit(0, 300), 5);
     EXPECT_EQ(hw_driver_set_vlan_learn_enable(0, 300, 0), SWITCH_E_FAIL);
     EXPECT_EQ(switch_get_vlan_learn_enable(0, 300), 0);
