@@ -16,7 +16,6 @@
 
 namespace {
 
-
 void print_label(int32_t port, Gport gport, int32_t length)
 {
     std::printf("\r\n[TX MCAST] port=%d gport=0x%x length=%d\r\n", port, gport, length);
