@@ -44,8 +44,9 @@ constexpr uint32_t kMainSlots = 2;
 /// The SCL entries of slot logical port `port`, labelled `slot`. Caller holds the driver lock.
 void show_wqt_slot(Terminal* vty, uint32_t slot, uint32_t port)
 {
-    print_to(vty, "slot%d: scl entry id ingress %d, egress %d\n", slot, g_vxlan_slot_wqt_scl_ingress_eid[port - 1],
-             g_vxlan_slot_wqt_scl_egress_eid[port - 1]);
+    print_to(vty, "slot%d: scl entry id ingress %d, egress %d\n", static_cast<int>(slot),
+             static_cast<int>(g_vxlan_slot_wqt_scl_ingress_eid[port - 1]),
+             static_cast<int>(g_vxlan_slot_wqt_scl_egress_eid[port - 1]));
 }
 
 } // namespace
@@ -71,7 +72,7 @@ COMMAND(cl_switch_show_vxlan_state_cmd, cl_switch_show_vxlan_state_func, "show v
         print_to(vty, "vtep mac is %02x%02x%02x%02x%02x%02x\r\n", MAC_BYTES(mac));
     }
     print_to(vty, "vtep ip is 0x%08x\n\r", g_vxlan_vtep_ip);
-    print_to(vty, "use logic port = %d\r\n", switch_ctc_get_vxlan_use_logic_port());
+    print_to(vty, "use logic port = %d\r\n", static_cast<int>(switch_ctc_get_vxlan_use_logic_port()));
     switch (switch_ctc_get_vxlan_nni_scl_type()) {
     case kVxlanNniKeyIpdaVni:
         print_to(vty, "vxlan nni scl type:vni+ipda\r\n");
@@ -99,7 +100,7 @@ COMMAND(cl_switch_show_vxlan_vni_stats_cmd, cl_switch_show_vxlan_vni_stats_func,
         print_to(vty, "switch_vxlan_get_vni_stats error %d\r\n", status);
         return cli::kDone;
     }
-    print_to(vty, "vxlan vni %d %s stats:\r\n", vni, direction_name(direction));
+    print_to(vty, "vxlan vni %d %s stats:\r\n", static_cast<int>(vni), direction_name(direction));
     print_to(vty, "packet_count:%lld\n\r", static_cast<long long>(counters.packets));
     print_to(vty, "byte_count:%lld\n\r", static_cast<long long>(counters.bytes));
     return cli::kDone;
@@ -115,7 +116,7 @@ COMMAND(cl_switch_clear_vxlan_vni_stats_cmd, cl_switch_clear_vxlan_vni_stats_fun
         print_to(vty, "switch_vxlan_clear_vni_stats error %d\r\n", status);
         return cli::kDone;
     }
-    print_to(vty, "clear vxlan vni %d %s stats successfully\n\r", vni, direction_name(direction));
+    print_to(vty, "clear vxlan vni %d %s stats successfully\n\r", static_cast<int>(vni), direction_name(direction));
     return cli::kDone;
 }
 
