@@ -41,6 +41,17 @@ constexpr uint32_t kWqtLines = 18;
 constexpr uint32_t kLastLowSlot = 8;
 constexpr uint32_t kMainSlots = 2;
 
+/// The slot that the listing names for logical port `port`: the chassis's own for a line card's port, so that a
+/// line agrees with the mapping and the show of one slot; else the fixed numbering past the main-card slots.
+uint32_t wqt_label(uint32_t port)
+{
+    const int32_t slot = switch_log_port_id_to_slot_id(static_cast<int32_t>(port));
+    if (slot > 0 && switch_slot_id_to_log_port_id(slot) == static_cast<int32_t>(port)) {
+        return static_cast<uint32_t>(slot);
+    }
+    return port <= kLastLowSlot ? port : port + kMainSlots;
+}
+
 /// The SCL entries of slot logical port `port`, labelled `slot`. Caller holds the driver lock.
 void show_wqt_slot(Terminal* vty, uint32_t slot, uint32_t port)
 {
@@ -126,7 +137,7 @@ COMMAND(cl_set_vxlan_show_wqt_cmd, cl_set_vxlan_show_wqt_func, "show vxlan_wqt {
     const Guard lock(g_sdk_lock);
     if (!words.has(0)) {
         for (uint32_t port = 1; port <= kWqtLines; ++port) {
-            show_wqt_slot(vty, port <= kLastLowSlot ? port : port + kMainSlots, port);
+            show_wqt_slot(vty, wqt_label(port), port);
         }
         return cli::kDone;
     }

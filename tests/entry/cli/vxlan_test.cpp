@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -165,10 +166,11 @@ TEST_F(VxlanCommands, TheSettingsTakeOnlyTheWordsThatNameAValue)
 /// A chassis whose numbering moves the line-card slots past its two main-card slots.
 struct SlotNumbering {
     int32_t device_type;
-    int32_t slot;          ///< a line-card slot past the main-card slots
-    int32_t port;          ///< its logical port
-    int32_t main_slots[2]; ///< the slots of the main cards
-    int32_t empty_slot;    ///< a line-card slot whose card never came
+    int32_t slot;            ///< a line-card slot past the main-card slots
+    int32_t port;            ///< its logical port
+    int32_t main_slots[2];   ///< the slots of the main cards
+    int32_t empty_slot;      ///< a line-card slot whose card never came
+    std::vector<int> labels; ///< the slots that the listing names for logical ports 1 to 18
 };
 
 std::ostream& operator<<(std::ostream& out, const SlotNumbering& numbering)
@@ -209,8 +211,17 @@ TEST_P(VxlanSlotCommands, ASlotReachesItsOwnCardAndAMainCardSlotNothing)
     const uint32_t egress = g_vxlan_slot_wqt_scl_egress_eid[numbering.port - 1];
     EXPECT_NE(ingress, 0U);
     EXPECT_NE(egress, 0U);
-    EXPECT_EQ(show(numbering.slot), "slot" + std::to_string(numbering.slot) + ": scl entry id ingress " +
-                                        std::to_string(ingress) + ", egress " + std::to_string(egress) + "\n");
+    const std::string line = "slot" + std::to_string(numbering.slot) + ": scl entry id ingress " +
+                             std::to_string(ingress) + ", egress " + std::to_string(egress) + "\n";
+    EXPECT_EQ(show(numbering.slot), line);
+    // The listing names each line card's port by its own slot, past the fixed numbering where it has none.
+    std::string listing;
+    for (size_t port = 1; port <= numbering.labels.size(); ++port) {
+        const int label = numbering.labels[port - 1];
+        listing +=
+            label == numbering.slot ? line : "slot" + std::to_string(label) + ": scl entry id ingress 0, egress 0\n";
+    }
+    EXPECT_EQ(command("show vxlan_wqt"), listing);
 
     EXPECT_EQ(map(numbering.slot, "disable"), "return OK!\r\n");
     EXPECT_EQ(switch_get_vxlan_pon_onu_map_en(numbering.port), 0);
@@ -234,7 +245,10 @@ TEST_P(VxlanSlotCommands, ASlotThatIsNotMappedCannotBeUnmapped)
     EXPECT_EQ(locks_held(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chassis, VxlanSlotCommands,
-                         testing::Values(SlotNumbering{18, 10, 8, {8, 9}, 11}, SlotNumbering{15, 11, 9, {9, 10}, 12}));
+INSTANTIATE_TEST_SUITE_P(
+    Chassis, VxlanSlotCommands,
+    testing::Values(
+        SlotNumbering{18, 10, 8, {8, 9}, 11, {1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+        SlotNumbering{15, 11, 9, {9, 10}, 12, {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}}));
 
 } // namespace
