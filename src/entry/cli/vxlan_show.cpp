@@ -41,8 +41,9 @@ constexpr uint32_t kWqtLines = 18;
 constexpr uint32_t kLastLowSlot = 8;
 constexpr uint32_t kMainSlots = 2;
 
-/// The slot that the listing names for logical port `port`: the chassis's own for a line card's port, so that a
-/// line agrees with the mapping and the show of one slot; else the fixed numbering past the main-card slots.
+/// The slot by which the listing and the show of one slot name logical port `port`: the chassis's own for a line
+/// card's port, as the mapping command numbers it; else the fixed numbering past the main-card slots. No two ports
+/// share a label, and no port is labelled by a main card's slot that has a line card's port of its own.
 uint32_t wqt_label(uint32_t port)
 {
     const int32_t slot = switch_log_port_id_to_slot_id(static_cast<int32_t>(port));
@@ -135,17 +136,13 @@ COMMAND(cl_set_vxlan_show_wqt_cmd, cl_set_vxlan_show_wqt_func, "show vxlan_wqt {
         "Show running system information.\nVXLAN wqt config.\nspecify slot.\nspecify slot.\n")
 {
     const Guard lock(g_sdk_lock);
-    if (!words.has(0)) {
-        for (uint32_t port = 1; port <= kWqtLines; ++port) {
-            show_wqt_slot(vty, wqt_label(port), port);
-        }
-        return cli::kDone;
-    }
-    // The chassis numbers its slots; one without a line card's port has nothing to show.
+    // One slot shows the line that the listing names by it; a main card's slot names none.
+    const bool every = !words.has(0);
     const uint32_t slot = words.number(0);
-    const int32_t port = switch_slot_id_to_log_port_id(static_cast<int32_t>(slot));
-    if (port > 0) {
-        show_wqt_slot(vty, slot, static_cast<uint32_t>(port));
+    for (uint32_t port = 1; port <= kWqtLines; ++port) {
+        if (const uint32_t label = wqt_label(port); every || label == slot) {
+            show_wqt_slot(vty, label, port);
+        }
     }
     return cli::kDone;
 }
