@@ -43,7 +43,7 @@ constexpr uint32_t kMainSlots = 2;
 
 /// The slot by which the listing and the show of one slot name logical port `port`: the chassis's own for a line
 /// card's port, as the mapping command numbers it; else the fixed numbering past the main-card slots. No two ports
-/// share a label, and no port is labelled by a main card's slot that has a line card's port of its own.
+/// share a label.
 uint32_t wqt_label(uint32_t port)
 {
     const int32_t slot = switch_log_port_id_to_slot_id(static_cast<int32_t>(port));
