@@ -324,7 +324,7 @@ COMMAND(cl_switch_add_vxlan_uni_scl_cmd, cl_switch_add_vxlan_uni_scl_func,
     if (status != SWITCH_E_NONE) {
         return cli::report_failure(vty, "switch_ctc_set_vxlan_uni_scl", status);
     }
-    print_to(vty, "switch_ctc_set_vxlan_uni_scl ok! entry_id = %d\n", entry_id);
+    print_to(vty, "switch_ctc_set_vxlan_uni_scl ok! entry_id = %d\n", static_cast<int>(entry_id));
     return cli::kDone;
 }
 

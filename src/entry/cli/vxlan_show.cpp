@@ -41,11 +41,24 @@ constexpr uint32_t kWqtLines = 18;
 constexpr uint32_t kLastLowSlot = 8;
 constexpr uint32_t kMainSlots = 2;
 
+/// The slot by which the listing and the show of one slot name logical port `port`: the chassis's own for a line
+/// card's port, as the mapping command numbers it; else the fixed numbering past the main-card slots. No two ports
+/// share a label.
+uint32_t wqt_label(uint32_t port)
+{
+    const int32_t slot = switch_log_port_id_to_slot_id(static_cast<int32_t>(port));
+    if (slot > 0 && switch_slot_id_to_log_port_id(slot) == static_cast<int32_t>(port)) {
+        return static_cast<uint32_t>(slot);
+    }
+    return port <= kLastLowSlot ? port : port + kMainSlots;
+}
+
 /// The SCL entries of slot logical port `port`, labelled `slot`. Caller holds the driver lock.
 void show_wqt_slot(Terminal* vty, uint32_t slot, uint32_t port)
 {
-    print_to(vty, "slot%d: scl entry id ingress %d, egress %d\n", slot, g_vxlan_slot_wqt_scl_ingress_eid[port - 1],
-             g_vxlan_slot_wqt_scl_egress_eid[port - 1]);
+    print_to(vty, "slot%d: scl entry id ingress %d, egress %d\n", static_cast<int>(slot),
+             static_cast<int>(g_vxlan_slot_wqt_scl_ingress_eid[port - 1]),
+             static_cast<int>(g_vxlan_slot_wqt_scl_egress_eid[port - 1]));
 }
 
 } // namespace
@@ -71,7 +84,7 @@ COMMAND(cl_switch_show_vxlan_state_cmd, cl_switch_show_vxlan_state_func, "show v
         print_to(vty, "vtep mac is %02x%02x%02x%02x%02x%02x\r\n", MAC_BYTES(mac));
     }
     print_to(vty, "vtep ip is 0x%08x\n\r", g_vxlan_vtep_ip);
-    print_to(vty, "use logic port = %d\r\n", switch_ctc_get_vxlan_use_logic_port());
+    print_to(vty, "use logic port = %d\r\n", static_cast<int>(switch_ctc_get_vxlan_use_logic_port()));
     switch (switch_ctc_get_vxlan_nni_scl_type()) {
     case kVxlanNniKeyIpdaVni:
         print_to(vty, "vxlan nni scl type:vni+ipda\r\n");
@@ -99,7 +112,7 @@ COMMAND(cl_switch_show_vxlan_vni_stats_cmd, cl_switch_show_vxlan_vni_stats_func,
         print_to(vty, "switch_vxlan_get_vni_stats error %d\r\n", status);
         return cli::kDone;
     }
-    print_to(vty, "vxlan vni %d %s stats:\r\n", vni, direction_name(direction));
+    print_to(vty, "vxlan vni %d %s stats:\r\n", static_cast<int>(vni), direction_name(direction));
     print_to(vty, "packet_count:%lld\n\r", static_cast<long long>(counters.packets));
     print_to(vty, "byte_count:%lld\n\r", static_cast<long long>(counters.bytes));
     return cli::kDone;
@@ -115,7 +128,7 @@ COMMAND(cl_switch_clear_vxlan_vni_stats_cmd, cl_switch_clear_vxlan_vni_stats_fun
         print_to(vty, "switch_vxlan_clear_vni_stats error %d\r\n", status);
         return cli::kDone;
     }
-    print_to(vty, "clear vxlan vni %d %s stats successfully\n\r", vni, direction_name(direction));
+    print_to(vty, "clear vxlan vni %d %s stats successfully\n\r", static_cast<int>(vni), direction_name(direction));
     return cli::kDone;
 }
 
@@ -123,17 +136,13 @@ COMMAND(cl_set_vxlan_show_wqt_cmd, cl_set_vxlan_show_wqt_func, "show vxlan_wqt {
         "Show running system information.\nVXLAN wqt config.\nspecify slot.\nspecify slot.\n")
 {
     const Guard lock(g_sdk_lock);
-    if (!words.has(0)) {
-        for (uint32_t port = 1; port <= kWqtLines; ++port) {
-            show_wqt_slot(vty, port <= kLastLowSlot ? port : port + kMainSlots, port);
-        }
-        return cli::kDone;
-    }
-    // The chassis numbers its slots; one without a line card's port has nothing to show.
+    // One slot shows the line that the listing names by it; a main card's slot names none.
+    const bool every = !words.has(0);
     const uint32_t slot = words.number(0);
-    const int32_t port = switch_slot_id_to_log_port_id(static_cast<int32_t>(slot));
-    if (port > 0) {
-        show_wqt_slot(vty, slot, static_cast<uint32_t>(port));
+    for (uint32_t port = 1; port <= kWqtLines; ++port) {
+        if (const uint32_t label = wqt_label(port); every || label == slot) {
+            show_wqt_slot(vty, label, port);
+        }
     }
     return cli::kDone;
 }

@@ -5,12 +5,15 @@
 #include "features/vxlan/vxlan.h"
 #include "host/terminal.h"
 
+#include <ctc/error.h>
 #include <oltswitch/commands.h>
 #include <oltswitch/port.h>
 
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -160,39 +163,92 @@ TEST_F(VxlanCommands, TheSettingsTakeOnlyTheWordsThatNameAValue)
     EXPECT_EQ(g_vxlan_use_logic_port, 1U);
 }
 
-/// A device type 18, whose slot 10 holds the line card of logical port 8 and slots 8 and 9 the main cards.
-class VxlanSlotCommands : public testing::Test {
-protected:
-    static constexpr int32_t kPortOfSlot10 = 8;
-
-    void SetUp() override
-    {
-        boot({.device_type = 18, .chip = 0});
-        ASSERT_EQ(hw_driver_set_port_work_mode(0, kPortOfSlot10, 0, SWITCH_WORK_MODE_10GKR, 1), 0);
-    }
+/// A chassis whose numbering moves the line-card slots past its two main-card slots.
+struct SlotNumbering {
+    int32_t device_type;
+    int32_t slot;            ///< a line-card slot past the main-card slots
+    int32_t port;            ///< its logical port
+    int32_t main_slots[2];   ///< the slots of the main cards
+    int32_t empty_slot;      ///< a line-card slot whose card never came
+    std::vector<int> labels; ///< the slots that the listing names for logical ports 1 to 18
 };
 
-TEST_F(VxlanSlotCommands, ASlotReachesItsOwnCardAndAMainCardSlotNothing)
+std::ostream& operator<<(std::ostream& out, const SlotNumbering& numbering)
 {
-    const chip::Snapshot before = chip::snapshot();
-    EXPECT_EQ(command("set vxlan_pon_onu_map slot 8 enable"), "");
-    EXPECT_EQ(command("set vxlan_pon_onu_map slot 9 enable"), "");
-    EXPECT_EQ(chip::snapshot(), before);
-    EXPECT_EQ(switch_get_vxlan_pon_onu_map_en(kPortOfSlot10), 0);
+    return out << "device type " << numbering.device_type;
+}
 
-    EXPECT_EQ(command("set vxlan_pon_onu_map slot 10 enable"), "return OK!\r\n");
-    EXPECT_EQ(switch_get_vxlan_pon_onu_map_en(kPortOfSlot10), 1);
-    const uint32_t ingress = g_vxlan_slot_wqt_scl_ingress_eid[kPortOfSlot10 - 1];
-    const uint32_t egress = g_vxlan_slot_wqt_scl_egress_eid[kPortOfSlot10 - 1];
+class VxlanSlotCommands : public testing::TestWithParam<SlotNumbering> {
+protected:
+    void SetUp() override
+    {
+        boot({.device_type = GetParam().device_type, .chip = 0});
+        ASSERT_EQ(hw_driver_set_port_work_mode(0, GetParam().port, 0, SWITCH_WORK_MODE_10GKR, 1), 0);
+    }
+
+    static std::string map(int32_t slot, const char* how)
+    {
+        return command("set vxlan_pon_onu_map slot " + std::to_string(slot) + " " + how);
+    }
+
+    static std::string show(int32_t slot) { return command("show vxlan_wqt slot " + std::to_string(slot)); }
+};
+
+TEST_P(VxlanSlotCommands, ASlotReachesItsOwnCardAndAMainCardSlotNothing)
+{
+    const SlotNumbering& numbering = GetParam();
+    const chip::Snapshot before = chip::snapshot();
+    for (const int32_t main_slot : numbering.main_slots) {
+        EXPECT_EQ(map(main_slot, "enable"), "");
+        EXPECT_EQ(show(main_slot), "");
+    }
+    EXPECT_EQ(chip::snapshot(), before);
+    EXPECT_EQ(switch_get_vxlan_pon_onu_map_en(numbering.port), 0);
+
+    EXPECT_EQ(map(numbering.slot, "enable"), "return OK!\r\n");
+    EXPECT_EQ(switch_get_vxlan_pon_onu_map_en(numbering.port), 1);
+    const uint32_t ingress = g_vxlan_slot_wqt_scl_ingress_eid[numbering.port - 1];
+    const uint32_t egress = g_vxlan_slot_wqt_scl_egress_eid[numbering.port - 1];
     EXPECT_NE(ingress, 0U);
     EXPECT_NE(egress, 0U);
-    EXPECT_EQ(command("show vxlan_wqt slot 10"),
-              "slot10: scl entry id ingress " + std::to_string(ingress) + ", egress " + std::to_string(egress) + "\n");
-    EXPECT_EQ(command("show vxlan_wqt slot 8"), "");
+    const std::string line = "slot" + std::to_string(numbering.slot) + ": scl entry id ingress " +
+                             std::to_string(ingress) + ", egress " + std::to_string(egress) + "\n";
+    EXPECT_EQ(show(numbering.slot), line);
+    // The listing names each line card's port by its own slot, past the fixed numbering where it has none.
+    std::string listing;
+    for (size_t port = 1; port <= numbering.labels.size(); ++port) {
+        const int label = numbering.labels[port - 1];
+        listing +=
+            label == numbering.slot ? line : "slot" + std::to_string(label) + ": scl entry id ingress 0, egress 0\n";
+    }
+    EXPECT_EQ(command("show vxlan_wqt"), listing);
 
-    EXPECT_EQ(command("set vxlan_pon_onu_map slot 10 disable"), "return OK!\r\n");
-    EXPECT_EQ(switch_get_vxlan_pon_onu_map_en(kPortOfSlot10), 0);
-    EXPECT_EQ(command("show vxlan_wqt slot 10"), "slot10: scl entry id ingress 0, egress 0\n");
+    EXPECT_EQ(map(numbering.slot, "disable"), "return OK!\r\n");
+    EXPECT_EQ(switch_get_vxlan_pon_onu_map_en(numbering.port), 0);
+    EXPECT_EQ(show(numbering.slot), "slot" + std::to_string(numbering.slot) + ": scl entry id ingress 0, egress 0\n");
 }
+
+// A disable repeats the port-extender step before it finds the slot out of the mode; the stand-in chip refuses to
+// switch on an extender that is on, so that step's code is printed and nothing changes. A slot without a card has
+// no chip ports to switch.
+TEST_P(VxlanSlotCommands, ASlotThatIsNotMappedCannotBeUnmapped)
+{
+    const SlotNumbering& numbering = GetParam();
+    ASSERT_EQ(map(numbering.slot, "enable"), "return OK!\r\n");
+    ASSERT_EQ(map(numbering.slot, "disable"), "return OK!\r\n");
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(map(numbering.slot, "disable"),
+              "switch_enable_vxlan_pon_onu_map error! ret = " + std::to_string(CTC_E_ENTRY_EXIST) + "\n");
+    EXPECT_EQ(map(numbering.empty_slot, "disable"),
+              "switch_enable_vxlan_pon_onu_map error! ret = " + std::to_string(SWITCH_E_NOT_FOUND) + "\n");
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    EXPECT_EQ(locks_held(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chassis, VxlanSlotCommands,
+    testing::Values(
+        SlotNumbering{18, 10, 8, {8, 9}, 11, {1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+        SlotNumbering{15, 11, 9, {9, 10}, 12, {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}}));
 
 } // namespace
