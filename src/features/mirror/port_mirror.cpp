@@ -32,15 +32,6 @@ constexpr const char* kLastLocalPortText =
     "g_uplink_base + 8) : (((15) == g_device_type) ? g_uplink_base + 20 : g_uplink_base + 24)) : (((15) == "
     "g_device_type) ? g_uplink_base + 20 : g_uplink_base + 24))";
 
-/// The last logical port of this chip: on type 15 the master card's chip stops below the other card's uplinks.
-LogPort last_local_port()
-{
-    constexpr int32_t kMasterSpan = 20;
-    constexpr int32_t kFullSpan = 24;
-    const bool master_of_15 = g_device_type == 15 && g_switch_gchip_id != kChip2;
-    return g_uplink_base + (master_of_15 ? kMasterSpan : kFullSpan);
-}
-
 uint8_t direction_of(uint32_t flags)
 {
     return static_cast<uint8_t>(flags - kFirstFlags); // 1 ingress, 2 egress, 3 both
@@ -203,7 +194,7 @@ int switch_ctc_set_p2p_mirror(uint32_t unit, int32_t srcport, int32_t dstport, u
         return SWITCH_E_NONE;
     }
     TRY(check_flags(flags));
-    TRY(check_range("srcport", srcport, {0, "0"}, {last_local_port(), kLastLocalPortText}));
+    TRY(check_range("srcport", srcport, {0, "0"}, {switch_last_own_log_port(), kLastLocalPortText}));
     TRY(check_range("dstport", dstport, {1, "1"}, {kLastLogPort, "41"}));
 
     const uint8_t direction = direction_of(flags);
@@ -300,7 +291,7 @@ int switch_ctc_disable_port_mirror(uint32_t unit, int32_t port)
 
 int switch_ctc_disable_mirror(uint32_t /*unit*/)
 {
-    for (LogPort port = switch_ctc_slot2logport(g_slot_base + 1); port <= last_local_port(); ++port) {
+    for (LogPort port = SWITCH_LOG_PORT_SLOT_1; port <= switch_last_own_log_port(); ++port) {
         switch_ctc_disable_port_mirror(0, port);
     }
     switch_ctc_disable_port_mirror(0, kCpuPort);
