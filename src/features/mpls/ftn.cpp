@@ -92,14 +92,6 @@ void trace_delete(int32_t unit, const switch_mpls_ftn_info* info, Site site)
     trace_prefix("ip=", intf.vpn_ip_type, intf.vpn_ip);
 }
 
-void free_id(switch_ctc_db_idx pool, uint32_t id, const char* format, Site site)
-{
-    const int status = switch_ctc_db_index_free(pool, id);
-    if (status < 0) {
-        REPORT_AT(site, Report::error, format, id, status);
-    }
-}
-
 void remove_push(uint32_t nhid, const char* format, Site site)
 {
     const int status = ctc_nh_remove_mpls(nhid);
@@ -127,7 +119,7 @@ int take_tunnel(const switch_mpls_ftn_info& record, uint32_t* tunnel_id, switch_
     node.tunnel_id = static_cast<uint16_t>(*tunnel_id);
     const uint16_t id = node.tunnel_id;
     rollback.add([id, site] {
-        free_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, id, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", site);
+        free_mpls_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, id, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", site);
     });
     const int status = switch_ctc_mpls_nexthop_tunnel_add(0, id, &record.intf, &record.tunnel_label);
     if (status < 0) {
@@ -150,7 +142,7 @@ int install(const switch_mpls_ftn_info& record, bool is_vpn, uint32_t* nhid, uin
     node.nhid = *nhid;
     const uint32_t id = node.nhid;
     rollback.add(
-        [id, site] { free_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n", site); });
+        [id, site] { free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n", site); });
     if (!is_vpn) {
         TRY(take_tunnel(record, tunnel_id, node, rollback, site));
     }
@@ -246,14 +238,14 @@ int switch_ctc_mpls_ftn_del(int32_t unit, const switch_mpls_ftn_info* info)
             REPORT(error, "ctc_nh_remove_mpls_tunnel_label error! tunnel_id=%d, rv=%d \r\n", node->tunnel_id, status);
             failed |= SWITCH_MPLS_DELETE_TUNNEL;
         }
-        free_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node->tunnel_id, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n",
-                site);
+        free_mpls_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node->tunnel_id,
+                     "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", site);
     }
-    free_id(SWITCH_CTC_DB_IDX_SYN_NHID, node->nhid, "free nhid error!  nhid=%d, rv=%d \r\n", site);
+    free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, node->nhid, "free nhid error!  nhid=%d, rv=%d \r\n", site);
     const uint16_t tunnel_id = node->tunnel_id;
     ftn_list_remove(node, is_vpn);
     if (is_vpn) {
         switch_tunnel_ref_mod(0, tunnel_id, kLower);
     }
-    return failed == 0 ? SWITCH_E_NONE : static_cast<int>(static_cast<uint32_t>(SWITCH_MPLS_DELETE_FAILED) | failed);
+    return delete_result(failed);
 }

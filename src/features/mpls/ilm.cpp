@@ -49,7 +49,7 @@ int take_id(switch_ctc_db_idx pool, uint32_t* id, const char* format, int code, 
         return code;
     }
     const uint32_t taken = *id;
-    rollback.add([=] { report_failure(free_format, taken, switch_ctc_db_index_free(pool, taken), site); });
+    rollback.add([=] { free_mpls_id(pool, taken, free_format, site); });
     return SWITCH_E_NONE;
 }
 
@@ -222,13 +222,12 @@ int switch_ctc_mpls_ilm_del(int32_t unit, const switch_mpls_ilm_info* info)
             REPORT(error, "ctc_nh_remove_mpls_tunnel_label error!nhid=%d, rv=%d \r\n", node->nhid, status);
             failed |= SWITCH_MPLS_DELETE_TUNNEL;
         }
-        report_failure("free tunnel id error!  tunnel_id=%d, rv=%d \r\n", node->tunnel_id,
-                       switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node->tunnel_id), site);
+        free_mpls_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node->tunnel_id,
+                     "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", site);
     }
     if (has_nexthop) {
-        report_failure("free nhid error!  nhid=%d, rv=%d \r\n", node->nhid,
-                       switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, node->nhid), site);
+        free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, node->nhid, "free nhid error!  nhid=%d, rv=%d \r\n", site);
     }
     ilm_list_remove(node);
-    return failed == 0 ? SWITCH_E_NONE : static_cast<int>(static_cast<uint32_t>(SWITCH_MPLS_DELETE_FAILED) | failed);
+    return delete_result(failed);
 }

@@ -232,14 +232,3 @@ void switch_ctc_vpls_port_info_get(uint32_t logic_port, switch_vpls_fdb_entry* e
     }
     tunnel_port_info(behind.port, *entry);
 }
-
-int delete_result(uint32_t failed, bool mapping_missing)
-{
-    if (failed == 0) {
-        return SWITCH_E_NONE;
-    }
-    if (failed == SWITCH_MPLS_DELETE_AC_MAPPING && mapping_missing) {
-        return SWITCH_E_NOT_FOUND;
-    }
-    return static_cast<int>(static_cast<uint32_t>(SWITCH_MPLS_DELETE_FAILED) | failed);
-}

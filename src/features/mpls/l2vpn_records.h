@@ -114,7 +114,3 @@ int switch_ctc_l2vpn_tunnel_id_get(uint32_t unit, switch_mpls_intf* intf, uint16
 void switch_ctc_vpls_id_get(uint16_t fid, uint16_t* vpls_id);
 /// The port and subport behind a logic port that an FDB entry was learned on; above 12288 nothing is written.
 void switch_ctc_vpls_port_info_get(uint32_t logic_port, switch_vpls_fdb_entry* entry);
-
-/// The result of a delete whose failed steps are `failed`: 0, SWITCH_E_NOT_FOUND when only the mapping was
-/// missing, else SWITCH_MPLS_DELETE_FAILED with the bits.
-int delete_result(uint32_t failed, bool mapping_missing);

@@ -119,7 +119,7 @@ void release_old(const switch_l2vpn_pw_node& old, const switch_l2vpn_pw_node& pw
     if (const int status = ctc_nh_remove_mpls(old.nhid); status < 0) {
         REPORT(error, "ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", old.nhid, status);
     } else {
-        free_l2vpn_id(SWITCH_CTC_DB_IDX_SYN_NHID, old.nhid, "free old pw nhid error!  nhid=%d, rv=%d \r\n");
+        free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, old.nhid, "free old pw nhid error!  nhid=%d, rv=%d \r\n");
     }
     if (old.aps_en != 0) {
         release_protection(old, keeps_label);
