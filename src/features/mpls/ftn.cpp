@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr uint32_t kRaise = 1;
-constexpr uint32_t kLower = 0;
-
 /// The checks that the add and the delete share, after the NULL test.
 // Every report of the add and the delete names the operation, not the helper that makes it: each helper takes the
 // operation's site.

@@ -107,7 +107,7 @@ void switch_tunnel_ref_mod(uint32_t /*unit*/, uint16_t tunnel_id, uint32_t op)
     if (tunnel == nullptr) {
         return;
     }
-    tunnel->tunnel_ref = op == 1 ? tunnel->tunnel_ref + 1 : tunnel->tunnel_ref - 1;
+    tunnel->tunnel_ref = op == kRaise ? tunnel->tunnel_ref + 1 : tunnel->tunnel_ref - 1;
 }
 
 int ftn_list_add(const switch_mpls_ftn_node& node, bool is_vpn)

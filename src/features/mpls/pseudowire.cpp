@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr uint32_t kRaise = 1;
-constexpr uint32_t kLower = 0;
-
 ctc_mpls_ilm_t l2vpn_ilm(uint32_t nhid, uint16_t logic_port, uint16_t fid, const switch_mpls_label& label,
                          uint32_t is_vpls, uint8_t pw_mode, uint8_t cw)
 {

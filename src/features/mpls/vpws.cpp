@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr uint32_t kRaise = 1;
-constexpr uint32_t kLower = 0;
-
 /// A release step: the call, reported at param level when it succeeds and at error level when it fails.
 bool released(int status, const char* ok, const char* failed, uint32_t id)
 {

@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kRaise = 1;
-constexpr uint32_t kLower = 0;
-
 /// The pseudowire the circuit leads to now: by its mapping where this card's chip holds it, else by its link.
 int old_pseudowire(const switch_l2vpn_ac_node& ac, switch_l2vpn_pw_node** old)
 {

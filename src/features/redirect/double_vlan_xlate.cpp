@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr VoltId kLastHostVolt = 7;
+constexpr VoltId kLastHostVolt = SWITCH_VOLT_CNT - 1;
 constexpr int32_t kInstall = 1;
 
 /// The VLANs of one service: the tags it arrives with and the tags it leaves with.
