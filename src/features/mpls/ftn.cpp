@@ -164,6 +164,31 @@ int install(const switch_mpls_ftn_info& record, bool is_vpn, uint32_t* nhid, uin
     return SWITCH_E_NONE;
 }
 
+/// The delete's chip and id steps, each tried whatever the others gave; the failed steps' bits.
+uint32_t uninstall(const switch_mpls_ftn_node& node, const switch_mpls_intf& intf, bool is_vpn, Site site)
+{
+    uint32_t failed = 0;
+    if (const int status = switch_ctc_ipuc_entry_del(0, node.nhid, &intf, is_vpn ? 1 : 0); status < 0) {
+        REPORT_AT(site, Report::error, "switch_ctc_ipuc_entry_del error!nhid=%d, rv=%d \r\n", node.nhid, status);
+        failed |= SWITCH_MPLS_DELETE_ROUTE;
+    }
+    if (const int status = ctc_nh_remove_mpls(node.nhid); status < 0) {
+        REPORT_AT(site, Report::error, "ctc_nh_remove_mpls error! nhid=%d, rv=%d \r\n", node.nhid, status);
+        failed |= SWITCH_MPLS_DELETE_NEXTHOP;
+    }
+    if (!is_vpn) {
+        if (const int status = ctc_nh_remove_mpls_tunnel_label(node.tunnel_id); status < 0) {
+            REPORT_AT(site, Report::error, "ctc_nh_remove_mpls_tunnel_label error! tunnel_id=%d, rv=%d \r\n",
+                      node.tunnel_id, status);
+            failed |= SWITCH_MPLS_DELETE_TUNNEL;
+        }
+        free_mpls_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node.tunnel_id,
+                     "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", site);
+    }
+    free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, node.nhid, "free nhid error!  nhid=%d, rv=%d \r\n", site);
+    return failed;
+}
+
 } // namespace
 
 int switch_ctc_mpls_ftn_add(int32_t unit, const switch_mpls_ftn_info* info, uint32_t* nhid, uint32_t* tunnel_id)
@@ -221,24 +246,7 @@ int switch_ctc_mpls_ftn_del(int32_t unit, const switch_mpls_ftn_info* info)
         REPORT(error, "delete ftn info is in used! tunnel_ref=%d \r\n", node->tunnel_ref);
         return SWITCH_MPLS_E_FTN_IN_USE;
     }
-    uint32_t failed = 0;
-    if (const int status = switch_ctc_ipuc_entry_del(0, node->nhid, &info->intf, is_vpn ? 1 : 0); status < 0) {
-        REPORT(error, "switch_ctc_ipuc_entry_del error!nhid=%d, rv=%d \r\n", node->nhid, status);
-        failed |= SWITCH_MPLS_DELETE_ROUTE;
-    }
-    if (const int status = ctc_nh_remove_mpls(node->nhid); status < 0) {
-        REPORT(error, "ctc_nh_remove_mpls error! nhid=%d, rv=%d \r\n", node->nhid, status);
-        failed |= SWITCH_MPLS_DELETE_NEXTHOP;
-    }
-    if (!is_vpn) {
-        if (const int status = ctc_nh_remove_mpls_tunnel_label(node->tunnel_id); status < 0) {
-            REPORT(error, "ctc_nh_remove_mpls_tunnel_label error! tunnel_id=%d, rv=%d \r\n", node->tunnel_id, status);
-            failed |= SWITCH_MPLS_DELETE_TUNNEL;
-        }
-        free_mpls_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node->tunnel_id,
-                     "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", site);
-    }
-    free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, node->nhid, "free nhid error!  nhid=%d, rv=%d \r\n", site);
+    const uint32_t failed = uninstall(*node, info->intf, is_vpn, site);
     const uint16_t tunnel_id = node->tunnel_id;
     ftn_list_remove(node, is_vpn);
     if (is_vpn) {
