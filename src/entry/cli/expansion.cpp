@@ -2,7 +2,6 @@
 // match to an expansion-card port.
 #include "features/redirect/expansion.h"
 
-#include "core/model/numbering.h"
 #include "core/model/port_class.h"
 #include "entry/cli/command.h"
 #include "features/redirect/xlate_expansion.h"

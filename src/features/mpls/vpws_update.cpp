@@ -3,7 +3,6 @@
 #include "base/rollback.h"
 #include "features/l3/trace.h"
 #include "features/mpls/ac_mapping.h"
-#include "features/mpls/attachment.h"
 #include "features/mpls/chip_entries.h"
 #include "features/mpls/ftn_list.h"
 #include "features/mpls/l2vpn_show.h"
