@@ -112,35 +112,27 @@ int destination_members(LogPort dstport, Members* members)
     return SWITCH_E_PARAM;
 }
 
-void trace_source(const Members& sources, bool cpu, Gport gport, uint8_t session)
-{
-    if (cpu) {
-        REPORT(param, "add src phy port 0x%x(cpu) to mirror session id %d\n\r", gport, session);
-    } else if (sources.internal) {
-        REPORT(param, "add src internal gport 0x%x to mirror session id %d\n\r", gport, session);
-    } else {
-        REPORT(param, "add src phy port 0x%x to mirror session id %d\n\r", gport, session);
-    }
-}
+/// How a source gport is named in its trace and in its failure.
+struct SourceTexts {
+    const char* added;
+    const char* failed;
+};
 
-void report_source_failed(const Members& sources, bool cpu, Gport gport, uint8_t session)
-{
-    if (cpu) {
-        REPORT(error, "add src phy port 0x%x(cpu) to mirror session id %d failed\n\r", gport, session);
-    } else if (sources.internal) {
-        REPORT(error, "add src internal gport 0x%x to mirror session id %d failed\n\r", gport, session);
-    } else {
-        REPORT(error, "add src phy port 0x%x to mirror session id %d failed\n\r", gport, session);
-    }
-}
+constexpr SourceTexts kCpuSourceTexts = {"add src phy port 0x%x(cpu) to mirror session id %d\n\r",
+                                         "add src phy port 0x%x(cpu) to mirror session id %d failed\n\r"};
+constexpr SourceTexts kInternalSourceTexts = {"add src internal gport 0x%x to mirror session id %d\n\r",
+                                              "add src internal gport 0x%x to mirror session id %d failed\n\r"};
+constexpr SourceTexts kPhySourceTexts = {"add src phy port 0x%x to mirror session id %d\n\r",
+                                         "add src phy port 0x%x to mirror session id %d failed\n\r"};
 
 void enable_sources(const Members& sources, uint8_t direction, uint8_t session)
 {
     const bool cpu = sources.gports.size() == 1 && sources.gports.front() == cpu_gport();
+    const SourceTexts& texts = cpu ? kCpuSourceTexts : sources.internal ? kInternalSourceTexts : kPhySourceTexts;
     for (const Gport gport : sources.gports) {
-        trace_source(sources, cpu, gport, session);
+        REPORT(param, texts.added, gport, session);
         if (ctc_mirror_set_port_en(gport, direction, true, session) < 0) {
-            report_source_failed(sources, cpu, gport, session);
+            REPORT(error, texts.failed, gport, session);
         }
     }
 }
