@@ -112,18 +112,10 @@ void switch_tunnel_ref_mod(uint32_t /*unit*/, uint16_t tunnel_id, uint32_t op)
 
 int ftn_list_add(const switch_mpls_ftn_node& node, bool is_vpn)
 {
-    HostList<switch_mpls_ftn_node>& list = is_vpn ? g_switch_ctc_ftn_vpn_list : g_switch_ctc_ftn_tunnel_list;
-    switch_mpls_ftn_node* stored = list.append(node);
+    const switch_mpls_ftn_node* stored =
+        is_vpn ? append_indexed(g_switch_ctc_ftn_vpn_list, s_vpn_index, vpn_key(node.info), node)
+               : g_switch_ctc_ftn_tunnel_list.append(node);
     if (stored == nullptr) {
-        return CTC_E_NO_MEMORY;
-    }
-    if (!is_vpn) {
-        return SWITCH_E_NONE;
-    }
-    try {
-        s_vpn_index.add(vpn_key(stored->info), stored);
-    } catch (const std::bad_alloc&) {
-        list.erase(stored);
         return CTC_E_NO_MEMORY;
     }
     return SWITCH_E_NONE;

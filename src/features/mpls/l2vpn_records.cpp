@@ -154,17 +154,7 @@ void switch_ctc_pw_init(switch_l2vpn_pw_node* node, const switch_l2vpn_pw_info* 
 
 switch_l2vpn_ac_node* ac_list_add(const switch_l2vpn_ac_node& node)
 {
-    switch_l2vpn_ac_node* stored = g_switch_ctc_ac_list.append(node);
-    if (stored == nullptr) {
-        return nullptr;
-    }
-    try {
-        s_ac_by_key.add(key_of(stored->ac_info), stored);
-    } catch (const std::bad_alloc&) {
-        g_switch_ctc_ac_list.erase(stored);
-        return nullptr;
-    }
-    return stored;
+    return append_indexed(g_switch_ctc_ac_list, s_ac_by_key, key_of(node.ac_info), node);
 }
 
 void ac_list_remove(switch_l2vpn_ac_node* node)
