@@ -94,10 +94,10 @@ uint32_t leave_instance(const switch_l2vpn_ac_node& node, const l2Info& key, boo
 
 int check_ac_vlans(const l2Info& key, const char* svid_name, const char* cvid_name)
 {
-    if (key.svid != kNoVlanInKey) {
+    if (key.svid != kNoL2vpnVlan) {
         TRY(check_max(svid_name, key.svid, kLastVlan));
     }
-    if (key.cvid != kNoVlanInKey) {
+    if (key.cvid != kNoL2vpnVlan) {
         TRY(check_max(cvid_name, key.cvid, kLastVlan));
     }
     return SWITCH_E_NONE;

@@ -33,7 +33,8 @@ ASSERT_OFFSET(switch_l2vpn_pw_info, vlan_edit, 96);
 
 using l2Info = switch_l2vpn_l2_info;
 
-constexpr uint16_t kNoVlanInKey = 65535;
+/// A VLAN field of a circuit key or a VLAN edit that holds no VLAN.
+constexpr uint16_t kNoL2vpnVlan = 65535;
 constexpr uint16_t kLastVplsId = 11263;
 constexpr int kVplsIdCount = kLastVplsId + 1;
 constexpr uint32_t kLastLogicPort = 12288;
