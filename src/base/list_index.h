@@ -95,3 +95,21 @@ private:
     static inline Forever<BySerial> s_none; ///< stays empty
     Forever<std::unordered_map<Key, BySerial>> records_;
 };
+
+/// Appends `record` to `list` and files it in `index` under `key`: the listed record, or null with nothing listed
+/// when memory runs out.
+template <typename Record, typename Index, typename Key>
+Record* append_indexed(HostList<Record>& list, Index& index, const Key& key, const Record& record)
+{
+    Record* stored = list.append(record);
+    if (stored == nullptr) {
+        return nullptr;
+    }
+    try {
+        index.add(key, stored);
+    } catch (const std::bad_alloc&) {
+        list.erase(stored);
+        return nullptr;
+    }
+    return stored;
+}

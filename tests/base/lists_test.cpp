@@ -71,6 +71,23 @@ TEST(HashedListIndex, AnswersWithTheOldestRecordEvenAfterANewKey)
     answers_with_the_oldest_record_even_after_a_new_key<HashedListIndex<int, IndexedRecord>>();
 }
 
+TEST(ListIndex, ARecordThatCannotBeIndexedIsNotListed)
+{
+    struct RefusingIndex {
+        void add(int /*key*/, IndexedRecord* /*record*/) { throw std::bad_alloc(); }
+    };
+    static HostList<IndexedRecord> list;
+    static ListIndex<int, IndexedRecord> index;
+    IndexedRecord* listed = append_indexed(list, index, 7, IndexedRecord{1});
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(index.find(7), listed);
+
+    RefusingIndex refusing;
+    EXPECT_EQ(append_indexed(list, refusing, 8, IndexedRecord{2}), nullptr);
+    EXPECT_EQ(list.size(), 1);
+    EXPECT_EQ(list.find_if([](const IndexedRecord& record) { return record.value == 2; }), nullptr);
+}
+
 TEST(Rollback, UndoesInReverseUnlessCommitted)
 {
     for (const bool commit : {false, true}) {

@@ -2,35 +2,23 @@
 // match to an expansion-card port.
 #include "features/redirect/expansion.h"
 
-#include "core/model/card_types.h"
-#include "core/model/numbering.h"
 #include "core/model/port_class.h"
 #include "entry/cli/command.h"
-#include "features/port/card_slots.h"
-#include "features/port/work_mode.h"
 #include "features/redirect/xlate_expansion.h"
 
 #include <oltswitch/port.h>
 
 namespace {
 
-/// The four chip ports that an expansion card's port runs 10GKR on.
-constexpr uint32_t kExpansionCardGports = 4;
-
-/// Makes the slot of a line-card port hold an expansion card: the port loses its role, the slot's card becomes a
-/// line card of type 4 and the port runs 10GKR on four chip ports. False, with the refusal printed, for any
-/// other port. Caller holds the driver lock.
+/// Makes the slot of a line-card port hold an expansion card, whatever its steps answer. False, with the refusal
+/// printed, for any other port. Caller holds the driver lock.
 bool make_expansion_card(Terminal* vty, LogPort port)
 {
     if (switch_log_port_is_slot(port) != 1) {
         print_to(vty, "port error!\r\n");
         return false;
     }
-    switch_ctc_set_port_expansion_type(port, SWITCH_EXPANSION_NONE);
-    const int32_t slot = switch_log_port_id_to_slot_id(port);
-    switch_card_type_del(slot);
-    switch_card_type_set(slot, SWITCH_CARD_TYPE_MV2R_V51);
-    switch_ctc_set_port_work_mode(cli::kUnit, port, SWITCH_WORK_MODE_10GKR, kExpansionCardGports);
+    switch_ctc_prepare_expansion_card_port(port);
     return true;
 }
 

@@ -32,15 +32,6 @@ constexpr const char* kLastLocalPortText =
     "g_uplink_base + 8) : (((15) == g_device_type) ? g_uplink_base + 20 : g_uplink_base + 24)) : (((15) == "
     "g_device_type) ? g_uplink_base + 20 : g_uplink_base + 24))";
 
-/// The last logical port of this chip: on type 15 the master card's chip stops below the other card's uplinks.
-LogPort last_local_port()
-{
-    constexpr int32_t kMasterSpan = 20;
-    constexpr int32_t kFullSpan = 24;
-    const bool master_of_15 = g_device_type == 15 && g_switch_gchip_id != kChip2;
-    return g_uplink_base + (master_of_15 ? kMasterSpan : kFullSpan);
-}
-
 uint8_t direction_of(uint32_t flags)
 {
     return static_cast<uint8_t>(flags - kFirstFlags); // 1 ingress, 2 egress, 3 both
@@ -121,35 +112,27 @@ int destination_members(LogPort dstport, Members* members)
     return SWITCH_E_PARAM;
 }
 
-void trace_source(const Members& sources, bool cpu, Gport gport, uint8_t session)
-{
-    if (cpu) {
-        REPORT(param, "add src phy port 0x%x(cpu) to mirror session id %d\n\r", gport, session);
-    } else if (sources.internal) {
-        REPORT(param, "add src internal gport 0x%x to mirror session id %d\n\r", gport, session);
-    } else {
-        REPORT(param, "add src phy port 0x%x to mirror session id %d\n\r", gport, session);
-    }
-}
+/// How a source gport is named in its trace and in its failure.
+struct SourceTexts {
+    const char* added;
+    const char* failed;
+};
 
-void report_source_failed(const Members& sources, bool cpu, Gport gport, uint8_t session)
-{
-    if (cpu) {
-        REPORT(error, "add src phy port 0x%x(cpu) to mirror session id %d failed\n\r", gport, session);
-    } else if (sources.internal) {
-        REPORT(error, "add src internal gport 0x%x to mirror session id %d failed\n\r", gport, session);
-    } else {
-        REPORT(error, "add src phy port 0x%x to mirror session id %d failed\n\r", gport, session);
-    }
-}
+constexpr SourceTexts kCpuSourceTexts = {"add src phy port 0x%x(cpu) to mirror session id %d\n\r",
+                                         "add src phy port 0x%x(cpu) to mirror session id %d failed\n\r"};
+constexpr SourceTexts kInternalSourceTexts = {"add src internal gport 0x%x to mirror session id %d\n\r",
+                                              "add src internal gport 0x%x to mirror session id %d failed\n\r"};
+constexpr SourceTexts kPhySourceTexts = {"add src phy port 0x%x to mirror session id %d\n\r",
+                                         "add src phy port 0x%x to mirror session id %d failed\n\r"};
 
 void enable_sources(const Members& sources, uint8_t direction, uint8_t session)
 {
     const bool cpu = sources.gports.size() == 1 && sources.gports.front() == cpu_gport();
+    const SourceTexts& texts = cpu ? kCpuSourceTexts : sources.internal ? kInternalSourceTexts : kPhySourceTexts;
     for (const Gport gport : sources.gports) {
-        trace_source(sources, cpu, gport, session);
+        REPORT(param, texts.added, gport, session);
         if (ctc_mirror_set_port_en(gport, direction, true, session) < 0) {
-            report_source_failed(sources, cpu, gport, session);
+            REPORT(error, texts.failed, gport, session);
         }
     }
 }
@@ -203,7 +186,7 @@ int switch_ctc_set_p2p_mirror(uint32_t unit, int32_t srcport, int32_t dstport, u
         return SWITCH_E_NONE;
     }
     TRY(check_flags(flags));
-    TRY(check_range("srcport", srcport, {0, "0"}, {last_local_port(), kLastLocalPortText}));
+    TRY(check_range("srcport", srcport, {0, "0"}, {switch_last_own_log_port(), kLastLocalPortText}));
     TRY(check_range("dstport", dstport, {1, "1"}, {kLastLogPort, "41"}));
 
     const uint8_t direction = direction_of(flags);
@@ -300,7 +283,7 @@ int switch_ctc_disable_port_mirror(uint32_t unit, int32_t port)
 
 int switch_ctc_disable_mirror(uint32_t /*unit*/)
 {
-    for (LogPort port = switch_ctc_slot2logport(g_slot_base + 1); port <= last_local_port(); ++port) {
+    for (LogPort port = SWITCH_LOG_PORT_SLOT_1; port <= switch_last_own_log_port(); ++port) {
         switch_ctc_disable_port_mirror(0, port);
     }
     switch_ctc_disable_port_mirror(0, kCpuPort);

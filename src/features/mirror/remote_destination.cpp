@@ -24,7 +24,6 @@ constexpr uint32_t kPortTypeTrunk = 1;
 constexpr uint8_t kUdpTunnelType = 1;
 constexpr uint8_t kTunnelTtl = 64;
 constexpr uint32_t kTunnelUntagged = 0x1000; ///< the outer header carries no VLAN tag
-constexpr uint32_t kGportLowBits = 0xFFFF;
 
 auto& destination = g_switch_remote_mirror_destination_info;
 
@@ -124,9 +123,9 @@ int switch_ctc_set_remote_mirror_global_config(uint32_t unit, uint32_t port, uin
         destination.add_udp_header_nexthop = 0;
     }
     uint32_t nexthop = 0;
-    if (const int status = switch_ctc_add_udp_ip_tunnel_nexthop(unit, low16(gport & kGportLowBits), vid, smac, dmac,
-                                                                sip, dip, static_cast<uint8_t>(dscp),
-                                                                low16(l4_src_port), low16(l4_dst_port), &nexthop);
+    if (const int status = switch_ctc_add_udp_ip_tunnel_nexthop(unit, low16(gport), vid, smac, dmac, sip, dip,
+                                                                static_cast<uint8_t>(dscp), low16(l4_src_port),
+                                                                low16(l4_dst_port), &nexthop);
         status != SWITCH_E_NONE) {
         // Without a tunnel the loop port goes back to where it stood before any destination was set.
         ctc_port_set_cross_connect(destination.loop_mirror_dst_gport, kStartUpNexthop);

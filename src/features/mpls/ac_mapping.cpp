@@ -79,11 +79,11 @@ bool maps_here(const l2Info& key, Gport gport, Site site)
 ctc_vlan_mapping_t mapping_key(const l2Info& key)
 {
     ctc_vlan_mapping_t mapping{};
-    if (key.svid != kNoVlanInKey) {
+    if (key.svid != kNoL2vpnVlan) {
         mapping.key_flags |= CTC_VLAN_MAPPING_KEY_SVID;
         mapping.svid = key.svid;
     }
-    if (key.cvid != kNoVlanInKey) {
+    if (key.cvid != kNoL2vpnVlan) {
         mapping.key_flags |= CTC_VLAN_MAPPING_KEY_CVID;
         mapping.cvid = key.cvid;
     }

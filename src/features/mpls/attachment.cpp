@@ -32,7 +32,7 @@ int take_ids(switch_l2vpn_ac_node& node, uint32_t* nhid, uint32_t* logic_port, R
     node.nhid = *nhid;
     REPORT(param, "nhid=%d\r\n", node.nhid);
     rollback.add(
-        [id = node.nhid] { free_l2vpn_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n"); });
+        [id = node.nhid] { free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n"); });
     const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_LOGPORT, logic_port);
     REPORT(param, "logic_port=%d rv=%d \r\n", *logic_port, status);
     if (status < 0) {
@@ -40,7 +40,7 @@ int take_ids(switch_l2vpn_ac_node& node, uint32_t* nhid, uint32_t* logic_port, R
     }
     node.logic_port = static_cast<uint16_t>(*logic_port);
     rollback.add([port = node.logic_port] {
-        free_l2vpn_id(SWITCH_CTC_DB_IDX_LOGPORT, port, "free logic_port error!  logic_port=%d, rv=%d \r\n");
+        free_mpls_id(SWITCH_CTC_DB_IDX_LOGPORT, port, "free logic_port error!  logic_port=%d, rv=%d \r\n");
     });
     return SWITCH_E_NONE;
 }
@@ -68,35 +68,13 @@ int join_instance(const switch_l2vpn_ac_info& info, const switch_l2vpn_ac_node& 
             REPORT(error, "ctc_nh_remove_xlate error! nhid=%d rv=%d \r\n", nhid, status);
         }
     });
-    if (const int status = switch_ctc_fid_add_nexthop(0, node.fid, node.nhid); status < 0) {
-        REPORT(error, "switch_ctc_fid_add_nexthop error!  rv=%d \r\n", status);
-        return SWITCH_MPLS_E_FLOOD;
-    }
-    rollback.add([fid = node.fid, nhid = node.nhid] {
-        if (const int status = switch_ctc_fid_del_nexthop(0, fid, nhid); status < 0) {
-            REPORT(error, "switch_ctc_fid_del_nexthop error! fid=%d nhid=%d rv=%d \r\n", fid, nhid, status);
-        }
-    });
-    if (const int status = switch_ctc_set_nhid_by_logic_port(0, node.logic_port, node.nhid); status < 0) {
-        REPORT(error, "switch_ctc_set_nhid_by_logic_port error!  rv=%d \r\n", status);
-        return SWITCH_MPLS_E_LOGIC_PORT_BIND;
-    }
-    rollback.add([port = node.logic_port] { switch_ctc_set_nhid_by_logic_port(0, port, 0); });
-    return SWITCH_E_NONE;
+    return join_flood(node.fid, node.nhid, node.logic_port, rollback);
 }
 
 /// The removal steps of a listed circuit, each tried whatever the others gave; the failed steps' bits.
 uint32_t leave_instance(const switch_l2vpn_ac_node& node, const l2Info& key, bool& mapping_missing)
 {
-    uint32_t failed = 0;
-    if (const int status = switch_ctc_set_nhid_by_logic_port(0, node.logic_port, 0); status < 0) {
-        REPORT(error, "switch_ctc_set_nhid_by_logic_port error! logic_port=%d rv=%d \r\n", node.logic_port, status);
-        failed |= SWITCH_MPLS_DELETE_LOGIC_PORT_BIND;
-    }
-    if (const int status = switch_ctc_fid_del_nexthop(0, node.fid, node.nhid); status < 0) {
-        REPORT(error, "switch_ctc_fid_del_nexthop error! fid=%d nhid=%d rv=%d \r\n", node.fid, node.nhid, status);
-        failed |= SWITCH_MPLS_DELETE_FLOOD;
-    }
+    uint32_t failed = leave_flood(node.fid, node.nhid, node.logic_port);
     if (const int status = switch_l2vpn_vlan_mapping_del(0, &key); status < 0) {
         REPORT(error,
                "switch_l2vpn_vlan_mapping_del error! port_type=%d, port=%d, subport=%d,             svid=%d, "
@@ -109,36 +87,69 @@ uint32_t leave_instance(const switch_l2vpn_ac_node& node, const l2Info& key, boo
         REPORT(error, "ctc_nh_remove_xlate error! nhid=%d rv=%d \r\n", node.nhid, status);
         failed |= SWITCH_MPLS_DELETE_AC_XLATE;
     }
-    if (free_l2vpn_id(SWITCH_CTC_DB_IDX_SYN_NHID, node.nhid, "free nhid error!  nhid=%d, rv=%d \r\n") < 0) {
-        failed |= SWITCH_MPLS_DELETE_NHID;
-    }
-    if (free_l2vpn_id(SWITCH_CTC_DB_IDX_LOGPORT, node.logic_port, "free logic_port error!  logic_port=%d, rv=%d \r\n") <
-        0) {
-        failed |= SWITCH_MPLS_DELETE_LOGIC_PORT;
-    }
-    return failed;
+    return failed | free_member_ids(node.nhid, node.logic_port);
 }
 
 } // namespace
 
 int check_ac_vlans(const l2Info& key, const char* svid_name, const char* cvid_name)
 {
-    if (key.svid != kNoVlanInKey) {
+    if (key.svid != kNoL2vpnVlan) {
         TRY(check_max(svid_name, key.svid, kLastVlan));
     }
-    if (key.cvid != kNoVlanInKey) {
+    if (key.cvid != kNoL2vpnVlan) {
         TRY(check_max(cvid_name, key.cvid, kLastVlan));
     }
     return SWITCH_E_NONE;
 }
 
-int free_l2vpn_id(switch_ctc_db_idx pool, uint32_t id, const char* format, Site site)
+int join_flood(uint16_t fid, uint32_t nhid, uint16_t logic_port, Rollback& rollback, Site site)
 {
-    const int status = switch_ctc_db_index_free(pool, id);
-    if (status < 0) {
-        REPORT_AT(site, Report::error, format, id, status);
+    if (const int status = switch_ctc_fid_add_nexthop(0, fid, nhid); status < 0) {
+        REPORT_AT(site, Report::error, "switch_ctc_fid_add_nexthop error!  rv=%d \r\n", status);
+        return SWITCH_MPLS_E_FLOOD;
     }
-    return status;
+    rollback.add([fid, nhid, site] {
+        if (const int status = switch_ctc_fid_del_nexthop(0, fid, nhid); status < 0) {
+            REPORT_AT(site, Report::error, "switch_ctc_fid_del_nexthop error! fid=%d nhid=%d rv=%d \r\n", fid, nhid,
+                      status);
+        }
+    });
+    if (const int status = switch_ctc_set_nhid_by_logic_port(0, logic_port, nhid); status < 0) {
+        REPORT_AT(site, Report::error, "switch_ctc_set_nhid_by_logic_port error!  rv=%d \r\n", status);
+        return SWITCH_MPLS_E_LOGIC_PORT_BIND;
+    }
+    rollback.add([logic_port] { switch_ctc_set_nhid_by_logic_port(0, logic_port, 0); });
+    return SWITCH_E_NONE;
+}
+
+uint32_t leave_flood(uint16_t fid, uint32_t nhid, uint16_t logic_port, Site site)
+{
+    uint32_t failed = 0;
+    if (const int status = switch_ctc_set_nhid_by_logic_port(0, logic_port, 0); status < 0) {
+        REPORT_AT(site, Report::error, "switch_ctc_set_nhid_by_logic_port error! logic_port=%d rv=%d \r\n", logic_port,
+                  status);
+        failed |= SWITCH_MPLS_DELETE_LOGIC_PORT_BIND;
+    }
+    if (const int status = switch_ctc_fid_del_nexthop(0, fid, nhid); status < 0) {
+        REPORT_AT(site, Report::error, "switch_ctc_fid_del_nexthop error! fid=%d nhid=%d rv=%d \r\n", fid, nhid,
+                  status);
+        failed |= SWITCH_MPLS_DELETE_FLOOD;
+    }
+    return failed;
+}
+
+uint32_t free_member_ids(uint32_t nhid, uint16_t logic_port, Site site)
+{
+    uint32_t failed = 0;
+    if (free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, nhid, "free nhid error!  nhid=%d, rv=%d \r\n", site) < 0) {
+        failed |= SWITCH_MPLS_DELETE_NHID;
+    }
+    if (free_mpls_id(SWITCH_CTC_DB_IDX_LOGPORT, logic_port, "free logic_port error!  logic_port=%d, rv=%d \r\n", site) <
+        0) {
+        failed |= SWITCH_MPLS_DELETE_LOGIC_PORT;
+    }
+    return failed;
 }
 
 int switch_ctc_vpls_ac_entry_add(int32_t unit, const switch_l2vpn_ac_info* info, uint32_t* nhid, uint32_t* logic_port)

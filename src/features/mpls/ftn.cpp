@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr uint32_t kRaise = 1;
-constexpr uint32_t kLower = 0;
-
 /// The checks that the add and the delete share, after the NULL test.
 // Every report of the add and the delete names the operation, not the helper that makes it: each helper takes the
 // operation's site.
@@ -92,14 +89,6 @@ void trace_delete(int32_t unit, const switch_mpls_ftn_info* info, Site site)
     trace_prefix("ip=", intf.vpn_ip_type, intf.vpn_ip);
 }
 
-void free_id(switch_ctc_db_idx pool, uint32_t id, const char* format, Site site)
-{
-    const int status = switch_ctc_db_index_free(pool, id);
-    if (status < 0) {
-        REPORT_AT(site, Report::error, format, id, status);
-    }
-}
-
 void remove_push(uint32_t nhid, const char* format, Site site)
 {
     const int status = ctc_nh_remove_mpls(nhid);
@@ -127,7 +116,7 @@ int take_tunnel(const switch_mpls_ftn_info& record, uint32_t* tunnel_id, switch_
     node.tunnel_id = static_cast<uint16_t>(*tunnel_id);
     const uint16_t id = node.tunnel_id;
     rollback.add([id, site] {
-        free_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, id, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", site);
+        free_mpls_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, id, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", site);
     });
     const int status = switch_ctc_mpls_nexthop_tunnel_add(0, id, &record.intf, &record.tunnel_label);
     if (status < 0) {
@@ -150,7 +139,7 @@ int install(const switch_mpls_ftn_info& record, bool is_vpn, uint32_t* nhid, uin
     node.nhid = *nhid;
     const uint32_t id = node.nhid;
     rollback.add(
-        [id, site] { free_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n", site); });
+        [id, site] { free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n", site); });
     if (!is_vpn) {
         TRY(take_tunnel(record, tunnel_id, node, rollback, site));
     }
@@ -173,6 +162,31 @@ int install(const switch_mpls_ftn_info& record, bool is_vpn, uint32_t* nhid, uin
     }
     rollback.commit();
     return SWITCH_E_NONE;
+}
+
+/// The delete's chip and id steps, each tried whatever the others gave; the failed steps' bits.
+uint32_t uninstall(const switch_mpls_ftn_node& node, const switch_mpls_intf& intf, bool is_vpn, Site site)
+{
+    uint32_t failed = 0;
+    if (const int status = switch_ctc_ipuc_entry_del(0, node.nhid, &intf, is_vpn ? 1 : 0); status < 0) {
+        REPORT_AT(site, Report::error, "switch_ctc_ipuc_entry_del error!nhid=%d, rv=%d \r\n", node.nhid, status);
+        failed |= SWITCH_MPLS_DELETE_ROUTE;
+    }
+    if (const int status = ctc_nh_remove_mpls(node.nhid); status < 0) {
+        REPORT_AT(site, Report::error, "ctc_nh_remove_mpls error! nhid=%d, rv=%d \r\n", node.nhid, status);
+        failed |= SWITCH_MPLS_DELETE_NEXTHOP;
+    }
+    if (!is_vpn) {
+        if (const int status = ctc_nh_remove_mpls_tunnel_label(node.tunnel_id); status < 0) {
+            REPORT_AT(site, Report::error, "ctc_nh_remove_mpls_tunnel_label error! tunnel_id=%d, rv=%d \r\n",
+                      node.tunnel_id, status);
+            failed |= SWITCH_MPLS_DELETE_TUNNEL;
+        }
+        free_mpls_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node.tunnel_id,
+                     "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", site);
+    }
+    free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, node.nhid, "free nhid error!  nhid=%d, rv=%d \r\n", site);
+    return failed;
 }
 
 } // namespace
@@ -232,28 +246,11 @@ int switch_ctc_mpls_ftn_del(int32_t unit, const switch_mpls_ftn_info* info)
         REPORT(error, "delete ftn info is in used! tunnel_ref=%d \r\n", node->tunnel_ref);
         return SWITCH_MPLS_E_FTN_IN_USE;
     }
-    uint32_t failed = 0;
-    if (const int status = switch_ctc_ipuc_entry_del(0, node->nhid, &info->intf, is_vpn ? 1 : 0); status < 0) {
-        REPORT(error, "switch_ctc_ipuc_entry_del error!nhid=%d, rv=%d \r\n", node->nhid, status);
-        failed |= SWITCH_MPLS_DELETE_ROUTE;
-    }
-    if (const int status = ctc_nh_remove_mpls(node->nhid); status < 0) {
-        REPORT(error, "ctc_nh_remove_mpls error! nhid=%d, rv=%d \r\n", node->nhid, status);
-        failed |= SWITCH_MPLS_DELETE_NEXTHOP;
-    }
-    if (!is_vpn) {
-        if (const int status = ctc_nh_remove_mpls_tunnel_label(node->tunnel_id); status < 0) {
-            REPORT(error, "ctc_nh_remove_mpls_tunnel_label error! tunnel_id=%d, rv=%d \r\n", node->tunnel_id, status);
-            failed |= SWITCH_MPLS_DELETE_TUNNEL;
-        }
-        free_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node->tunnel_id, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n",
-                site);
-    }
-    free_id(SWITCH_CTC_DB_IDX_SYN_NHID, node->nhid, "free nhid error!  nhid=%d, rv=%d \r\n", site);
+    const uint32_t failed = uninstall(*node, info->intf, is_vpn, site);
     const uint16_t tunnel_id = node->tunnel_id;
     ftn_list_remove(node, is_vpn);
     if (is_vpn) {
         switch_tunnel_ref_mod(0, tunnel_id, kLower);
     }
-    return failed == 0 ? SWITCH_E_NONE : static_cast<int>(static_cast<uint32_t>(SWITCH_MPLS_DELETE_FAILED) | failed);
+    return delete_result(failed);
 }

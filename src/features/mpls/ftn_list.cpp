@@ -10,16 +10,13 @@
 
 namespace {
 
-constexpr size_t kIpv4Bytes = 4;
-constexpr size_t kIpv6Bytes = 16;
-
-using Address = std::array<uint8_t, kIpv6Bytes>;
+using Address = std::array<uint8_t, kIpv6AddressBytes>;
 
 /// The bytes of an address that count: all 16 of IPv6, the first 4 of any other type.
 Address significant(uint8_t ip_type, const uint8_t* ip)
 {
     Address address{};
-    std::memcpy(address.data(), ip, ip_type == kMplsIpv6 ? kIpv6Bytes : kIpv4Bytes);
+    std::memcpy(address.data(), ip, ip_type == kMplsIpv6 ? kIpv6AddressBytes : kIpv4AddressBytes);
     return address;
 }
 
@@ -53,7 +50,7 @@ ListIndex<VpnKey, switch_mpls_ftn_node> s_vpn_index;
 
 bool same_address(uint8_t ip_type, const uint8_t* one, const uint8_t* other)
 {
-    return std::memcmp(one, other, ip_type == kMplsIpv6 ? kIpv6Bytes : kIpv4Bytes) == 0;
+    return std::memcmp(one, other, ip_type == kMplsIpv6 ? kIpv6AddressBytes : kIpv4AddressBytes) == 0;
 }
 
 switch_mpls_ftn_node* find_tunnel(const switch_mpls_ftn_info& key)
@@ -110,23 +107,15 @@ void switch_tunnel_ref_mod(uint32_t /*unit*/, uint16_t tunnel_id, uint32_t op)
     if (tunnel == nullptr) {
         return;
     }
-    tunnel->tunnel_ref = op == 1 ? tunnel->tunnel_ref + 1 : tunnel->tunnel_ref - 1;
+    tunnel->tunnel_ref = op == kRaise ? tunnel->tunnel_ref + 1 : tunnel->tunnel_ref - 1;
 }
 
 int ftn_list_add(const switch_mpls_ftn_node& node, bool is_vpn)
 {
-    HostList<switch_mpls_ftn_node>& list = is_vpn ? g_switch_ctc_ftn_vpn_list : g_switch_ctc_ftn_tunnel_list;
-    switch_mpls_ftn_node* stored = list.append(node);
+    const switch_mpls_ftn_node* stored =
+        is_vpn ? append_indexed(g_switch_ctc_ftn_vpn_list, s_vpn_index, vpn_key(node.info), node)
+               : g_switch_ctc_ftn_tunnel_list.append(node);
     if (stored == nullptr) {
-        return CTC_E_NO_MEMORY;
-    }
-    if (!is_vpn) {
-        return SWITCH_E_NONE;
-    }
-    try {
-        s_vpn_index.add(vpn_key(stored->info), stored);
-    } catch (const std::bad_alloc&) {
-        list.erase(stored);
         return CTC_E_NO_MEMORY;
     }
     return SWITCH_E_NONE;

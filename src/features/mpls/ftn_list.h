@@ -29,7 +29,11 @@ int switch_compare_ftn_info(const switch_mpls_ftn_info* key, const switch_mpls_f
 int switch_find_ftn_list(uint32_t unit, const switch_mpls_ftn_info* key, switch_mpls_ftn_node** node, int32_t is_vpn,
                          uint16_t* tunnel_id);
 
-/// Raises (`op` 1) or lowers the reference count of the tunnel FTN that owns `tunnel_id`; none, no change.
+/// The `op` of switch_tunnel_ref_mod.
+constexpr uint32_t kRaise = 1;
+constexpr uint32_t kLower = 0;
+
+/// Raises (`op` kRaise) or lowers the reference count of the tunnel FTN that owns `tunnel_id`; none, no change.
 void switch_tunnel_ref_mod(uint32_t unit, uint16_t tunnel_id, uint32_t op);
 
 /// Lists a node that has been appended, or unlinks and frees one. The add reports no memory as a status.

@@ -37,9 +37,9 @@ bool passes(const switch_mpls_ftn_node& node, uint32_t filter, uint32_t nhid, ui
     case kByTunnelId:
         return node.tunnel_id == tunnel_id;
     case kByIpv4:
-        return prefix.ip_type == kMplsIpv4 && std::memcmp(prefix.ip, ip, 4) == 0;
+        return prefix.ip_type == kMplsIpv4 && std::memcmp(prefix.ip, ip, kIpv4AddressBytes) == 0;
     case kByIpv6:
-        return prefix.ip_type == kMplsIpv6 && std::memcmp(prefix.ip, ip, 16) == 0;
+        return prefix.ip_type == kMplsIpv6 && std::memcmp(prefix.ip, ip, kIpv6AddressBytes) == 0;
     default:
         return true;
     }

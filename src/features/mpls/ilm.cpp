@@ -49,7 +49,7 @@ int take_id(switch_ctc_db_idx pool, uint32_t* id, const char* format, int code, 
         return code;
     }
     const uint32_t taken = *id;
-    rollback.add([=] { report_failure(free_format, taken, switch_ctc_db_index_free(pool, taken), site); });
+    rollback.add([=] { free_mpls_id(pool, taken, free_format, site); });
     return SWITCH_E_NONE;
 }
 
@@ -160,6 +160,39 @@ void trace_delete(int32_t unit, const switch_mpls_ilm_info* info, Site site)
     trace_label("mpls vpn label", info->vpn_label);
 }
 
+/// The delete's chip and id steps, each tried whatever the others gave; the failed steps' bits.
+uint32_t uninstall(const switch_mpls_ilm_node& node, Site site)
+{
+    const switch_mpls_ilm_info& stored = node.info;
+    const bool has_nexthop = stored.action != SWITCH_MPLS_ACTION_POP || stored.is_lkup == 0;
+    uint32_t failed = 0;
+    const uint32_t vpn_label = has_label(stored.tunnel_label) ? SWITCH_MPLS_NO_LABEL : stored.vpn_label.label;
+    if (const int status = switch_ctc_ilm_entry_del(0, stored.tunnel_label.label, vpn_label); status < 0) {
+        REPORT_AT(site, Report::error, "switch_ctc_ilm_entry_del error!rv=%d tunnel_label=%d, vpn_label=%d\r\n", status,
+                  stored.tunnel_label.label, vpn_label);
+        failed |= SWITCH_MPLS_DELETE_ILM;
+    }
+    if (has_nexthop) {
+        if (const int status = ctc_nh_remove_mpls(node.nhid); status < 0) {
+            REPORT_AT(site, Report::error, "ctc_nh_remove_mpls error!nhid=%d, rv=%d \r\n", node.nhid, status);
+            failed |= SWITCH_MPLS_DELETE_NEXTHOP;
+        }
+    }
+    if (stored.action != SWITCH_MPLS_ACTION_POP) {
+        if (const int status = ctc_nh_remove_mpls_tunnel_label(node.tunnel_id); status < 0) {
+            REPORT_AT(site, Report::error, "ctc_nh_remove_mpls_tunnel_label error!nhid=%d, rv=%d \r\n", node.nhid,
+                      status);
+            failed |= SWITCH_MPLS_DELETE_TUNNEL;
+        }
+        free_mpls_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node.tunnel_id,
+                     "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", site);
+    }
+    if (has_nexthop) {
+        free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, node.nhid, "free nhid error!  nhid=%d, rv=%d \r\n", site);
+    }
+    return failed;
+}
+
 } // namespace
 
 int switch_ctc_mpls_ilm_add(int32_t unit, const switch_mpls_ilm_info* info, uint32_t* nhid, uint32_t* tunnel_id)
@@ -202,33 +235,7 @@ int switch_ctc_mpls_ilm_del(int32_t unit, const switch_mpls_ilm_info* info)
         REPORT(error, "delete ilm info not existed! rv=%d \r\n", 0);
         return SWITCH_MPLS_E_NO_ILM;
     }
-    const switch_mpls_ilm_info& stored = node->info;
-    const bool has_nexthop = stored.action != SWITCH_MPLS_ACTION_POP || stored.is_lkup == 0;
-    uint32_t failed = 0;
-    const uint32_t vpn_label = has_label(stored.tunnel_label) ? SWITCH_MPLS_NO_LABEL : stored.vpn_label.label;
-    if (const int status = switch_ctc_ilm_entry_del(0, stored.tunnel_label.label, vpn_label); status < 0) {
-        REPORT(error, "switch_ctc_ilm_entry_del error!rv=%d tunnel_label=%d, vpn_label=%d\r\n", status,
-               stored.tunnel_label.label, vpn_label);
-        failed |= SWITCH_MPLS_DELETE_ILM;
-    }
-    if (has_nexthop) {
-        if (const int status = ctc_nh_remove_mpls(node->nhid); status < 0) {
-            REPORT(error, "ctc_nh_remove_mpls error!nhid=%d, rv=%d \r\n", node->nhid, status);
-            failed |= SWITCH_MPLS_DELETE_NEXTHOP;
-        }
-    }
-    if (stored.action != SWITCH_MPLS_ACTION_POP) {
-        if (const int status = ctc_nh_remove_mpls_tunnel_label(node->tunnel_id); status < 0) {
-            REPORT(error, "ctc_nh_remove_mpls_tunnel_label error!nhid=%d, rv=%d \r\n", node->nhid, status);
-            failed |= SWITCH_MPLS_DELETE_TUNNEL;
-        }
-        report_failure("free tunnel id error!  tunnel_id=%d, rv=%d \r\n", node->tunnel_id,
-                       switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node->tunnel_id), site);
-    }
-    if (has_nexthop) {
-        report_failure("free nhid error!  nhid=%d, rv=%d \r\n", node->nhid,
-                       switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, node->nhid), site);
-    }
+    const uint32_t failed = uninstall(*node, site);
     ilm_list_remove(node);
-    return failed == 0 ? SWITCH_E_NONE : static_cast<int>(static_cast<uint32_t>(SWITCH_MPLS_DELETE_FAILED) | failed);
+    return delete_result(failed);
 }

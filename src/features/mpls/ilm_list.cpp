@@ -38,14 +38,8 @@ int switch_find_ilm_list(uint32_t /*unit*/, const switch_mpls_ilm_info* key, swi
 
 int ilm_list_add(const switch_mpls_ilm_node& node)
 {
-    switch_mpls_ilm_node* stored = g_switch_ctc_ilm_list.append(node);
+    const switch_mpls_ilm_node* stored = append_indexed(g_switch_ctc_ilm_list, s_index, labels_of(node.info), node);
     if (stored == nullptr) {
-        return CTC_E_NO_MEMORY;
-    }
-    try {
-        s_index.add(labels_of(stored->info), stored);
-    } catch (const std::bad_alloc&) {
-        g_switch_ctc_ilm_list.erase(stored);
         return CTC_E_NO_MEMORY;
     }
     return SWITCH_E_NONE;

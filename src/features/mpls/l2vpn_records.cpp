@@ -154,17 +154,7 @@ void switch_ctc_pw_init(switch_l2vpn_pw_node* node, const switch_l2vpn_pw_info* 
 
 switch_l2vpn_ac_node* ac_list_add(const switch_l2vpn_ac_node& node)
 {
-    switch_l2vpn_ac_node* stored = g_switch_ctc_ac_list.append(node);
-    if (stored == nullptr) {
-        return nullptr;
-    }
-    try {
-        s_ac_by_key.add(key_of(stored->ac_info), stored);
-    } catch (const std::bad_alloc&) {
-        g_switch_ctc_ac_list.erase(stored);
-        return nullptr;
-    }
-    return stored;
+    return append_indexed(g_switch_ctc_ac_list, s_ac_by_key, key_of(node.ac_info), node);
 }
 
 void ac_list_remove(switch_l2vpn_ac_node* node)
@@ -231,15 +221,4 @@ void switch_ctc_vpls_port_info_get(uint32_t logic_port, switch_vpls_fdb_entry* e
         return;
     }
     tunnel_port_info(behind.port, *entry);
-}
-
-int delete_result(uint32_t failed, bool mapping_missing)
-{
-    if (failed == 0) {
-        return SWITCH_E_NONE;
-    }
-    if (failed == SWITCH_MPLS_DELETE_AC_MAPPING && mapping_missing) {
-        return SWITCH_E_NOT_FOUND;
-    }
-    return static_cast<int>(static_cast<uint32_t>(SWITCH_MPLS_DELETE_FAILED) | failed);
 }

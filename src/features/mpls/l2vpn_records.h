@@ -33,7 +33,8 @@ ASSERT_OFFSET(switch_l2vpn_pw_info, vlan_edit, 96);
 
 using l2Info = switch_l2vpn_l2_info;
 
-constexpr uint16_t kNoVlanInKey = 65535;
+/// A VLAN field of a circuit key or a VLAN edit that holds no VLAN.
+constexpr uint16_t kNoL2vpnVlan = 65535;
 constexpr uint16_t kLastVplsId = 11263;
 constexpr int kVplsIdCount = kLastVplsId + 1;
 constexpr uint32_t kLastLogicPort = 12288;
@@ -114,7 +115,3 @@ int switch_ctc_l2vpn_tunnel_id_get(uint32_t unit, switch_mpls_intf* intf, uint16
 void switch_ctc_vpls_id_get(uint16_t fid, uint16_t* vpls_id);
 /// The port and subport behind a logic port that an FDB entry was learned on; above 12288 nothing is written.
 void switch_ctc_vpls_port_info_get(uint32_t logic_port, switch_vpls_fdb_entry* entry);
-
-/// The result of a delete whose failed steps are `failed`: 0, SWITCH_E_NOT_FOUND when only the mapping was
-/// missing, else SWITCH_MPLS_DELETE_FAILED with the bits.
-int delete_result(uint32_t failed, bool mapping_missing);

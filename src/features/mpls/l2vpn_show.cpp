@@ -18,9 +18,6 @@ enum PwFilter : uint32_t {
     kPwByService = 6,
 };
 
-constexpr size_t kIpv4Bytes = 4;
-constexpr size_t kIpv6Bytes = 16;
-
 bool ac_passes(const switch_l2vpn_ac_node& node, uint32_t filter, uint32_t nhid, uint32_t port, uint16_t svid,
                uint16_t cvid, uint32_t service_type)
 {
@@ -58,9 +55,9 @@ bool pw_passes(const switch_l2vpn_pw_node& node, uint32_t filter, const PwFilter
     case kPwByTunnelId:
         return node.w_tunnel_id == values.tunnel_id;
     case kPwByIpv4:
-        return intf.tunnel_ip_type == kMplsIpv4 && std::memcmp(intf.tunnel_ip, values.ip, kIpv4Bytes) == 0;
+        return intf.tunnel_ip_type == kMplsIpv4 && std::memcmp(intf.tunnel_ip, values.ip, kIpv4AddressBytes) == 0;
     case kPwByIpv6:
-        return intf.tunnel_ip_type == kMplsIpv6 && std::memcmp(intf.tunnel_ip, values.ip, kIpv6Bytes) == 0;
+        return intf.tunnel_ip_type == kMplsIpv6 && std::memcmp(intf.tunnel_ip, values.ip, kIpv6AddressBytes) == 0;
     case kPwByLabel:
         return node.ma_pw_info.in_vpn_label.label == values.label;
     case kPwByService:

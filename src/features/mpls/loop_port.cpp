@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::array<uint8_t, 6> g_loop_mac = {0x00, 0x33, 0x44, 0x55, 0x66, 0x77};
+constexpr std::array<uint8_t, kMacSize> g_loop_mac = {0x00, 0x33, 0x44, 0x55, 0x66, 0x77};
 constexpr uint16_t kL3ifVlanPtr = 0x1000; ///< a VLAN pointer that names an L3 interface
 constexpr uint32_t kIpNexthopFlags = 2;
 

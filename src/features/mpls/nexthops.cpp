@@ -8,7 +8,6 @@ namespace {
 
 constexpr uint32_t kImplicitNullLabel = 3;
 constexpr uint32_t kIpv4ExplicitNullLabel = 0;
-constexpr uint16_t kNoVlan = 65535;
 constexpr uint8_t kMapTtl = 1;
 
 ctc_mpls_label_t label_entry(const switch_mpls_label& label)
@@ -55,10 +54,10 @@ void switch_l2vpn_egress_vlan_parse(uint32_t /*unit*/, ctc_egress_vlan_edit_t* p
     part->svlan_edit_type = edit->svlan_edit_type;
     part->out_cvid = edit->out_cvid;
     part->out_svid = edit->out_svid;
-    if (edit->out_svid != kNoVlan) {
+    if (edit->out_svid != kNoL2vpnVlan) {
         part->valid |= CTC_EGRESS_VLAN_EDIT_SVID_VALID;
     }
-    if (edit->out_cvid != kNoVlan) {
+    if (edit->out_cvid != kNoL2vpnVlan) {
         part->valid |= CTC_EGRESS_VLAN_EDIT_CVID_VALID;
     }
 }

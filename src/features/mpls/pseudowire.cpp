@@ -4,7 +4,6 @@
 #include "base/id_pools.h"
 #include "base/rollback.h"
 #include "features/l3/trace.h"
-#include "features/mpls/ac_mapping.h"
 #include "features/mpls/attachment.h"
 #include "features/mpls/chip_entries.h"
 #include "features/mpls/ftn_list.h"
@@ -19,9 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr uint32_t kRaise = 1;
-constexpr uint32_t kLower = 0;
 
 ctc_mpls_ilm_t l2vpn_ilm(uint32_t nhid, uint16_t logic_port, uint16_t fid, const switch_mpls_label& label,
                          uint32_t is_vpls, uint8_t pw_mode, uint8_t cw)
@@ -42,11 +38,6 @@ ctc_mpls_ilm_t l2vpn_ilm(uint32_t nhid, uint16_t logic_port, uint16_t fid, const
     return ilm;
 }
 
-int check_label_value(const char* name, const switch_mpls_label& label)
-{
-    return has_label(label) ? check_max(name, label.label, {kLastMplsLabel, "0xfffff"}) : SWITCH_E_NONE;
-}
-
 int take_ids(switch_l2vpn_pw_node& node, uint32_t* nhid, uint32_t* logic_port, Rollback& rollback)
 {
     if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_SYN_NHID, nhid); status < 0) {
@@ -56,7 +47,7 @@ int take_ids(switch_l2vpn_pw_node& node, uint32_t* nhid, uint32_t* logic_port, R
     node.nhid = *nhid;
     REPORT(param, "nhid=%d\r\n", node.nhid);
     rollback.add(
-        [id = node.nhid] { free_l2vpn_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n"); });
+        [id = node.nhid] { free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n"); });
     if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_LOGPORT, logic_port); status < 0) {
         REPORT(error, "get logic_port logic_port!  nhid=%d, rv=%d \r\n", node.nhid, status);
         return SWITCH_MPLS_E_NO_LOGIC_PORT;
@@ -64,7 +55,7 @@ int take_ids(switch_l2vpn_pw_node& node, uint32_t* nhid, uint32_t* logic_port, R
     node.logic_port = static_cast<uint16_t>(*logic_port);
     REPORT(param, "logic_port=%d\r\n", node.logic_port);
     rollback.add([port = node.logic_port] {
-        free_l2vpn_id(SWITCH_CTC_DB_IDX_LOGPORT, port, "free logic_port error!  logic_port=%d, rv=%d \r\n");
+        free_mpls_id(SWITCH_CTC_DB_IDX_LOGPORT, port, "free logic_port error!  logic_port=%d, rv=%d \r\n");
     });
     return SWITCH_E_NONE;
 }
@@ -95,34 +86,12 @@ int join_instance(const switch_l2vpn_pw_info& info, const switch_l2vpn_pw_node& 
             REPORT(error, "switch_ctc_ilm_entry_del error!  in_vpn_label=%d, rv=%d \r\n", label, status);
         }
     });
-    if (const int status = switch_ctc_fid_add_nexthop(0, node.fid, node.nhid); status < 0) {
-        REPORT(error, "switch_ctc_fid_add_nexthop error!  rv=%d \r\n", status);
-        return SWITCH_MPLS_E_FLOOD;
-    }
-    rollback.add([fid = node.fid, nhid = node.nhid] {
-        if (const int status = switch_ctc_fid_del_nexthop(0, fid, nhid); status < 0) {
-            REPORT(error, "switch_ctc_fid_del_nexthop error! fid=%d nhid=%d rv=%d \r\n", fid, nhid, status);
-        }
-    });
-    if (const int status = switch_ctc_set_nhid_by_logic_port(0, node.logic_port, node.nhid); status < 0) {
-        REPORT(error, "switch_ctc_set_nhid_by_logic_port error!  rv=%d \r\n", status);
-        return SWITCH_MPLS_E_LOGIC_PORT_BIND;
-    }
-    rollback.add([port = node.logic_port] { switch_ctc_set_nhid_by_logic_port(0, port, 0); });
-    return SWITCH_E_NONE;
+    return join_flood(node.fid, node.nhid, node.logic_port, rollback);
 }
 
 uint32_t leave_instance(const switch_l2vpn_pw_node& node)
 {
-    uint32_t failed = 0;
-    if (const int status = switch_ctc_set_nhid_by_logic_port(0, node.logic_port, 0); status < 0) {
-        REPORT(error, "switch_ctc_set_nhid_by_logic_port error! logic_port=%d rv=%d \r\n", node.logic_port, status);
-        failed |= SWITCH_MPLS_DELETE_LOGIC_PORT_BIND;
-    }
-    if (const int status = switch_ctc_fid_del_nexthop(0, node.fid, node.nhid); status < 0) {
-        REPORT(error, "switch_ctc_fid_del_nexthop error! fid=%d nhid=%d rv=%d \r\n", node.fid, node.nhid, status);
-        failed |= SWITCH_MPLS_DELETE_FLOOD;
-    }
+    uint32_t failed = leave_flood(node.fid, node.nhid, node.logic_port);
     const uint32_t label = node.ma_pw_info.in_vpn_label.label;
     if (const int status = switch_ctc_ilm_entry_del(0, SWITCH_MPLS_NO_LABEL, label); status < 0) {
         REPORT(error, "switch_ctc_ilm_entry_del error!  in_vpn_label=%d, rv=%d \r\n", label, status);
@@ -132,14 +101,7 @@ uint32_t leave_instance(const switch_l2vpn_pw_node& node)
         REPORT(error, "ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", node.nhid, status);
         failed |= SWITCH_MPLS_DELETE_NEXTHOP;
     }
-    if (free_l2vpn_id(SWITCH_CTC_DB_IDX_SYN_NHID, node.nhid, "free nhid error!  nhid=%d, rv=%d \r\n") < 0) {
-        failed |= SWITCH_MPLS_DELETE_NHID;
-    }
-    if (free_l2vpn_id(SWITCH_CTC_DB_IDX_LOGPORT, node.logic_port, "free logic_port error!  logic_port=%d, rv=%d \r\n") <
-        0) {
-        failed |= SWITCH_MPLS_DELETE_LOGIC_PORT;
-    }
-    return failed;
+    return failed | free_member_ids(node.nhid, node.logic_port);
 }
 
 int check_pw_record(int32_t unit, const switch_l2vpn_pw_info* info)

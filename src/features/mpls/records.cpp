@@ -11,12 +11,15 @@ bool has_vpn_prefix(const switch_mpls_intf& intf)
     return std::ranges::any_of(intf.vpn_ip, [](uint8_t byte) { return byte != 0; });
 }
 
+int check_label_value(const char* name, const switch_mpls_label& label, Site site)
+{
+    return has_label(label) ? check_max(name, label.label, {kLastMplsLabel, "0xfffff"}, site) : SWITCH_E_NONE;
+}
+
 int check_label(const char* name, const switch_mpls_label& label, Site site)
 {
     const std::string prefix(name);
-    if (has_label(label)) {
-        TRY(check_max((prefix + ".label").c_str(), label.label, {kLastMplsLabel, "0xfffff"}, site));
-    }
+    TRY(check_label_value((prefix + ".label").c_str(), label, site));
     TRY(check_max((prefix + ".exp").c_str(), label.exp, kLastExp, site));
     return check_max((prefix + ".exp_type").c_str(), label.exp_type, kLastExpType, site);
 }
@@ -39,4 +42,24 @@ void trace_label(const char* title, const switch_mpls_label& label)
 {
     TRACE(param, "%s: label=%d, exp=%d, ttl=%d, exp_type=%d, ttl_mode=%d \r\n", title, label.label, label.exp,
           label.ttl, label.exp_type, label.ttl_mode);
+}
+
+int free_mpls_id(switch_ctc_db_idx pool, uint32_t id, const char* format, Site site)
+{
+    const int status = switch_ctc_db_index_free(pool, id);
+    if (status < 0) {
+        REPORT_AT(site, Report::error, format, id, status);
+    }
+    return status;
+}
+
+int delete_result(uint32_t failed, bool mapping_missing)
+{
+    if (failed == 0) {
+        return SWITCH_E_NONE;
+    }
+    if (failed == SWITCH_MPLS_DELETE_AC_MAPPING && mapping_missing) {
+        return SWITCH_E_NOT_FOUND;
+    }
+    return static_cast<int>(static_cast<uint32_t>(SWITCH_MPLS_DELETE_FAILED) | failed);
 }

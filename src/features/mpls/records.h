@@ -1,11 +1,13 @@
 // The host's MPLS records, pinned to the layout that the host compiles against, and what the driver reads in them.
 #pragma once
 
+#include "base/id_pools.h"
 #include "base/site.h"
 
 #include <layout.h>
 #include <oltswitch/mpls.h>
 
+#include <cstddef>
 #include <cstdint>
 
 ASSERT_SIZE(switch_mpls_label, 12);
@@ -40,6 +42,9 @@ constexpr uint32_t kMplsPortTrunk = 1;
 constexpr uint32_t kMplsPortGport = 2;
 constexpr uint32_t kMplsIpv4 = 1;
 constexpr uint32_t kMplsIpv6 = 2;
+/// The bytes that an address of each type fills in the records' 16-byte address fields.
+constexpr size_t kIpv4AddressBytes = 4;
+constexpr size_t kIpv6AddressBytes = 16;
 
 inline bool has_label(const switch_mpls_label& label)
 {
@@ -48,6 +53,9 @@ inline bool has_label(const switch_mpls_label& label)
 
 /// A VPN prefix is given when its address is not all zero.
 bool has_vpn_prefix(const switch_mpls_intf& intf);
+
+/// The label's value, unless it is no label: -4 with `name` in the argument line, reported at `site`.
+int check_label_value(const char* name, const switch_mpls_label& label, Site site = Site::here());
 
 /// The checks of one label that every add makes: -4 with `name` and the field in the argument line, reported at
 /// `site`.
@@ -58,3 +66,10 @@ int resolve_out_port(switch_mpls_intf& intf, Site site = Site::here());
 
 /// The parameter trace of one label, under its title.
 void trace_label(const char* title, const switch_mpls_label& label);
+
+/// Gives an id back to its pool, reporting a failure with `format` (id, code) at `site`. The pool's result.
+int free_mpls_id(switch_ctc_db_idx pool, uint32_t id, const char* format, Site site = Site::here());
+
+/// The result of a delete that went on past its failed steps `failed`: 0, SWITCH_E_NOT_FOUND when only a
+/// circuit's mapping was missing, else SWITCH_MPLS_DELETE_FAILED with the bits.
+int delete_result(uint32_t failed, bool mapping_missing = false);

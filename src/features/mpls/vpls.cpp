@@ -21,9 +21,7 @@ int check_instance(int32_t unit, uint16_t vpls_id)
 
 void free_fid(uint16_t fid, Site site = Site::here())
 {
-    if (const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_IPMC_GROUPID, fid); status < 0) {
-        REPORT_AT(site, Report::error, "free fid error!  fid=%d, rv=%d \r\n", fid, status);
-    }
+    free_mpls_id(SWITCH_CTC_DB_IDX_IPMC_GROUPID, fid, "free fid error!  fid=%d, rv=%d \r\n", site);
 }
 
 ctc_l2dflt_addr_t member_of(uint16_t fid, uint32_t nhid)

@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr uint32_t kRaise = 1;
-constexpr uint32_t kLower = 0;
-
 /// A release step: the call, reported at param level when it succeeds and at error level when it fails.
 bool released(int status, const char* ok, const char* failed, uint32_t id)
 {
@@ -37,19 +34,20 @@ bool released(int status, const char* ok, const char* failed, uint32_t id)
     return true;
 }
 
+void release_ilm(uint32_t label)
+{
+    released(switch_ctc_ilm_entry_del(0, SWITCH_MPLS_NO_LABEL, label),
+             "switch_ctc_ilm_entry_del ok!  in_vpn_label=%d, rv=%d \r\n",
+             "switch_ctc_ilm_entry_del error!  in_vpn_label=%d, rv=%d \r\n", label);
+}
+
 void release_chip_entries(const switch_l2vpn_ac_node* ac, const switch_l2vpn_pw_node* pw, uint32_t& mask)
 {
     if ((mask & kVpwsWorkingIlm) != 0) {
-        const uint32_t label = pw->ma_pw_info.in_vpn_label.label;
-        released(switch_ctc_ilm_entry_del(0, SWITCH_MPLS_NO_LABEL, label),
-                 "switch_ctc_ilm_entry_del ok!  in_vpn_label=%d, rv=%d \r\n",
-                 "switch_ctc_ilm_entry_del error!  in_vpn_label=%d, rv=%d \r\n", label);
+        release_ilm(pw->ma_pw_info.in_vpn_label.label);
     }
     if ((mask & kVpwsProtectingIlm) != 0) {
-        const uint32_t label = pw->protect_pw_info.in_vpn_label.label;
-        released(switch_ctc_ilm_entry_del(0, SWITCH_MPLS_NO_LABEL, label),
-                 "switch_ctc_ilm_entry_del ok!  in_vpn_label=%d, rv=%d \r\n",
-                 "switch_ctc_ilm_entry_del error!  in_vpn_label=%d, rv=%d \r\n", label);
+        release_ilm(pw->protect_pw_info.in_vpn_label.label);
     }
     if ((mask & kVpwsAcXlate) != 0 &&
         !released(ctc_nh_remove_xlate(ac->nhid), "ctc_nh_remove_xlate ok! ac nhid=%d rv=%d \r\n",
@@ -217,7 +215,7 @@ uint32_t remove_nexthop(int status, uint32_t nhid, const char* removal, const ch
         REPORT(error, removal, nhid, status);
         return bit;
     }
-    if (free_l2vpn_id(SWITCH_CTC_DB_IDX_SYN_NHID, nhid, free_failed) < 0) {
+    if (free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, nhid, free_failed) < 0) {
         return SWITCH_MPLS_DELETE_NHID;
     }
     return 0;
@@ -292,8 +290,8 @@ void release_protection(const switch_l2vpn_pw_node& pw, const std::function<bool
     if (const int status = ctc_aps_destroy_aps_bridge_group(pw.aps_bridge_id); status < 0) {
         REPORT(error, "ctc_aps_destroy_aps_bridge_group error! aps_bridge_id=%d, rv=%d \r\n", pw.aps_bridge_id, status);
     } else {
-        free_l2vpn_id(SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, pw.aps_bridge_id,
-                      "free aps_bridge_id error!  aps_bridge_id=%d, rv=%d \r\n");
+        free_mpls_id(SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, pw.aps_bridge_id,
+                     "free aps_bridge_id error!  aps_bridge_id=%d, rv=%d \r\n");
     }
     switch_tunnel_ref_mod(0, pw.p_tunnel_id, kLower);
 }
@@ -364,10 +362,7 @@ int switch_ctc_vpws_param_check(int32_t /*unit*/, const switch_l2vpn_ac_info* ac
                                 const switch_l2vpn_pw_info* pw_info)
 {
     TRY(check_ac_vlans(ac_info->l2Info, "p_ac_info->l2Info.svid", "p_ac_info->l2Info.cvid"));
-    if (has_label(pw_info->in_vpn_label)) {
-        TRY(check_max("p_pw_info->in_vpn_label.label", pw_info->in_vpn_label.label, {kLastMplsLabel, "0xfffff"}));
-    }
-    return SWITCH_E_NONE;
+    return check_label_value("p_pw_info->in_vpn_label.label", pw_info->in_vpn_label);
 }
 
 int switch_ctc_create_aps_group(uint32_t /*unit*/, uint32_t aps_bridge_id, const switch_l2vpn_pw_info* ma_pw_info,

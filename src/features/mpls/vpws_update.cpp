@@ -3,7 +3,6 @@
 #include "base/rollback.h"
 #include "features/l3/trace.h"
 #include "features/mpls/ac_mapping.h"
-#include "features/mpls/attachment.h"
 #include "features/mpls/chip_entries.h"
 #include "features/mpls/ftn_list.h"
 #include "features/mpls/l2vpn_show.h"
@@ -16,9 +15,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr uint32_t kRaise = 1;
-constexpr uint32_t kLower = 0;
 
 /// The pseudowire the circuit leads to now: by its mapping where this card's chip holds it, else by its link.
 int old_pseudowire(const switch_l2vpn_ac_node& ac, switch_l2vpn_pw_node** old)
@@ -119,7 +115,7 @@ void release_old(const switch_l2vpn_pw_node& old, const switch_l2vpn_pw_node& pw
     if (const int status = ctc_nh_remove_mpls(old.nhid); status < 0) {
         REPORT(error, "ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", old.nhid, status);
     } else {
-        free_l2vpn_id(SWITCH_CTC_DB_IDX_SYN_NHID, old.nhid, "free old pw nhid error!  nhid=%d, rv=%d \r\n");
+        free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, old.nhid, "free old pw nhid error!  nhid=%d, rv=%d \r\n");
     }
     if (old.aps_en != 0) {
         release_protection(old, keeps_label);

@@ -1,6 +1,7 @@
 #include "features/mpls/vpws_vlan_list.h"
 
 #include "base/report.h"
+#include "base/status.h"
 #include "features/mpls/ac_mapping.h"
 
 namespace {
@@ -16,18 +17,16 @@ ctc_vlan_mapping_t entry_mapping(const l2Info& key, uint16_t svid)
 /// Removes the mappings of the first `count` entries, trying each; the first failure's code.
 int remove_entries(Gport gport, const l2Info& key, const uint16_t* vlan_list, uint32_t count, Site site)
 {
-    int first_failure = SWITCH_E_NONE;
+    FirstFailure failure;
     for (uint32_t i = 0; i < count; ++i) {
         const ctc_vlan_mapping_t mapping = entry_mapping(key, vlan_list[i]);
         if (const int status = ctc_vlan_remove_vlan_mapping(gport, &mapping); status != 0) {
             REPORT_AT(site, Report::error, "ctc_vlan_remove_vlan_mapping error!  svid = %d rv=%d \r\n", vlan_list[i],
                       status);
-            if (first_failure == SWITCH_E_NONE) {
-                first_failure = status;
-            }
+            failure.note(status);
         }
     }
-    return first_failure;
+    return failure.status();
 }
 
 } // namespace

@@ -28,7 +28,6 @@ uint32_t port_expansion_table[kLogPortCount];
 namespace {
 
 constexpr uint32_t kLastRole = SWITCH_EXPANSION_PON_LINECARD;
-constexpr uint32_t kCardGports = 4;
 constexpr int32_t kChainOn = 1;
 constexpr int32_t kChainOnWithEnds = 2;
 constexpr uint32_t kNoCrossConnect = 0;
@@ -81,7 +80,7 @@ void set_learning(Gport gport, bool on)
 
 int take_card_role(LogPort port, const Lanes& lanes)
 {
-    if (lanes.phy_count < kCardGports) {
+    if (lanes.phy_count < kExpansionCardGports) {
         REPORT(error, "work mode port %d incorrect\n\r", port);
         return SWITCH_E_CONFIG;
     }
@@ -167,7 +166,7 @@ Gport on_chip(Gport gport, uint8_t chip)
 
 LogPort expansion_first_port()
 {
-    return switch_ctc_slot2logport(static_cast<uint32_t>(g_slot_base + 1));
+    return SWITCH_LOG_PORT_SLOT_1;
 }
 
 LogPort expansion_last_port()
@@ -230,7 +229,7 @@ int switch_ctc_prepare_expansion_card_port(int32_t port)
     failure.note(switch_ctc_set_port_expansion_type(port, SWITCH_EXPANSION_NONE));
     failure.note(switch_card_type_del(slot));
     failure.note(switch_card_type_set(slot, SWITCH_CARD_TYPE_MV2R_V51));
-    failure.note(switch_ctc_set_port_work_mode(0, port, kCardWorkMode, kCardGports));
+    failure.note(switch_ctc_set_port_work_mode(0, port, kCardWorkMode, kExpansionCardGports));
     return failure.status();
 }
 
@@ -241,7 +240,7 @@ int card_gports(LogPort port, uint32_t* gports, const char* call)
 {
     uint32_t count = 0;
     SDK_TRY_AS(call, switch_port_logical_to_physical(port, gports, &count));
-    return count < kCardGports ? SWITCH_E_CONFIG : SWITCH_E_NONE;
+    return count < kExpansionCardGports ? SWITCH_E_CONFIG : SWITCH_E_NONE;
 }
 
 int first_gport(LogPort port, bool volt_zero, Gport* gport, const char* call)
@@ -253,10 +252,6 @@ int first_gport(LogPort port, bool volt_zero, Gport* gport, const char* call)
     *gport = gports[0];
     return SWITCH_E_NONE;
 }
-
-} // namespace
-
-namespace {
 
 /// The gports that wire one expansion-card port into the chain.
 struct ChainGports {

@@ -15,6 +15,9 @@ enum switch_expansion_type : uint32_t {
     SWITCH_EXPANSION_PON_LINECARD = 3, ///< the PON line-card end
 };
 
+/// The chip ports that an expansion-card port needs: its chain lanes.
+constexpr uint32_t kExpansionCardGports = 4;
+
 /// The role of each logical port.
 extern uint32_t port_expansion_table[kLogPortCount];
 

@@ -27,7 +27,6 @@ namespace {
 
 constexpr int32_t kXlateOn = 1;
 constexpr int32_t kXlateOff = 0;
-constexpr uint32_t kCardGports = 4;
 constexpr uint32_t kPonSideLane = 1;
 constexpr uint32_t kUplinkSideLane = 2;
 constexpr uint8_t kTcamKeyMacSvlan = 2;
@@ -79,7 +78,7 @@ int wire_card(LogPort port, Gport pon_gport, Gport uplink_gport)
     uint32_t count = 0;
     SDK_TRY_AS("switch_port_logical_to_physical( port, rvte_gport_id_lst, &rvte_gport_cnt)",
                switch_port_logical_to_physical(port, gports, &count));
-    if (count < kCardGports) {
+    if (count < kExpansionCardGports) {
         return SWITCH_E_CONFIG;
     }
     switch_ctc_set_gport_cross_connect_to_gport(gports[kPonSideLane], pon_gport);

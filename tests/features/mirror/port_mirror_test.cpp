@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "base/gport.h"
 #include "chip/linkagg.h"
 #include "chip/mirror.h"
@@ -7,7 +8,9 @@
 #include <ctc/mirror.h>
 #include <ctc/port.h>
 
+#include <cstdio>
 #include <map>
+#include <string>
 #include <utility>
 
 namespace {
@@ -65,6 +68,37 @@ TEST_F(PortMirror, TheCpuMirrorsThroughSessionTwoToAPortButNotToATrunk)
     const chip::Snapshot before = chip::snapshot();
     EXPECT_EQ(hw_driver_set_port_mirror(0, 0, 0, 5, 1, 1), SWITCH_E_PARAM);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(PortMirror, EachSourceIsTracedAsWhatItIsAndAFailedOneIsReportedOnly)
+{
+    g_switch_debug_flags |= debug_mask(Report::param) | debug_mask(Report::error);
+    const auto line = [](const char* format, uint32_t gport, int session) {
+        char text[96] = {};
+        std::snprintf(text, sizeof text, format, gport, session);
+        return std::string(text);
+    };
+    const struct {
+        int32_t srcport;
+        uint32_t gport;
+        int session;
+        const char* added;
+    } cases[] = {
+        {0, kCpuGport, 2, "add src phy port 0x%x(cpu) to mirror session id %d\n\r"},
+        {kSlot, internal_gports(0, kSlot).front(), 3, "add src internal gport 0x%x to mirror session id %d\n\r"},
+        {kUplink, gports_of(kUplink).front(), 3, "add src phy port 0x%x to mirror session id %d\n\r"},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            console_of([&] { EXPECT_EQ(hw_driver_set_port_mirror(0, c.srcport, 0, kUplink, 0, 1), 0); });
+        EXPECT_THAT(text, HasSubstr(line(c.added, c.gport, c.session))) << c.srcport;
+        EXPECT_THAT(text, Not(HasSubstr("failed"))) << c.srcport;
+    }
+
+    chip::fail("ctc_mirror_set_port_en");
+    const std::string text = console_of([] { EXPECT_EQ(hw_driver_set_port_mirror(0, kUplink, 0, kUplink, 0, 1), 0); });
+    EXPECT_THAT(text, HasSubstr(line("add src phy port 0x%x to mirror session id %d failed\n\r",
+                                     gports_of(kUplink).front(), 3)));
 }
 
 TEST_F(PortMirror, APortMirrorsToATrunkGport)

@@ -252,6 +252,18 @@ TEST_F(Expansion, ASlotPortIsReadiedAsAnExpansionCardPort)
     EXPECT_EQ(switch_log_port_tab_work_mode_get(kUplink), mode);
 }
 
+TEST_F(Expansion, TheCardRoleCommandReadiesTheSlotFirst)
+{
+    constexpr int32_t kBare = 4; // slot 4, no card yet
+    EXPECT_EQ(command("set external-fdb-expansion-port 4 character rvte"), "OK!\r\n");
+    EXPECT_EQ(switch_card_type_get(4), SWITCH_CARD_TYPE_MV2R_V51);
+    EXPECT_EQ(switch_log_port_tab_work_mode_get(kBare), uint32_t{SWITCH_WORK_MODE_10GKR});
+    uint32_t used = 0;
+    ASSERT_EQ(switch_log_port_tab_used_phy_ports_cnt_get(kBare, &used), 0);
+    EXPECT_EQ(used, 4U);
+    EXPECT_EQ(port_expansion_table[kBare], uint32_t{SWITCH_EXPANSION_CARD});
+}
+
 TEST_F(Expansion, TheChainCommandsPrintTheirOutcome)
 {
     EXPECT_EQ(command("set external-fdb-expansion-en enable"), "fail! rv = -7\r\n");
