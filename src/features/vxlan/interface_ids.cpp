@@ -24,6 +24,11 @@ struct switch_vxlan_intf_id_node {
 /// allocates. Zero at load: every id on no list.
 switch_vxlan_intf_id_node s_nodes[VXLAN_INTF_ID_MAX + 1];
 
+bool in_pool(uint32_t id)
+{
+    return id != kEnd && id <= VXLAN_INTF_ID_MAX;
+}
+
 /// A list of ids in the order they were appended.
 class IdList {
 public:
@@ -32,7 +37,7 @@ public:
     /// -14 for an id outside the pool or already on a list: it has no node to spare.
     int add(uint32_t id)
     {
-        if (id == kEnd || id > VXLAN_INTF_ID_MAX || s_nodes[id].owner != Owner::none) {
+        if (!in_pool(id) || s_nodes[id].owner != Owner::none) {
             return SWITCH_E_RESOURCE;
         }
         const auto slot = static_cast<IdSlot>(id);
@@ -44,7 +49,7 @@ public:
 
     int remove(uint32_t id)
     {
-        if (id == kEnd || id > VXLAN_INTF_ID_MAX || s_nodes[id].owner != self_) {
+        if (!in_pool(id) || s_nodes[id].owner != self_) {
             return SWITCH_E_NOT_FOUND;
         }
         switch_vxlan_intf_id_node& node = s_nodes[id];
