@@ -18,18 +18,26 @@ class Table : public State {
 public:
     Table(const char* name, size_t room) : State(name), room_(room) {}
 
-    int add(const Key& key, const Value& value) { return contains(key) ? CTC_E_ENTRY_EXIST : set(key, value); }
+    int add(const Key& key, const Value& value)
+    {
+        const auto place = entries_.lower_bound(key);
+        if (place != entries_.end() && !entries_.key_comp()(key, place->first)) {
+            return CTC_E_ENTRY_EXIST;
+        }
+        return insert_at(place, key, value);
+    }
     int update(const Key& key, const Value& value) { return contains(key) ? set(key, value) : CTC_E_ENTRY_NOT_EXIST; }
     int remove(const Key& key) { return entries_.erase(key) != 0 ? CTC_E_NONE : CTC_E_ENTRY_NOT_EXIST; }
 
     /// Adds or replaces.
     int set(const Key& key, const Value& value)
     {
-        if (entries_.size() >= room_ && !contains(key)) {
-            return CTC_E_NO_RESOURCE;
+        const auto place = entries_.lower_bound(key);
+        if (place != entries_.end() && !entries_.key_comp()(key, place->first)) {
+            place->second = value;
+            return CTC_E_NONE;
         }
-        entries_.insert_or_assign(key, value);
-        return CTC_E_NONE;
+        return insert_at(place, key, value);
     }
 
     int get(const Key& key, Value* value)
@@ -77,7 +85,19 @@ public:
     void add_to(Digest& digest) const override { digest.add(entries_); }
 
 private:
-    std::map<Key, Value> entries_;
+    using Entries = std::map<Key, Value>;
+
+    /// A new entry just before `place`, room allowing.
+    int insert_at(typename Entries::iterator place, const Key& key, const Value& value)
+    {
+        if (entries_.size() >= room_) {
+            return CTC_E_NO_RESOURCE;
+        }
+        entries_.emplace_hint(place, key, value);
+        return CTC_E_NONE;
+    }
+
+    Entries entries_;
     size_t room_;
 };
 

@@ -127,6 +127,15 @@ private:
     size_t end_ = 0;
 };
 
+/// A vector of one, moved in: a braced list would copy it.
+template <typename T>
+std::vector<T> only(T value)
+{
+    std::vector<T> one;
+    one.push_back(std::move(value));
+    return one;
+}
+
 /// The atom at the lexer's token.
 Atom atom_of(const Lexer& lexer)
 {
@@ -178,7 +187,7 @@ std::optional<Element> element_of(Lexer& lexer)
     }
     Atom atom = atom_of(lexer);
     const bool passed = atom.kind != Atom::Kind::keyword;
-    return Element{.alternatives = {std::move(atom)}, .passed = passed};
+    return Element{.alternatives = only(std::move(atom)), .passed = passed};
 }
 
 Item group_of(Lexer& lexer)
@@ -206,7 +215,7 @@ std::vector<Item> items_of(std::string_view syntax)
         if (lexer.is('{')) {
             items.push_back(group_of(lexer));
         } else if (std::optional<Element> element = element_of(lexer)) {
-            items.push_back({.elements = {std::move(*element)}, .least = 1, .most = 1});
+            items.push_back({.elements = only(std::move(*element)), .least = 1, .most = 1});
         } else {
             throw lexer.error("a stray " + std::string(lexer.token()));
         }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
 
 constexpr uint8_t low8(uint64_t word)
 {
@@ -70,6 +71,11 @@ void clear_table(Table& table)
     constexpr size_t kPage = 4096;
     static constexpr std::byte kZeroPage[kPage]{};
     auto* const bytes = reinterpret_cast<std::byte*>(&table);
+    // Each first read of an unbacked page would fault on its own; one request maps them all. Only a hint: a kernel
+    // that does not know it refuses it, and the reads below fault as before.
+    const auto first_page = reinterpret_cast<uintptr_t>(bytes) & ~uintptr_t{kPage - 1};
+    madvise(reinterpret_cast<void*>(first_page), reinterpret_cast<uintptr_t>(bytes) - first_page + sizeof table,
+            MADV_POPULATE_READ);
     for (size_t start = 0; start < sizeof table; start += kPage) {
         const size_t length = std::min(kPage, sizeof table - start);
         if (std::memcmp(bytes + start, kZeroPage, length) != 0) {

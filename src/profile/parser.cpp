@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -55,25 +56,33 @@ uint32_t _ctc_app_parse_file_fseek(ctc_app_cfg_file* file, uint32_t offset, int 
     return previous;
 }
 
-/// Copies up to a newline, `size` characters or the end of the text, and ends the copy with a NUL.
-void _ctc_app_parse_file_fgets(char* buffer, uint32_t size, ctc_app_cfg_file* file)
+/// The next piece of the text: up to and including a newline, at most `size` characters, and no further than the
+/// text's end. The position passes the whole piece; what the piece holds ends at a NUL. A view of the mapped text.
+std::string_view _ctc_app_parse_file_fgets(ctc_app_cfg_file* file, uint32_t size)
 {
-    uint32_t copied = 0;
-    while (copied < size && file->position < file->length) {
-        const char character = file->text[file->position++];
-        buffer[copied++] = character;
-        if (character == '\n') {
-            break;
-        }
-    }
-    buffer[copied] = '\0';
+    const char* const start = file->text + file->position;
+    const uint32_t room = std::min(size, file->length - file->position);
+    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', room));
+    const auto length = static_cast<uint32_t>(newline != nullptr ? newline - start + 1 : room);
+    file->position += length;
+    const std::string_view piece(start, length);
+    return piece.substr(0, piece.find('\0'));
+}
+
+bool is_among(char character, std::string_view set)
+{
+    return std::ranges::any_of(set, [character](char member) { return member == character; });
 }
 
 std::string_view _ctc_app_string_atrim(std::string_view input)
 {
-    input.remove_prefix(std::min(input.find_first_not_of(kBlanks), input.size()));
-    const size_t last = input.find_last_not_of(kTrailingBlanks);
-    return input.substr(0, last == std::string_view::npos ? 0 : last + 1);
+    while (!input.empty() && is_among(input.front(), kBlanks)) {
+        input.remove_prefix(1);
+    }
+    while (!input.empty() && is_among(input.back(), kTrailingBlanks)) {
+        input.remove_suffix(1);
+    }
+    return input;
 }
 
 bool is_digit(char character)
@@ -231,9 +240,9 @@ Verdict _ctc_app_do_mix_cfg_file(ctc_app_parse_entry& entry, std::string_view li
     return kGoOn;
 }
 
-bool is_comment(const char* piece)
+bool is_comment(std::string_view piece)
 {
-    return piece[0] == '#' && piece[1] != '{' && piece[1] != '}';
+    return piece.starts_with('#') && !piece.starts_with(kBlockStart) && !piece.starts_with(kBlockEnd);
 }
 
 bool is_blank(std::string_view piece)
@@ -244,11 +253,10 @@ bool is_blank(std::string_view piece)
 /// Passes every piece of the text to the entry's handler, until one answers.
 Verdict scan(ctc_app_cfg_file* file, ctc_app_parse_entry& entry)
 {
-    char piece[kPieceLength + 1];
     Verdict verdict = kFull;
     _ctc_app_parse_file_fseek(file, 0, 0);
     while (file->position < file->length) {
-        _ctc_app_parse_file_fgets(piece, kPieceLength, file);
+        const std::string_view piece = _ctc_app_parse_file_fgets(file, kPieceLength);
         if (is_comment(piece) || is_blank(piece)) {
             continue;
         }

@@ -1,95 +1,112 @@
 #include "features/vxlan/interface_ids.h"
 
-#include "base/forever.h"
 #include "base/report.h"
 #include "features/vxlan/records.h"
 
-#include <list>
-#include <map>
-
 namespace {
 
+using IdSlot = uint16_t;
+static_assert(VXLAN_INTF_ID_MAX <= UINT16_MAX, "an id must fit its slot");
+
+/// No id is 0, so it marks the end of a list.
+constexpr IdSlot kEnd = 0;
+
+/// Which list an id is on.
+enum class Owner : uint8_t { none, free_list, used_list };
+
 struct switch_vxlan_intf_id_node {
-    uint32_t id;
+    IdSlot prev;
+    IdSlot next;
+    Owner owner;
 };
 
-/// A list of ids in order, with the places of each id's entries, oldest first.
+/// One node per id, indexed by the id: an id is on one list at most, so both lists link the same nodes and neither
+/// allocates. Zero at load: every id on no list.
+switch_vxlan_intf_id_node s_nodes[VXLAN_INTF_ID_MAX + 1];
+
+bool in_pool(uint32_t id)
+{
+    return id != kEnd && id <= VXLAN_INTF_ID_MAX;
+}
+
+/// A list of ids in the order they were appended.
 class IdList {
 public:
+    explicit constexpr IdList(Owner self) : self_(self) {}
+
+    /// -14 for an id outside the pool or already on a list: it has no node to spare.
     int add(uint32_t id)
     {
-        return without_exceptions([&] {
-            ids_.push_back({id});
-            try {
-                // Ids mostly arrive in ascending order; a hint that misses costs only the search.
-                places_.emplace_hint(places_.end(), id, std::prev(ids_.end()));
-            } catch (const std::bad_alloc&) {
-                ids_.pop_back();
-                throw;
-            }
-            return SWITCH_E_NONE;
-        });
+        if (!in_pool(id) || s_nodes[id].owner != Owner::none) {
+            return SWITCH_E_RESOURCE;
+        }
+        const auto slot = static_cast<IdSlot>(id);
+        s_nodes[slot] = {.prev = tail_, .next = kEnd, .owner = self_};
+        (tail_ == kEnd ? head_ : s_nodes[tail_].next) = slot;
+        tail_ = slot;
+        return SWITCH_E_NONE;
     }
 
     int remove(uint32_t id)
     {
-        // Equal keys keep their order of insertion, so the lower bound is the oldest entry of the id.
-        const auto place = places_.lower_bound(id);
-        if (place == places_.end() || place->first != id) {
+        if (!in_pool(id) || s_nodes[id].owner != self_) {
             return SWITCH_E_NOT_FOUND;
         }
-        ids_.erase(place->second);
-        places_.erase(place);
+        switch_vxlan_intf_id_node& node = s_nodes[id];
+        (node.prev == kEnd ? head_ : s_nodes[node.prev].next) = node.next;
+        (node.next == kEnd ? tail_ : s_nodes[node.next].prev) = node.prev;
+        node = {};
         return SWITCH_E_NONE;
     }
 
-    bool empty() const { return ids_.empty(); }
-    uint32_t front() const { return ids_.front().id; }
+    bool empty() const { return head_ == kEnd; }
+    uint32_t front() const { return head_; }
 
 private:
-    std::list<switch_vxlan_intf_id_node> ids_;
-    std::multimap<uint32_t, std::list<switch_vxlan_intf_id_node>::iterator> places_;
+    Owner self_;
+    IdSlot head_ = kEnd;
+    IdSlot tail_ = kEnd;
 };
 
-Forever<IdList> g_switch_vxlan_free_intf_id_list;
-Forever<IdList> g_switch_vxlan_used_intf_id_list;
+IdList g_switch_vxlan_free_intf_id_list(Owner::free_list);
+IdList g_switch_vxlan_used_intf_id_list(Owner::used_list);
 
 } // namespace
 
 int switch_vxlan_intf_id_init()
 {
     for (uint32_t id = 1; id <= VXLAN_INTF_ID_MAX; ++id) {
-        g_switch_vxlan_free_intf_id_list->add(id);
+        g_switch_vxlan_free_intf_id_list.add(id);
     }
     return SWITCH_E_NONE;
 }
 
 int switch_vxlan_free_intf_id_add(uint32_t id)
 {
-    return g_switch_vxlan_free_intf_id_list->add(id) < 0 ? SWITCH_E_RESOURCE : SWITCH_E_NONE;
+    return g_switch_vxlan_free_intf_id_list.add(id);
 }
 
 int switch_vxlan_used_intf_id_add(uint32_t id)
 {
-    return g_switch_vxlan_used_intf_id_list->add(id) < 0 ? SWITCH_E_RESOURCE : SWITCH_E_NONE;
+    return g_switch_vxlan_used_intf_id_list.add(id);
 }
 
 int switch_vxlan_free_intf_id_delete(uint32_t id)
 {
-    return g_switch_vxlan_free_intf_id_list->remove(id);
+    return g_switch_vxlan_free_intf_id_list.remove(id);
 }
 
 int switch_vxlan_used_intf_id_delete(uint32_t id)
 {
-    return g_switch_vxlan_used_intf_id_list->remove(id);
+    return g_switch_vxlan_used_intf_id_list.remove(id);
 }
 
 int switch_alloc_vxlan_interface_id(uint32_t* id)
 {
-    if (g_switch_vxlan_free_intf_id_list->empty()) {
+    if (g_switch_vxlan_free_intf_id_list.empty()) {
         return SWITCH_E_RESOURCE;
     }
-    const uint32_t first = g_switch_vxlan_free_intf_id_list->front();
+    const uint32_t first = g_switch_vxlan_free_intf_id_list.front();
     switch_vxlan_free_intf_id_delete(first);
     switch_vxlan_used_intf_id_add(first);
     *id = first;

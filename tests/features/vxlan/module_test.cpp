@@ -17,6 +17,8 @@ TEST_F(VxlanModule, InterfaceIdsComeOutFirstInFirstOut)
     EXPECT_THAT(ids, ElementsAre(1U, 2U, 3U));
     EXPECT_EQ(switch_free_vxlan_interface_id(1), 0);
     EXPECT_EQ(switch_free_vxlan_interface_id(1), SWITCH_E_NOT_FOUND) << "not in use any more";
+    EXPECT_EQ(switch_vxlan_free_intf_id_add(1), SWITCH_E_RESOURCE) << "listed once, so handed out once";
+    EXPECT_EQ(switch_vxlan_used_intf_id_add(VXLAN_INTF_ID_MAX + 1), SWITCH_E_RESOURCE);
     uint32_t next = 0;
     ASSERT_EQ(switch_alloc_vxlan_interface_id(&next), 0);
     EXPECT_EQ(next, 4U) << "a freed id waits behind every other free id";
