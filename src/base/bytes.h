@@ -72,10 +72,12 @@ void clear_table(Table& table)
     static constexpr std::byte kZeroPage[kPage]{};
     auto* const bytes = reinterpret_cast<std::byte*>(&table);
     // Each first read of an unbacked page would fault on its own; one request maps them all. Only a hint: a kernel
-    // that does not know it refuses it, and the reads below fault as before.
+    // that does not know it refuses it (older headers do not name it), and the reads below fault as before.
     const auto first_page = reinterpret_cast<uintptr_t>(bytes) & ~uintptr_t{kPage - 1};
+#ifdef MADV_POPULATE_READ
     madvise(reinterpret_cast<void*>(first_page), reinterpret_cast<uintptr_t>(bytes) - first_page + sizeof table,
             MADV_POPULATE_READ);
+#endif
     for (size_t start = 0; start < sizeof table; start += kPage) {
         const size_t length = std::min(kPage, sizeof table - start);
         if (std::memcmp(bytes + start, kZeroPage, length) != 0) {
