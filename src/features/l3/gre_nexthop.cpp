@@ -59,13 +59,6 @@ switch_nh_gre_node key_of(Gport gport, const uint8_t* mac, VlanId vid, VlanId iv
             .ref_cnt = 0};
 }
 
-void trace_address(const char* name, const uint8_t* address)
-{
-    if (address != nullptr) {
-        TRACE(param, "%s=%d.%d.%d.%d\r\n", name, address[0], address[1], address[2], address[3]);
-    }
-}
-
 /// The traces and checks that the add and the update share.
 int check_arguments(int unit, int port_type, uint32_t port_tgid, const uint8_t* mac, VlanId vid, VlanId ivid,
                     const uint8_t* sip, const uint8_t* dip, int32_t gre_key, uint32_t gre_checksum_en, uint32_t nhid,
@@ -74,9 +67,9 @@ int check_arguments(int unit, int port_type, uint32_t port_tgid, const uint8_t* 
     REPORT_AT(site, Report::param,
               "unit=%d, port_type=%d, port_tgid=%d, vid=%d, ivid=%d, gre_key=%d, gre_checksum_en=%d, nhid=%d\r\n", unit,
               port_type, port_tgid, vid, ivid, gre_key, gre_checksum_en, nhid);
-    trace_mac(mac);
-    trace_address("sip", sip);
-    trace_address("dip", dip);
+    trace_mac(Report::param, "mac=", mac, "\r\n");
+    trace_ipv4("sip=", sip);
+    trace_ipv4("dip=", dip);
     TRY(check_not_null("mac", mac, site));
     TRY(check_not_null("sip", sip, site));
     TRY(check_not_null("dip", dip, site));

@@ -92,7 +92,7 @@ int vlan_interface_id(VlanId vid, uint16_t* l3if_id)
 int switch_ctc_add_l3_intf(int unit, const uint8_t* mac, VlanId vid, uint32_t* ifid)
 {
     REPORT(param, "unit=%d, vid=%d, ifid=%d ", unit, vid, traced_cell(ifid));
-    trace_mac(mac);
+    trace_mac(Report::param, "mac=", mac, "\r\n");
     CHECK_NOT_NULL(mac);
     CHECK_MAX(vid, kLastVlan);
     CHECK_NOT_NULL(ifid);

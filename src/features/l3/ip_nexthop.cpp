@@ -36,7 +36,7 @@ void trace_arguments(int unit, int port_type, uint32_t port_tgid, const uint8_t*
 {
     REPORT_AT(site, Report::param, "unit=%d, port_type=%d, port_tgid=%d, vid=%d, nhid=%d\r\n", unit, port_type,
               port_tgid, vid, nhid);
-    trace_mac(mac);
+    trace_mac(Report::param, "mac=", mac, "\r\n");
 }
 
 } // namespace

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr uint32_t kMemberIsGport = 1;
-const Bound kLastVolt{SWITCH_VOLT_EXTEND_VOLT_ID, "7 + 1"};
 
 /// The checks and traces that open every member operation, and the FID they work on.
 int check_member(VoltId volt_id, const uint8_t* mac, uint16_t vid, const port_info* member, const char* type_error,
@@ -28,7 +27,7 @@ int check_member(VoltId volt_id, const uint8_t* mac, uint16_t vid, const port_in
     TRY(check_not_null("mac", mac, site));
     TRY(check_group_bit(mac));
     TRY(check_not_null("port_info", member, site));
-    TRY(check_range("volt_id", volt_id, 0, kLastVolt, site));
+    TRY(check_range("volt_id", volt_id, 0, kLastVoltArgument, site));
     TRY(check_max("vid", vid, kLastVlan, site));
     REPORT_AT(site, Report::mc, "add mc: volt_id=%d, port_info->log_port_id=%d\r\n", volt_id,
               static_cast<int32_t>(member->log_port_id));
