@@ -117,6 +117,23 @@ bool port_into(Gport gport, switch_mac_info* record, Site site = Site::here())
     return true;
 }
 
+/// What is learned on a logic port: the nexthop that serves it. False when the SDK knows none.
+bool logic_port_into(const ctc_learning_cache_entry_t& entry, switch_mac_info* record, Site site)
+{
+    REPORT_AT(site, Report::fdb, "Learning logic_port %d\n\r", entry.logic_port);
+    uint32_t nhid = 0;
+    if (ctc_l2_get_nhid_by_logic_port(entry.logic_port, &nhid) < 0) {
+        REPORT_AT(site, Report::fdb, "Can't find nh_id by logic port ,Learning failed ");
+        return false;
+    }
+    REPORT_AT(site, Report::fdb, "Learning: nh_id->%d \n", static_cast<int32_t>(nhid));
+    record->mac_type = SWITCH_MAC_TYPE_NEXTHOP;
+    record->vid = entry.fid;
+    record->phyport = entry.logic_port;
+    record->nhid = nhid;
+    return true;
+}
+
 /// A learned entry into `record`; false when it is not to be reported.
 bool learned_into(const ctc_learning_cache_entry_t& entry, bool dma, switch_mac_info* record, Site site = Site::here())
 {
@@ -133,18 +150,7 @@ bool learned_into(const ctc_learning_cache_entry_t& entry, bool dma, switch_mac_
     record->modid = own_modid();
 
     if (entry.is_logic_port != 0) {
-        REPORT_AT(site, Report::fdb, "Learning logic_port %d\n\r", entry.logic_port);
-        uint32_t nhid = 0;
-        if (ctc_l2_get_nhid_by_logic_port(entry.logic_port, &nhid) < 0) {
-            REPORT_AT(site, Report::fdb, "Can't find nh_id by logic port ,Learning failed ");
-            return false;
-        }
-        REPORT_AT(site, Report::fdb, "Learning: nh_id->%d \n", static_cast<int32_t>(nhid));
-        record->mac_type = SWITCH_MAC_TYPE_NEXTHOP;
-        record->vid = entry.fid;
-        record->phyport = entry.logic_port;
-        record->nhid = nhid;
-        return true;
+        return logic_port_into(entry, record, site);
     }
     REPORT_AT(site, Report::fdb, "Learning gport 0x%x\n\r", entry.global_src_port);
     if (owner_into(entry.fid, record)) {
