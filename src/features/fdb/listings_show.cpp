@@ -5,7 +5,6 @@
 #include "base/bytes.h"
 #include "base/check.h"
 #include "base/gport.h"
-#include "base/report.h"
 #include "core/model/log_port_table.h"
 #include "core/model/port_translation.h"
 #include "core/model/volt_table.h"

@@ -1,6 +1,5 @@
 // The listing of the shared GRE nexthops, in creation order.
 #include "features/l3/gre_nexthop_list.h"
-#include "features/l3/ip_nexthop_list.h"
 #include "features/l3/nexthop_show.h"
 
 #include <cstdio>

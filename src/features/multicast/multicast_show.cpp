@@ -1,7 +1,6 @@
 #include "features/multicast/multicast_show.h"
 
 #include "base/check.h"
-#include "base/report.h"
 #include "core/model/volt_table.h"
 #include "features/multicast/addresses.h"
 #include "features/multicast/group_table.h"
