@@ -12,7 +12,7 @@ void show_record(const switch_nh_gre_node& record)
     std::printf("  SIP = 0x%08x\r\n", record.sip);
     std::printf("  DIP = 0x%08x\r\n", record.dip);
     std::printf("  GRE_KEY = 0x%08x\r\n", static_cast<uint32_t>(record.gre_key));
-    std::printf("  NH_ID = %d\r\n", record.nhid);
+    std::printf("  NH_ID = %d\r\n", static_cast<int32_t>(record.nhid));
     std::printf("  COUNT = %d\r\n", record.ref_cnt);
 }
 

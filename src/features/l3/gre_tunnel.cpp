@@ -35,7 +35,8 @@ ctc_ipuc_tunnel_param_t termination(const uint8_t* sip, const uint8_t* dip, int3
 int switch_add_gre_tunnel(int unit, uint16_t vrf_id, const uint8_t* sip, const uint8_t* dip, int32_t gre_key,
                           uint32_t gre_checksum_en)
 {
-    REPORT(param, "unit %d vrf %d gre_key %d gre_checksum_en %d\n\r", unit, vrf_id, gre_key, gre_checksum_en);
+    REPORT(param, "unit %d vrf %d gre_key %d gre_checksum_en %d\n\r", unit, vrf_id, gre_key,
+           static_cast<int32_t>(gre_checksum_en));
     trace_addresses(sip, dip);
     CHECK_NOT_NULL(sip);
     CHECK_NOT_NULL(dip);

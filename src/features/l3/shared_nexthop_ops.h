@@ -25,10 +25,10 @@ int create_shared_nexthop(SharedNexthops<Record>& list, const Record& wanted, ui
                           const SharedNexthopKind<Program, Remove>& kind, Site site)
 {
     if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_SYN_NHID, nhid); status < 0) {
-        REPORT_AT(site, Report::error, "alloc nhid error!  nhid=%d, rv=%d \r\n", *nhid, status);
+        REPORT_AT(site, Report::error, "alloc nhid error!  nhid=%d, rv=%d \r\n", static_cast<int32_t>(*nhid), status);
         return status;
     }
-    TRACE(param, "nhid %d\n\r", *nhid);
+    TRACE(param, "nhid %d\n\r", static_cast<int32_t>(*nhid));
     const int programmed = kind.program(*nhid);
     if (programmed < 0) {
         REPORT_AT(site, Report::warning, kind.program_failure, programmed, ctc_get_error_desc(programmed));
@@ -62,7 +62,7 @@ int acquire_shared_nexthop(SharedNexthops<Record>& list, const Record& wanted, u
     if (found > 0) {
         *nhid = node->nhid;
         ++node->ref_cnt;
-        TRACE(param, "exist! nhid=%d\n\r", *nhid);
+        TRACE(param, "exist! nhid=%d\n\r", static_cast<int32_t>(*nhid));
         return SWITCH_E_NONE;
     }
 

@@ -100,7 +100,7 @@ int counted_gports(uint32_t log_port, PortGports* gports, Site site = Site::here
         return SWITCH_E_NONE;
     }
     if (const int status = switch_port_gports(static_cast<LogPort>(log_port), gports); status != SWITCH_E_NONE) {
-        TRACE(stat, "logical_to_physical failed! rv=%d, port=%d\r\n", status, log_port);
+        TRACE(stat, "logical_to_physical failed! rv=%d, port=%d\r\n", status, static_cast<int32_t>(log_port));
         return SWITCH_E_PORT;
     }
     return SWITCH_E_NONE;
@@ -110,7 +110,8 @@ int counted_gports(uint32_t log_port, PortGports* gports, Site site = Site::here
 
 int switch_ctc_get_port_stat(uint32_t unit, uint32_t log_port, switch_port_stat_t* portStat)
 {
-    REPORT(stat, "unit=%d, port=%d, portStat=%p\r\n", unit, log_port, static_cast<void*>(portStat));
+    REPORT(stat, "unit=%d, port=%d, portStat=%p\r\n", static_cast<int32_t>(unit), static_cast<int32_t>(log_port),
+           static_cast<void*>(portStat));
     if (log_port > static_cast<uint32_t>(kLastLogPort)) {
         return SWITCH_E_NONE;
     }
@@ -150,7 +151,7 @@ int switch_ctc_add_port_stat(uint32_t /*unit*/, uint32_t gport, switch_port_stat
 
 int switch_ctc_clear_port_stat(uint32_t unit, uint32_t log_port)
 {
-    REPORT(stat, "unit=%d, port=%d\r\n", unit, log_port);
+    REPORT(stat, "unit=%d, port=%d\r\n", static_cast<int32_t>(unit), static_cast<int32_t>(log_port));
     PortGports gports;
     TRY(counted_gports(log_port, &gports));
     for (const Gport gport : gports) {
