@@ -4,7 +4,7 @@
 #include "base/types.h"
 #include "core/model/port_translation.h"
 #include "features/fdb/snapshot.h"
-#include "features/fdb/trunk_id.h"
+#include "features/fdb/entry_ports.h"
 
 namespace {
 

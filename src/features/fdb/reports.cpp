@@ -5,10 +5,10 @@
 #include "base/lock.h"
 #include "base/report.h"
 #include "base/types.h"
-#include "core/model/gport_tables.h"
 #include "core/model/port_conversion.h"
 #include "core/model/volt_lock.h"
 #include "core/volt/used_fids.h"
+#include "features/fdb/entry_ports.h"
 #include "features/fdb/l2_handlers.h"
 
 #include <ctc/event.h>
@@ -87,29 +87,21 @@ bool port_into(Gport gport, switch_mac_info* record, Site site = Site::here())
         record->tgid = gport & kPortInSliceMask;
         return true;
     }
-    enum class Table : uint8_t { none, physical, internal } table = Table::none;
+    GportTable table = GportTable::none;
     {
         const Guard lock(g_switch_mutex_volt);
-        switch_volt_phy_gport_entry* physical = nullptr;
-        switch_volt_used_int_gport_entry* internal = nullptr;
-        if (switch_volt_phy_gport_tab_get(static_cast<int32_t>(gport), &physical) == SWITCH_E_NONE) {
-            record->log_port = physical->log_port_id;
-            table = Table::physical;
-        } else if (switch_volt_used_int_gport_tab_get(static_cast<int32_t>(gport), &internal) == SWITCH_E_NONE) {
-            record->log_port = internal->log_port_id;
-            table = Table::internal;
-        }
+        table = gport_table_log_port(gport, &record->log_port);
     }
     const auto volt = static_cast<int32_t>(record->volt);
     const auto log_port = static_cast<int32_t>(record->log_port);
     switch (table) {
-    case Table::none:
+    case GportTable::none:
         REPORT_AT(site, Report::fdb, "unknow port 0x%x\n\r", gport);
         return false;
-    case Table::physical:
+    case GportTable::physical:
         REPORT_AT(site, Report::fdb, "is phy port, volt_id=%d log_port=%d\r\n", volt, log_port);
         break;
-    case Table::internal:
+    case GportTable::internal:
         REPORT_AT(site, Report::fdb, "is internal port, volt_id=%d log_port=%d\r\n", volt, log_port);
         break;
     }
