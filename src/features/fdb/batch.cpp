@@ -106,7 +106,7 @@ void entry_into(uint32_t unit, const ctc_l2_addr_t& entry, uint32_t port_type, s
     }
     record->static_flag = static_flag_of(entry);
     if (is_trunk_gport(entry.gport)) {
-        record->port = entry.gport & kPortInSliceMask;
+        record->port = trunk_of(entry.gport);
         record->type = kBatchTrunk;
         record->modid = is_chip2(g_switch_gchip_id);
         return;

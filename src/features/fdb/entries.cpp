@@ -439,7 +439,7 @@ int switch_ctc_get_port_info_by_mac_vid(uint32_t unit, const uint8_t* mac, uint3
         return status == 0 ? SWITCH_E_NOT_FOUND : status;
     }
     if (is_trunk_gport(found)) {
-        *logport = found & kPortInSliceMask;
+        *logport = trunk_of(found);
         *logport_type = SWITCH_PORT_TYPE_TRUNK;
     } else {
         const int log_port = switch_gport_to_logical(found);

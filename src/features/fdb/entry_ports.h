@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-/// The bits of a trunk gport that the listings and lookups show as its trunk id.
+/// The bits of a trunk gport that the listings and the lookup by MAC and VLAN show as its trunk id; the other
+/// readers take all eight of trunk_of.
 constexpr uint32_t kTrunkIdMask = 0x3F;
 
 /// Which of the model's gport tables knows a gport.

@@ -84,7 +84,7 @@ void trace_owner(const switch_mac_info& record, Site site)
 bool port_into(Gport gport, switch_mac_info* record, Site site = Site::here())
 {
     if (is_trunk_gport(gport)) {
-        record->tgid = gport & kPortInSliceMask;
+        record->tgid = trunk_of(gport);
         return true;
     }
     GportTable table = GportTable::none;
