@@ -149,7 +149,7 @@ int switch_ctc_add_mcast_port(VoltId volt_id, int32_t unit, const uint8_t* mac, 
 {
     const Guard lock(s_switch_macst_mutex);
     REPORT(mc, "unit=%d, vid=%d, ", unit, vid);
-    trace_mcast_mac(mac);
+    trace_mac(Report::mc, "mac=", mac, "\r\n");
     return add_member(volt_id, unit, mac, vid, member, std::nullopt, Site::here());
 }
 
@@ -158,7 +158,7 @@ int switch_ctc_add_mcast_port_with_groupid(VoltId volt_id, int32_t unit, const u
 {
     const Guard lock(s_switch_macst_mutex);
     REPORT(mc, "unit=%d, vid=%d, group_id=%d", unit, vid, static_cast<int32_t>(group_id));
-    trace_mcast_mac(mac);
+    trace_mac(Report::mc, "mac=", mac, "\r\n");
     return add_member(volt_id, unit, mac, vid, member, group_id, Site::here());
 }
 
@@ -167,7 +167,7 @@ int switch_ctc_remove_mcast_port(VoltId volt_id, int32_t unit, const uint8_t* ma
 {
     const Guard lock(s_switch_macst_mutex);
     REPORT(mc, "unit=%d, vid=%d, ", unit, vid);
-    trace_mcast_mac(mac);
+    trace_mac(Report::mc, "mac=", mac, "\r\n");
     Fid fid = 0;
     TRY(check_member(volt_id, mac, vid, member, "Error: mc port_type must be phy_port", &fid));
 
