@@ -10,8 +10,8 @@
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
 #include "core/volt/used_fids.h"
-#include "features/fdb/query.h"
 #include "features/fdb/entry_ports.h"
+#include "features/fdb/query.h"
 #include "features/vxlan/fids.h"
 
 #include <ctc/error.h>

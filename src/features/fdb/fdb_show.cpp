@@ -3,8 +3,8 @@
 #include "base/gport.h"
 #include "base/types.h"
 #include "core/model/port_translation.h"
-#include "features/fdb/snapshot.h"
 #include "features/fdb/entry_ports.h"
+#include "features/fdb/snapshot.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "core/model/port_translation.h"
 #include "core/model/volt_table.h"
 #include "core/volt/used_fids.h"
-#include "features/fdb/query.h"
 #include "features/fdb/entry_ports.h"
+#include "features/fdb/query.h"
 #include "features/vxlan/fdb_conversion.h"
 
 #include <ctc/fdb.h>
