@@ -61,6 +61,12 @@ constexpr Gport trunk_gport(uint32_t trunk)
     return kTrunkGportBase | trunk;
 }
 
+/// The trunk id of a trunk gport: its low eight bits.
+constexpr uint32_t trunk_of(Gport gport)
+{
+    return gport & kPortInSliceMask;
+}
+
 /// A trunk's gport carries this number in its chip field.
 constexpr uint32_t kTrunkChip = kTrunkGportBase >> kGportChipShift;
 

@@ -1,5 +1,7 @@
 #include "base/report.h"
 
+#include "base/types.h"
+
 #include <ctc/error.h>
 
 #include <cstdarg>
@@ -97,4 +99,16 @@ void report_fatal_failure(int status, const char* call, Site site)
 void report_noted_failure(Report level, int status, const char* call, Site site)
 {
     REPORT_AT(site, level, "%s=%d %s\r\n", call, status, ctc_get_error_desc(status));
+}
+
+void trace_mac(Report level, const char* label, const uint8_t* mac, const char* line_end)
+{
+    if (!reporting(level)) {
+        return;
+    }
+    if (mac == nullptr) {
+        std::printf("%snull%s", label, line_end);
+        return;
+    }
+    std::printf("%s%02x-%02x-%02x-%02x-%02x-%02x%s", label, MAC_BYTES(mac), line_end);
 }

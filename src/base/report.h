@@ -31,6 +31,9 @@
 /// As SDK_NOTE, where the report must name the call by another text.
 #define SDK_NOTE_AS(level, text, call) noted_if_failed(Report::level, call, text, HERE)
 
+/// Traces `label`, the address as six dashed hex pairs ("null" for none) and `line_end`, at `level`.
+void trace_mac(Report level, const char* label, const uint8_t* mac, const char* line_end);
+
 // What the macros are made of. The last two also serve a shared body whose call text is in a table.
 
 [[gnu::cold, gnu::format(printf, 3, 4)]] void print_report(Report level, Site site, const char* format, ...);

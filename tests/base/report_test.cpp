@@ -41,6 +41,15 @@ TEST(Reports, NameTheFunctionAndFollowTheMask)
     }
 }
 
+TEST(Reports, AMacTraceFollowsItsLevelAndShowsAMissingAddress)
+{
+    const uint8_t mac[] = {0x01, 0x00, 0x5e, 0x7f, 0xa0, 0x0b};
+    g_switch_debug_flags = debug_mask(Report::mc);
+    EXPECT_EQ(console_of([&] { trace_mac(Report::mc, "mac=", mac, "\r\n"); }), "mac=01-00-5e-7f-a0-0b\r\n");
+    EXPECT_EQ(console_of([] { trace_mac(Report::mc, "dmac ", nullptr, "\n\r"); }), "dmac null\n\r");
+    EXPECT_EQ(console_of([&] { trace_mac(Report::fdb, "mac=", mac, "\r\n"); }), "");
+}
+
 int inside_a_lambda(int sdk_status)
 {
     return [&] {

@@ -245,6 +245,12 @@ int switch_port_internal_to_logical(uint32_t int_gport_id)
     return static_cast<int>(entry->log_port_id);
 }
 
+int switch_gport_to_logical(Gport gport)
+{
+    return switch_gport_is_phy_port(gport) == 1 ? switch_port_physical_to_logical(gport)
+                                                : switch_port_internal_to_logical(gport);
+}
+
 uint32_t switch_gport_to_vlan_gport(uint32_t gport)
 {
     return gport & kVlanGportMask;

@@ -41,6 +41,8 @@ int switch_volt_port_remote_logical_to_gport(uint32_t volt_id, int32_t log_port_
 int switch_port_physical_to_logical(uint32_t phy_gport_id);
 /// The logical port that owns an internal gport of either chip, or -8.
 int switch_port_internal_to_logical(uint32_t int_gport_id);
+/// The logical port that owns a chip gport, physical or internal: the negative code of the translation that fails.
+int switch_gport_to_logical(Gport gport);
 /// The gport's slice and low six bits.
 uint32_t switch_gport_to_vlan_gport(uint32_t gport);
 

@@ -6,6 +6,7 @@
 // driver-API and diagnostic roads, the driver lock.
 #pragma once
 
+#include "base/check.h"
 #include "base/types.h"
 #include "core/model/numbering.h"
 #include "core/model/volt_port_maps.h"
@@ -14,6 +15,8 @@
 
 #include <cstdint>
 
+/// The last vOLT of an argument that may name the driver's own, as its argument line shows it.
+constexpr Bound kLastVoltArgument{SWITCH_VOLT_EXTEND_VOLT_ID, "7 + 1"};
 constexpr uint32_t kVoltClassOffset = 10; ///< a vOLT's SCL class is its id + 10
 
 struct switch_volt_entry {

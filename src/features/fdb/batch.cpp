@@ -4,11 +4,11 @@
 #include "base/gport.h"
 #include "base/lock.h"
 #include "base/report.h"
-#include "core/model/gport_tables.h"
 #include "core/model/port_conversion.h"
 #include "core/model/two_chip.h"
 #include "core/model/volt_lock.h"
 #include "core/volt/used_fids.h"
+#include "features/fdb/entry_ports.h"
 #include "features/fdb/query.h"
 #include "features/mpls/l2vpn_records.h"
 #include "features/vxlan/fdb_conversion.h"
@@ -37,13 +37,7 @@ void port_into(uint32_t unit, Gport gport, uint32_t port_type, switch_fdb_batch_
         switch_ctc_gport_remote_to_local(unit, gport, &gport);
     }
     uint32_t log_port = 0;
-    switch_volt_phy_gport_entry* physical = nullptr;
-    switch_volt_used_int_gport_entry* internal = nullptr;
-    if (switch_volt_phy_gport_tab_get(static_cast<int32_t>(gport), &physical) == SWITCH_E_NONE) {
-        log_port = physical->log_port_id;
-    } else if (switch_volt_used_int_gport_tab_get(static_cast<int32_t>(gport), &internal) == SWITCH_E_NONE) {
-        log_port = internal->log_port_id;
-    } else {
+    if (gport_table_log_port(gport, &log_port) == GportTable::none) {
         record->port = gport;
         record->type = kBatchUnknownGport;
         return;
@@ -112,7 +106,7 @@ void entry_into(uint32_t unit, const ctc_l2_addr_t& entry, uint32_t port_type, s
     }
     record->static_flag = static_flag_of(entry);
     if (is_trunk_gport(entry.gport)) {
-        record->port = entry.gport & kPortInSliceMask;
+        record->port = trunk_of(entry.gport);
         record->type = kBatchTrunk;
         record->modid = is_chip2(g_switch_gchip_id);
         return;

@@ -5,13 +5,12 @@
 #include "base/gport.h"
 #include "base/report.h"
 #include "core/model/numbering.h"
-#include "core/model/port_class.h"
 #include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
 #include "core/volt/used_fids.h"
-#include "features/fdb/mac_trace.h"
+#include "features/fdb/entry_ports.h"
 #include "features/fdb/query.h"
 #include "features/vxlan/fids.h"
 
@@ -25,7 +24,6 @@
 
 namespace {
 
-const Bound kLastVolt{SWITCH_VOLT_EXTEND_VOLT_ID, "7 + 1"};
 constexpr uint32_t kLastModid = 1;
 
 ctc_l2_addr_t address_of(const uint8_t* mac, Fid fid)
@@ -141,7 +139,7 @@ int check_add(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint32_t modi
 {
     TRY(check_range("unit", unit, 0, kLastUnit, site));
     TRY(check_not_null("mac", mac, site));
-    TRY(check_max("volt_id", volt_id, kLastVolt, site));
+    TRY(check_max("volt_id", volt_id, kLastVoltArgument, site));
     TRY(check_range("modid", modid, 0, kLastModid, site));
     return check_max("mac_type", mac_type, SWITCH_MAC_TYPE_NEXTHOP, site);
 }
@@ -193,7 +191,7 @@ int switch_ctc_add_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint
           static_cast<int32_t>(unit), vid, static_cast<int32_t>(modid), static_cast<int32_t>(port),
           static_cast<int32_t>(port_type), static_cast<int32_t>(flag), static_cast<int32_t>(vni),
           static_cast<int32_t>(mac_type), static_cast<int32_t>(nhid));
-    trace_mac(Report::fdb, mac);
+    trace_mac(Report::fdb, "mac=", mac, "\n\r");
 
     if (mac_type == SWITCH_MAC_TYPE_NEXTHOP) {
         ctc_l2_addr_t address = address_of(mac, vid);
@@ -226,7 +224,7 @@ int switch_ctc_add_mac_w_check(uint32_t unit, uint32_t volt_id, const uint8_t* m
           static_cast<int32_t>(unit), vid, static_cast<int32_t>(modid), static_cast<int32_t>(port),
           static_cast<int32_t>(port_type), static_cast<int32_t>(flag), static_cast<int32_t>(vni),
           static_cast<int32_t>(mac_type));
-    trace_mac(Report::fdb, mac);
+    trace_mac(Report::fdb, "mac=", mac, "\n\r");
 
     Destination destination;
     TRY(destination_of(port, port_type, modid, &destination));
@@ -258,11 +256,11 @@ int switch_ctc_delete_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, u
                           uint32_t mac_type)
 {
     CHECK_NOT_NULL(mac);
-    TRY(check_max("volt_id", volt_id, kLastVolt));
+    TRY(check_max("volt_id", volt_id, kLastVoltArgument));
     TRY(check_max("mac_type", mac_type, SWITCH_MAC_TYPE_NEXTHOP));
     TRACE(fdb, "unit=%d, volt=%d, vid=%d, vni=%d, mac_type=%d\n\r", static_cast<int32_t>(unit),
           static_cast<int32_t>(volt_id), vid, static_cast<int32_t>(vni), static_cast<int32_t>(mac_type));
-    trace_mac(Report::fdb, mac);
+    trace_mac(Report::fdb, "mac=", mac, "\n\r");
 
     Fid fid = vid;
     if (mac_type != SWITCH_MAC_TYPE_NEXTHOP) {
@@ -284,7 +282,7 @@ int switch_ctc_add_static_mac(uint32_t unit, const uint8_t* mac, uint16_t vid, u
         gport = gports.front();
     }
     TRACE(fdb, "unit=%d, vid=%d, port=%d, ", static_cast<int32_t>(unit), vid, static_cast<int32_t>(gport));
-    trace_mac(Report::fdb, mac);
+    trace_mac(Report::fdb, "mac=", mac, "\n\r");
 
     ctc_l2_addr_t address = address_of(mac, vid);
     address.flag = CTC_L2_FLAG_IS_STATIC;
@@ -313,7 +311,7 @@ int switch_ctc_delete_static_mac(uint32_t unit, const uint8_t* mac, uint16_t vid
 {
     CHECK_NOT_NULL(mac);
     TRACE(fdb, "unit=%d, vid=%d, ", static_cast<int32_t>(unit), vid);
-    trace_mac(Report::fdb, mac);
+    trace_mac(Report::fdb, "mac=", mac, "\n\r");
     return remove_address(mac, vid);
 }
 
@@ -322,7 +320,7 @@ int switch_ctc_delete_mac_by_mac_vid(uint32_t unit, const uint8_t* mac, uint32_t
     CHECK_NOT_NULL(mac);
     TRY(check_max("vid", vid, kLastVlan));
     TRACE(param, "unit=%d, vid=%d, ", static_cast<int32_t>(unit), static_cast<int32_t>(vid));
-    trace_mac(Report::param, mac);
+    trace_mac(Report::param, "mac=", mac, "\n\r");
     return remove_address(mac, low16(vid));
 }
 
@@ -386,7 +384,7 @@ int switch_ctc_lookup_port_by_mac_vid(uint32_t unit, const uint8_t* mac, uint16_
 {
     TRACE(param, "unit=%d, vid=%d, port=%p, port_type=%p,", static_cast<int32_t>(unit), vid, static_cast<void*>(port),
           static_cast<void*>(port_type));
-    trace_mac(Report::param, mac);
+    trace_mac(Report::param, "mac=", mac, "\n\r");
     CHECK_NOT_NULL(mac);
     CHECK_NOT_NULL(port);
     CHECK_NOT_NULL(port_type);
@@ -396,10 +394,11 @@ int switch_ctc_lookup_port_by_mac_vid(uint32_t unit, const uint8_t* mac, uint16_
         return SWITCH_E_INTERNAL;
     }
     ctc_l2_fdb_query_t query;
-    if (query_one(mac, vid, 1, page, &query) < 0 || query.count == 0) {
+    if (query_one(mac, vid, kQueryLogicPort, page, &query) < 0 || query.count == 0) {
         return SWITCH_E_INTERNAL;
     }
     const Gport gport = page[0].gport;
+    // Not a trace: the line is printed whatever the debug flags.
     std::printf("physical_port = %d;%#x\n", static_cast<int>(gport), gport);
     if (is_trunk_gport(gport)) {
         *port = gport & kTrunkIdMask;
@@ -425,7 +424,7 @@ int switch_ctc_get_port_info_by_mac_vid(uint32_t unit, const uint8_t* mac, uint3
     CHECK_NOT_NULL(gport);
     CHECK_NOT_NULL(logport);
     CHECK_NOT_NULL(logport_type);
-    TRY(check_max("volt_id", volt_id, kLastVolt));
+    TRY(check_max("volt_id", volt_id, kLastVoltArgument));
     TRY(check_max("vid", vid, kLastVlan));
     Fid fid = 0;
     {
@@ -440,11 +439,10 @@ int switch_ctc_get_port_info_by_mac_vid(uint32_t unit, const uint8_t* mac, uint3
         return status == 0 ? SWITCH_E_NOT_FOUND : status;
     }
     if (is_trunk_gport(found)) {
-        *logport = found & kPortInSliceMask;
+        *logport = trunk_of(found);
         *logport_type = SWITCH_PORT_TYPE_TRUNK;
     } else {
-        const int log_port = switch_gport_is_phy_port(found) == 1 ? switch_port_physical_to_logical(found)
-                                                                  : switch_port_internal_to_logical(found);
+        const int log_port = switch_gport_to_logical(found);
         if (log_port < 0) {
             return log_port;
         }

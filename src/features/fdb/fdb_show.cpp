@@ -2,19 +2,15 @@
 #include "base/check.h"
 #include "base/gport.h"
 #include "base/types.h"
-#include "core/model/port_class.h"
 #include "core/model/port_translation.h"
-#include "features/fdb/mac_trace.h"
+#include "features/fdb/entry_ports.h"
 #include "features/fdb/snapshot.h"
 
 namespace {
 
-constexpr uint32_t kModeOwnVolt = 0;
-constexpr uint32_t kModeAll = 1;
-
 bool printed(uint32_t mode, uint32_t owner, uint32_t volt_id)
 {
-    return mode == kModeAll || (mode == kModeOwnVolt && owner == volt_id);
+    return mode == kDumpModeAll || (mode == kDumpModeOwnVolt && owner == volt_id);
 }
 
 void print_port(Terminal* vty, Gport gport)
@@ -23,9 +19,7 @@ void print_port(Terminal* vty, Gport gport)
         print_to(vty, " gport=0x%04x trunk=%d", gport, static_cast<int32_t>(gport & kTrunkIdMask));
         return;
     }
-    const int log_port = switch_gport_is_phy_port(gport) == 1 ? switch_port_physical_to_logical(gport)
-                                                              : switch_port_internal_to_logical(gport);
-    print_to(vty, " gport=0x%04x log_port=%d", gport, log_port);
+    print_to(vty, " gport=0x%04x log_port=%d", gport, switch_gport_to_logical(gport));
 }
 
 } // namespace

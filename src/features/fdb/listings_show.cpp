@@ -5,7 +5,6 @@
 #include "base/bytes.h"
 #include "base/check.h"
 #include "base/gport.h"
-#include "base/report.h"
 #include "core/model/log_port_table.h"
 #include "core/model/port_translation.h"
 #include "core/model/volt_table.h"
@@ -25,9 +24,6 @@ namespace {
 
 constexpr int32_t kAllVolts = -1;
 constexpr uint32_t kLastPortType = 2;
-constexpr uint32_t kModeOwnVolt = 0;
-constexpr uint32_t kModeAll = 1;
-constexpr uint32_t kByVlanOption = 1;
 
 enum class Key : uint8_t { port, port_vlan, fid, mac, static_entries, all };
 
@@ -182,7 +178,7 @@ private:
             if (!filter_.count_only) {
                 uint32_t owner = 0;
                 switch_ctc_dump_l2_entry(0, &entry, vty_, static_cast<uint32_t>(volt), &owner,
-                                         volt == kAllVolts ? kModeAll : kModeOwnVolt);
+                                         volt == kAllVolts ? kDumpModeAll : kDumpModeOwnVolt);
                 count_ += volt == kAllVolts || owner == static_cast<uint32_t>(volt) ? 1 : 0;
             } else if (volt == kAllVolts || owner_is_known) {
                 ++count_;
@@ -347,7 +343,7 @@ int switch_ctc_show_fdb_entry_by_vlan(int32_t unit, uint32_t vid, Terminal* vty)
     for (uint32_t volt = 0; volt <= kLastHostVolt; ++volt) {
         Fid fid = 0;
         if (switch_volt_tab_fid_get(volt, vid, &fid) == SWITCH_E_NONE) {
-            switch_ctc_show_fdb_entry_by_fid(unit, vid, vty, kByVlanOption, static_cast<int32_t>(volt));
+            switch_ctc_show_fdb_entry_by_fid(unit, vid, vty, kQueryLogicPort, static_cast<int32_t>(volt));
         }
     }
     return SWITCH_E_NONE;

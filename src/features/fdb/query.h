@@ -36,6 +36,9 @@ constexpr uint8_t static_flag_of(const ctc_l2_addr_t& entry)
     return (entry.flag & CTC_L2_FLAG_IS_STATIC) != 0 ? 1 : 0;
 }
 
+/// The logic-port option of a query, set; 0 leaves it off.
+constexpr uint8_t kQueryLogicPort = 1;
+
 /// A query of `type` over entries of `flag` (CTC_L2_FDB_ENTRY_*), with the logic-port option `option`.
 ctc_l2_fdb_query_t fdb_query(uint8_t type, uint8_t flag, uint8_t option = 0);
 

@@ -5,10 +5,10 @@
 #include "base/lock.h"
 #include "base/report.h"
 #include "base/types.h"
-#include "core/model/gport_tables.h"
 #include "core/model/port_conversion.h"
 #include "core/model/volt_lock.h"
 #include "core/volt/used_fids.h"
+#include "features/fdb/entry_ports.h"
 #include "features/fdb/l2_handlers.h"
 
 #include <ctc/event.h>
@@ -84,36 +84,45 @@ void trace_owner(const switch_mac_info& record, Site site)
 bool port_into(Gport gport, switch_mac_info* record, Site site = Site::here())
 {
     if (is_trunk_gport(gport)) {
-        record->tgid = gport & kPortInSliceMask;
+        record->tgid = trunk_of(gport);
         return true;
     }
-    enum class Table : uint8_t { none, physical, internal } table = Table::none;
+    GportTable table = GportTable::none;
     {
         const Guard lock(g_switch_mutex_volt);
-        switch_volt_phy_gport_entry* physical = nullptr;
-        switch_volt_used_int_gport_entry* internal = nullptr;
-        if (switch_volt_phy_gport_tab_get(static_cast<int32_t>(gport), &physical) == SWITCH_E_NONE) {
-            record->log_port = physical->log_port_id;
-            table = Table::physical;
-        } else if (switch_volt_used_int_gport_tab_get(static_cast<int32_t>(gport), &internal) == SWITCH_E_NONE) {
-            record->log_port = internal->log_port_id;
-            table = Table::internal;
-        }
+        table = gport_table_log_port(gport, &record->log_port);
     }
     const auto volt = static_cast<int32_t>(record->volt);
     const auto log_port = static_cast<int32_t>(record->log_port);
     switch (table) {
-    case Table::none:
+    case GportTable::none:
         REPORT_AT(site, Report::fdb, "unknow port 0x%x\n\r", gport);
         return false;
-    case Table::physical:
+    case GportTable::physical:
         REPORT_AT(site, Report::fdb, "is phy port, volt_id=%d log_port=%d\r\n", volt, log_port);
         break;
-    case Table::internal:
+    case GportTable::internal:
         REPORT_AT(site, Report::fdb, "is internal port, volt_id=%d log_port=%d\r\n", volt, log_port);
         break;
     }
     record->phyport = without_chip(gport);
+    return true;
+}
+
+/// What is learned on a logic port: the nexthop that serves it. False when the SDK knows none.
+bool logic_port_into(const ctc_learning_cache_entry_t& entry, switch_mac_info* record, Site site)
+{
+    REPORT_AT(site, Report::fdb, "Learning logic_port %d\n\r", entry.logic_port);
+    uint32_t nhid = 0;
+    if (ctc_l2_get_nhid_by_logic_port(entry.logic_port, &nhid) < 0) {
+        REPORT_AT(site, Report::fdb, "Can't find nh_id by logic port ,Learning failed ");
+        return false;
+    }
+    REPORT_AT(site, Report::fdb, "Learning: nh_id->%d \n", static_cast<int32_t>(nhid));
+    record->mac_type = SWITCH_MAC_TYPE_NEXTHOP;
+    record->vid = entry.fid;
+    record->phyport = entry.logic_port;
+    record->nhid = nhid;
     return true;
 }
 
@@ -133,18 +142,7 @@ bool learned_into(const ctc_learning_cache_entry_t& entry, bool dma, switch_mac_
     record->modid = own_modid();
 
     if (entry.is_logic_port != 0) {
-        REPORT_AT(site, Report::fdb, "Learning logic_port %d\n\r", entry.logic_port);
-        uint32_t nhid = 0;
-        if (ctc_l2_get_nhid_by_logic_port(entry.logic_port, &nhid) < 0) {
-            REPORT_AT(site, Report::fdb, "Can't find nh_id by logic port ,Learning failed ");
-            return false;
-        }
-        REPORT_AT(site, Report::fdb, "Learning: nh_id->%d \n", static_cast<int32_t>(nhid));
-        record->mac_type = SWITCH_MAC_TYPE_NEXTHOP;
-        record->vid = entry.fid;
-        record->phyport = entry.logic_port;
-        record->nhid = nhid;
-        return true;
+        return logic_port_into(entry, record, site);
     }
     REPORT_AT(site, Report::fdb, "Learning gport 0x%x\n\r", entry.global_src_port);
     if (owner_into(entry.fid, record)) {

@@ -4,11 +4,10 @@
 #include "base/gport.h"
 #include "base/report.h"
 #include "base/types.h"
-#include "core/model/port_class.h"
 #include "core/model/port_translation.h"
 #include "core/model/volt_table.h"
 #include "core/volt/used_fids.h"
-#include "features/fdb/mac_trace.h"
+#include "features/fdb/entry_ports.h"
 #include "features/fdb/query.h"
 #include "features/vxlan/fdb_conversion.h"
 
@@ -82,9 +81,7 @@ void port_of(Gport gport, switch_fdb_entry* pentry)
         pentry->port_type = SWITCH_PORT_TYPE_TRUNK;
         return;
     }
-    const int log_port = switch_gport_is_phy_port(gport) == 1 ? switch_port_physical_to_logical(gport)
-                                                              : switch_port_internal_to_logical(gport);
-    pentry->port = static_cast<uint32_t>(log_port);
+    pentry->port = static_cast<uint32_t>(switch_gport_to_logical(gport));
     pentry->port_type = SWITCH_PORT_TYPE_LOGIC;
 }
 
@@ -212,7 +209,7 @@ int switch_ctc_get_fdb_count(uint32_t unit, uint32_t* count)
     TRACE(param, "unit=%d, count=%p\r\n", static_cast<int32_t>(unit), static_cast<void*>(count));
     CHECK_UNIT(unit);
     CHECK_NOT_NULL(count);
-    ctc_l2_fdb_query_t query = fdb_query(CTC_L2_FDB_ENTRY_OP_ALL, CTC_L2_FDB_ENTRY_ALL, 1);
+    ctc_l2_fdb_query_t query = fdb_query(CTC_L2_FDB_ENTRY_OP_ALL, CTC_L2_FDB_ENTRY_ALL, kQueryLogicPort);
     if (ctc_l2_get_fdb_count(&query) < 0) {
         return SWITCH_E_INTERNAL;
     }
@@ -246,16 +243,7 @@ int switch_ctc_fdb_entry_get(uint32_t unit, ctc_l2_fdb_query_t* query, ctc_l2_ad
         return SWITCH_E_MEMORY;
     }
     uint32_t stored = 0;
-    const int status = run_fdb_query(*query, page, [&](const ctc_l2_addr_t* records, uint32_t found) {
-        for (uint32_t i = 0; i < found && stored < capacity; ++i) {
-            ctc_l2_addr_t& entry = entries[stored++];
-            std::memcpy(entry.mac, records[i].mac, kMacSize);
-            entry.fid = records[i].fid;
-            entry.gport = records[i].gport;
-            entry.flag = records[i].flag;
-        }
-        return stored < capacity;
-    });
+    const int status = collect(*query, page, entries, capacity, &stored);
     if (status < 0) {
         return SWITCH_E_INTERNAL;
     }

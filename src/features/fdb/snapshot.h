@@ -45,8 +45,12 @@ int fdb_table_capacity(uint32_t* capacity);
 /// The owner of a FID for listings: its vOLT and VLAN, or false when no vOLT VLAN or VNI owns it.
 bool fid_owner(uint16_t fid, uint32_t* volt_id, uint32_t* vlan);
 
-/// Prints one entry on one line, to `vty` or the console: in mode 1 always, in mode 0 when the owner vOLT of its
-/// FID (0 for none) is `volt_id`. Always writes that owner vOLT. -4.
+/// The modes of switch_ctc_dump_l2_entry.
+constexpr uint32_t kDumpModeOwnVolt = 0;
+constexpr uint32_t kDumpModeAll = 1;
+
+/// Prints one entry on one line, to `vty` or the console: in kDumpModeAll always, in kDumpModeOwnVolt when the
+/// owner vOLT of its FID (0 for none) is `volt_id`. Always writes that owner vOLT. -4.
 int switch_ctc_dump_l2_entry(uint32_t unit, const ctc_l2_addr_t* l2addr, Terminal* vty, uint32_t volt_id,
                              uint32_t* owner_volt, uint32_t mode);
 

@@ -91,8 +91,8 @@ void carry_over(uint32_t volt_id, uint32_t vid, const std::array<uint8_t, kLogPo
         if (from != to && switch_ctc_volt_scl_update(entry_id, to) != 0) {
             // Left as it is, the entry would steer the lent VLAN into the FID that the VLAN has just given up.
             REPORT_AT(site, Report::error,
-                      "uplink port %d vlan %d volt share entry %d not moved to fid %d, removed\n\r", port, vid,
-                      entry_id, to);
+                      "uplink port %d vlan %d volt share entry %d not moved to fid %d, removed\n\r", port,
+                      static_cast<int32_t>(vid), static_cast<int32_t>(entry_id), to);
             switch_volt_uplink_share_entry_del(port, vid, site);
             return;
         }
@@ -126,8 +126,8 @@ int create_vlan_fid(uint32_t volt_id, uint32_t vid, uint16_t fid, Site site)
 {
     TRACE(volt, "create the specified volt vlan fid\n\r");
     if (const int status = switch_ctc_fid_create(volt_id, vid, fid); status != 0) {
-        REPORT_AT(site, Report::error, "switch_ctc_fid_create volt %d vlan %d fid %d fail rv %d\n\r", volt_id, vid, fid,
-                  status);
+        REPORT_AT(site, Report::error, "switch_ctc_fid_create volt %d vlan %d fid %d fail rv %d\n\r",
+                  static_cast<int32_t>(volt_id), static_cast<int32_t>(vid), fid, status);
         return status;
     }
     return SWITCH_E_NONE;
@@ -138,7 +138,8 @@ int create_vni_fid(uint32_t vni, uint16_t fid, Site site)
 {
     TRACE(volt, "create the specified volt vni fid\n\r");
     if (const int status = switch_vxlan_create_fid(vni, fid); status != 0) {
-        REPORT_AT(site, Report::error, "switch_vxlan_create_fid vni %d fid %d fail rv %d\n\r", vni, fid, status);
+        REPORT_AT(site, Report::error, "switch_vxlan_create_fid vni %d fid %d fail rv %d\n\r",
+                  static_cast<int32_t>(vni), fid, status);
         return status;
     }
     return SWITCH_E_NONE;
@@ -171,8 +172,8 @@ int settle_on(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint
 /// A number that the FID pool refuses and no owner holds.
 int not_a_fid(uint32_t volt_id, uint32_t vid, uint32_t fid, Site site)
 {
-    REPORT_AT(site, Report::error, "for volt %d vlan %d, group id %d has been used but not for fid\n\r", volt_id, vid,
-              fid);
+    REPORT_AT(site, Report::error, "for volt %d vlan %d, group id %d has been used but not for fid\n\r",
+              static_cast<int32_t>(volt_id), static_cast<int32_t>(vid), static_cast<int32_t>(fid));
     return SWITCH_E_NOT_FOUND;
 }
 
@@ -184,20 +185,22 @@ int displace_owner(uint32_t unit, uint32_t volt_id, uint32_t vid, uint16_t fid, 
         return not_a_fid(volt_id, vid, fid, site);
     }
     const switch_volt_used_fid_entry other = *owner;
-    TRACE(volt, "fid %d has been used by type %d volt %d vlan %d vni %d\n\r", fid, other.type, other.volt_id,
-          other.vlan, other.vni);
+    TRACE(volt, "fid %d has been used by type %d volt %d vlan %d vni %d\n\r", fid, static_cast<int32_t>(other.type),
+          static_cast<int32_t>(other.volt_id), static_cast<int32_t>(other.vlan), static_cast<int32_t>(other.vni));
     uint16_t renumbered = 0;
     if (const int status = switch_fid_alloc(other.type, other.volt_id, other.vlan, other.vni, &renumbered);
         status != 0) {
-        REPORT_AT(site, Report::error, "allocate new fid for type %d volt %d vlan %d vni %d failed\n\r", other.type,
-                  other.volt_id, other.vlan, other.vni);
+        REPORT_AT(site, Report::error, "allocate new fid for type %d volt %d vlan %d vni %d failed\n\r",
+                  static_cast<int32_t>(other.type), static_cast<int32_t>(other.volt_id),
+                  static_cast<int32_t>(other.vlan), static_cast<int32_t>(other.vni));
         return status;
     }
     TRACE(volt, "allocate new fid %d\n\r", renumbered);
     if (const int status = switch_modify_fid(unit, other.type, other.volt_id, other.vlan, other.vni, renumbered);
         status != 0) {
-        REPORT_AT(site, Report::error, "switch_modify_fid type %d volt %d vlan %d vni %d failed fid %d\n\r", other.type,
-                  other.volt_id, other.vlan, other.vni, renumbered);
+        REPORT_AT(site, Report::error, "switch_modify_fid type %d volt %d vlan %d vni %d failed fid %d\n\r",
+                  static_cast<int32_t>(other.type), static_cast<int32_t>(other.volt_id),
+                  static_cast<int32_t>(other.vlan), static_cast<int32_t>(other.vni), renumbered);
         switch_fid_free(renumbered);
         return status;
     }
@@ -216,8 +219,9 @@ int force_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint
     }
     TRY(displace_owner(unit, volt_id, vid, fid, site));
     if (const int status = switch_fid_occupy(type, volt_id, vid, vni, fid); status != 0) {
-        REPORT_AT(site, Report::error, "switch_fid_occupy type %d volt %d vlan %d vni %d fid %d fail rv %d", type,
-                  volt_id, vid, vni, fid, status);
+        REPORT_AT(site, Report::error, "switch_fid_occupy type %d volt %d vlan %d vni %d fid %d fail rv %d",
+                  static_cast<int32_t>(type), static_cast<int32_t>(volt_id), static_cast<int32_t>(vid),
+                  static_cast<int32_t>(vni), fid, status);
         return status;
     }
     if (move) {
@@ -225,8 +229,8 @@ int force_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint
     }
     const int status = settle_on(unit, type, volt_id, vid, vni, fid, move, site);
     if (status != 0 && move) {
-        REPORT_AT(site, Report::error, "switch_modify_fid volt %d vlan %d fid %d fail rv %d", volt_id, vid, fid,
-                  status);
+        REPORT_AT(site, Report::error, "switch_modify_fid volt %d vlan %d fid %d fail rv %d",
+                  static_cast<int32_t>(volt_id), static_cast<int32_t>(vid), fid, status);
     }
     return status;
 }
@@ -236,7 +240,9 @@ int force_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint
 int switch_ctc_set_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint32_t vni, uint32_t fid)
 {
     TRY(check_owner(type, volt_id, vid));
-    TRACE(volt, "\n\runit %d type %d volt_id %d vid %d vni %d fid %d", unit, type, volt_id, vid, vni, fid);
+    TRACE(volt, "\n\runit %d type %d volt_id %d vid %d vni %d fid %d", static_cast<int32_t>(unit),
+          static_cast<int32_t>(type), static_cast<int32_t>(volt_id), static_cast<int32_t>(vid),
+          static_cast<int32_t>(vni), static_cast<int32_t>(fid));
     if (fid > UINT16_MAX) {
         return not_a_fid(volt_id, vid, fid, HERE); // it would alias a FID below 65536
     }
@@ -265,7 +271,8 @@ int switch_ctc_set_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t 
 
 int switch_ctc_del_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t vid, uint32_t vni)
 {
-    TRACE(volt, "unit %d type %d volt_id %d vid %d vni %d", unit, type, volt_id, vid, vni);
+    TRACE(volt, "unit %d type %d volt_id %d vid %d vni %d", static_cast<int32_t>(unit), static_cast<int32_t>(type),
+          static_cast<int32_t>(volt_id), static_cast<int32_t>(vid), static_cast<int32_t>(vni));
     TRY(check_owner(type, volt_id, vid));
     if (type != SWITCH_FID_TYPE_VLAN) {
         return SWITCH_E_NONE;
@@ -282,7 +289,8 @@ int switch_ctc_del_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t 
     });
     TRY(failure.status());
     if (const int status = switch_ctc_fid_destory(volt_id, vid, fid); status != 0) {
-        REPORT(error, "switch_ctc_fid_destory volt %d vlan %d fid %d fail rv %d\n\r", volt_id, vid, fid, status);
+        REPORT(error, "switch_ctc_fid_destory volt %d vlan %d fid %d fail rv %d\n\r", static_cast<int32_t>(volt_id),
+               static_cast<int32_t>(vid), fid, status);
         return status;
     }
     switch_fid_free(fid);
@@ -301,10 +309,11 @@ int switch_modify_fid(uint32_t unit, uint32_t type, uint32_t volt_id, uint32_t v
 
 int switch_volt_modify_fid(uint32_t unit, uint32_t volt_id, uint32_t vid, uint16_t fid)
 {
-    TRACE(volt, "unit %d volt_id %d vid %d fid %d", unit, volt_id, vid, fid);
+    TRACE(volt, "unit %d volt_id %d vid %d fid %d", static_cast<int32_t>(unit), static_cast<int32_t>(volt_id),
+          static_cast<int32_t>(vid), fid);
     uint16_t current = 0;
     if (switch_volt_tab_fid_get(volt_id, vid, &current) != 0) {
-        REPORT(error, "volt %d vid %d not exist\n\r", volt_id, vid);
+        REPORT(error, "volt %d vid %d not exist\n\r", static_cast<int32_t>(volt_id), static_cast<int32_t>(vid));
         return SWITCH_E_EXISTS;
     }
     TRACE(volt, "current fid %d\n\r", current);

@@ -10,8 +10,8 @@
 int switch_ctc_default_route_set(int unit, uint8_t ip_type, uint16_t vrf_id, uint32_t enable, uint32_t pir,
                                  uint32_t pbs)
 {
-    REPORT(param, "unit=%d, ip_type=%d, vrf_id=%d, enable=%d, pir=%d, pbs=%d\n", unit, ip_type, vrf_id, enable, pir,
-           pbs);
+    REPORT(param, "unit=%d, ip_type=%d, vrf_id=%d, enable=%d, pir=%d, pbs=%d\n", unit, ip_type, vrf_id,
+           static_cast<int32_t>(enable), static_cast<int32_t>(pir), static_cast<int32_t>(pbs));
     CHECK_RANGE(ip_type, SWITCH_IP_TYPE_V4, SWITCH_IP_TYPE_V6);
     CHECK_MAX(vrf_id, SWITCH_LAST_VRF);
 

@@ -48,9 +48,11 @@ void trace_members(uint8_t member_cnt, const uint32_t* members)
 {
     uint32_t shown[kTracedMembers] = {};
     std::copy_n(members, std::min<int>(member_cnt, kTracedMembers), shown);
-    TRACE(param, "member0=%d, member1=%d, member2=%d, member3=%d\r\n", shown[0], shown[1], shown[2], shown[3]);
-    TRACE(param, "member4=%d, member5=%d, member6=%d, member7=%d\r\n", shown[kMembersPerTraceLine],
-          shown[kMembersPerTraceLine + 1], shown[kMembersPerTraceLine + 2], shown[kMembersPerTraceLine + 3]);
+    TRACE(param, "member0=%d, member1=%d, member2=%d, member3=%d\r\n", static_cast<int32_t>(shown[0]),
+          static_cast<int32_t>(shown[1]), static_cast<int32_t>(shown[2]), static_cast<int32_t>(shown[3]));
+    TRACE(param, "member4=%d, member5=%d, member6=%d, member7=%d\r\n",
+          static_cast<int32_t>(shown[kMembersPerTraceLine]), static_cast<int32_t>(shown[kMembersPerTraceLine + 1]),
+          static_cast<int32_t>(shown[kMembersPerTraceLine + 2]), static_cast<int32_t>(shown[kMembersPerTraceLine + 3]));
 }
 
 ctc_nh_ecmp_nh_param_t group_of(uint8_t member_cnt, const uint32_t* members)
@@ -67,8 +69,8 @@ int switch_ctc_add_ecmp_nexthop(int unit, uint32_t* ecmp_nhid, uint32_t type, ui
                                 const uint32_t* members)
 {
     const Site site = Site::here();
-    REPORT(param, "unit=%d, ecmp_nhid=%d, type=%d, member_cnt=%d\r\n", unit, ecmp_nhid != nullptr ? *ecmp_nhid : 0,
-           type, member_cnt);
+    REPORT(param, "unit=%d, ecmp_nhid=%d, type=%d, member_cnt=%d\r\n", unit,
+           static_cast<int32_t>(ecmp_nhid != nullptr ? *ecmp_nhid : 0), static_cast<int32_t>(type), member_cnt);
     CHECK_NOT_NULL(ecmp_nhid);
     TRY(check_members(member_cnt, members, site));
     trace_members(member_cnt, members);
@@ -88,7 +90,7 @@ int switch_ctc_add_ecmp_nexthop(int unit, uint32_t* ecmp_nhid, uint32_t type, ui
 
 int switch_ctc_del_ecmp_nexthop(int unit, uint32_t ecmp_nhid)
 {
-    REPORT(param, "unit=%d, ecmp_nhid=%d\r\n", unit, ecmp_nhid);
+    REPORT(param, "unit=%d, ecmp_nhid=%d\r\n", unit, static_cast<int32_t>(ecmp_nhid));
     if (const int status = ctc_nh_remove_ecmp(ecmp_nhid); status < 0) {
         REPORT(error, "ctc_nh_remove_ecmp failed ret=%d %s\r\n", status, ctc_get_error_desc(status));
         return SWITCH_E_INTERNAL;
@@ -101,7 +103,8 @@ int switch_ctc_del_ecmp_nexthop(int unit, uint32_t ecmp_nhid)
 int switch_ctc_update_ecmp_nexthop(int unit, uint32_t ecmp_nhid, uint32_t op_type, uint8_t member_cnt,
                                    const uint32_t* members)
 {
-    REPORT(param, "unit=%d, ecmp_nhid=%d, op_type=%d, member_cnt=%d\r\n", unit, ecmp_nhid, op_type, member_cnt);
+    REPORT(param, "unit=%d, ecmp_nhid=%d, op_type=%d, member_cnt=%d\r\n", unit, static_cast<int32_t>(ecmp_nhid),
+           static_cast<int32_t>(op_type), member_cnt);
     TRY(check_members(member_cnt, members, Site::here()));
     trace_members(member_cnt, members);
 
@@ -116,7 +119,7 @@ int switch_ctc_update_ecmp_nexthop(int unit, uint32_t ecmp_nhid, uint32_t op_typ
 
 int switch_ctc_set_ecmp_hash_ctl(int unit, uint32_t hash_ctl)
 {
-    REPORT(param, "unit=%d, hash_ctl=%d\r\n", unit, hash_ctl);
+    REPORT(param, "unit=%d, hash_ctl=%d\r\n", unit, static_cast<int32_t>(hash_ctl));
     CHECK_RANGE(hash_ctl, kFirstHashMode, kLastHashMode);
 
     switch_ctc_clear_ecmp_hash_ctl();

@@ -59,13 +59,6 @@ switch_nh_gre_node key_of(Gport gport, const uint8_t* mac, VlanId vid, VlanId iv
             .ref_cnt = 0};
 }
 
-void trace_address(const char* name, const uint8_t* address)
-{
-    if (address != nullptr) {
-        TRACE(param, "%s=%d.%d.%d.%d\r\n", name, address[0], address[1], address[2], address[3]);
-    }
-}
-
 /// The traces and checks that the add and the update share.
 int check_arguments(int unit, int port_type, uint32_t port_tgid, const uint8_t* mac, VlanId vid, VlanId ivid,
                     const uint8_t* sip, const uint8_t* dip, int32_t gre_key, uint32_t gre_checksum_en, uint32_t nhid,
@@ -73,10 +66,11 @@ int check_arguments(int unit, int port_type, uint32_t port_tgid, const uint8_t* 
 {
     REPORT_AT(site, Report::param,
               "unit=%d, port_type=%d, port_tgid=%d, vid=%d, ivid=%d, gre_key=%d, gre_checksum_en=%d, nhid=%d\r\n", unit,
-              port_type, port_tgid, vid, ivid, gre_key, gre_checksum_en, nhid);
-    trace_mac(mac);
-    trace_address("sip", sip);
-    trace_address("dip", dip);
+              port_type, static_cast<int32_t>(port_tgid), vid, ivid, gre_key, static_cast<int32_t>(gre_checksum_en),
+              static_cast<int32_t>(nhid));
+    trace_mac(Report::param, "mac=", mac, "\r\n");
+    trace_ipv4("sip=", sip);
+    trace_ipv4("dip=", dip);
     TRY(check_not_null("mac", mac, site));
     TRY(check_not_null("sip", sip, site));
     TRY(check_not_null("dip", dip, site));
@@ -105,8 +99,8 @@ int update_locked(int unit, const switch_nh_gre_node& wanted, uint32_t nhid, Sit
     }
     TRACE(param, "update\n\r");
     if (const int status = switch_find_nh_gre_by_nhid(nhid, &record); status < 0) {
-        REPORT_AT(site, Report::warning, "switch_find_nh_gre_by_nhid failed! nhid=%d ret=%d %s\r\n", nhid, status,
-                  status_text(status));
+        REPORT_AT(site, Report::warning, "switch_find_nh_gre_by_nhid failed! nhid=%d ret=%d %s\r\n",
+                  static_cast<int32_t>(nhid), status, status_text(status));
         return status;
     }
     if (const int status = program(unit, wanted, nhid, 0); status < 0) {
@@ -158,7 +152,7 @@ int switch_ctc_add_gre_nexthop(int unit, int port_type, uint32_t port_tgid, cons
 
 int switch_ctc_del_gre_nexthop(int unit, uint32_t nhid)
 {
-    REPORT(param, "unit=%d, nhid=%d\r\n", unit, nhid);
+    REPORT(param, "unit=%d, nhid=%d\r\n", unit, static_cast<int32_t>(nhid));
     return release_shared_nexthop(
         g_switch_ctc_nh_gre_list, nhid, [](const switch_nh_gre_node& record) { ctc_nh_remove_ip_tunnel(record.nhid); },
         Site::here());

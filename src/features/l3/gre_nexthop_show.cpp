@@ -1,6 +1,5 @@
 // The listing of the shared GRE nexthops, in creation order.
 #include "features/l3/gre_nexthop_list.h"
-#include "features/l3/ip_nexthop_list.h"
 #include "features/l3/nexthop_show.h"
 
 #include <cstdio>
@@ -13,7 +12,7 @@ void show_record(const switch_nh_gre_node& record)
     std::printf("  SIP = 0x%08x\r\n", record.sip);
     std::printf("  DIP = 0x%08x\r\n", record.dip);
     std::printf("  GRE_KEY = 0x%08x\r\n", static_cast<uint32_t>(record.gre_key));
-    std::printf("  NH_ID = %d\r\n", record.nhid);
+    std::printf("  NH_ID = %d\r\n", static_cast<int32_t>(record.nhid));
     std::printf("  COUNT = %d\r\n", record.ref_cnt);
 }
 

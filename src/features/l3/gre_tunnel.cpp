@@ -3,6 +3,7 @@
 #include "base/bytes.h"
 #include "base/check.h"
 #include "features/l3/interface.h"
+#include "features/l3/trace.h"
 
 #include <ctc/ipuc.h>
 
@@ -10,11 +11,8 @@ namespace {
 
 void trace_addresses(const uint8_t* sip, const uint8_t* dip)
 {
-    for (const auto& [name, address] : {std::pair{"sip ", sip}, std::pair{"dip ", dip}}) {
-        if (address != nullptr) {
-            TRACE(param, "%s%d.%d.%d.%d\r\n", name, address[0], address[1], address[2], address[3]);
-        }
-    }
+    trace_ipv4("sip ", sip);
+    trace_ipv4("dip ", dip);
 }
 
 /// The termination of (`sip`, `dip`, key); the removal names no VRF and no inner routing.
@@ -37,7 +35,8 @@ ctc_ipuc_tunnel_param_t termination(const uint8_t* sip, const uint8_t* dip, int3
 int switch_add_gre_tunnel(int unit, uint16_t vrf_id, const uint8_t* sip, const uint8_t* dip, int32_t gre_key,
                           uint32_t gre_checksum_en)
 {
-    REPORT(param, "unit %d vrf %d gre_key %d gre_checksum_en %d\n\r", unit, vrf_id, gre_key, gre_checksum_en);
+    REPORT(param, "unit %d vrf %d gre_key %d gre_checksum_en %d\n\r", unit, vrf_id, gre_key,
+           static_cast<int32_t>(gre_checksum_en));
     trace_addresses(sip, dip);
     CHECK_NOT_NULL(sip);
     CHECK_NOT_NULL(dip);

@@ -91,8 +91,8 @@ int vlan_interface_id(VlanId vid, uint16_t* l3if_id)
 
 int switch_ctc_add_l3_intf(int unit, const uint8_t* mac, VlanId vid, uint32_t* ifid)
 {
-    REPORT(param, "unit=%d, vid=%d, ifid=%d ", unit, vid, traced_cell(ifid));
-    trace_mac(mac);
+    REPORT(param, "unit=%d, vid=%d, ifid=%d ", unit, vid, static_cast<int32_t>(traced_cell(ifid)));
+    trace_mac(Report::param, "mac=", mac, "\r\n");
     CHECK_NOT_NULL(mac);
     CHECK_MAX(vid, kLastVlan);
     CHECK_NOT_NULL(ifid);
@@ -138,8 +138,8 @@ int switch_ctc_interface_vrf_set(int unit, VlanId vid, uint16_t vrf_id)
 
 int switch_ctc_interface_mtu_set(int unit, VlanId vid, uint32_t mtu_en, uint32_t mtu_size, uint32_t mtu_excep_en)
 {
-    REPORT(param, "\r\nunit=%d, vid=%d, mtu_en=%d, mtu_size=%d, mtu_excep_en=%d\n", unit, vid, mtu_en, mtu_size,
-           mtu_excep_en);
+    REPORT(param, "\r\nunit=%d, vid=%d, mtu_en=%d, mtu_size=%d, mtu_excep_en=%d\n", unit, vid,
+           static_cast<int32_t>(mtu_en), static_cast<int32_t>(mtu_size), static_cast<int32_t>(mtu_excep_en));
     CHECK_MAX(vid, kLastVlan);
     CHECK_MAX(mtu_size, SWITCH_L3IF_MAX_MTU);
     return set_properties(
@@ -151,7 +151,8 @@ int switch_ctc_interface_mtu_set(int unit, VlanId vid, uint32_t mtu_en, uint32_t
 
 int switch_ctc_interface_ipmc_enable(int unit, VlanId vid, uint32_t type, uint32_t enable)
 {
-    REPORT(param, "unit=%d, vid=%d, type=%d, enable=%d\n", unit, vid, type, enable);
+    REPORT(param, "unit=%d, vid=%d, type=%d, enable=%d\n", unit, vid, static_cast<int32_t>(type),
+           static_cast<int32_t>(enable));
     CHECK_MAX(vid, kLastVlan);
     const ctc_l3if_property_t l3if_prop = type == kIpv6Type ? CTC_L3IF_PROP_IPV6_MCAST : CTC_L3IF_PROP_IPV4_MCAST;
     return set_properties(vid, {{l3if_prop, enable, "ctc_l3if_set_property(l3if_id, l3if_prop, enable)"}});

@@ -78,12 +78,14 @@ int add_group(switch_ipmc_group_info& info, ctc_ipmc_group_info_t& group, Site s
         REPORT_AT(site, Report::warning, "get multicast group id failed!\n\r");
         return SWITCH_E_FULL;
     }
-    TRACE(param, "group_id=%d\r\n", info.group_id);
+    TRACE(param, "group_id=%d\r\n", static_cast<int32_t>(info.group_id));
     group.group_id = info.group_id;
     if (const int status = ctc_ipmc_add_group(&group); status < 0) {
-        REPORT_AT(site, Report::error, "ctc_ipmc_add_group error!  group_id=%d, rv=%d \r\n", info.group_id, status);
+        REPORT_AT(site, Report::error, "ctc_ipmc_add_group error!  group_id=%d, rv=%d \r\n",
+                  static_cast<int32_t>(info.group_id), status);
         if (const int freed = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_IPMC_GROUPID, info.group_id); freed < 0) {
-            REPORT_AT(site, Report::error, "free group id error!  groupid=%d, rv=%d \r\n", info.group_id, freed);
+            REPORT_AT(site, Report::error, "free group id error!  groupid=%d, rv=%d \r\n",
+                      static_cast<int32_t>(info.group_id), freed);
         }
         return SWITCH_E_INTERNAL;
     }
@@ -94,8 +96,8 @@ int remove_group(const switch_ipmc_group_info& info, const ctc_ipmc_group_info_t
 {
     TRY(fatal_if_failed(ctc_ipmc_remove_group(&ipmc_group_info), "ctc_ipmc_remove_group(&ipmc_group_info)", site));
     if (const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_IPMC_GROUPID, info.group_id); status < 0) {
-        REPORT_AT(site, Report::error, "free multicast group id error!  group_id=%d, rv=%d \r\n", info.group_id,
-                  status);
+        REPORT_AT(site, Report::error, "free multicast group id error!  group_id=%d, rv=%d \r\n",
+                  static_cast<int32_t>(info.group_id), status);
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;
@@ -108,9 +110,11 @@ constexpr Lport kFpgaLport = 0;
 Gport traced_subport_gport(uint32_t log_port, uint16_t subport, Site site)
 {
     const Gport gport = switch_ctc_logic_to_gport_map_with_subport(log_port, subport);
-    REPORT_AT(site, Report::port, "unit=%d,port=%d subport=%d=> phy_port=0x%x\r\n", 0, log_port, subport, gport);
+    REPORT_AT(site, Report::port, "unit=%d,port=%d subport=%d=> phy_port=0x%x\r\n", 0, static_cast<int32_t>(log_port),
+              subport, gport);
     if (static_cast<int32_t>(gport) < 0) {
-        REPORT_AT(site, Report::warning, "unit=%d,port=%d subport=%d=> phy_port=0x%x\r\n", 0, log_port, subport, gport);
+        REPORT_AT(site, Report::warning, "unit=%d,port=%d subport=%d=> phy_port=0x%x\r\n", 0,
+                  static_cast<int32_t>(log_port), subport, gport);
     }
     return gport;
 }
@@ -122,7 +126,8 @@ int add_logical_member(const switch_ipmc_member& member, bool adding, ctc_ipmc_g
 {
     const Gport gport = traced_subport_gport(member.port_tgid, member.subport, site);
     if (adding && lport_of(gport) == kFpgaLport) {
-        REPORT_AT(site, Report::error, "port %d subport %d has no chip port\r\n", member.port_tgid, member.subport);
+        REPORT_AT(site, Report::error, "port %d subport %d has no chip port\r\n",
+                  static_cast<int32_t>(member.port_tgid), member.subport);
         return SWITCH_E_PORT;
     }
     group.member[0].global_port = gport;
@@ -157,10 +162,10 @@ int member_group_of(const switch_ipmc_group_info& info, bool adding, ctc_ipmc_gr
 
 int switch_ctc_ipmc_group_set(int unit, switch_ipmc_group_info* p_group_info, uint32_t op_type)
 {
-    REPORT(param, "unit=%d, p_group_info=%p, op_type=%d, is_l2mc=%d", unit, static_cast<void*>(p_group_info), op_type,
-           p_group_info != nullptr ? p_group_info->is_l2mc : 0);
+    REPORT(param, "unit=%d, p_group_info=%p, op_type=%d, is_l2mc=%d", unit, static_cast<void*>(p_group_info),
+           static_cast<int32_t>(op_type), p_group_info != nullptr ? p_group_info->is_l2mc : 0);
     TRY(check_group(unit, p_group_info, false, Site::here()));
-    TRACE(param, "vrf_id=%d, group_mask_len=%d, src_mask_len=%d, \r\n", p_group_info->vrfid,
+    TRACE(param, "vrf_id=%d, group_mask_len=%d, src_mask_len=%d, \r\n", static_cast<int32_t>(p_group_info->vrfid),
           p_group_info->group_ip_mask_len, p_group_info->src_ip_mask_len);
     trace_group(*p_group_info);
 
@@ -172,13 +177,14 @@ int switch_ctc_ipmc_group_set(int unit, switch_ipmc_group_info* p_group_info, ui
 
 int switch_ctc_ipmc_member_set(int unit, switch_ipmc_group_info* p_group_info, uint32_t op_type)
 {
-    REPORT(param, "unit=%d, p_group_info=%p, op_type=%d, is_l2mc=%d", unit, static_cast<void*>(p_group_info), op_type,
-           p_group_info != nullptr ? p_group_info->is_l2mc : 0);
+    REPORT(param, "unit=%d, p_group_info=%p, op_type=%d, is_l2mc=%d", unit, static_cast<void*>(p_group_info),
+           static_cast<int32_t>(op_type), p_group_info != nullptr ? p_group_info->is_l2mc : 0);
     TRY(check_group(unit, p_group_info, true, Site::here()));
     const switch_ipmc_member& member = p_group_info->ipmc_member;
     TRACE(param, "vrf_id=%d, group_mask_len=%d, src_mask_len=%d, port_type=%d, port_tgid=%d, subport=%d, vid=%d\r\n",
-          p_group_info->vrfid, p_group_info->group_ip_mask_len, p_group_info->src_ip_mask_len, member.port_type,
-          member.port_tgid, member.subport, member.vlan_id);
+          static_cast<int32_t>(p_group_info->vrfid), p_group_info->group_ip_mask_len, p_group_info->src_ip_mask_len,
+          static_cast<int32_t>(member.port_type), static_cast<int32_t>(member.port_tgid), member.subport,
+          member.vlan_id);
     trace_group(*p_group_info);
 
     const bool adding = op_type == SWITCH_IPMC_OP_ADD;

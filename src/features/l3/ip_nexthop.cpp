@@ -35,8 +35,8 @@ void trace_arguments(int unit, int port_type, uint32_t port_tgid, const uint8_t*
                      Site site)
 {
     REPORT_AT(site, Report::param, "unit=%d, port_type=%d, port_tgid=%d, vid=%d, nhid=%d\r\n", unit, port_type,
-              port_tgid, vid, nhid);
-    trace_mac(mac);
+              static_cast<int32_t>(port_tgid), vid, static_cast<int32_t>(nhid));
+    trace_mac(Report::param, "mac=", mac, "\r\n");
 }
 
 } // namespace
@@ -79,7 +79,7 @@ int switch_ctc_add_ip_nexthop(int unit, int port_type, uint32_t port_tgid, const
 
 int switch_ctc_del_ip_nexthop(int unit, uint32_t nhid)
 {
-    REPORT(param, "unit=%d, nhid=%d\r\n", unit, nhid);
+    REPORT(param, "unit=%d, nhid=%d\r\n", unit, static_cast<int32_t>(nhid));
     return release_shared_nexthop(
         g_switch_ctc_nh_ipuc_list, nhid,
         [](const switch_nh_ipuc_node& record) { remove_chip_nexthop(record.nhid, record.is_ipuc == 1); }, Site::here());

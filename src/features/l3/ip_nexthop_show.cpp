@@ -9,7 +9,7 @@ namespace {
 void show_record(const switch_nh_ipuc_node& record)
 {
     std::printf("  GPORT= 0x%08x\r\n", record.gport);
-    std::printf("  NH_ID= %d\r\n", record.nhid);
+    std::printf("  NH_ID= %d\r\n", static_cast<int32_t>(record.nhid));
     std::printf("  COUNT= %d\r\n", record.ref_cnt);
 }
 

@@ -37,8 +37,8 @@ void trace_ip(uint32_t ip_type, const uint8_t* ip)
 int check_route(int unit, uint16_t vrf_id, uint32_t ip_type, const uint8_t* ip, uint8_t mask_len, uint32_t nhid,
                 Site site)
 {
-    REPORT_AT(site, Report::param, "unit=%d, vrf_id=%d, ip_type=%d, mask_len=%d, nhid=%d\r\n", unit, vrf_id, ip_type,
-              mask_len, nhid);
+    REPORT_AT(site, Report::param, "unit=%d, vrf_id=%d, ip_type=%d, mask_len=%d, nhid=%d\r\n", unit, vrf_id,
+              static_cast<int32_t>(ip_type), mask_len, static_cast<int32_t>(nhid));
     trace_ip(ip_type, ip);
     TRY(check_not_null("ip", ip, site));
     TRY(check_range("ip_type", ip_type, SWITCH_IP_TYPE_V4, SWITCH_IP_TYPE_V6, site));

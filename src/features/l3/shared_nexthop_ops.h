@@ -18,6 +18,34 @@ struct SharedNexthopKind {
     Remove remove;               ///< (nhid): removes it, whatever the result
 };
 
+/// Creates the nexthop of `wanted`'s parameters with a new id, written to `*nhid`, in the chip and the list, with
+/// one user. Nothing stays when a step fails. Caller holds g_nh_ipuc_mutex.
+template <typename Record, typename Program, typename Remove>
+int create_shared_nexthop(SharedNexthops<Record>& list, const Record& wanted, uint32_t* nhid,
+                          const SharedNexthopKind<Program, Remove>& kind, Site site)
+{
+    if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_SYN_NHID, nhid); status < 0) {
+        REPORT_AT(site, Report::error, "alloc nhid error!  nhid=%d, rv=%d \r\n", static_cast<int32_t>(*nhid), status);
+        return status;
+    }
+    TRACE(param, "nhid %d\n\r", static_cast<int32_t>(*nhid));
+    const int programmed = kind.program(*nhid);
+    if (programmed < 0) {
+        REPORT_AT(site, Report::warning, kind.program_failure, programmed, ctc_get_error_desc(programmed));
+        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, *nhid);
+        return programmed;
+    }
+    Record record = wanted;
+    record.nhid = *nhid;
+    record.ref_cnt = 1;
+    if (list.append(record) == nullptr) {
+        kind.remove(*nhid);
+        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, *nhid);
+        return SWITCH_E_MEMORY;
+    }
+    return programmed;
+}
+
 /// Finds the nexthop of `wanted`'s parameters and counts one user more, or creates it with `*nhid` (0 for any id).
 /// The id is written back. SWITCH_NH_EXISTS_ELSEWHERE when the parameters exist under another wanted id.
 template <typename Record, typename Program, typename Remove>
@@ -34,31 +62,12 @@ int acquire_shared_nexthop(SharedNexthops<Record>& list, const Record& wanted, u
     if (found > 0) {
         *nhid = node->nhid;
         ++node->ref_cnt;
-        TRACE(param, "exist! nhid=%d\n\r", *nhid);
+        TRACE(param, "exist! nhid=%d\n\r", static_cast<int32_t>(*nhid));
         return SWITCH_E_NONE;
     }
 
     TRACE(param, "not exist! create new one\n\r");
-    if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_SYN_NHID, nhid); status < 0) {
-        REPORT_AT(site, Report::error, "alloc nhid error!  nhid=%d, rv=%d \r\n", *nhid, status);
-        return status;
-    }
-    TRACE(param, "nhid %d\n\r", *nhid);
-    const int programmed = kind.program(*nhid);
-    if (programmed < 0) {
-        REPORT_AT(site, Report::warning, kind.program_failure, programmed, ctc_get_error_desc(programmed));
-        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, *nhid);
-        return programmed;
-    }
-    Record record = wanted;
-    record.nhid = *nhid;
-    record.ref_cnt = 1;
-    if (list.append(record) == nullptr) {
-        kind.remove(*nhid);
-        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, *nhid);
-        return SWITCH_E_MEMORY;
-    }
-    return programmed;
+    return create_shared_nexthop(list, wanted, nhid, kind, site);
 }
 
 /// Counts one user less of nexthop `nhid`; the last one removes it from the chip and the list and frees its id.

@@ -2,20 +2,19 @@
 #pragma once
 
 #include "base/report.h"
-#include "base/types.h"
 
-/// "mac=" and the address as aa-bb-cc-dd-ee-ff, or "null", at the param level.
-inline void trace_mac(const uint8_t* mac)
-{
-    if (mac == nullptr) {
-        TRACE(param, "mac=null\r\n");
-    } else {
-        TRACE(param, "mac=%02x-%02x-%02x-%02x-%02x-%02x\r\n", MAC_BYTES(mac));
-    }
-}
+#include <cstdint>
 
 /// The value that an in/out id cell holds, for a trace that may run before the cell is checked.
 inline uint32_t traced_cell(const uint32_t* cell)
 {
     return cell != nullptr ? *cell : 0;
+}
+
+/// Traces `label` and the IPv4 address in dotted form, then "\r\n", at the param level; nothing for no address.
+inline void trace_ipv4(const char* label, const uint8_t* address)
+{
+    if (address != nullptr) {
+        TRACE(param, "%s%d.%d.%d.%d\r\n", label, address[0], address[1], address[2], address[3]);
+    }
 }

@@ -3,6 +3,7 @@
 #include "base/check.h"
 #include "base/id_pools.h"
 #include "base/rollback.h"
+#include "base/types.h"
 #include "features/l3/trace.h"
 #include "features/mpls/chip_entries.h"
 #include "features/mpls/ilm_list.h"

@@ -8,7 +8,6 @@
 
 #include <ctc/error.h>
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -41,18 +40,6 @@ ctc_l2_mcast_addr_t mcast_address_of(const uint8_t* mac, Fid fid)
     return address;
 }
 
-void trace_mcast_mac(const uint8_t* mac)
-{
-    if (!reporting(Report::mc)) {
-        return;
-    }
-    if (mac == nullptr) {
-        std::printf("mac=null\r\n");
-        return;
-    }
-    std::printf("mac=%02x-%02x-%02x-%02x-%02x-%02x\r\n", MAC_BYTES(mac));
-}
-
 int check_group_bit(const uint8_t* mac)
 {
     if (!is_mcast_mac(mac)) {
@@ -72,7 +59,7 @@ int check_mcast_address(int32_t unit, const uint8_t* mac)
 int switch_ctc_add_mcast_addr(int32_t unit, const uint8_t* mac, Fid fid)
 {
     REPORT(mc, "unit=%d, vid=%d, ", unit, fid);
-    trace_mcast_mac(mac);
+    trace_mac(Report::mc, "mac=", mac, "\r\n");
     TRY(check_mcast_address(unit, mac));
 
     const bool recorded = mcast_group_find(mac, fid) != nullptr;
@@ -95,7 +82,7 @@ int switch_ctc_add_mcast_addr_with_groupid(int32_t unit, const uint8_t* mac, Fid
     Rollback rollback;
     free_on_rollback(rollback, SWITCH_CTC_DB_IDX_MC_GROUPID, group_id);
     REPORT(mc, "unit=%d, fid=%d, groupid=%d", unit, fid, static_cast<int32_t>(group_id));
-    trace_mcast_mac(mac);
+    trace_mac(Report::mc, "mac=", mac, "\r\n");
     TRY(check_mcast_address(unit, mac));
 
     if (switch_ctc_multicast_group_alloc_with_groupid(mac, fid, group_id) < 0) {
@@ -113,7 +100,7 @@ int switch_ctc_add_mcast_addr_with_groupid(int32_t unit, const uint8_t* mac, Fid
 int switch_ctc_delete_mcast_addr(int32_t unit, const uint8_t* mac, Fid fid)
 {
     REPORT(mc, "unit=%d, vid=%d, ", unit, fid);
-    trace_mcast_mac(mac);
+    trace_mac(Report::mc, "mac=", mac, "\r\n");
     TRY(check_mcast_address(unit, mac));
 
     const ctc_l2_mcast_addr_t address = mcast_address_of(mac, fid);

@@ -25,9 +25,6 @@ int switch_ctc_delete_mcast_addr(int32_t unit, const uint8_t* mac, Fid fid);
 /// The SDK's record of (mac, fid), the rest zero.
 ctc_l2_mcast_addr_t mcast_address_of(const uint8_t* mac, Fid fid);
 
-/// Traces "mac=" and the address as six dashed hex pairs ("null" for none) at the mc bit, ending the line.
-void trace_mcast_mac(const uint8_t* mac);
-
 /// The argument checks of the address operations: unit, MAC pointer, group bit.
 int check_mcast_address(int32_t unit, const uint8_t* mac);
 

@@ -100,7 +100,7 @@ int take_from_holder(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_i
         return SWITCH_E_FAIL;
     }
     REPORT(mc, "the group id has been used for mcast:");
-    trace_mcast_mac(holder->mac);
+    trace_mac(Report::mc, "mac=", holder->mac, "\r\n");
     REPORT(mc, "fid %d\n\r", holder->fid);
     if (std::memcmp(holder->mac, mac, kMacSize) == 0 && holder->fid == fid) {
         REPORT(mc, "the group id has already been used for the specified mcast, return OK\n\r");
@@ -126,7 +126,7 @@ int switch_ctc_modify_mcast_addr_groupid(switch_mc_group_entry* p_mc_group_tab, 
     switch_mc_group_entry& entry = *p_mc_group_tab;
     REPORT(mc, "new group id %d old group id %d fid %d\n\r", static_cast<int32_t>(group_id),
            static_cast<int32_t>(entry.group_id), entry.fid);
-    trace_mcast_mac(entry.mac);
+    trace_mac(Report::mc, "mac=", entry.mac, "\r\n");
     if (entry.group_id == group_id) {
         return SWITCH_E_NONE;
     }
@@ -150,7 +150,7 @@ int switch_ctc_set_mcast_addr_groupid(int32_t unit, const uint8_t* mac, VoltId v
 {
     const Guard lock(s_switch_macst_mutex);
     REPORT(mc, "unit %d volt %d vlan %d group id %d\n\r", unit, volt_id, vid, static_cast<int32_t>(group_id));
-    trace_mcast_mac(mac);
+    trace_mac(Report::mc, "mac=", mac, "\r\n");
     CHECK_RANGE(vid, kFirstVlan, kLastVlan);
     CHECK_RANGE(volt_id, 0, kLastHostVolt);
     CHECK_NOT_NULL(mac);

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr uint32_t kMemberIsGport = 1;
-const Bound kLastVolt{SWITCH_VOLT_EXTEND_VOLT_ID, "7 + 1"};
 
 /// The checks and traces that open every member operation, and the FID they work on.
 int check_member(VoltId volt_id, const uint8_t* mac, uint16_t vid, const port_info* member, const char* type_error,
@@ -28,7 +27,7 @@ int check_member(VoltId volt_id, const uint8_t* mac, uint16_t vid, const port_in
     TRY(check_not_null("mac", mac, site));
     TRY(check_group_bit(mac));
     TRY(check_not_null("port_info", member, site));
-    TRY(check_range("volt_id", volt_id, 0, kLastVolt, site));
+    TRY(check_range("volt_id", volt_id, 0, kLastVoltArgument, site));
     TRY(check_max("vid", vid, kLastVlan, site));
     REPORT_AT(site, Report::mc, "add mc: volt_id=%d, port_info->log_port_id=%d\r\n", volt_id,
               static_cast<int32_t>(member->log_port_id));
@@ -150,7 +149,7 @@ int switch_ctc_add_mcast_port(VoltId volt_id, int32_t unit, const uint8_t* mac, 
 {
     const Guard lock(s_switch_macst_mutex);
     REPORT(mc, "unit=%d, vid=%d, ", unit, vid);
-    trace_mcast_mac(mac);
+    trace_mac(Report::mc, "mac=", mac, "\r\n");
     return add_member(volt_id, unit, mac, vid, member, std::nullopt, Site::here());
 }
 
@@ -159,7 +158,7 @@ int switch_ctc_add_mcast_port_with_groupid(VoltId volt_id, int32_t unit, const u
 {
     const Guard lock(s_switch_macst_mutex);
     REPORT(mc, "unit=%d, vid=%d, group_id=%d", unit, vid, static_cast<int32_t>(group_id));
-    trace_mcast_mac(mac);
+    trace_mac(Report::mc, "mac=", mac, "\r\n");
     return add_member(volt_id, unit, mac, vid, member, group_id, Site::here());
 }
 
@@ -168,7 +167,7 @@ int switch_ctc_remove_mcast_port(VoltId volt_id, int32_t unit, const uint8_t* ma
 {
     const Guard lock(s_switch_macst_mutex);
     REPORT(mc, "unit=%d, vid=%d, ", unit, vid);
-    trace_mcast_mac(mac);
+    trace_mac(Report::mc, "mac=", mac, "\r\n");
     Fid fid = 0;
     TRY(check_member(volt_id, mac, vid, member, "Error: mc port_type must be phy_port", &fid));
 

@@ -1,7 +1,6 @@
 #include "features/multicast/multicast_show.h"
 
 #include "base/check.h"
-#include "base/report.h"
 #include "core/model/volt_table.h"
 #include "features/multicast/addresses.h"
 #include "features/multicast/group_table.h"
@@ -10,7 +9,6 @@
 namespace {
 
 constexpr uint32_t kMembersPerLine = 10;
-const Bound kLastVolt{SWITCH_VOLT_EXTEND_VOLT_ID, "7 + 1"};
 
 /// An argument check whose line goes to the terminal when there is one, else to the console.
 int check_on(Terminal* vty, bool holds, const char* name, int64_t value, const char* relation, Bound bound,
@@ -39,7 +37,7 @@ int check_show_unit(int32_t unit, Terminal* vty, Site site = Site::here())
 /// The FID that the show selects, after the mends' range checks of vOLT and VLAN.
 int show_fid(VoltId volt_id, uint16_t vid, Fid* fid)
 {
-    TRY(check_range("volt_id", volt_id, 0, kLastVolt));
+    TRY(check_range("volt_id", volt_id, 0, kLastVoltArgument));
     TRY(check_max("vid", vid, kLastVlan));
     return mcast_vlan_fid(volt_id, vid, fid);
 }

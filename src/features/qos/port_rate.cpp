@@ -35,6 +35,33 @@ ctc_qos_policer_t port_policer(Gport gport)
     return {.type = CTC_QOS_POLICER_TYPE_PORT, .dir = 0, .enable = 0, .reserved = 0, .id = gport, .policer = {}};
 }
 
+/// What a failed policer write does to the walk over the port's gports.
+enum class OnFailure : uint8_t { go_on, stop };
+
+/// Gives each gport of `port` the port policer `policer`, or switches it off when `enable` is false. A failure is
+/// noted at warning level and the walk goes on, or is reported and returned; either in the name of `site`.
+int set_port_policers(uint32_t port, bool enable, const ctc_qos_policer_param_t& policer, OnFailure on_failure,
+                      Site site)
+{
+    constexpr const char* kCall = "ctc_qos_set_policer(&policer_param)";
+    PortGports gports;
+    TRY(rate_gports(port, &gports, site));
+    for (const Gport gport : gports) {
+        ctc_qos_policer_t policer_param = port_policer(gport);
+        if (enable) {
+            policer_param.enable = 1;
+            policer_param.policer = policer;
+        }
+        const int status = ctc_qos_set_policer(&policer_param);
+        if (on_failure == OnFailure::stop) {
+            TRY(fatal_if_failed(status, kCall, site));
+        } else {
+            noted_if_failed(Report::warning, status, kCall, site);
+        }
+    }
+    return SWITCH_E_NONE;
+}
+
 // The two profiles of a CPU reason: its queue depth, the CPU port's shape and the reason's own shape.
 constexpr uint32_t kUnlimitedCells = 5000;
 constexpr uint32_t kUnlimitedRate = 0x7F8000;
@@ -66,47 +93,29 @@ int switch_ctc_set_port_egress_rate(uint32_t /*unit*/, uint32_t port, uint32_t r
 
 int switch_ctc_set_port_ingress_rate(uint32_t /*unit*/, uint32_t port, uint32_t rate, uint32_t burst)
 {
-    PortGports gports;
-    TRY(rate_gports(port, &gports));
-    for (const Gport gport : gports) {
-        ctc_qos_policer_t policer_param = port_policer(gport);
-        if (rate != 0 || burst != 0) {
-            policer_param.enable = 1;
-            policer_param.policer = {.policer_mode = CTC_QOS_POLICER_MODE_RFC2697,
-                                     .is_color_aware = 0,
-                                     .drop_color = CTC_QOS_COLOR_RED,
-                                     .reserved = 0,
-                                     .cir = rate,
-                                     .cbs = burst,
-                                     .pir = rate,
-                                     .pbs = burst};
-        }
-        SDK_NOTE(warning, ctc_qos_set_policer(&policer_param));
-    }
-    return SWITCH_E_NONE;
+    const ctc_qos_policer_param_t policer{.policer_mode = CTC_QOS_POLICER_MODE_RFC2697,
+                                          .is_color_aware = 0,
+                                          .drop_color = CTC_QOS_COLOR_RED,
+                                          .reserved = 0,
+                                          .cir = rate,
+                                          .cbs = burst,
+                                          .pir = rate,
+                                          .pbs = burst};
+    return set_port_policers(port, rate != 0 || burst != 0, policer, OnFailure::go_on, HERE);
 }
 
 int switch_ctc_set_port_policer(uint32_t /*unit*/, uint32_t port, uint32_t cir, uint32_t cbs, uint32_t pir,
                                 uint32_t pbs, uint32_t mode, uint32_t color_aware, uint32_t drop_color)
 {
-    PortGports gports;
-    TRY(rate_gports(port, &gports));
-    for (const Gport gport : gports) {
-        ctc_qos_policer_t policer_param = port_policer(gport);
-        if (cir != 0 || cbs != 0) {
-            policer_param.enable = 1;
-            policer_param.policer = {.policer_mode = static_cast<uint8_t>(mode),
-                                     .is_color_aware = static_cast<uint8_t>(color_aware),
-                                     .drop_color = static_cast<uint8_t>(drop_color),
-                                     .reserved = 0,
-                                     .cir = cir,
-                                     .cbs = cbs,
-                                     .pir = pir,
-                                     .pbs = pbs};
-        }
-        SDK_TRY(ctc_qos_set_policer(&policer_param));
-    }
-    return SWITCH_E_NONE;
+    const ctc_qos_policer_param_t policer{.policer_mode = static_cast<uint8_t>(mode),
+                                          .is_color_aware = static_cast<uint8_t>(color_aware),
+                                          .drop_color = static_cast<uint8_t>(drop_color),
+                                          .reserved = 0,
+                                          .cir = cir,
+                                          .cbs = cbs,
+                                          .pir = pir,
+                                          .pbs = pbs};
+    return set_port_policers(port, cir != 0 || cbs != 0, policer, OnFailure::stop, HERE);
 }
 
 int switch_ctc_qos_set_cpu_limit_enable(uint32_t reason, uint32_t enable)

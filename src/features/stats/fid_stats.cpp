@@ -15,7 +15,7 @@ constexpr uint32_t kEgress = 1;
 
 int switch_ctc_stats_create_statsid_type_fid(uint32_t stats_id, uint16_t fid, uint32_t dir)
 {
-    REPORT(param, "stats_id %d, fid %d, dir %d\n\r", stats_id, fid, dir);
+    REPORT(param, "stats_id %d, fid %d, dir %d\n\r", static_cast<int32_t>(stats_id), fid, static_cast<int32_t>(dir));
     CHECK_RANGE(dir, kIngress, kEgress);
     ctc_stats_statsid_t stats_statsid{};
     stats_statsid.type = CTC_STATS_STATSID_TYPE_FID;

@@ -19,7 +19,7 @@ constexpr uint16_t kFullVidMask = 0xFFFF;
 
 int check_pair(uint32_t unit, uint32_t ip, uint32_t vid, Site site = Site::here())
 {
-    TRACE(param, "vid = %d\r\n", vid);
+    TRACE(param, "vid = %d\r\n", static_cast<int32_t>(vid));
     TRACE(param, "ip = %#X\r\n", ip);
     TRY(check_range("unit", unit, 0, kLastUnit, site));
     if (switch_check_mcast_ip(ip) == 0) {
@@ -52,7 +52,7 @@ int counting_rule_of(uint32_t ip, uint32_t vid, const fp_rule** found, Site site
         return SWITCH_E_NOT_FOUND;
     }
     if (!has_action(**found, FP_ACTION_STAT)) {
-        REPORT_AT(site, Report::error, "entry %d is not stat rule\r\n", (*found)->entry);
+        REPORT_AT(site, Report::error, "entry %d is not stat rule\r\n", static_cast<int32_t>((*found)->entry));
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;
@@ -103,10 +103,10 @@ int switch_ctc_enable_stat_on_mcast_vlan(uint32_t unit, uint32_t ip, uint32_t vi
         return SWITCH_E_INTERNAL;
     }
     TRY(take_stat_id(rule, "switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_STATSID, (unsigned int *)&rule.stat.stat_id)"));
-    TRACE(fp, "stat_id = %d\r\n", rule.stat.stat_id);
+    TRACE(fp, "stat_id = %d\r\n", static_cast<int32_t>(rule.stat.stat_id));
     // The rule engine owns the id from here on, and gives it back when the installation fails.
     if (const int status = switch_ctc_create_fp_rule(unit, &rule); status < 0) {
-        TRACE(fp, "release stat_id:%d\r\n", rule.stat.stat_id);
+        TRACE(fp, "release stat_id:%d\r\n", static_cast<int32_t>(rule.stat.stat_id));
         return status;
     }
     return switch_ctc_mcast_vlan_stat_cnt_inc();

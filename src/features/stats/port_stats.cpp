@@ -14,12 +14,17 @@
 namespace {
 
 constexpr uint32_t kFirstPort = 1;
+/// Receive and transmit, indexed by CTC_STATS_MAC_STATS_RX and _TX.
+constexpr size_t kDirections = 2;
+constexpr size_t kMostSummedCounters = 3;
+
+using MacStats = ctc_mac_stats_t[kDirections];
 
 /// Where a counter of the host's record comes from: the sum of MAC counters of one direction.
 struct CounterSource {
     uint64_t switch_port_stat_t::* counter;
     uint8_t dir;
-    std::array<uint8_t, 3> positions;
+    std::array<uint8_t, kMostSummedCounters> positions;
     uint8_t count;
 };
 
@@ -56,7 +61,7 @@ constexpr CounterSource kSources[] = {
     rx(&S::CRCErrors, {29}),        rx(&S::InMulticastBytes, {18}),
 };
 
-uint64_t value_of(const CounterSource& source, const ctc_mac_stats_t (&stats)[2])
+uint64_t value_of(const CounterSource& source, const MacStats& stats)
 {
     uint64_t sum = 0;
     for (uint8_t i = 0; i < source.count; ++i) {
@@ -65,12 +70,18 @@ uint64_t value_of(const CounterSource& source, const ctc_mac_stats_t (&stats)[2]
     return sum;
 }
 
-/// Both directions of a gport, receive first; the first failure.
-int read_mac_stats(Gport gport, ctc_mac_stats_t (&stats)[2])
+const char* direction_name(uint8_t dir)
+{
+    return dir == CTC_STATS_MAC_STATS_RX ? "RX" : "TX";
+}
+
+/// Both directions of a gport, receive first; the first failure, with its direction in `*failed`.
+int read_mac_stats(Gport gport, MacStats& stats, uint8_t* failed)
 {
     for (const uint8_t dir : {CTC_STATS_MAC_STATS_RX, CTC_STATS_MAC_STATS_TX}) {
         stats[dir] = {};
         stats[dir].stats_mode = CTC_STATS_MODE_DETAIL;
+        *failed = dir;
         TRY(ctc_stats_get_mac_stats(gport, dir, &stats[dir]));
     }
     return SWITCH_E_NONE;
@@ -89,7 +100,7 @@ int counted_gports(uint32_t log_port, PortGports* gports, Site site = Site::here
         return SWITCH_E_NONE;
     }
     if (const int status = switch_port_gports(static_cast<LogPort>(log_port), gports); status != SWITCH_E_NONE) {
-        TRACE(stat, "logical_to_physical failed! rv=%d, port=%d\r\n", status, log_port);
+        TRACE(stat, "logical_to_physical failed! rv=%d, port=%d\r\n", status, static_cast<int32_t>(log_port));
         return SWITCH_E_PORT;
     }
     return SWITCH_E_NONE;
@@ -99,7 +110,8 @@ int counted_gports(uint32_t log_port, PortGports* gports, Site site = Site::here
 
 int switch_ctc_get_port_stat(uint32_t unit, uint32_t log_port, switch_port_stat_t* portStat)
 {
-    REPORT(stat, "unit=%d, port=%d, portStat=%p\r\n", unit, log_port, static_cast<void*>(portStat));
+    REPORT(stat, "unit=%d, port=%d, portStat=%p\r\n", static_cast<int32_t>(unit), static_cast<int32_t>(log_port),
+           static_cast<void*>(portStat));
     if (log_port > static_cast<uint32_t>(kLastLogPort)) {
         return SWITCH_E_NONE;
     }
@@ -125,8 +137,9 @@ int switch_ctc_add_port_stat(uint32_t /*unit*/, uint32_t gport, switch_port_stat
         REPORT(error, "Get Logport Error!\r");
         return SWITCH_E_INTERNAL;
     }
-    ctc_mac_stats_t stats[2];
-    if (const int status = read_mac_stats(gport, stats); status < 0) {
+    MacStats stats;
+    uint8_t failed = 0;
+    if (const int status = read_mac_stats(gport, stats, &failed); status < 0) {
         REPORT(stat, "ctc error! ret = %d, %s \n", status, ctc_get_error_desc(status));
         return status;
     }
@@ -138,7 +151,7 @@ int switch_ctc_add_port_stat(uint32_t /*unit*/, uint32_t gport, switch_port_stat
 
 int switch_ctc_clear_port_stat(uint32_t unit, uint32_t log_port)
 {
-    REPORT(stat, "unit=%d, port=%d\r\n", unit, log_port);
+    REPORT(stat, "unit=%d, port=%d\r\n", static_cast<int32_t>(unit), static_cast<int32_t>(log_port));
     PortGports gports;
     TRY(counted_gports(log_port, &gports));
     for (const Gport gport : gports) {
@@ -154,15 +167,12 @@ int switch_ctc_clear_port_stat(uint32_t unit, uint32_t log_port)
 int switch_phy_port_stat_get(uint32_t gport, switch_port_stat_t* stat)
 {
     CHECK_NOT_NULL(stat);
-    ctc_mac_stats_t stats[2];
-    for (const uint8_t dir : {CTC_STATS_MAC_STATS_RX, CTC_STATS_MAC_STATS_TX}) {
-        stats[dir] = {};
-        stats[dir].stats_mode = CTC_STATS_MODE_DETAIL;
-        if (const int status = ctc_stats_get_mac_stats(gport, dir, &stats[dir]); status < 0) {
-            REPORT(error, "Error: ctc_stats_get_mac_stats(gport=0x%04x, %s) rv=%d\r\n", gport,
-                   dir == CTC_STATS_MAC_STATS_RX ? "RX" : "TX", status);
-            return status;
-        }
+    MacStats stats;
+    uint8_t failed = 0;
+    if (const int status = read_mac_stats(gport, stats, &failed); status < 0) {
+        REPORT(error, "Error: ctc_stats_get_mac_stats(gport=0x%04x, %s) rv=%d\r\n", gport, direction_name(failed),
+               status);
+        return status;
     }
     for (const CounterSource& source : kSources) {
         if (source.counter == &S::InMulticastBytes) {
@@ -178,8 +188,8 @@ int switch_phy_port_stat_clear(uint32_t gport)
 {
     for (const uint8_t dir : {CTC_STATS_MAC_STATS_RX, CTC_STATS_MAC_STATS_TX}) {
         if (const int status = ctc_stats_clear_mac_stats(gport, dir); status < 0) {
-            REPORT(error, "Error: ctc_stats_clear_mac_stats(gport=0x%04x, %s) rv=%d\r\n", gport,
-                   dir == CTC_STATS_MAC_STATS_RX ? "RX" : "TX", status);
+            REPORT(error, "Error: ctc_stats_clear_mac_stats(gport=0x%04x, %s) rv=%d\r\n", gport, direction_name(dir),
+                   status);
             return status;
         }
     }

@@ -13,7 +13,8 @@ namespace {
 
 constexpr uint32_t kUnit = 0;
 
-/// The counting rule of a VLAN where its traffic enters: from the slots (upstream) or the uplinks (downstream).
+/// The counting rule of a VLAN on the ports of `binding`: for a VLAN's own counters, where its traffic enters, from
+/// the slots (upstream) or the uplinks (downstream).
 fp_rule vlan_rule(uint32_t vid, fp_binding binding)
 {
     fp_rule rule;
@@ -65,18 +66,13 @@ enum class Direction { rx, tx };
 
 fp_rule port_vlan_rule(Direction direction, uint32_t log_port, uint32_t vid)
 {
-    fp_rule rule;
-    switch_ctc_init_fp_rule(&rule);
-    rule.entry_list.flag = PORT_ONE;
+    fp_rule rule = vlan_rule(vid, PORT_ONE);
     if (direction == Direction::rx) {
         rule.qulify.in_port = log_port;
     } else {
         rule.stage = FP_STAGE_EGRESS;
         rule.qulify.out_port = log_port;
     }
-    rule.qulify.bitmap = FP_QUALIFY_VID;
-    rule.qulify.vid = low16(vid);
-    rule.action.flags = FP_ACTION_STAT;
     return rule;
 }
 

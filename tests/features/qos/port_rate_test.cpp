@@ -71,7 +71,10 @@ TEST_F(PortRate, APolicerWithoutCommittedRateIsOffWhateverItsPeak)
 TEST_F(PortRate, ThePolicerStopsAtTheFirstFailureButTheRatesGoOn)
 {
     chip::fail("ctc_qos_set_policer", CTC_E_HW_FAIL, 2);
-    EXPECT_EQ(hw_driver_set_port_policer(0, kSlot, 100, 10, 100, 10, 1, 0, 1), CTC_E_HW_FAIL);
+    EXPECT_THAT(
+        console_of([] { EXPECT_EQ(hw_driver_set_port_policer(0, kSlot, 100, 10, 100, 10, 1, 0, 1), CTC_E_HW_FAIL); }),
+        HasSubstr("[switch_ctc_set_port_policer:"))
+        << "the failure is reported in the operation's name";
     EXPECT_EQ(port_policer(35).enable, 1) << "an earlier gport keeps the new policer";
     EXPECT_FALSE(chip::policers.contains({CTC_QOS_POLICER_TYPE_PORT, 34}));
     EXPECT_FALSE(chip::policers.contains({CTC_QOS_POLICER_TYPE_PORT, 33}));

@@ -120,9 +120,11 @@ TEST_F(PortStats, OneGportIsSetNotAddedButForItsMulticastBytes)
     EXPECT_EQ(stat.InMulticastBytes, 5U + 18);
 
     chip::fail("ctc_stats_get_mac_stats", CTC_E_HW_FAIL, 2);
-    EXPECT_EQ(switch_phy_port_stat_get(35, &stat), CTC_E_HW_FAIL);
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_phy_port_stat_get(35, &stat), CTC_E_HW_FAIL); }),
+                HasSubstr("ctc_stats_get_mac_stats(gport=0x0023, TX) rv=-29000\r\n"));
     chip::fail("ctc_stats_clear_mac_stats", CTC_E_HW_FAIL, 1);
-    EXPECT_EQ(switch_phy_port_stat_clear(35), CTC_E_HW_FAIL);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_phy_port_stat_clear(35), CTC_E_HW_FAIL); }),
+                HasSubstr("ctc_stats_clear_mac_stats(gport=0x0023, RX) rv=-29000\r\n"));
     EXPECT_TRUE(chip::mac_counters.contains({35, kTx})) << "a failed receive clear skips the transmit clear";
 }
 
