@@ -54,6 +54,13 @@ int unlocked(Report level, Operation operation, Site entry = Site::here())
     return reported(level, without_exceptions(operation), entry);
 }
 
+/// A host word that the operation takes signed: the entries declare 32-bit words unsigned, and a few operations
+/// keep -1 or a negative count meaningful.
+constexpr int32_t as_signed(uint32_t word)
+{
+    return static_cast<int32_t>(word);
+}
+
 constexpr bool is_port_or_trunk(int port_type)
 {
     return port_type == SWITCH_PORT_TYPE_LOGIC || port_type == SWITCH_PORT_TYPE_TRUNK;
