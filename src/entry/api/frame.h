@@ -66,6 +66,12 @@ constexpr bool is_port_or_trunk(int port_type)
     return port_type == SWITCH_PORT_TYPE_LOGIC || port_type == SWITCH_PORT_TYPE_TRUNK;
 }
 
+/// Both port types of a pairing entry (a separation, a mirror) name a logical port or a trunk.
+constexpr bool are_ports_or_trunks(uint32_t first_type, uint32_t second_type)
+{
+    return is_port_or_trunk(static_cast<int>(first_type)) && is_port_or_trunk(static_cast<int>(second_type));
+}
+
 constexpr bool is_port_type(int port_type)
 {
     return is_port_or_trunk(port_type) || port_type == SWITCH_PORT_TYPE_GPORT;
