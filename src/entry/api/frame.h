@@ -1,6 +1,6 @@
 // The frame around every hw_driver_* entry. An entry names its form and calls one operation:
 //
-//     int hw_driver_create_vlan(int unit, uint32_t vid)
+//     int hw_driver_create_vlan(uint32_t unit, uint32_t vid)
 //     {
 //         return api::locked(Report::error, [&] { return switch_ctc_create_vlan(unit, low16(vid)); });
 //     }
