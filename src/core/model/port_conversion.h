@@ -80,6 +80,12 @@ inline constexpr std::array<uint32_t, kChipPortCount> g_switch_serdes_id = port_
 /// Chip port index to MAC id.
 inline constexpr std::array<uint8_t, kChipPortCount> g_switch_mac_id = port_tables::mac_ids();
 
+/// The gport of chip port `index` on this card's chip.
+inline Gport own_chip_gport(size_t index)
+{
+    return with_chip(g_switch_gport_id[index], g_switch_gchip_id);
+}
+
 /// What the link poller does with a local port.
 enum switch_lport_type : uint32_t {
     SWITCH_LPORT_TYPE_NONE = 0,   ///< not polled
