@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr uint32_t kPortTypeLogical = 0;
-constexpr uint32_t kPortTypeTrunk = 1;
 constexpr uint32_t kBothNniTypes = VXLAN_NNI_TYPE_ENCAP | VXLAN_NNI_TYPE_DECAP;
 
 bool encapsulates(const vxlan_nni_interface& nni)
@@ -36,6 +34,12 @@ bool decapsulates(const vxlan_nni_interface& nni)
     return (nni.type & VXLAN_NNI_TYPE_DECAP) != 0;
 }
 
+/// An NNI of both kinds has a logic port of its own while logic ports are in use.
+bool has_logic_port(const vxlan_nni_interface& nni)
+{
+    return g_vxlan_use_logic_port == 1 && (nni.type & kBothNniTypes) == kBothNniTypes;
+}
+
 /// The gport that an encapsulating NNI sends from; 0 for one that only decapsulates.
 int egress_gport_of(const vxlan_nni_interface& nni, uint32_t* gport, Site site)
 {
@@ -43,11 +47,11 @@ int egress_gport_of(const vxlan_nni_interface& nni, uint32_t* gport, Site site)
     if (!encapsulates(nni)) {
         return SWITCH_E_NONE;
     }
-    if (nni.port_type == kPortTypeTrunk) {
+    if (nni.port_type == kVxlanPortTypeTrunk) {
         *gport = trunk_gport(nni.port);
         return SWITCH_E_NONE;
     }
-    if (nni.port_type != kPortTypeLogical) {
+    if (nni.port_type != kVxlanPortTypeLogical) {
         REPORT_AT(site, Report::error, "port_type error\n\r");
         return SWITCH_E_PARAM;
     }
@@ -121,7 +125,7 @@ int add_tunnel_nexthop(int32_t unit, const vxlan_nni_interface& nni, NniParts* p
         return status;
     }
     rollback.add([unit, id = parts->nexthop_id] { switch_ctc_delete_vxlan_nni_nexthop(unit, id); });
-    if (g_vxlan_use_logic_port == 1 && (nni.type & kBothNniTypes) == kBothNniTypes) {
+    if (has_logic_port(nni)) {
         if (const int status =
                 switch_ctc_set_vxlan_logport_dest_nexthop(unit, low16(parts->logic_port), parts->nexthop_id);
             status != 0) {
@@ -140,7 +144,7 @@ int make_nni_parts(int32_t unit, uint32_t vni, const vxlan_nni_interface& nni, N
     TRACE(param, "gport is 0x%x\r\n", parts->gport);
     TRY(fatal_if_failed(switch_vxlan_get_fid(vni, &parts->fid), "switch_vxlan_get_fid(vni, &fid)", site));
     TRACE(param, "fid is %d\r\n", parts->fid);
-    if (g_vxlan_use_logic_port == 1 && (nni.type & kBothNniTypes) == kBothNniTypes) {
+    if (has_logic_port(nni)) {
         TRY(fatal_if_failed(switch_ctc_alloc_inner_logic_port(&parts->logic_port),
                             "switch_ctc_alloc_inner_logic_port(&logic_port)", site));
         rollback.add([port = parts->logic_port] { switch_ctc_free_inner_logic_port(port); });
@@ -259,21 +263,27 @@ int switch_add_vxlan_nni_interface(int32_t unit, uint32_t vni, const vxlan_nni_i
     Rollback rollback;
     NniParts parts;
     TRY(make_nni_parts(unit, vni, *desc, &parts, rollback, Site::here()));
+    switch_vxlan_interface record = nni_record(vni, *desc, parts, flags);
+    TRY(record_vxlan_interface(&record, "switch_alloc_vxlan_interface_id rv %d\n\r", Site::here()));
+    rollback.commit();
+    return static_cast<int>(record.intf_id);
+}
+
+int record_vxlan_interface(switch_vxlan_interface* record, const char* id_failure, Site site)
+{
     uint32_t intf_id = 0;
     if (const int status = switch_alloc_vxlan_interface_id(&intf_id); status != 0) {
-        REPORT(error, "switch_alloc_vxlan_interface_id rv %d\n\r", status);
+        REPORT_AT(site, Report::error, id_failure, status);
         return status;
     }
-    rollback.add([intf_id] { switch_free_vxlan_interface_id(intf_id); });
     TRACE(param, "alloc vxlan_interface_id %d\n\r", intf_id);
-    switch_vxlan_interface record = nni_record(vni, *desc, parts, flags);
-    record.intf_id = intf_id;
-    if (switch_vxlan_interface_append(record) == nullptr) {
-        REPORT(error, "allocate vxlan interface memory failed");
+    record->intf_id = intf_id;
+    if (switch_vxlan_interface_append(*record) == nullptr) {
+        REPORT_AT(site, Report::error, "allocate vxlan interface memory failed");
+        switch_free_vxlan_interface_id(intf_id);
         return SWITCH_E_MEMORY;
     }
-    rollback.commit();
-    return static_cast<int>(intf_id);
+    return SWITCH_E_NONE;
 }
 
 int switch_get_vxlan_interface(uint32_t vxlan_interface_id, switch_vxlan_interface** out)

@@ -14,7 +14,7 @@
 #include "features/security/storm_control.h"
 #include "features/vxlan/fids.h"
 #include "features/vxlan/flood.h"
-#include "features/vxlan/interface_ids.h"
+#include "features/vxlan/interfaces.h"
 #include "features/vxlan/module.h"
 #include "features/vxlan/nexthops.h"
 #include "features/vxlan/vni_storm.h"
@@ -250,24 +250,6 @@ int make_entries(int32_t unit, const vxlan_uni_interface& uni, uint16_t fid, con
     return SWITCH_E_NONE;
 }
 
-/// Gives the interface a new id and appends it to the interface list; on a failure the id is given back.
-int record_interface(switch_vxlan_interface* record, Site site)
-{
-    uint32_t intf_id = 0;
-    if (const int status = switch_alloc_vxlan_interface_id(&intf_id); status != 0) {
-        REPORT_AT(site, Report::error, "allocate vxlan interface id failed, rv %d", status);
-        return status;
-    }
-    TRACE(param, "alloc vxlan_interface_id %d\n\r", intf_id);
-    record->intf_id = intf_id;
-    if (switch_vxlan_interface_append(*record) == nullptr) {
-        REPORT_AT(site, Report::error, "allocate vxlan interface memory failed");
-        switch_free_vxlan_interface_id(intf_id);
-        return SWITCH_E_MEMORY;
-    }
-    return SWITCH_E_NONE;
-}
-
 } // namespace
 
 uint16_t switch_vxlan_uni_class_of(uint32_t port, uint32_t volt_id)
@@ -298,7 +280,7 @@ int switch_add_vxlan_uni_interface(int32_t unit, uint32_t vni, const vxlan_uni_i
     rollback.add([&parts] { undo(parts); });
     TRY(make_entries(unit, uni, fid, *info, &parts, Site::here()));
     switch_vxlan_interface record = uni_record(vni, uni, fid, parts);
-    TRY(record_interface(&record, Site::here()));
+    TRY(record_vxlan_interface(&record, "allocate vxlan interface id failed, rv %d", Site::here()));
     rollback.commit();
     finish(unit, vni, record, info->vni_type);
     return static_cast<int>(record.intf_id);

@@ -5,10 +5,12 @@
 #include "features/vxlan/chip_entries.h"
 #include "features/vxlan/fids.h"
 #include "features/vxlan/flood.h"
+#include "features/vxlan/interface_ids.h"
 #include "features/vxlan/interface_search.h"
 #include "features/vxlan/interfaces.h"
 #include "features/vxlan/module.h"
 #include "features/vxlan/uni_interface.h"
+#include "support/allocation.h"
 #include "vxlan.h"
 
 namespace {
@@ -106,6 +108,56 @@ TEST_F(VxlanInterfaces, AFailedNniAddUndoesWhatItMadeButTheBindingAndTheVlanInte
         EXPECT_THAT(changed, IsEmpty()) << "call " << nth;
     }
     EXPECT_TRUE(g_switch_vxlan_intf_list.size() == 1);
+}
+
+/// Every free interface id, taken.
+std::vector<uint32_t> take_every_interface_id()
+{
+    std::vector<uint32_t> taken;
+    for (uint32_t id = 0; switch_alloc_vxlan_interface_id(&id) == 0;) {
+        taken.push_back(id);
+    }
+    return taken;
+}
+
+// Both kinds of add record their interface alike, each refusal of the id pool reported by the add's own line.
+TEST_F(VxlanInterfaces, AnAddThatCannotRecordItsInterfaceUndoesItsPartsAndKeepsNoId)
+{
+    uint16_t fid = 0;
+    ASSERT_EQ(under_volt_lock([&] { return switch_vxlan_get_fid(kVni, &fid); }), 0);
+    uint16_t l3if = 0;
+    ASSERT_EQ(switch_ctc_config_l3_vlanif(kOuterVlan, &l3if), 0);
+    const struct {
+        const char* kind;
+        std::function<int()> add;
+        const char* no_id_line;
+    } rows[] = {
+        {"NNI", [] { return add_nni(nni_of(kBoth)); }, "switch_alloc_vxlan_interface_id rv -14\n\r"},
+        {"UNI",
+         [] {
+             const vxlan_uni_interface uni = uni_of(VXLAN_UNI_TYPE_PORT_DVLAN_MAPPING, 0, kUplink, 200, 30);
+             return under_volt_lock([&] { return switch_add_vxlan_uni_interface(0, kVni, &uni, 0); });
+         },
+         "allocate vxlan interface id failed, rv -14"},
+    };
+    for (const auto& row : rows) {
+        const chip::Snapshot before = chip::snapshot();
+        fail_next_allocation();
+        EXPECT_EQ(row.add(), SWITCH_E_MEMORY) << row.kind;
+        const std::vector<uint32_t> taken = take_every_interface_id();
+        EXPECT_EQ(taken.size(), VXLAN_INTF_ID_MAX) << row.kind << ": the id went back";
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(row.add(), SWITCH_E_RESOURCE) << row.kind; }),
+                    HasSubstr(row.no_id_line));
+        for (const uint32_t id : taken) {
+            ASSERT_EQ(switch_free_vxlan_interface_id(id), 0);
+        }
+
+        std::vector<std::string> changed = chip::changed_since(before);
+        std::erase(changed, "L3 interfaces"); // its routing switches are set again
+        std::erase(changed, "ports");         // the lookups of the gports stay
+        EXPECT_THAT(changed, IsEmpty()) << row.kind;
+    }
+    EXPECT_TRUE(g_switch_vxlan_intf_list.empty());
 }
 
 TEST_F(VxlanInterfaces, ADeleteTakesEveryPartAndTheIdOnce)
