@@ -22,7 +22,6 @@ constexpr uint8_t kDscpOrTos = 7;
 constexpr uint32_t kTunnelFlagStripVlan = 0x1000;
 constexpr uint32_t kTunnelFlagLoopback = 0x20;
 constexpr uint8_t kHostRouteLength = 32;
-constexpr uint8_t kIpv4 = 0;
 
 bool edits(uint16_t edit_type)
 {
@@ -133,7 +132,7 @@ int switch_ctc_add_vxlan_nni_outdmac_edit_ipuc(uint32_t /*unit*/, const uint8_t*
     ipuc_param.nh_id = nhid;
     ipuc_param.vrf_id = 0;
     ipuc_param.masklen = kHostRouteLength;
-    ipuc_param.ip_ver = kIpv4;
+    ipuc_param.ip_ver = CTC_IP_VER_4;
     ipuc_param.ip[0] = remote_ip;
     SDK_TRY(ctc_ipuc_add(&ipuc_param));
     return SWITCH_E_NONE;
