@@ -6,7 +6,6 @@
 #include "base/id_pools.h"
 #include "base/report.h"
 #include "base/rollback.h"
-#include "core/classify/vxlan_uni_scl.h"
 #include "core/model/port_class.h"
 #include "core/model/port_translation.h"
 #include "features/vxlan/chip_entries.h"
@@ -15,6 +14,7 @@
 #include "features/vxlan/interface_ids.h"
 #include "features/vxlan/module.h"
 #include "features/vxlan/nexthops.h"
+#include "features/vxlan/uni_interface.h"
 
 #include <ctc/nexthop.h>
 
@@ -180,25 +180,6 @@ switch_vxlan_interface nni_record(uint32_t vni, const vxlan_nni_interface& nni, 
     return record;
 }
 
-void delete_uni_parts(uint32_t unit, const switch_vxlan_interface& intf)
-{
-    const vxlan_uni_interface& uni = intf.intf.uni_intf;
-    for (const uint32_t entry_id : uni.scl_entry_id) {
-        if (entry_id != 0) {
-            switch_ctc_delete_vxlan_uni_scl(unit, entry_id);
-        }
-    }
-    for (uint32_t i = 0; i < intf.gport_num; ++i) {
-        if (intf.nexthop_id[i] != 0) {
-            switch_ctc_delete_vxlan_uni_nexthop(unit, intf.nexthop_id[i]);
-            switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, intf.nexthop_id[i]);
-        }
-        if (intf.logic_port[i] != 0) {
-            switch_ctc_free_inner_logic_port(intf.logic_port[i]);
-        }
-    }
-}
-
 void delete_nni_parts(uint32_t unit, const switch_vxlan_interface& intf)
 {
     const vxlan_nni_interface& nni = intf.intf.nni_intf;
@@ -312,7 +293,8 @@ int switch_delete_vxlan_interface(uint32_t unit, uint32_t vxlan_interface_id)
     // Members leave the flood entry before the nexthops they flood through go.
     switch_vxlan_tunnel_remove_bum_entry(unit, pvxlan_interface->vni, vxlan_interface_id);
     if (pvxlan_interface->intf_type == VXLAN_INTF_TYPE_UNI) {
-        delete_uni_parts(unit, *pvxlan_interface);
+        const switch_vxlan_interface& uni = *pvxlan_interface;
+        delete_vxlan_uni_parts(unit, uni.intf.uni_intf.scl_entry_id, uni.nexthop_id, uni.logic_port);
     } else {
         delete_nni_parts(unit, *pvxlan_interface);
     }

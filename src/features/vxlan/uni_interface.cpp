@@ -93,24 +93,6 @@ uint32_t classified_type(const vxlan_uni_interface& uni)
 }
 
 /// Gives back everything that `parts` holds: the entries first, then slot by slot the nexthops and logic ports.
-void undo(const UniParts& parts)
-{
-    for (const uint32_t entry_id : parts.scl_entry_id) {
-        if (entry_id != 0) {
-            switch_ctc_delete_vxlan_uni_scl(0, entry_id);
-        }
-    }
-    for (uint32_t slot = 0; slot < VXLAN_INTF_MAX_GPORT; ++slot) {
-        if (parts.nexthop_id[slot] != 0) {
-            switch_ctc_delete_vxlan_uni_nexthop(0, parts.nexthop_id[slot]);
-            switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, parts.nexthop_id[slot]);
-        }
-        if (parts.logic_port[slot] != 0) {
-            switch_ctc_free_inner_logic_port(parts.logic_port[slot]);
-        }
-    }
-}
-
 int add_class_entries(int32_t unit, const vxlan_uni_interface& uni, uint16_t fid, UniParts* parts, Site site)
 {
     const uint16_t class_id = switch_vxlan_uni_class_of(uni.port, uni.volt_id);
@@ -252,6 +234,26 @@ int make_entries(int32_t unit, const vxlan_uni_interface& uni, uint16_t fid, con
 
 } // namespace
 
+void delete_vxlan_uni_parts(uint32_t unit, std::span<const uint32_t, VXLAN_INTF_MAX_GPORT> scl_entry_ids,
+                            std::span<const uint32_t, VXLAN_INTF_MAX_GPORT> nexthop_ids,
+                            std::span<const uint32_t, VXLAN_INTF_MAX_GPORT> logic_ports)
+{
+    for (const uint32_t entry_id : scl_entry_ids) {
+        if (entry_id != 0) {
+            switch_ctc_delete_vxlan_uni_scl(unit, entry_id);
+        }
+    }
+    for (uint32_t slot = 0; slot < VXLAN_INTF_MAX_GPORT; ++slot) {
+        if (nexthop_ids[slot] != 0) {
+            switch_ctc_delete_vxlan_uni_nexthop(unit, nexthop_ids[slot]);
+            switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, nexthop_ids[slot]);
+        }
+        if (logic_ports[slot] != 0) {
+            switch_ctc_free_inner_logic_port(logic_ports[slot]);
+        }
+    }
+}
+
 uint16_t switch_vxlan_uni_class_of(uint32_t port, uint32_t volt_id)
 {
     return low16(low16(port * (volt_id + 1)) + kClassBase);
@@ -277,7 +279,7 @@ int switch_add_vxlan_uni_interface(int32_t unit, uint32_t vni, const vxlan_uni_i
     }
 
     Rollback rollback;
-    rollback.add([&parts] { undo(parts); });
+    rollback.add([&parts] { delete_vxlan_uni_parts(0, parts.scl_entry_id, parts.nexthop_id, parts.logic_port); });
     TRY(make_entries(unit, uni, fid, *info, &parts, Site::here()));
     switch_vxlan_interface record = uni_record(vni, uni, fid, parts);
     TRY(record_vxlan_interface(&record, "allocate vxlan interface id failed, rv %d", Site::here()));
