@@ -77,7 +77,7 @@ TEST_F(VxlanInterfaces, AnEncapsulatingNniNeedsAnUplinkOrATrunk)
     EXPECT_EQ(under_volt_lock([] { return switch_add_vxlan_nni_interface(0, kVni, nullptr, 0); }), SWITCH_E_PARAM);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 
-    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, 3, 1));
+    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, 3, kVxlanPortTypeTrunk));
     ASSERT_GT(trunk, 0);
     EXPECT_EQ(switch_vxlan_interface_by_id(static_cast<uint32_t>(trunk))->gport[0], 0x1F03U);
     EXPECT_GT(add_nni(nni_of(VXLAN_NNI_TYPE_DECAP, kSlot)), 0) << "a decapsulating NNI has no port to test";
@@ -186,7 +186,7 @@ TEST_F(VxlanInterfaces, ADeleteTakesEveryPartAndTheIdOnce)
 TEST_F(VxlanInterfaces, TheListShowsEveryInterfaceOrThoseOfOneVniInCreationOrder)
 {
     const int decap = add_nni(nni_of(VXLAN_NNI_TYPE_DECAP));
-    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, 3, 1), VXLAN_NNI_INTF_FLAG_ARP, kOtherVni);
+    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, 3, kVxlanPortTypeTrunk), VXLAN_NNI_INTF_FLAG_ARP, kOtherVni);
     const vxlan_uni_interface uni = uni_of(VXLAN_UNI_TYPE_PORT_SVLAN_MAPPING, 0, kSlot, 100);
     const int mapping = under_volt_lock([&] { return switch_add_vxlan_uni_interface(0, kVni, &uni, 0); });
     ASSERT_EQ(decap, 1);
@@ -237,7 +237,7 @@ TEST_F(VxlanInterfaces, ATwinSitsOnTheSamePortWithTheSameGports)
     elsewhere.outer_remote_ip = kRemoteIp + 1;
     const int other_vni = add_nni(elsewhere, 0, kOtherVni);
     EXPECT_EQ(switch_get_same_port_intf_exist(0, kVni, static_cast<uint32_t>(first)), 0) << "another VNI's";
-    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, 3, 1));
+    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, 3, kVxlanPortTypeTrunk));
     EXPECT_EQ(switch_get_same_port_intf_exist(0, kVni, static_cast<uint32_t>(first)), 0) << "another port";
     const int twin = add_nni(elsewhere);
     ASSERT_GT(other_vni, 0);
@@ -252,7 +252,7 @@ TEST_F(VxlanInterfaces, ATwinSitsOnTheSamePortWithTheSameGports)
 TEST_F(VxlanInterfaces, TheWalksCountTheVniOrPortsInterfacesWithTheFlagsAsked)
 {
     const int decap = add_nni(nni_of(VXLAN_NNI_TYPE_DECAP));
-    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, kUplink, 1), 0, kOtherVni);
+    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, kUplink, kVxlanPortTypeTrunk), 0, kOtherVni);
     const int marked = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP), VXLAN_NNI_INTF_FLAG_STATIC_MAC);
     const auto nth_of_vni = [](int32_t sequence, uint32_t flags) {
         switch_vxlan_interface* out = nullptr;
