@@ -73,7 +73,7 @@ void trace_nni(uint32_t vni, const vxlan_nni_interface& nni)
     TRACE(param, "vni %d, pkt_vni %d\r\n", vni, nni.pkt_vni);
     TRACE(param, "vxlan_nni_interface:\n\r outer_vlan %d, port %d, port_type %d, type %d\n\r", nni.outer_vlan, nni.port,
           nni.port_type, nni.type);
-    TRACE(param, "outer_dmac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(nni.outer_dmac));
+    trace_mac(Report::param, "outer_dmac=", nni.outer_dmac, "\n\r");
     TRACE(param, "outer_local_ip 0x%08x, outer_remote_ip 0x%08x\n\r", nni.outer_local_ip, nni.outer_remote_ip);
 }
 
@@ -223,7 +223,7 @@ void trace_record(const switch_vxlan_interface& intf)
     } else {
         const vxlan_nni_interface& nni = intf.intf.nni_intf;
         TRACE(param, "intf type is nni, map type %d, port %d, outer_vlan %d\n\r", nni.type, nni.port, nni.outer_vlan);
-        TRACE(param, "outer_remote_mac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(nni.outer_dmac));
+        trace_mac(Report::param, "outer_remote_mac=", nni.outer_dmac, "\n\r");
         TRACE(param, "outer_local_ip=0x%08x outer_remote_ip=0x%08x\n\r", nni.outer_local_ip, nni.outer_remote_ip);
     }
     TRACE(param, "fid %d, l3_ifid %d, gport_num 0x%x, vni %d\n\r", intf.fid, intf.l3_ifid, intf.gport_num, intf.vni);
