@@ -62,11 +62,6 @@ int ctc_port_set_port_en(uint32_t gport, bool enable)
     return with_mac(gport, [&](chip::Mac& mac) { return (mac.port_enabled = enable, CTC_E_NONE); });
 }
 
-int ctc_port_get_port_en(uint32_t gport, bool* enable)
-{
-    return read_mac(gport, [&](const chip::Mac& mac) { return (*enable = mac.port_enabled, CTC_E_NONE); });
-}
-
 int ctc_port_set_mac_en(uint32_t gport, bool enable)
 {
     return with_mac(gport, [&](chip::Mac& mac) { return (mac.mac_enabled = enable, CTC_E_NONE); });

@@ -23,11 +23,6 @@ int ctc_storm_ctl_set_cfg(const ctc_security_stmctl_cfg_t* stmctl_cfg)
     });
 }
 
-int ctc_storm_ctl_get_cfg(ctc_security_stmctl_cfg_t* stmctl_cfg)
-{
-    return chip::call([&] { return chip::storm_limits.get(chip::storm_key_of(*stmctl_cfg), stmctl_cfg); });
-}
-
 int ctc_storm_ctl_set_global_cfg(const ctc_security_stmctl_glb_cfg_t* glb_cfg)
 {
     return chip::call([&] {

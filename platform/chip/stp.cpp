@@ -46,14 +46,3 @@ int ctc_stp_set_vlan_stpid(uint16_t vlan_id, uint8_t stpid)
         return chip::vlan_stp_instances.set(vlan_id, stpid);
     });
 }
-
-int ctc_stp_get_vlan_stpid(uint16_t vlan_id, uint8_t* stpid)
-{
-    return chip::call([&]() -> int {
-        if (vlan_id > kLastVlan || stpid == nullptr) {
-            return CTC_E_INVALID_PARAM;
-        }
-        *stpid = chip::vlan_stp_instances.value_or(vlan_id, 0);
-        return CTC_E_NONE;
-    });
-}
