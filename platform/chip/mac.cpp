@@ -1,6 +1,7 @@
 #include "chip/mac.h"
 
 #include "chip/gate.h"
+#include "chip/gport.h"
 #include "chip/internal_port.h"
 #include "chip/port.h"
 
@@ -8,10 +9,6 @@
 
 namespace {
 
-constexpr uint32_t kHighestPortGport = 0x3FFFF;
-constexpr uint32_t kChipShift = 8;
-constexpr uint32_t kChipMask = 0x7F;
-constexpr uint32_t kPortMask = 0xFF;
 constexpr uint32_t kPortsPerSlice = 48;
 
 /// Runs `action` on the MAC of a port gport; anything else is refused.
@@ -48,11 +45,11 @@ namespace chip {
 
 bool is_mac_gport(uint32_t gport)
 {
-    const uint32_t chip_id = (gport >> kChipShift) & kChipMask;
-    const uint32_t port = gport & kPortMask;
+    const uint32_t chip_id = chip_of(gport);
+    const uint32_t port = gport & kPortInSliceMask;
     // The chip's internal ports (loopbacks) take the port settings as front ports do.
     const bool internal = port >= kFirstInternalPort && port < kFirstInternalPort + kInternalPortCount;
-    return gport <= kHighestPortGport && (chip_id == 0 || chip_id == 2) && (port < kPortsPerSlice || internal);
+    return gport < kGportLimit && std::ranges::count(kCardChips, chip_id) != 0 && (port < kPortsPerSlice || internal);
 }
 
 } // namespace chip

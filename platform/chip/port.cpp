@@ -1,6 +1,7 @@
 #include "chip/port.h"
 
 #include "chip/gate.h"
+#include "chip/gport.h"
 
 #include <ctc/bpe.h>
 #include <ctc/port.h>
@@ -11,12 +12,10 @@ namespace {
 /// Gports with a chip field of 0 to 127 and a local port of 0 to 511, and trunks 0 to 31; the CPU is no port here.
 bool is_port(uint32_t gport)
 {
-    constexpr uint32_t kPortGportLimit = 0x40000;
-    constexpr uint32_t kTrunkChip = 0x1F;
     constexpr uint32_t kTrunkGportBase = 0x1F00;
     constexpr uint32_t kTrunkCount = 32;
     const bool trunk = gport >= kTrunkGportBase && gport < kTrunkGportBase + kTrunkCount;
-    return trunk || (gport < kPortGportLimit && ((gport >> 8) & 0x7F) != kTrunkChip);
+    return trunk || chip::is_chip_port_gport(gport);
 }
 
 /// The body of a call on one port, in the name of the SDK function that calls it.
