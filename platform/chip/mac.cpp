@@ -39,6 +39,21 @@ uint32_t property_of(uint32_t gport, uint32_t property)
     return found != port.properties.end() ? found->second : 0;
 }
 
+/// Sets the ingress setting, the egress one or both, as `dir` names them.
+int set_directed(uint32_t dir, bool on, bool& ingress, bool& egress)
+{
+    if (dir > CTC_BOTH_DIRECTION) {
+        return CTC_E_INVALID_PARAM;
+    }
+    if (dir != CTC_EGRESS) {
+        ingress = on;
+    }
+    if (dir != CTC_INGRESS) {
+        egress = on;
+    }
+    return CTC_E_NONE;
+}
+
 } // namespace
 
 namespace chip {
@@ -98,32 +113,13 @@ int ctc_port_get_speed(uint32_t gport, ctc_port_speed_t* speed)
 
 int ctc_port_set_flow_ctl_en(ctc_port_fc_prop_t* fc)
 {
-    return with_mac(fc->gport, [&](chip::Mac& mac) {
-        const bool on = fc->enable != 0;
-        if (fc->dir == CTC_INGRESS || fc->dir == CTC_BOTH_DIRECTION) {
-            mac.pause_in = on;
-        }
-        if (fc->dir == CTC_EGRESS || fc->dir == CTC_BOTH_DIRECTION) {
-            mac.pause_out = on;
-        }
-        return fc->dir <= CTC_BOTH_DIRECTION ? CTC_E_NONE : CTC_E_INVALID_PARAM;
-    });
+    return with_mac(
+        fc->gport, [&](chip::Mac& mac) { return set_directed(fc->dir, fc->enable != 0, mac.pause_in, mac.pause_out); });
 }
 
 int ctc_port_set_vlan_filter_en(uint32_t gport, uint8_t dir, bool enable)
 {
-    return with_mac(gport, [&](chip::Mac& mac) {
-        if (dir > CTC_BOTH_DIRECTION) {
-            return CTC_E_INVALID_PARAM;
-        }
-        if (dir != CTC_EGRESS) {
-            mac.filter_in = enable;
-        }
-        if (dir != CTC_INGRESS) {
-            mac.filter_out = enable;
-        }
-        return CTC_E_NONE;
-    });
+    return with_mac(gport, [&](chip::Mac& mac) { return set_directed(dir, enable, mac.filter_in, mac.filter_out); });
 }
 
 int ctc_port_set_learning_en(uint32_t gport, bool enable)
