@@ -10,7 +10,6 @@
 namespace {
 
 constexpr uint16_t kVlanLimit = 4096;
-constexpr uint32_t kBitsPerWord = 32;
 
 template <typename Action>
 int with_vlan(uint16_t vlan_id, Action action)
@@ -25,8 +24,8 @@ void bitmap_of(const chip::VlanPorts& ports_of_vlan, uint32_t* bitmap)
 
 void set_port(chip::VlanPorts& bitmap, size_t lport, bool on)
 {
-    const uint32_t bit = 1U << (lport % kBitsPerWord);
-    uint32_t& word = bitmap.at(lport / kBitsPerWord);
+    const uint32_t bit = 1U << (lport % chip::kPortsPerWord);
+    uint32_t& word = bitmap.at(lport / chip::kPortsPerWord);
     word = on ? word | bit : word & ~bit;
 }
 
