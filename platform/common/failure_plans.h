@@ -21,10 +21,14 @@ public:
     {
         int code = 0;
         for (Plan& plan : plans_) {
-            if (plan.call.empty() || plan.call == call) {
-                if (plan.calls_left == kEveryCall || --plan.calls_left == 0) {
-                    code = plan.code;
-                }
+            if (!plan.call.empty() && plan.call != call) {
+                continue;
+            }
+            if (plan.calls_left != kEveryCall) {
+                --plan.calls_left;
+            }
+            if (plan.calls_left == kEveryCall || plan.calls_left == 0) {
+                code = plan.code;
             }
         }
         std::erase_if(plans_, [](const Plan& plan) { return plan.calls_left == 0; });
