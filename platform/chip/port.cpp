@@ -2,6 +2,7 @@
 
 #include "chip/gate.h"
 #include "chip/gport.h"
+#include "chip/vlan.h"
 
 #include <ctc/bpe.h>
 #include <ctc/port.h>
@@ -32,7 +33,6 @@ int on_port(uint32_t gport, Action action, const char* function = __builtin_FUNC
         function);
 }
 
-constexpr uint16_t kLastVlan = 4095;
 constexpr uint8_t kMaxInternalPorts = 64;
 
 } // namespace
@@ -84,7 +84,7 @@ int ctc_port_get_property(uint32_t gport, ctc_port_property_t property, uint32_t
 int ctc_port_set_default_vlan(uint32_t gport, uint16_t vid)
 {
     return on_port(gport, [&](chip::Port& port) {
-        if (vid == 0 || vid > kLastVlan) {
+        if (vid == 0 || vid > chip::kLastVlan) {
             return CTC_E_INVALID_PARAM;
         }
         port.default_vlan = vid;

@@ -26,7 +26,10 @@ struct Vlan {
     auto fields() const { return std::tie(members, tagged, arp_exception); }
 };
 
+/// VLAN ids run from 0 to this.
+constexpr uint16_t kLastVlan = 4095;
+
 /// By VLAN id, while the VLAN exists.
-inline auto& vlans = table<uint16_t, Vlan>("VLANs", 4096);
+inline auto& vlans = table<uint16_t, Vlan>("VLANs", kLastVlan + 1);
 
 } // namespace chip
