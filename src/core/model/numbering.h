@@ -20,8 +20,10 @@ extern int32_t g_uplink_base;
 /// Slot n is written `g_slot_base` + n everywhere.
 extern int32_t g_slot_base;
 
+/// The front ports are logical ports 1 to 41; port 0 is the CPU's.
+constexpr int32_t kFirstLogPort = 1;
 constexpr int32_t kLastLogPort = 41;
-constexpr int32_t kLogPortCount = kLastLogPort + 1; ///< logical port 0 is the CPU's
+constexpr int32_t kLogPortCount = kLastLogPort + 1; ///< with the CPU's
 constexpr int32_t kMainPortsPerCard = 4;
 constexpr int32_t kUplinkCardPorts = 8;
 constexpr uint32_t kLastSlot = 19;
