@@ -1,5 +1,6 @@
 // Commands that switch the driver's own output on and off.
 #include "base/debug.h"
+
 #include "entry/cli/command.h"
 
 #include <oltswitch/packet.h>
