@@ -19,7 +19,8 @@ constexpr uint16_t kHundredGigFfe[] = {0, 9, 55, 0}; ///< the equaliser of a 100
 
 bool is_slot_port(LogPort port)
 {
-    return port >= switch_log_port_slot(static_cast<int>(kFirstSlot)) && port <= switch_log_port_slot(static_cast<int>(kLastSlot));
+    return port >= switch_log_port_slot(static_cast<int>(kFirstSlot)) &&
+           port <= switch_log_port_slot(static_cast<int>(kLastSlot));
 }
 
 struct HundredGigSlots {
