@@ -17,7 +17,7 @@ constexpr Lport kFpgaLport = 0;
 
 LogPort fp_first_scan_port()
 {
-    return switch_ctc_slot2logport(static_cast<uint32_t>(g_slot_base + 1));
+    return first_slot_log_port();
 }
 
 LogPort fp_last_scan_port()

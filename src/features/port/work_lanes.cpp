@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kFirstSlot = 1;
 constexpr uint32_t kLanesPerFourLaneGport = 4;
 constexpr uint32_t kHundredGigLanes = 4;
 constexpr uint32_t kMaxFortyGigCount = 2;
@@ -20,7 +19,8 @@ constexpr uint16_t kHundredGigFfe[] = {0, 9, 55, 0}; ///< the equaliser of a 100
 
 bool is_slot_port(LogPort port)
 {
-    return port >= switch_log_port_slot(kFirstSlot) && port <= switch_log_port_slot(static_cast<int>(kLastSlot));
+    return port >= switch_log_port_slot(static_cast<int>(kFirstSlot)) &&
+           port <= switch_log_port_slot(static_cast<int>(kLastSlot));
 }
 
 struct HundredGigSlots {
