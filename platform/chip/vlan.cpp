@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint16_t kVlanLimit = 4096;
 constexpr uint32_t kBitsPerWord = 32;
 
 size_t lport_of(uint32_t gport)
@@ -19,7 +18,7 @@ size_t lport_of(uint32_t gport)
 template <typename Action>
 int with_vlan(uint16_t vlan_id, Action action)
 {
-    return vlan_id >= kVlanLimit ? CTC_E_INVALID_PARAM : chip::vlans.with(vlan_id, action);
+    return vlan_id >= chip::kVlanIds ? CTC_E_INVALID_PARAM : chip::vlans.with(vlan_id, action);
 }
 
 void bitmap_of(const chip::VlanPorts& ports_of_vlan, uint32_t* bitmap)
@@ -38,8 +37,7 @@ void set_port(chip::VlanPorts& bitmap, size_t lport, bool on)
 
 int ctc_vlan_create_vlan(uint16_t vlan_id)
 {
-    return chip::call(
-        [&] { return vlan_id >= kVlanLimit ? CTC_E_INVALID_PARAM : chip::vlans.add(vlan_id, chip::Vlan{}); });
+    return chip::call([&] { return chip::vlans.add(vlan_id, chip::Vlan{}); });
 }
 
 int ctc_vlan_destroy_vlan(uint16_t vlan_id)

@@ -25,7 +25,10 @@ struct Vlan {
     auto fields() const { return std::tie(members, tagged, arp_exception); }
 };
 
+/// VLAN ids are below this.
+constexpr uint16_t kVlanIds = 4096;
+
 /// By VLAN id, while the VLAN exists.
-inline auto& vlans = table<uint16_t, Vlan>("VLANs", 4096);
+inline auto& vlans = *new IdTable<uint16_t, Vlan, kVlanIds>("VLANs");
 
 } // namespace chip
