@@ -64,6 +64,14 @@ constexpr void store_be32(uint8_t* bytes, uint32_t value)
     store_be16(bytes + 2, low16(value));
 }
 
+/// Maps fresh zero-filled pages over [begin, end), which are whole pages of this process's own memory.
+inline bool map_zero_pages(uintptr_t begin, uintptr_t end)
+{
+    void* const pages = reinterpret_cast<void*>(begin);
+    constexpr int kFlags = MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED;
+    return begin < end && mmap(pages, end - begin, PROT_READ | PROT_WRITE, kFlags, -1, 0) != MAP_FAILED;
+}
+
 /// Zeroes a large table without touching its pages. A process starts with its static tables zero and unbacked, and
 /// writing zeros, or even reading them, would give each page memory or a mapping of its own. The whole pages of the
 /// table are mapped afresh instead, which the system gives zero-filled; the parts of pages that it shares with its
@@ -76,9 +84,7 @@ void clear_table(Table& table)
     const uintptr_t end = begin + sizeof table;
     const uintptr_t whole_begin = (begin + page - 1) & ~(page - 1);
     const uintptr_t whole_end = end & ~(page - 1);
-    if (whole_begin >= whole_end || mmap(reinterpret_cast<void*>(whole_begin), whole_end - whole_begin,
-                                         PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1,
-                                         0) == MAP_FAILED) {
+    if (!map_zero_pages(whole_begin, whole_end)) {
         std::memset(&table, 0, sizeof table);
         return;
     }

@@ -115,7 +115,7 @@ TEST_F(Parser, ABlockIsHeadedByTheLineAfterItsStartAndRunsToItsFirstEnd)
         // the line after a start heads its block whatever it holds, an end too
         {"#{\n#}\n[FWD]\n[ROW] = 1\n#}\n#{\n[FWD]\n[ROW] = 2\n#}\n", 0, 1, 2},
         {"#{\n#{\n#}\n#{\n[FWD]\n[ROW] = 3\n#}\n", 0, 1, 3},
-        {"#{\n[FWD]\n[ROW] = 4\n", 0, 1, 4}, // an unended block still gives its rows
+        {"#{\n[FWD]\n[ROW] = 4\n", 0, 1, 4},                       // an unended block still gives its rows
         {"#{\n[FWD]\n[OTHER] = 4\n", CTC_E_ENTRY_NOT_EXIST, 0, 0}, // but counts only when ended
     };
     for (const auto& c : cases) {
