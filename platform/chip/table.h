@@ -1,14 +1,17 @@
 // The shapes of the chip's state. A family declares its own in its header, for its calls and for tests:
 //
-//     inline auto& vlans = table<uint16_t, Vlan>("VLANs", 4096);
+//     inline auto& fid_settings = table<uint16_t, FidSettings>("FID settings");
 #pragma once
 
 #include "chip/snapshot.h"
 
 #include <ctc/error.h>
 
+#include <array>
 #include <limits>
 #include <map>
+#include <stdexcept>
+#include <tuple>
 
 namespace chip {
 
@@ -99,6 +102,79 @@ private:
 
     Entries entries_;
     size_t room_;
+};
+
+/// Entries by a small id below `kIds`, in place: for tables that every id may fill, such as the VLANs. It answers
+/// as a Table with room for every id, and reads the same in the snapshot.
+template <typename Key, typename Value, size_t kIds>
+class IdTable : public State {
+public:
+    explicit IdTable(const char* name) : State(name) {}
+
+    /// CTC_E_INVALID_PARAM for an id out of range.
+    int add(Key id, const Value& value)
+    {
+        if (id >= kIds) {
+            return CTC_E_INVALID_PARAM;
+        }
+        if (slots_[id].present) {
+            return CTC_E_ENTRY_EXIST;
+        }
+        slots_[id] = {.present = true, .value = value};
+        ++size_;
+        return CTC_E_NONE;
+    }
+
+    int remove(Key id)
+    {
+        if (find(id) == nullptr) {
+            return CTC_E_ENTRY_NOT_EXIST;
+        }
+        slots_[id] = {};
+        --size_;
+        return CTC_E_NONE;
+    }
+
+    /// Gives what `action` makes of the entry, which must exist.
+    template <typename Action>
+    int with(Key id, Action action)
+    {
+        Value* entry = find(id);
+        return entry != nullptr ? static_cast<int>(action(*entry)) : CTC_E_ENTRY_NOT_EXIST;
+    }
+
+    Value* find(Key id) { return id < kIds && slots_[id].present ? &slots_[id].value : nullptr; }
+
+    /// For tests: an absent entry throws, which fails the test.
+    Value& at(Key id)
+    {
+        Value* entry = find(id);
+        return entry != nullptr ? *entry : throw std::out_of_range("IdTable::at");
+    }
+
+    bool contains(Key id) { return find(id) != nullptr; }
+    size_t size() const { return size_; }
+
+    /// As a map of the present entries: their count, then each id and its value in the order of the ids.
+    void add_to(Digest& digest) const override
+    {
+        digest.add(size_);
+        for (size_t id = 0; id < kIds; ++id) {
+            if (slots_[id].present) {
+                const Key key = static_cast<Key>(id);
+                digest.add(std::tie(key, slots_[id].value));
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        bool present = false;
+        Value value{};
+    };
+
+    std::array<Slot, kIds> slots_{};
+    size_t size_ = 0;
 };
 
 template <typename Key, typename Value>

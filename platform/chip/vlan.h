@@ -30,6 +30,6 @@ struct Vlan {
 constexpr uint16_t kLastVlan = 4095;
 
 /// By VLAN id, while the VLAN exists.
-inline auto& vlans = table<uint16_t, Vlan>("VLANs", kLastVlan + 1);
+inline auto& vlans = *new IdTable<uint16_t, Vlan, kLastVlan + 1>("VLANs");
 
 } // namespace chip

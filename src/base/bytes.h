@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <sys/mman.h>
+#include <unistd.h>
 
 constexpr uint8_t low8(uint64_t word)
 {
@@ -76,25 +77,30 @@ constexpr void store_be32(uint8_t* bytes, uint32_t value)
     store_be16(bytes + 2, low16(value));
 }
 
-/// Zeroes a large table, writing only the pages that hold something. A process starts with its static tables
-/// zero and unbacked; reading them keeps them so, and writing a zero would give each page memory of its own.
+/// Maps fresh zero-filled pages over [begin, end), which are whole pages of this process's own memory.
+inline bool map_zero_pages(uintptr_t begin, uintptr_t end)
+{
+    void* const pages = reinterpret_cast<void*>(begin);
+    constexpr int kFlags = MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED;
+    return begin < end && mmap(pages, end - begin, PROT_READ | PROT_WRITE, kFlags, -1, 0) != MAP_FAILED;
+}
+
+/// Zeroes a large table without touching its pages. A process starts with its static tables zero and unbacked, and
+/// writing zeros, or even reading them, would give each page memory or a mapping of its own. The whole pages of the
+/// table are mapped afresh instead, which the system gives zero-filled; the parts of pages that it shares with its
+/// neighbours are written. Where no fresh mapping can be had, every byte is written.
 template <typename Table>
 void clear_table(Table& table)
 {
-    constexpr size_t kPage = 4096;
-    static constexpr std::byte kZeroPage[kPage]{};
-    auto* const bytes = reinterpret_cast<std::byte*>(&table);
-    // Each first read of an unbacked page would fault on its own; one request maps them all. Only a hint: a kernel
-    // that does not know it refuses it (older headers do not name it), and the reads below fault as before.
-    const auto first_page = reinterpret_cast<uintptr_t>(bytes) & ~uintptr_t{kPage - 1};
-#ifdef MADV_POPULATE_READ
-    madvise(reinterpret_cast<void*>(first_page), reinterpret_cast<uintptr_t>(bytes) - first_page + sizeof table,
-            MADV_POPULATE_READ);
-#endif
-    for (size_t start = 0; start < sizeof table; start += kPage) {
-        const size_t length = std::min(kPage, sizeof table - start);
-        if (std::memcmp(bytes + start, kZeroPage, length) != 0) {
-            std::memset(bytes + start, 0, length);
-        }
+    static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<uintptr_t>(&table);
+    const uintptr_t end = begin + sizeof table;
+    const uintptr_t whole_begin = (begin + page - 1) & ~(page - 1);
+    const uintptr_t whole_end = end & ~(page - 1);
+    if (!map_zero_pages(whole_begin, whole_end)) {
+        std::memset(&table, 0, sizeof table);
+        return;
     }
+    std::memset(&table, 0, whole_begin - begin);
+    std::memset(reinterpret_cast<void*>(whole_end), 0, end - whole_end);
 }

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <new>
+#include <span>
 #include <string_view>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -239,21 +241,83 @@ bool is_blank(std::string_view piece)
     return piece.empty() || piece.front() == '\r' || piece.front() == '\n';
 }
 
-/// Passes every piece of the text to the entry's handler, until one answers.
-Verdict scan(ctc_app_cfg_file* file, ctc_app_parse_entry& entry)
+/// The line that a piece is read as, or an empty view for a piece that no request reads.
+std::string_view line_of(std::string_view piece)
+{
+    if (is_comment(piece) || is_blank(piece)) {
+        return {};
+    }
+    const std::string_view line = _ctc_app_string_atrim(piece);
+    return is_blank(line) ? std::string_view() : line;
+}
+
+/// How many pieces the text is read in.
+uint32_t piece_count(ctc_app_cfg_file* file)
+{
+    uint32_t count = 0;
+    for (_ctc_app_parse_file_fseek(file, 0, 0); file->position < file->length; ++count) {
+        _ctc_app_parse_file_fgets(file, kPieceLength);
+    }
+    return count;
+}
+
+/// Marks the header of each block as a table request meets them: the line after a "#{" outside any block, whatever
+/// it holds; the block then runs to its first "#}".
+void mark_block_headers(std::span<ctc_app_cfg_line> lines)
+{
+    enum { kOutside, kHeader, kInside } where = kOutside;
+    for (ctc_app_cfg_line& line : lines) {
+        line.heads_block = where == kHeader;
+        if (where == kHeader) {
+            where = kInside;
+        } else if (where == kOutside && line.text.starts_with(kBlockStart)) {
+            where = kHeader;
+        } else if (where == kInside && line.text.starts_with(kBlockEnd)) {
+            where = kOutside;
+        }
+    }
+}
+
+/// Cuts the mapped text into the lines that requests read. False when they cannot be held.
+bool index_lines(ctc_app_cfg_file* file)
+{
+    file->lines = new (std::nothrow) ctc_app_cfg_line[piece_count(file)];
+    if (file->lines == nullptr) {
+        return false;
+    }
+    for (_ctc_app_parse_file_fseek(file, 0, 0); file->position < file->length;) {
+        const std::string_view line = line_of(_ctc_app_parse_file_fgets(file, kPieceLength));
+        if (!line.empty()) {
+            file->lines[file->line_count++] = {.text = line, .heads_block = false};
+        }
+    }
+    mark_block_headers(std::span(file->lines, file->line_count));
+    return true;
+}
+
+/// Where a request's walk may begin with the same answer as from the first line: a table request at the header of
+/// the first block that its key heads, as the lines before take no row of it, and past the last line when there is
+/// none; any other request at the first line.
+uint32_t first_line_for(const ctc_app_cfg_file* file, ctc_app_parse_entry& entry)
+{
+    if (entry.handler != _ctc_app_do_table_cfg_file) {
+        return 0;
+    }
+    for (uint32_t at = 0; at < file->line_count; ++at) {
+        if (file->lines[at].heads_block && begins_with_bracketed(file->lines[at].text, entry.key)) {
+            entry.flags = kHeaderNext;
+            return at;
+        }
+    }
+    return file->line_count;
+}
+
+/// Passes the lines to the entry's handler, until one answers.
+Verdict scan(const ctc_app_cfg_file* file, ctc_app_parse_entry& entry)
 {
     Verdict verdict = kFull;
-    _ctc_app_parse_file_fseek(file, 0, 0);
-    while (file->position < file->length) {
-        const std::string_view piece = _ctc_app_parse_file_fgets(file, kPieceLength);
-        if (is_comment(piece) || is_blank(piece)) {
-            continue;
-        }
-        const std::string_view line = _ctc_app_string_atrim(piece);
-        if (is_blank(line)) {
-            continue;
-        }
-        verdict = entry.handler(entry, line);
+    for (uint32_t at = first_line_for(file, entry); at < file->line_count; ++at) {
+        verdict = entry.handler(entry, file->lines[at].text);
         if (verdict != kGoOn) {
             break;
         }
@@ -303,7 +367,13 @@ int ctc_app_parse_open_file(const char* path, ctc_app_cfg_file* file)
     *file = {.stream = file->stream,
              .text = static_cast<const char*>(text),
              .position = 0,
-             .length = static_cast<uint32_t>(facts.st_size)};
+             .length = static_cast<uint32_t>(facts.st_size),
+             .lines = nullptr,
+             .line_count = 0};
+    if (!index_lines(file)) {
+        ctc_app_parse_close_file(file);
+        return CTC_E_NO_MEMORY;
+    }
     return CTC_E_NONE;
 }
 
@@ -312,6 +382,7 @@ int ctc_app_parse_close_file(ctc_app_cfg_file* file)
     if (file == nullptr) {
         return CTC_E_INVALID_PTR;
     }
+    delete[] file->lines;
     if (file->text != nullptr) {
         munmap(const_cast<char*>(file->text), file->length);
     }
@@ -328,7 +399,7 @@ int ctc_app_parse_file(ctc_app_cfg_file* file, const char* key, const char* subk
         return CTC_E_INVALID_PTR;
     }
     ctc_app_parse_entry entry = entry_for(key, subkey, values, *count);
-    Verdict verdict = file->text != nullptr ? scan(file, entry) : kFull;
+    Verdict verdict = scan(file, entry);
     if (entry.found > 0) {
         verdict = kDone;
     }

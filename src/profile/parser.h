@@ -6,27 +6,39 @@
 //     [SUBKEY] = 4096           rows in the order in which they stand
 //     #}
 //
-// Each request scans the whole text from the start. Lines are read in pieces of at most 64 characters, each piece
-// taken as a line of its own, and a value keeps the low 32 bits of its number: stored files rely on both.
+// Lines are read in pieces of at most 64 characters, each piece taken as a line of its own, and a value keeps the low
+// 32 bits of its number: stored files rely on both. The text is cut into its lines once, when the file is opened;
+// each request walks them from the first, a table request from the header of its block.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <span>
+#include <string_view>
 
-/// An opened profile file: its stream and its whole text, mapped. Zero it before opening.
+/// A line that a request reads: a piece of the text that is neither blank nor a comment, without its outer blanks.
+struct ctc_app_cfg_line {
+    std::string_view text;
+    bool heads_block; ///< the line after a block's "#{"
+};
+
+/// An opened profile file: its stream, its whole text, mapped, and the lines of the text. Zero it before opening.
 struct ctc_app_cfg_file {
     std::FILE* stream;
     const char* text;
     uint32_t position;
     uint32_t length;
+    ctc_app_cfg_line* lines;
+    uint32_t line_count;
 };
 
 /// 0; CTC_E_INVALID_PTR for a null handle; CTC_E_INVALID_PARAM when the file cannot be opened for reading;
-/// CTC_E_NO_MEMORY when its text cannot be mapped, an empty file included, and then the handle is cleared again.
+/// CTC_E_NO_MEMORY when its text cannot be mapped, an empty file included, or its lines cannot be held, and then
+/// the handle is cleared again.
 int ctc_app_parse_open_file(const char* path, ctc_app_cfg_file* file);
 
-/// Unmaps the text and closes the stream of an opened handle. 0, or CTC_E_INVALID_PTR for a null handle.
+/// Frees the lines, unmaps the text and closes the stream of an opened handle. 0, or CTC_E_INVALID_PTR for a null
+/// handle.
 int ctc_app_parse_close_file(ctc_app_cfg_file* file);
 
 /// The subkey that asks for the indexed lines [KEYn] = value.

@@ -16,18 +16,31 @@ TEST(Bytes, BigEndianWordsGoMostSignificantByteFirst)
     EXPECT_EQ(load_be16(bytes.data()), 0x0A0B);
 }
 
-// A table of three and a half pages, written in its first, a middle and its short last page.
-TEST(Bytes, ClearingATableZeroesEveryPageThatHoldsSomething)
+// A table of three and a half pages between neighbours that share its first and last pages, written in its first, a
+// middle and its short last page.
+TEST(Bytes, ClearingATableZeroesItAndNothingBeside)
 {
     struct Table {
         uint32_t words[3584];
     };
-    static Table table;
+    struct Neighbours {
+        std::array<uint8_t, 100> before;
+        Table table;
+        std::array<uint8_t, 100> after;
+    };
+    static Neighbours memory;
+    memory.before.fill(0x5A);
+    memory.after.fill(0x5A);
     for (const int word : {0, 1500, 3583}) {
-        table.words[word] = 0xA5A5A5A5;
+        memory.table.words[word] = 0xA5A5A5A5;
     }
-    clear_table(table);
-    EXPECT_TRUE(std::ranges::all_of(table.words, [](uint32_t word) { return word == 0; }));
+    clear_table(memory.table);
+    EXPECT_TRUE(std::ranges::all_of(memory.table.words, [](uint32_t word) { return word == 0; }));
+    EXPECT_TRUE(std::ranges::all_of(memory.before, [](uint8_t byte) { return byte == 0x5A; }));
+    EXPECT_TRUE(std::ranges::all_of(memory.after, [](uint8_t byte) { return byte == 0x5A; }));
+
+    memory.table.words[1500] = 1; // the fresh pages are the table's own, for writing
+    EXPECT_EQ(memory.table.words[1500], 1U);
 }
 
 TEST(Bytes, HexDigitsOfEitherCaseAndNothingBesideThem)

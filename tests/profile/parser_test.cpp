@@ -101,6 +101,34 @@ TEST_F(Parser, ATableRequestReadsTheRowsOfTheFirstBlockWithItsHeader)
     EXPECT_EQ(found, 0);
 }
 
+TEST_F(Parser, ABlockIsHeadedByTheLineAfterItsStartAndRunsToItsFirstEnd)
+{
+    const struct {
+        const char* text;
+        int status;
+        uint8_t found;
+        uint32_t row;
+    } cases[] = {
+        {"[FWD]\n[ROW] = 1\n", CTC_E_ENTRY_NOT_EXIST, 0, 0}, // a key outside any block heads nothing
+        // a start inside a block begins no block: the [FWD] after it is a row of OTHER
+        {"#{\n[OTHER]\n#{\n[FWD]\n[ROW] = 1\n#}\n#{\n[FWD]\n[ROW] = 2\n#}\n", 0, 1, 2},
+        // the line after a start heads its block whatever it holds, an end too
+        {"#{\n#}\n[FWD]\n[ROW] = 1\n#}\n#{\n[FWD]\n[ROW] = 2\n#}\n", 0, 1, 2},
+        {"#{\n#{\n#}\n#{\n[FWD]\n[ROW] = 3\n#}\n", 0, 1, 3},
+        {"#{\n[FWD]\n[ROW] = 4\n", 0, 1, 4},                       // an unended block still gives its rows
+        {"#{\n[FWD]\n[OTHER] = 4\n", CTC_E_ENTRY_NOT_EXIST, 0, 0}, // but counts only when ended
+    };
+    for (const auto& c : cases) {
+        ProfileFile file;
+        ASSERT_EQ(file.open(dir_.write("blocks.cfg", c.text).c_str()), 0);
+        uint32_t rows[2] = {};
+        uint8_t found = 0;
+        EXPECT_EQ(file.read_rows("FWD", "ROW", rows, &found), c.status) << c.text;
+        EXPECT_EQ(found, c.found) << c.text;
+        EXPECT_EQ(rows[0], c.row) << c.text;
+    }
+}
+
 TEST_F(Parser, ATableRequestStopsAtItsMaximum)
 {
     std::string text = "#{\n[POOL]\n";
