@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/types.h"
+#include "core/model/numbering.h"
 
 #include <ctc/mirror.h>
 #include <ctc/qos.h>
@@ -97,8 +98,6 @@ enum fp_action : uint32_t {
     FP_ACTION_REMOTE_MIRROR = 1U << 22,
 };
 
-constexpr int kLogPortSlots = 42; ///< logical ports 0 to 41
-constexpr int kIpv6Bytes = 16;
 constexpr int kUdfBytes = 64;
 constexpr int kRedirectPbmpWords = 16; ///< 512 local ports
 constexpr uint32_t kNoPort = 0xFFFFFFFF;
@@ -111,7 +110,7 @@ struct fp_port_entry {
 
 struct fp_entry_list {
     uint32_t flag; ///< fp_binding
-    fp_port_entry entry_info[kLogPortSlots];
+    fp_port_entry entry_info[kLogPortCount];
 };
 
 /// The qualifier values; the mask block repeats it field for field.
@@ -119,7 +118,7 @@ struct fp_qualify_block {
     uint32_t bitmap; ///< fp_qualify
     uint32_t in_port;
     uint32_t out_port;
-    uint8_t port_bitmap[kLogPortSlots];
+    uint8_t port_bitmap[kLogPortCount];
     uint8_t srcmac[kMacSize];
     uint8_t dstmac[kMacSize];
     uint32_t srcip;

@@ -23,6 +23,15 @@ constexpr int kChipPortsPerSlice = 48;
 /// This card's chip, 0 or 2, from the SDK at start-up.
 extern uint8_t g_switch_gchip_id;
 
+/// The timing FPGA's local port, which carries the 1588 traffic.
+constexpr Lport kFpgaLport = 0;
+
+/// The FPGA port's gport on this card's chip.
+inline Gport switch_fpga_port_gport()
+{
+    return gport_of(g_switch_gchip_id, kFpgaLport);
+}
+
 namespace port_tables {
 
 /// Chip ports 36 to 39 and 40 to 43 of each slice change places; every other one keeps its number.

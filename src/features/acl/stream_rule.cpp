@@ -6,8 +6,10 @@
 #include "base/report.h"
 #include "core/classify/cpu_reasons.h"
 #include "core/classify/rule_ports.h"
+#include "core/model/numbering.h"
 #include "core/model/port_class.h"
 #include "core/model/port_translation.h"
+#include "core/model/volt_table.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -436,7 +438,7 @@ int bind_ports(const StreamBuffer& buffer, fp_rule& rule)
     for (uint16_t i = 0; i < head.bind_item; ++i) {
         const auto port =
             static_cast<LogPort>(load<uint16_t>(buffer.bytes + sizeof head + size_t{i} * sizeof(uint16_t)));
-        if (port < fp_first_scan_port() || port > fp_last_scan_port()) {
+        if (port < SWITCH_LOG_PORT_SLOT_1 || port > switch_last_own_log_port()) {
             continue;
         }
         rule.qulify.port_bitmap[port] = 1;

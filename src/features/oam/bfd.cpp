@@ -34,7 +34,6 @@ namespace {
 
 constexpr uint32_t kBfdConfig = 0x3BFF;
 constexpr uint32_t kPlaceholderNexthop = 1;
-constexpr uint32_t kIpv6 = 2;
 constexpr int32_t kLastPortType = 2;
 constexpr uint32_t kNoUpdate = 0;
 constexpr uint32_t kAddressWords = 4;
@@ -177,7 +176,7 @@ int switch_ctc_bfd_param_check(int32_t unit, const switch_bfd_mep_t* record, uin
     }
     TRY(check_max("p_bfd_lmep->out_vid", record->out_vid, kLastVlan));
     TRY(check_range("p_bfd_lmep->port_type", record->port_type, 0, kLastPortType));
-    return check_range("p_bfd_lmep->ip_type", record->ip_type, 1, kIpv6);
+    return check_range("p_bfd_lmep->ip_type", record->ip_type, SWITCH_IP_TYPE_V4, SWITCH_IP_TYPE_V6);
 }
 
 int switch_ctc_bfd_lmep_map(const switch_bfd_mep_t* switch_lmep, ctc_oam_lmep_t* sdk_lmep)
@@ -200,7 +199,7 @@ int switch_ctc_bfd_lmep_map(const switch_bfd_mep_t* switch_lmep, ctc_oam_lmep_t*
         addressed = from.bfd_subtype != kPwVccv;
     }
     if (addressed) {
-        const bool ipv6 = from.ip_type == kIpv6;
+        const bool ipv6 = from.ip_type == SWITCH_IP_TYPE_V6;
         to.flags |= ipv6 ? CTC_OAM_BFD_LMEP_FLAG_IPV6 : CTC_OAM_BFD_LMEP_FLAG_IPV4;
         copy_address(from.ipsa, ipv6, to.ip_sa);
         copy_address(from.ipda, ipv6, to.ip_da);
