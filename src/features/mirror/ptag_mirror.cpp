@@ -64,11 +64,6 @@ int32_t pon_index(int32_t pon)
     return 0;
 }
 
-void trace_mac(const char* label, const uint8_t* mac)
-{
-    TRACE(param, "%s%02x-%02x-%02x-%02x-%02x-%02x\r\n", label, MAC_BYTES(mac));
-}
-
 int check_ports(int32_t srcport, int32_t ptag, int32_t dstport)
 {
     const bool slot = switch_log_port_is_slot(srcport) != 0;
@@ -89,9 +84,7 @@ void free_scl_entry(uint32_t entry_id)
     if (entry_id == 0) {
         return;
     }
-    ctc_scl_uninstall_entry(entry_id);
-    ctc_scl_remove_entry(entry_id);
-    switch_scl_entry_id_free(entry_id);
+    switch_scl_entry_discard(entry_id);
 }
 
 /// An entry made by switch_ctc_set_vxlan_uni_scl; a TCAM entry also gives back its own group.
@@ -186,7 +179,7 @@ void trace_rules(const MirrorRules& rules)
            rules.srcport, rules.volt_id, rules.ptag, rules.ptag_mask, rules.vlan, rules.dir, rules.dst_gport,
            rules.dst_nexthop);
     if (rules.smac != nullptr) {
-        trace_mac("ingress_smac:", rules.smac);
+        trace_mac(Report::param, "ingress_smac:", rules.smac, "\r\n");
     }
 }
 
@@ -351,7 +344,7 @@ void trace_set(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t ptag, u
            volt_id, srcport, ptag, ptag_mask, vlan, dstport, type);
     REPORT(param, "volt %d outer vlan=%d\n\r", volt_id, outer_vlan);
     if (ingress_smac != nullptr) {
-        trace_mac("ingress_smac:", ingress_smac);
+        trace_mac(Report::param, "ingress_smac:", ingress_smac, "\r\n");
     }
 }
 

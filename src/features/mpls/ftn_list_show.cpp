@@ -74,8 +74,9 @@ int switch_ctc_show_ftn_node(uint32_t /*unit*/, Terminal* vty, const switch_mpls
     print_to(vty, "%-10s  %-10s  %-10s  %-10s  %-10s  %-30s  %-10s  %-10s  %-10s  %-20s\r\n", "nhid", "tunnel-id",
              "tunnel_ref", "vrf-id", "iptype", "ipaddress ", "masklen", "out-port", "out-vlan", "out-dmac");
     print_to(vty, "%-10d  %-10d  %-10d  %-10d  %-10s  %-30s  %-10d  0x%-10x  %-10d  %02x:%02x:%02x:%02x:%02x:%02x\r\n",
-             node->nhid, node->tunnel_id, node->tunnel_ref, intf.vrf_id, prefix.ip_type == SWITCH_IP_TYPE_V4 ? "IPV4" : "IPV6",
-             text.data(), prefix.mask_len, intf.out_port, intf.out_vid, MAC_BYTES(intf.out_dmac));
+             node->nhid, node->tunnel_id, node->tunnel_ref, intf.vrf_id,
+             prefix.ip_type == SWITCH_IP_TYPE_V4 ? "IPV4" : "IPV6", text.data(), prefix.mask_len, intf.out_port,
+             intf.out_vid, MAC_BYTES(intf.out_dmac));
     if (brief == 0) {
         show_labels(vty, node->info);
     }

@@ -74,7 +74,8 @@ const char* service_text(uint32_t service_type)
 
 std::array<char, INET6_ADDRSTRLEN> tunnel_text(const switch_mpls_intf& intf)
 {
-    return address_text(intf.tunnel_ip_type == SWITCH_IP_TYPE_V6 ? SWITCH_IP_TYPE_V6 : SWITCH_IP_TYPE_V4, intf.tunnel_ip);
+    return address_text(intf.tunnel_ip_type == SWITCH_IP_TYPE_V6 ? SWITCH_IP_TYPE_V6 : SWITCH_IP_TYPE_V4,
+                        intf.tunnel_ip);
 }
 
 void show_pw_row(Terminal* vty, const switch_l2vpn_pw_info& pw, bool master, uint16_t tunnel_id, uint32_t brief)
