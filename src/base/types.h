@@ -25,6 +25,7 @@ constexpr VlanId VLAN_4090 = 4090;
 
 constexpr size_t kIpv4Bytes = 4;
 constexpr size_t kIpv6Bytes = 16;
+constexpr size_t kIpv6Words = kIpv6Bytes / sizeof(uint32_t);
 
 // The host's numbers for an address family.
 constexpr uint32_t SWITCH_IP_TYPE_V4 = 1;

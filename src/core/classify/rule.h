@@ -99,6 +99,10 @@ enum fp_action : uint32_t {
 };
 
 constexpr int kUdfBytes = 64;
+
+// An IPv6 traffic class, as `ipv6_tc` and a TOS edit carry it: the DSCP above the two ECN bits.
+constexpr uint8_t kEcnBits = 3;
+constexpr uint8_t kDscpShift = 2;
 constexpr int kRedirectPbmpWords = 16; ///< 512 local ports
 constexpr uint32_t kNoPort = 0xFFFFFFFF;
 constexpr int32_t kNoSession = -1;

@@ -131,10 +131,9 @@ void copy_address(fp_rule& rule, bool source, const switch_stream_rule_item_t& i
         return;
     }
     rule.qulify.bitmap |= (source ? FP_QUALIFY_SRCIP6 : FP_QUALIFY_DSTIP6) | FP_QUALIFY_IPV6;
-    constexpr size_t kWords = kIpv6Bytes / sizeof(uint32_t);
-    uint32_t value[kWords];
-    uint32_t mask[kWords];
-    for (size_t word = 0; word < kWords; ++word) {
+    uint32_t value[kIpv6Words];
+    uint32_t mask[kIpv6Words];
+    for (size_t word = 0; word < kIpv6Words; ++word) {
         value[word] = load_be32(item.rule_val1 + word * sizeof(uint32_t));
         mask[word] = load_be32(item.rule_val2 + word * sizeof(uint32_t));
     }

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <netinet/in.h>
 
-constexpr int SWITCH_IPV6_WORDS = 4;
-
 /// The address's words as the chip takes them: each in host order, in address order; one for IPv4.
 void address_words(uint32_t ip_type, const uint8_t* address, uint32_t* words);
 
