@@ -23,6 +23,18 @@ constexpr int kChipPortsPerSlice = 48;
 /// This card's chip, 0 or 2, from the SDK at start-up.
 extern uint8_t g_switch_gchip_id;
 
+/// A port of this card's chip, in the form of g_switch_gport_id or a gport of chip 0, as its gport.
+inline Gport own_chip_gport(uint32_t chip_port)
+{
+    return chip_port | uint32_t{g_switch_gchip_id} << kGportChipShift;
+}
+
+/// This card's CPU port.
+inline Gport own_cpu_gport()
+{
+    return own_chip_gport(kCpuGportBase);
+}
+
 /// The timing FPGA's local port, which carries the 1588 traffic.
 constexpr Lport kFpgaLport = 0;
 

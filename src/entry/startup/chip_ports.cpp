@@ -37,7 +37,7 @@ constexpr uint32_t kFrontPortProperties[] = {66, 75};
 
 Gport front_gport(int index)
 {
-    return g_switch_gport_id[index] | (g_switch_gchip_id & kGportChipMask) << kGportChipShift;
+    return own_chip_gport(g_switch_gport_id[index]);
 }
 
 /// An untagged member of the reserved VLAN 4088, which is also its default VLAN.
