@@ -17,6 +17,7 @@ constexpr uint16_t low16(uint64_t word)
     return static_cast<uint16_t>(word);
 }
 
+constexpr uint32_t kBitsPerByte = 8;
 constexpr uint32_t kBitsPerWord = 32;
 
 /// Bit `bit` of a bitmap of 32-bit words whose bit 0 is the lowest of word 0, as the SDK's port bitmaps are.

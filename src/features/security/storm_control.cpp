@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr uint32_t kBitsPerByte = 8;
 constexpr uint16_t kPortClassBase = 200;  ///< a port's class id in its (port, VLAN) classification: port + 200
 constexpr uint8_t kPortVlanLookup = 0;    ///< the ingress SCL lookup of the (port, VLAN) classification
 constexpr uint8_t kClassSvlanHashKey = 2; ///< hash key of class id and S-VLAN
