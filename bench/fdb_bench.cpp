@@ -1,3 +1,4 @@
+#include "base/gport.h"
 #include "chip/event.h"
 #include "chip/fdb.h"
 #include "chip/gate.h"
@@ -6,12 +7,14 @@
 #include "features/fdb/l2_handlers.h"
 #include "goal.h"
 #include "host/chassis.h"
+#include "support/volt.h"
 
 #include <ctc/event.h>
 #include <oltswitch/fdb.h>
 #include <oltswitch/volt.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -20,6 +23,11 @@ constexpr int32_t kUplink = 8;
 constexpr uint32_t kVlan = 100;
 constexpr int kFdbSize = 262144;
 constexpr uint16_t kFillFid = 3000;
+/// Where learned addresses come from, and the trunk that the measured address is added on.
+constexpr uint32_t kLearnedTrunk = 1;
+constexpr uint32_t kAddedTrunk = 3;
+constexpr int kSnapshotRuns = 4;
+constexpr uint16_t kReportEntries = 32;
 
 /// Device type 17 with uplink 8 in VLAN 100 of vOLT 0.
 void boot_with_a_vlan()
@@ -30,10 +38,10 @@ void boot_with_a_vlan()
     must(switch_volt_port_vlan_set(kUplink, kVlan));
 }
 
-/// Address n, counted from 0, in a FID of its own, as learning puts it there.
+/// Address n, counted from 0, in the FID that only the fill uses, as learning puts it there.
 void learn(int n)
 {
-    ctc_l2_addr_t address{.fid = kFillFid, .gport = 0x1F01};
+    ctc_l2_addr_t address{.fid = kFillFid, .gport = trunk_gport(kLearnedTrunk)};
     const auto index = static_cast<uint32_t>(n);
     std::memcpy(address.mac + 2, &index, sizeof index);
     const chip::Lock lock;
@@ -45,7 +53,8 @@ const uint8_t kMac[6] = {0x00, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE};
 const Goal kMacAdd("FDB / MAC add and delete, table one short of full over 1/16", 2.0, [] {
     boot_with_a_vlan();
     return growth(kFdbSize - 1, learn, [] {
-        must(hw_driver_add_mac(0, 0, kMac, kVlan, 0, 3, SWITCH_PORT_TYPE_TRUNK, 0, 0, SWITCH_MAC_TYPE_VLAN, 0));
+        must(hw_driver_add_mac(0, 0, kMac, kVlan, 0, kAddedTrunk, SWITCH_PORT_TYPE_TRUNK, 0, 0, SWITCH_MAC_TYPE_VLAN,
+                               0));
         must(hw_driver_delete_mac(0, 0, kMac, kVlan, 0, SWITCH_MAC_TYPE_VLAN));
     });
 });
@@ -67,8 +76,8 @@ const Goal kSnapshot("FDB / snapshot per entry, whole table over 1/16 of it", 2.
         while (filled < level) {
             learn(filled++);
         }
-        double best = snapshot_nanoseconds();
-        for (int run = 0; run < 3; ++run) {
+        double best = INFINITY;
+        for (int run = 0; run < kSnapshotRuns; ++run) {
             best = std::min(best, snapshot_nanoseconds());
         }
         return best / level;
@@ -85,9 +94,9 @@ int quiet_handler(int /*unit*/, switch_mac_info* /*records*/, int /*count*/)
 const Goal kLearningReport("FDB / allocations of a learning report of 32 entries", 0.0, [] {
     boot_with_a_vlan();
     must(hw_driver_register_l2_handler(0, quiet_handler, 0, 1));
-    ctc_learning_cache_t event{.entry_num = 32, .sync_mode = 1};
-    for (uint16_t i = 0; i < 32; ++i) {
-        event.learning_entry[i] = {.fid = 1025, .global_src_port = 0x1F01};
+    ctc_learning_cache_t event{.entry_num = kReportEntries, .sync_mode = 1};
+    for (uint16_t i = 0; i < kReportEntries; ++i) {
+        event.learning_entry[i] = {.fid = kFirstFid, .global_src_port = trunk_gport(kLearnedTrunk)};
         event.learning_entry[i].mac[5] = static_cast<uint8_t>(i);
     }
     chip::raise_event(CTC_EVENT_L2_SW_LEARNING, &event); // any first-use allocation happens here

@@ -1,13 +1,16 @@
 // Measures every goal, or those whose name contains the first argument, and prints the table.
 #include "goal.h"
 
+#include "support/child.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <string_view>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -46,23 +49,18 @@ public:
 /// The driver starts once in a process, so each row gets its own. Not a number when the measurement fails.
 double measure_apart(const Row& row)
 {
-    int channel[2];
-    if (pipe(channel) != 0) {
-        return NAN;
-    }
-    std::fflush(stdout);
-    double figure = NAN;
-    if (fork() == 0) {
+    const ChildResult result = in_child([&] {
+        double figure = NAN;
         if (std::freopen("/dev/null", "w", stdout) != nullptr) {
             figure = row.measure();
         }
-        _exit(write(channel[1], &figure, sizeof figure) == sizeof figure ? EXIT_SUCCESS : EXIT_FAILURE);
+        return std::string(reinterpret_cast<const char*>(&figure), sizeof figure);
+    });
+    double figure = NAN;
+    if (result.exited_cleanly && result.text.size() == sizeof figure) {
+        std::memcpy(&figure, result.text.data(), sizeof figure);
     }
-    close(channel[1]);
-    const bool answered = read(channel[0], &figure, sizeof figure) == sizeof figure;
-    close(channel[0]);
-    wait(nullptr);
-    return answered ? figure : NAN;
+    return figure;
 }
 
 } // namespace

@@ -1,14 +1,15 @@
 #include "goal.h"
 
 #include <oltswitch/l3.h>
+#include <oltswitch/types.h>
 
 #include <array>
 
 namespace {
 
 constexpr uint32_t kVlan = 100;
-constexpr int32_t kGportType = 2;
 constexpr uint32_t kGport = 0x10;
+constexpr int kNexthopFill = 30000;
 
 /// A next-hop MAC of its own for nexthop `n`.
 std::array<uint8_t, 6> mac_of(int n)
@@ -23,12 +24,12 @@ const Goal kIpNexthops("IP nexthops / add and remove one among 30000", 2.0, [] {
     must(hw_driver_add_l3_intf(0, router_mac.data(), kVlan, &l3if_id));
     const auto add = [](int n) {
         uint32_t nhid = 0;
-        must(hw_driver_add_ip_nexthop(0, kGportType, kGport, mac_of(n).data(), kVlan, 0, &nhid));
+        must(hw_driver_add_ip_nexthop(0, SWITCH_PORT_TYPE_GPORT, kGport, mac_of(n).data(), kVlan, 0, &nhid));
     };
     const std::array<uint8_t, 6> spare = mac_of(0xFFFFFF);
-    return growth(30000, add, [&] {
+    return growth(kNexthopFill, add, [&] {
         uint32_t nhid = 0;
-        must(hw_driver_add_ip_nexthop(0, kGportType, kGport, spare.data(), kVlan, 0, &nhid));
+        must(hw_driver_add_ip_nexthop(0, SWITCH_PORT_TYPE_GPORT, kGport, spare.data(), kVlan, 0, &nhid));
         must(hw_driver_del_ip_nexthop(0, nhid));
     });
 });

@@ -34,7 +34,8 @@ const Goal kJoin("Multicast / join that creates its group and leave, groups one 
     must(switch_volt_port_vlan_set(kUplink, kVlan));
     PortGports gports;
     must(switch_port_gports(kUplink, &gports));
-    const port_info member{.log_port_id = kUplink, .phy_gport_id = gports.front(), .port_type = 1};
+    const port_info member{
+        .log_port_id = kUplink, .phy_gport_id = gports.front(), .port_type = SWITCH_MCAST_PORT_GPORT};
     return growth(kGroupsInUse - 1, add_group, [&] {
         must(hw_driver_add_mcast_port(0, 0, kJoinedMac, kVlan, &member));
         must(hw_driver_remove_mcast_port(0, 0, kJoinedMac, kVlan, &member));

@@ -6,6 +6,7 @@
 #include "core/model/inject_ports.h"
 #include "core/model/log_port_table.h"
 #include "core/model/volt_lock.h"
+#include "features/packet/frame_view.h"
 #include "features/packet/receive.h"
 #include "features/packet/receive_path.h"
 #include "features/packet/transmit.h"
@@ -19,6 +20,9 @@
 namespace {
 
 constexpr size_t kCalls = 1000;
+constexpr uint32_t kShortestFrame = 64;
+constexpr uint32_t kLongestUntaggedFrame = 1518;
+constexpr uint8_t kFiller = 0x5A; ///< every byte but the tag: any value serves
 
 int consume(uint32_t /*volt_id*/, uint32_t /*unit*/, switch_rx_port_info_t* port_info, uint8_t* frame, int length,
             int /*cosq*/, int /*tag_flag*/, int /*src_vlan*/, int /*port_type*/)
@@ -30,10 +34,9 @@ int consume(uint32_t /*volt_id*/, uint32_t /*unit*/, switch_rx_port_info_t* port
 
 /// A packet as the SDK delivers it: the CPU header and the frame in one buffer, from a physical port in vOLT 0.
 struct Packet {
-    explicit Packet(uint32_t frame_length) : bytes(CTC_PKT_HDR_LEN + frame_length, 0x5A)
+    explicit Packet(uint32_t frame_length) : bytes(CTC_PKT_HDR_LEN + frame_length, kFiller)
     {
-        bytes[CTC_PKT_HDR_LEN + 12] = 0x81;
-        bytes[CTC_PKT_HDR_LEN + 13] = 0x00;
+        store_be16(&bytes[CTC_PKT_HDR_LEN + kEthTypeOffset], kTpid);
         buffer = {bytes.data(), static_cast<uint32_t>(bytes.size())};
         record.pkt_len = static_cast<uint16_t>(bytes.size());
         record.buf_count = 1;
@@ -66,7 +69,7 @@ double receive_over_floor(uint32_t frame_length)
     boot();
     must(hw_driver_register_rx_handler(0, consume, 0));
     Packet packet(frame_length);
-    static uint8_t copy[9640];
+    static uint8_t copy[kRxBufferSize];
     switch_rx_handler_fn volatile handler = consume;
     switch_rx_port_info_t info{};
     const double floor = nanoseconds([&] {
@@ -83,7 +86,7 @@ double transmit_over_floor(uint32_t frame_length)
 {
     boot();
     chip::keep_sent_packets(false);
-    const std::vector<uint8_t> frame(frame_length, 0x5A);
+    const std::vector<uint8_t> frame(frame_length, kFiller);
     const double floor = nanoseconds([&] {
         const Guard driver(g_sdk_lock);
         const Guard lock(g_switch_mutex_tx);
@@ -109,23 +112,25 @@ double allocations_of(Operation operation)
     return static_cast<double>(allocations() - before);
 }
 
-const Goal kReceive64("receive, 64 bytes / floor", 2.0, [] { return receive_over_floor(64); });
-const Goal kReceive1518("receive, 1518 bytes / floor", 2.0, [] { return receive_over_floor(1518); });
-const Goal kTransmit64("transmit, 64 bytes / floor", 1.5, [] { return transmit_over_floor(64); });
-const Goal kTransmit1518("transmit, 1518 bytes / floor", 1.5, [] { return transmit_over_floor(1518); });
+const Goal kReceive64("receive, 64 bytes / floor", 2.0, [] { return receive_over_floor(kShortestFrame); });
+const Goal kReceive1518("receive, 1518 bytes / floor", 2.0, [] { return receive_over_floor(kLongestUntaggedFrame); });
+const Goal kTransmit64("transmit, 64 bytes / floor", 1.5, [] { return transmit_over_floor(kShortestFrame); });
+const Goal kTransmit1518("transmit, 1518 bytes / floor", 1.5,
+                         [] { return transmit_over_floor(kLongestUntaggedFrame); });
 
 const Goal kReceiveAllocates("receive: allocations in 1000 frames", 0, [] {
     boot();
     must(hw_driver_register_rx_handler(0, consume, 0));
-    Packet packet(1518);
+    Packet packet(kLongestUntaggedFrame);
     return allocations_of([&] { must(switch_ctc_rx_handler(&packet.record)); });
 });
 
 const Goal kTransmitAllocates("transmit: allocations in 1000 frames", 0, [] {
     boot();
     chip::keep_sent_packets(false);
-    const std::vector<uint8_t> frame(1518, 0x5A);
-    return allocations_of([&] { must(hw_driver_send_ether_pkt(0, 0, 0, frame.data(), 1518)); });
+    const std::vector<uint8_t> frame(kLongestUntaggedFrame, kFiller);
+    return allocations_of(
+        [&] { must(hw_driver_send_ether_pkt(0, 0, 0, frame.data(), static_cast<int>(kLongestUntaggedFrame))); });
 });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/volt/membership.h"
 #include "goal.h"
 #include "host/chassis.h"
+#include "support/volt.h"
 
 #include <oltswitch/volt.h>
 
@@ -11,7 +12,8 @@ namespace {
 constexpr int32_t kJoiningPort = 1;
 constexpr int32_t kFillingPort = 2;
 constexpr uint32_t kVlans = 4095;
-constexpr int kFidPoolSize = 8476;
+constexpr int kFidPoolSize = kLastFid - kFirstFid + 1;
+constexpr uint32_t kJoinedVlan = 4000;
 
 /// FID n, counted from 0, for a VLAN of vOLTs 1 to 3 on the filling port.
 void make_fid(int n)
@@ -31,8 +33,8 @@ const Goal kJoinAndLeave("vOLT VLANs / join and leave, FID pool one short of ful
         must(hw_driver_volt_obj_add(volt, kFillingPort));
     }
     return growth(kFidPoolSize - 1, make_fid, [] {
-        must(switch_volt_port_vlan_set(kJoiningPort, 4000));
-        must(switch_volt_port_vlan_del(kJoiningPort, 4000));
+        must(switch_volt_port_vlan_set(kJoiningPort, kJoinedVlan));
+        must(switch_volt_port_vlan_del(kJoiningPort, kJoinedVlan));
     });
 });
 

@@ -1,11 +1,10 @@
 // Command lines: the fuzzer's text, a few lines of it, typed at the operator's console of a started card.
 #include "host/command_set.h"
 #include "host/shell.h"
+#include "quiet.h"
 #include "support/boot.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -25,10 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
     boot();
     commands();
-    // What the driver prints is of no interest here, and slows the run.
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) {
-        std::abort();
-    }
+    drop_console_output();
     return 0;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -19,13 +20,13 @@ namespace {
 const std::string& profile_path()
 {
     static const std::string path = [] {
-        char name[] = "/tmp/oltswitch-fuzz-profile-XXXXXX";
-        const int descriptor = mkstemp(name);
+        std::string name = (std::filesystem::temp_directory_path() / "oltswitch-fuzz-profile-XXXXXX").string();
+        const int descriptor = mkstemp(name.data());
         if (descriptor < 0) {
             std::abort();
         }
         close(descriptor);
-        return std::string(name);
+        return name;
     }();
     return path;
 }

@@ -6,11 +6,11 @@
 #include "chip/packet.h"
 #include "features/packet/debug_filter.h"
 #include "input.h"
+#include "quiet.h"
 #include "support/boot.h"
 
 #include <oltswitch/oltswitch.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -64,10 +64,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
     if (hw_driver_register_rx_handler(0, read_everything, 0) != 0) {
         std::abort();
     }
-    // What the driver prints is of no interest here, and slows the run.
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) {
-        std::abort();
-    }
+    drop_console_output();
     return 0;
 }
 

@@ -7,6 +7,7 @@
 // 0 tells the driver not to check the buffer against its counts.
 #include "chip/snapshot.h"
 #include "input.h"
+#include "quiet.h"
 #include "support/boot.h"
 
 #include <oltswitch/oltswitch.h>
@@ -54,10 +55,7 @@ uint32_t length_of(const Bytes& bytes)
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
     boot();
-    // What the driver prints is of no interest here, and slows the run.
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) {
-        std::abort();
-    }
+    drop_console_output();
     return 0;
 }
 

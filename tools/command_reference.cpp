@@ -91,6 +91,50 @@ void write_record(int number, const cl_cmd_record& record)
     }
 }
 
+using Records = std::vector<const cl_cmd_record*>;
+
+Records installed_records()
+{
+    Records installed;
+    for (const host::InstalledCommand& command : host::installed_commands) {
+        installed.push_back(command.record);
+    }
+    return installed;
+}
+
+/// The records that `header` declares and that were not installed, in the header's order; false, reported, when
+/// the library lacks one of them.
+bool other_records(const char* program, void* library, const std::string& header, const Records& installed,
+                   Records* others)
+{
+    for (const std::string& name : declared_records(header)) {
+        const auto* record = static_cast<const cl_cmd_record*>(dlsym(library, name.c_str()));
+        if (record == nullptr) {
+            std::fprintf(stderr, "%s: the library has no record %s\n", program, name.c_str());
+            return false;
+        }
+        if (std::ranges::find(installed, record) == installed.end()) {
+            others->push_back(record);
+        }
+    }
+    return true;
+}
+
+void write_reference(const Records& installed, const Records& others)
+{
+    std::fputs(kPreamble, stdout);
+    std::printf("\n## Installed (%zu)\n", installed.size());
+    int number = 0;
+    for (const cl_cmd_record* record : installed) {
+        write_record(++number, *record);
+    }
+    std::printf("\n## Not installed (%zu)\n\nThe library holds these records too; a host may install them itself.\n",
+                others.size());
+    for (const cl_cmd_record* record : others) {
+        write_record(++number, *record);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,32 +152,11 @@ int main(int argc, char** argv)
     // Installing hands over constant records; it needs no started driver.
     install();
 
-    std::vector<const cl_cmd_record*> installed;
-    for (const host::InstalledCommand& command : host::installed_commands) {
-        installed.push_back(command.record);
+    const Records installed = installed_records();
+    Records others;
+    if (!other_records(argv[0], library, argv[2], installed, &others)) {
+        return kUnreadable;
     }
-    std::vector<const cl_cmd_record*> others;
-    for (const std::string& name : declared_records(argv[2])) {
-        const auto* record = static_cast<const cl_cmd_record*>(dlsym(library, name.c_str()));
-        if (record == nullptr) {
-            std::fprintf(stderr, "%s: the library has no record %s\n", argv[0], name.c_str());
-            return kUnreadable;
-        }
-        if (std::ranges::find(installed, record) == installed.end()) {
-            others.push_back(record);
-        }
-    }
-
-    std::fputs(kPreamble, stdout);
-    std::printf("\n## Installed (%zu)\n", installed.size());
-    int number = 0;
-    for (const cl_cmd_record* record : installed) {
-        write_record(++number, *record);
-    }
-    std::printf("\n## Not installed (%zu)\n\nThe library holds these records too; a host may install them itself.\n",
-                others.size());
-    for (const cl_cmd_record* record : others) {
-        write_record(++number, *record);
-    }
+    write_reference(installed, others);
     return 0;
 }

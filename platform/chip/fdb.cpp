@@ -4,7 +4,6 @@
 
 #include <ctc/fdb.h>
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 

@@ -64,7 +64,7 @@ public:
 private:
     using Orders = std::set<uint32_t>;
 
-    /// The orders that a query can match, or null for all of them.
+    /// The orders that a query can match: those of its gport or FID, or all of them.
     const Orders* candidates(const ctc_l2_fdb_query_t& query) const;
     template <typename Visit>
     void walk(const ctc_l2_fdb_query_t& query, uint32_t start, Visit visit) const;

@@ -1,20 +1,16 @@
 #include "chip/gate.h"
 
+#include "common/failure_plans.h"
+
 #include <cstdio>
 #include <mutex>
 
 namespace chip {
 namespace {
 
-struct PlannedFailure {
-    std::string function; ///< empty for any
-    int calls_left;
-    int code;
-};
-
 struct GateState {
     std::mutex mutex;
-    std::vector<PlannedFailure> plans;
+    FailurePlans plans;
     std::vector<const char*> journal;
     bool journal_on = false;
     bool tracing = false;
@@ -22,18 +18,6 @@ struct GateState {
 
 // Never destroyed: tasks call the SDK until the process ends.
 GateState& s_gate = *new GateState;
-
-int due_failure(std::string_view function)
-{
-    int code = CTC_E_NONE;
-    for (PlannedFailure& plan : s_gate.plans) {
-        if ((plan.function.empty() || plan.function == function) && --plan.calls_left == 0) {
-            code = plan.code;
-        }
-    }
-    std::erase_if(s_gate.plans, [](const PlannedFailure& plan) { return plan.calls_left == 0; });
-    return code;
-}
 
 } // namespace
 
@@ -55,13 +39,13 @@ int admit(const char* function)
     if (s_gate.tracing) {
         std::printf("[sdk] %s\n", function);
     }
-    return s_gate.plans.empty() ? CTC_E_NONE : due_failure(function);
+    return s_gate.plans.empty() ? CTC_E_NONE : s_gate.plans.due(function);
 }
 
 void fail(std::string_view function, int code, int nth)
 {
     const Lock lock;
-    s_gate.plans.push_back({.function = std::string(function), .calls_left = nth, .code = code});
+    s_gate.plans.add(function, nth, code);
 }
 
 void fail_any(int nth, int code)
@@ -72,9 +56,7 @@ void fail_any(int nth, int code)
 bool cancel_failures()
 {
     const Lock lock;
-    const bool waiting = !s_gate.plans.empty();
-    s_gate.plans.clear();
-    return waiting;
+    return s_gate.plans.cancel();
 }
 
 void start_journal()

@@ -12,12 +12,3 @@ int ctc_global_ctl_set(ctc_global_control_type_t type, void* value)
         return chip::global_controls.set(type, word);
     });
 }
-
-int ctc_global_ctl_get(ctc_global_control_type_t type, void* value)
-{
-    return chip::call([&] {
-        const uint32_t word = chip::global_controls.value_or(type);
-        std::memcpy(value, &word, sizeof word);
-        return CTC_E_NONE;
-    });
-}

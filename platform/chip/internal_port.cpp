@@ -1,16 +1,15 @@
 #include "chip/internal_port.h"
 
 #include "chip/gate.h"
+#include "chip/gport.h"
 
 #include <ctc/internal_port.h>
 
 namespace {
 
-constexpr uint8_t kChipLimit = 0x7F;
-
 bool is_request(const ctc_internal_port_assign_para_t* port_assign)
 {
-    return port_assign != nullptr && port_assign->gchip <= kChipLimit &&
+    return port_assign != nullptr && port_assign->gchip <= chip::kLastChip &&
            (port_assign->type == CTC_INTERNAL_PORT_TYPE_ILOOP || port_assign->type == CTC_INTERNAL_PORT_TYPE_ELOOP);
 }
 

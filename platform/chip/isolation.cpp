@@ -1,13 +1,12 @@
 #include "chip/isolation.h"
 
 #include "chip/gate.h"
+#include "chip/gport.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
-
-constexpr uint32_t kSourceGportLimit = 0x40000;
 
 /// The single kinds that `kinds` names: each of them for 0.
 template <typename Action>
@@ -23,7 +22,7 @@ void for_each_kind(uint8_t kinds, Action action)
 bool is_valid(const ctc_port_isolation_t& isolation)
 {
     constexpr uint8_t kEveryKind = 0x1F;
-    const uint32_t limit = isolation.use_isolation_id != 0 ? kIsolationIdCount : kSourceGportLimit;
+    const uint32_t limit = isolation.use_isolation_id != 0 ? kIsolationIdCount : chip::kGportLimit;
     return isolation.gport < limit && (isolation.isolation_pkt_type & ~kEveryKind) == 0;
 }
 
@@ -33,7 +32,7 @@ int ctc_port_set_restriction(uint32_t gport, const ctc_port_restriction_t* restr
 {
     return chip::call([&]() -> int {
         if (restriction->mode != CTC_PORT_RESTRICTION_PORT_ISOLATION || restriction->dir != CTC_BOTH_DIRECTION ||
-            gport >= kSourceGportLimit) {
+            gport >= chip::kGportLimit) {
             return CTC_E_INVALID_PARAM;
         }
         return chip::restrictions.set(gport, *restriction);
@@ -75,7 +74,7 @@ int ctc_port_get_isolation(uint8_t /*lchip*/, ctc_port_isolation_t* isolation)
 int ctc_port_set_reflective_bridge_en(uint32_t gport, bool enable)
 {
     return chip::call(
-        [&] { return gport < kSourceGportLimit ? chip::reflective_ports.set(gport, enable) : CTC_E_INVALID_PARAM; });
+        [&] { return gport < chip::kGportLimit ? chip::reflective_ports.set(gport, enable) : CTC_E_INVALID_PARAM; });
 }
 
 int sys_goldengate_nh_set_reflective_brg_en(uint8_t /*lchip*/, uint8_t enable)

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr uint16_t kFidLimit = 16384;
-
 /// The body of a call on one FID's flood entry.
 template <typename Action>
 int on_flood_entry(const ctc_l2dflt_addr_t* address, Action action, const char* function = __builtin_FUNCTION())
@@ -24,7 +22,7 @@ int on_flood_entry(const ctc_l2dflt_addr_t* address, Action action, const char* 
 int ctc_l2_add_default_entry(const ctc_l2dflt_addr_t* l2dflt_addr)
 {
     return chip::call([&]() -> int {
-        if (l2dflt_addr->fid == 0 || l2dflt_addr->fid >= kFidLimit) {
+        if (l2dflt_addr->fid == 0 || l2dflt_addr->fid >= chip::kFidLimit) {
             return CTC_E_INVALID_PARAM;
         }
         return chip::flood_entries.add(l2dflt_addr->fid, {l2dflt_addr->l2mc_grp_id, {}, {}, l2dflt_addr->flag});
@@ -62,7 +60,7 @@ int ctc_l2_remove_port_from_default_entry(const ctc_l2dflt_addr_t* l2dflt_addr)
 int ctc_l2_set_fid_property(uint16_t fid, ctc_l2_fid_property_t property, uint32_t value)
 {
     return chip::call([&]() -> int {
-        if (fid >= kFidLimit) {
+        if (fid >= chip::kFidLimit) {
             return CTC_E_INVALID_PARAM;
         }
         chip::fid_settings[fid].properties[property] = value;
@@ -85,7 +83,7 @@ int ctc_l2_flush_fdb(const ctc_l2_flush_fdb_t* flush)
 int ctc_vlan_set_learning_en(uint16_t vlan_id, bool enable)
 {
     return chip::call([&]() -> int {
-        if (vlan_id >= kFidLimit) {
+        if (vlan_id >= chip::kFidLimit) {
             return CTC_E_INVALID_PARAM;
         }
         chip::fid_settings[vlan_id].learning = enable;

@@ -24,8 +24,11 @@ struct FloodEntry {
     auto fields() const { return std::tie(group_id, gports, nexthops, flag); }
 };
 
+/// FIDs run from 0 to one below this.
+constexpr uint16_t kFidLimit = 16384;
+
 /// By FID.
-inline auto& flood_entries = table<uint16_t, FloodEntry>("flood entries", 16384);
+inline auto& flood_entries = table<uint16_t, FloodEntry>("flood entries", kFidLimit);
 
 struct FidSettings {
     std::map<ctc_l2_fid_property_t, uint32_t> properties;

@@ -87,16 +87,6 @@ int ctc_l3if_set_property(uint16_t l3if_id, ctc_l3if_property_t property, uint32
     });
 }
 
-int ctc_l3if_get_property(uint16_t l3if_id, ctc_l3if_property_t property, uint32_t* value)
-{
-    return chip::call([&]() -> int {
-        return chip::l3_interfaces.with(l3if_id, [&](const chip::L3Interface& interface) {
-            *value = interface.property(property);
-            return CTC_E_NONE;
-        });
-    });
-}
-
 int ctc_l3if_set_interface_router_mac(uint16_t l3if_id, ctc_l3if_router_mac_t router_mac)
 {
     return chip::call([&]() -> int {

@@ -1,4 +1,4 @@
-// The stand-in's channel groups: their members in the order of addition. Trunks are a name space apart.
+// The stand-in's trunks and channel groups, two name spaces apart: their members in the order of addition.
 #pragma once
 
 #include "chip/table.h"
@@ -10,13 +10,13 @@
 
 namespace chip {
 
-/// By group id; a created group starts with no member.
-/// By trunk id: the member gports in the order of addition.
+/// By trunk id: the member gports.
 inline auto& trunks = table<uint8_t, std::vector<uint32_t>>("trunks");
 
 /// The last trunk hash set.
 inline auto& trunk_hash = setting<ctc_linkagg_psc_t>("trunk hash");
 
+/// By group id; a created group starts with no member.
 inline auto& channel_groups = table<uint8_t, std::vector<uint16_t>>("channel groups");
 
 } // namespace chip

@@ -1,6 +1,7 @@
 #include "chip/mac.h"
 
 #include "chip/gate.h"
+#include "chip/gport.h"
 #include "chip/internal_port.h"
 #include "chip/port.h"
 
@@ -8,10 +9,6 @@
 
 namespace {
 
-constexpr uint32_t kHighestPortGport = 0x3FFFF;
-constexpr uint32_t kChipShift = 8;
-constexpr uint32_t kChipMask = 0x7F;
-constexpr uint32_t kPortMask = 0xFF;
 constexpr uint32_t kPortsPerSlice = 48;
 
 /// Runs `action` on the MAC of a port gport; anything else is refused.
@@ -42,17 +39,32 @@ uint32_t property_of(uint32_t gport, uint32_t property)
     return found != port.properties.end() ? found->second : 0;
 }
 
+/// Sets the ingress setting, the egress one or both, as `dir` names them.
+int set_directed(uint32_t dir, bool on, bool& ingress, bool& egress)
+{
+    if (dir > CTC_BOTH_DIRECTION) {
+        return CTC_E_INVALID_PARAM;
+    }
+    if (dir != CTC_EGRESS) {
+        ingress = on;
+    }
+    if (dir != CTC_INGRESS) {
+        egress = on;
+    }
+    return CTC_E_NONE;
+}
+
 } // namespace
 
 namespace chip {
 
 bool is_mac_gport(uint32_t gport)
 {
-    const uint32_t chip_id = (gport >> kChipShift) & kChipMask;
-    const uint32_t port = gport & kPortMask;
+    const uint32_t chip_id = chip_of(gport);
+    const uint32_t port = gport & kPortInSliceMask;
     // The chip's internal ports (loopbacks) take the port settings as front ports do.
     const bool internal = port >= kFirstInternalPort && port < kFirstInternalPort + kInternalPortCount;
-    return gport <= kHighestPortGport && (chip_id == 0 || chip_id == 2) && (port < kPortsPerSlice || internal);
+    return gport < kGportLimit && std::ranges::count(kCardChips, chip_id) != 0 && (port < kPortsPerSlice || internal);
 }
 
 } // namespace chip
@@ -60,11 +72,6 @@ bool is_mac_gport(uint32_t gport)
 int ctc_port_set_port_en(uint32_t gport, bool enable)
 {
     return with_mac(gport, [&](chip::Mac& mac) { return (mac.port_enabled = enable, CTC_E_NONE); });
-}
-
-int ctc_port_get_port_en(uint32_t gport, bool* enable)
-{
-    return read_mac(gport, [&](const chip::Mac& mac) { return (*enable = mac.port_enabled, CTC_E_NONE); });
 }
 
 int ctc_port_set_mac_en(uint32_t gport, bool enable)
@@ -106,32 +113,13 @@ int ctc_port_get_speed(uint32_t gport, ctc_port_speed_t* speed)
 
 int ctc_port_set_flow_ctl_en(ctc_port_fc_prop_t* fc)
 {
-    return with_mac(fc->gport, [&](chip::Mac& mac) {
-        const bool on = fc->enable != 0;
-        if (fc->dir == CTC_INGRESS || fc->dir == CTC_BOTH_DIRECTION) {
-            mac.pause_in = on;
-        }
-        if (fc->dir == CTC_EGRESS || fc->dir == CTC_BOTH_DIRECTION) {
-            mac.pause_out = on;
-        }
-        return fc->dir <= CTC_BOTH_DIRECTION ? CTC_E_NONE : CTC_E_INVALID_PARAM;
-    });
+    return with_mac(
+        fc->gport, [&](chip::Mac& mac) { return set_directed(fc->dir, fc->enable != 0, mac.pause_in, mac.pause_out); });
 }
 
 int ctc_port_set_vlan_filter_en(uint32_t gport, uint8_t dir, bool enable)
 {
-    return with_mac(gport, [&](chip::Mac& mac) {
-        if (dir > CTC_BOTH_DIRECTION) {
-            return CTC_E_INVALID_PARAM;
-        }
-        if (dir != CTC_EGRESS) {
-            mac.filter_in = enable;
-        }
-        if (dir != CTC_INGRESS) {
-            mac.filter_out = enable;
-        }
-        return CTC_E_NONE;
-    });
+    return with_mac(gport, [&](chip::Mac& mac) { return set_directed(dir, enable, mac.filter_in, mac.filter_out); });
 }
 
 int ctc_port_set_learning_en(uint32_t gport, bool enable)

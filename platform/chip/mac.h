@@ -43,7 +43,7 @@ constexpr uint16_t kDefaultFrameSize = 1536;
 /// Profile 0 holds the chip's default size from the start; the others are 0 until set.
 inline auto& frame_sizes = setting<std::array<uint16_t, CTC_FRAME_SIZE_MAX>>("frame sizes", {kDefaultFrameSize});
 
-/// 1 for a gport that names a port of chip 0 or 2.
+/// Whether `gport` names a front or internal port of chip 0 or 2.
 bool is_mac_gport(uint32_t gport);
 
 } // namespace chip

@@ -12,7 +12,7 @@ using chip::NexthopKind;
 
 constexpr uint32_t kLastLabel = 0xFFFFF;
 
-/// The tunnels that a push nexthop rides on: one, or two when it is protected.
+/// Whether a push nexthop rides on `tunnel_id`: its working tunnel, or its protecting one when it is protected.
 bool rides_on(const ctc_mpls_nexthop_t& nexthop, uint16_t tunnel_id)
 {
     if (nexthop.kind != CTC_MPLS_NEXTHOP_PUSH) {

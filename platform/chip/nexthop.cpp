@@ -43,7 +43,7 @@ int update_of(NexthopKind kind, uint32_t nhid, const Record* param)
     return param != nullptr ? chip::update_nexthop(nhid, chip::nexthop_of(kind, *param)) : CTC_E_INVALID_PTR;
 }
 
-/// The first `count` ids of `param`, each a nexthop of another kind than ECMP, none twice.
+/// Whether each of the first `nh_num` ids of `param` names a nexthop other than an ECMP group or `ecmp_nhid`.
 bool members_are_valid(const ctc_nh_ecmp_nh_param_t& param, uint32_t ecmp_nhid)
 {
     if (param.nh_num > CTC_ECMP_MAX_MEMBERS) {

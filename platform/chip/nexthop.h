@@ -34,7 +34,7 @@ struct Nexthop {
 
 inline auto& nexthops = table<uint32_t, Nexthop>("nexthops");
 
-/// The kind of nexthop `nhid`, when there is one.
+/// Whether `nhid` is a nexthop of `kind`.
 inline bool is_nexthop(uint32_t nhid, NexthopKind kind)
 {
     const Nexthop* nexthop = nexthops.find(nhid);

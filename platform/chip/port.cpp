@@ -1,6 +1,8 @@
 #include "chip/port.h"
 
 #include "chip/gate.h"
+#include "chip/gport.h"
+#include "chip/vlan.h"
 
 #include <ctc/bpe.h>
 #include <ctc/port.h>
@@ -11,12 +13,10 @@ namespace {
 /// Gports with a chip field of 0 to 127 and a local port of 0 to 511, and trunks 0 to 31; the CPU is no port here.
 bool is_port(uint32_t gport)
 {
-    constexpr uint32_t kPortGportLimit = 0x40000;
-    constexpr uint32_t kTrunkChip = 0x1F;
     constexpr uint32_t kTrunkGportBase = 0x1F00;
     constexpr uint32_t kTrunkCount = 32;
     const bool trunk = gport >= kTrunkGportBase && gport < kTrunkGportBase + kTrunkCount;
-    return trunk || (gport < kPortGportLimit && ((gport >> 8) & 0x7F) != kTrunkChip);
+    return trunk || chip::is_chip_port_gport(gport);
 }
 
 /// The body of a call on one port, in the name of the SDK function that calls it.
@@ -33,7 +33,6 @@ int on_port(uint32_t gport, Action action, const char* function = __builtin_FUNC
         function);
 }
 
-constexpr uint16_t kLastVlan = 4095;
 constexpr uint8_t kMaxInternalPorts = 64;
 
 } // namespace
@@ -85,7 +84,7 @@ int ctc_port_get_property(uint32_t gport, ctc_port_property_t property, uint32_t
 int ctc_port_set_default_vlan(uint32_t gport, uint16_t vid)
 {
     return on_port(gport, [&](chip::Port& port) {
-        if (vid == 0 || vid > kLastVlan) {
+        if (vid == 0 || vid > chip::kLastVlan) {
             return CTC_E_INVALID_PARAM;
         }
         port.default_vlan = vid;

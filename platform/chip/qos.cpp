@@ -43,10 +43,15 @@ bool domain_map_is_valid(const ctc_qos_domain_map_t& map)
     }
 }
 
+/// What a queue belongs to: the CPU reason of an exception queue, else the gport.
+uint32_t queue_target(const ctc_qos_queue_id_t& queue)
+{
+    return queue.queue_type == CTC_QUEUE_TYPE_EXCP_CPU ? queue.cpu_reason : queue.gport;
+}
+
 chip::QueueKey queue_key(const ctc_qos_queue_id_t& queue)
 {
-    const uint32_t target = queue.queue_type == CTC_QUEUE_TYPE_EXCP_CPU ? queue.cpu_reason : queue.gport;
-    return {queue.queue_type, target, queue.queue_id};
+    return {queue.queue_type, queue_target(queue), queue.queue_id};
 }
 
 constexpr uint32_t pri_map_key(uint8_t priority, uint8_t color)
@@ -111,8 +116,7 @@ int ctc_qos_set_shape(ctc_qos_shape_t* shape)
         }
         if (shape->type == CTC_QOS_SHAPE_QUEUE) {
             const ctc_qos_queue_id_t& queue = shape->shape.queue_shape.queue;
-            const uint32_t target = queue.queue_type == CTC_QUEUE_TYPE_EXCP_CPU ? queue.cpu_reason : queue.gport;
-            return chip::shapes.set({shape->type, target, queue.queue_id}, kept_shape(*shape));
+            return chip::shapes.set({shape->type, queue_target(queue), queue.queue_id}, kept_shape(*shape));
         }
         return CTC_E_INVALID_PARAM;
     });

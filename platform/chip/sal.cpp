@@ -17,7 +17,6 @@ struct ctc_sal_mutex_t : CheckedMutex {};
 
 /// A thread that either runs freely or takes turns with the test that steps it.
 struct ctc_sal_task_t {
-public:
     ctc_sal_task_t(const char* name, void (*body)(void*), void* argument)
         : name_(name), body_(body), argument_(argument)
     {

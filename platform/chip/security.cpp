@@ -1,6 +1,7 @@
 #include "chip/security.h"
 
 #include "chip/gate.h"
+#include "chip/vlan.h"
 
 namespace {
 
@@ -8,9 +9,8 @@ bool is_valid(const ctc_security_stmctl_cfg_t& cfg)
 {
     constexpr uint32_t kLastType = CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST;
     constexpr uint32_t kLastMode = CTC_SECURITY_STORM_CTL_MODE_KBPS;
-    constexpr uint16_t kLastVlan = 4095;
     return cfg.type <= kLastType && cfg.mode <= kLastMode && cfg.op <= CTC_SECURITY_STORM_CTL_OP_VLAN &&
-           cfg.vlan_id <= kLastVlan;
+           cfg.vlan_id <= chip::kLastVlan;
 }
 
 } // namespace
@@ -21,11 +21,6 @@ int ctc_storm_ctl_set_cfg(const ctc_security_stmctl_cfg_t* stmctl_cfg)
         return is_valid(*stmctl_cfg) ? chip::storm_limits.set(chip::storm_key_of(*stmctl_cfg), *stmctl_cfg)
                                      : CTC_E_INVALID_PARAM;
     });
-}
-
-int ctc_storm_ctl_get_cfg(ctc_security_stmctl_cfg_t* stmctl_cfg)
-{
-    return chip::call([&] { return chip::storm_limits.get(chip::storm_key_of(*stmctl_cfg), stmctl_cfg); });
 }
 
 int ctc_storm_ctl_set_global_cfg(const ctc_security_stmctl_glb_cfg_t* glb_cfg)

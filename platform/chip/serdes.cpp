@@ -25,9 +25,6 @@ int set_ffe(const ctc_chip_serdes_ffe_t& ffe)
     return CTC_E_NONE;
 }
 
-constexpr uint8_t kPrbsReceive = 0;
-constexpr uint8_t kPrbsTransmit = 1;
-
 /// The receive side checks the pattern that the lane's own generator sends, as over a looped-back lane.
 int set_prbs(ctc_chip_serdes_prbs_t& prbs)
 {

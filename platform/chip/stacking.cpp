@@ -1,6 +1,7 @@
 #include "chip/stacking.h"
 
 #include "chip/gate.h"
+#include "chip/gport.h"
 
 #include <algorithm>
 
@@ -8,7 +9,6 @@ namespace {
 
 constexpr uint8_t kFirstStackingTrunk = 1;
 constexpr uint8_t kLastStackingTrunk = 63;
-constexpr uint8_t kLastChip = 0x7F;
 
 bool is_request(const ctc_stacking_trunk_t* trunk)
 {
@@ -52,7 +52,7 @@ int ctc_stacking_add_trunk_port(ctc_stacking_trunk_t* trunk)
 int ctc_stacking_add_trunk_rchip(ctc_stacking_trunk_t* trunk)
 {
     return with_trunk(trunk, [&](chip::StackingTrunk& stacking) {
-        if (trunk->remote_gchip > kLastChip) {
+        if (trunk->remote_gchip > chip::kLastChip) {
             return CTC_E_INVALID_PARAM;
         }
         stacking.remote_chips.insert(trunk->remote_gchip);

@@ -1,6 +1,7 @@
 #include "chip/stats.h"
 
 #include "chip/gate.h"
+#include "chip/gport.h"
 
 #include <algorithm>
 
@@ -36,12 +37,9 @@ int ctc_stats_clear_stats(uint32_t stats_id)
 
 namespace {
 
-constexpr uint32_t kPortGportLimit = 0x40000;
-constexpr uint32_t kTrunkChip = 0x1F;
-
 bool is_mac_port(uint32_t gport, uint8_t dir)
 {
-    return gport < kPortGportLimit && ((gport >> 8) & 0x7F) != kTrunkChip && dir <= CTC_STATS_MAC_STATS_TX;
+    return chip::is_chip_port_gport(gport) && dir <= CTC_STATS_MAC_STATS_TX;
 }
 
 } // namespace

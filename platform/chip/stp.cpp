@@ -2,12 +2,12 @@
 
 #include "chip/gate.h"
 #include "chip/mac.h"
+#include "chip/vlan.h"
 
 #include <ctc/stp.h>
 
 namespace {
 
-constexpr uint16_t kLastVlan = 4095;
 /// A port of chip 0 or 2 and an instance that the chip has.
 bool is_request(uint32_t gport, uint8_t stpid)
 {
@@ -40,20 +40,9 @@ int ctc_stp_get_state(uint32_t gport, uint8_t stpid, uint8_t* state)
 int ctc_stp_set_vlan_stpid(uint16_t vlan_id, uint8_t stpid)
 {
     return chip::call([&]() -> int {
-        if (vlan_id > kLastVlan || stpid >= CTC_STP_INSTANCE_COUNT) {
+        if (vlan_id > chip::kLastVlan || stpid >= CTC_STP_INSTANCE_COUNT) {
             return CTC_E_INVALID_PARAM;
         }
         return chip::vlan_stp_instances.set(vlan_id, stpid);
-    });
-}
-
-int ctc_stp_get_vlan_stpid(uint16_t vlan_id, uint8_t* stpid)
-{
-    return chip::call([&]() -> int {
-        if (vlan_id > kLastVlan || stpid == nullptr) {
-            return CTC_E_INVALID_PARAM;
-        }
-        *stpid = chip::vlan_stp_instances.value_or(vlan_id, 0);
-        return CTC_E_NONE;
     });
 }

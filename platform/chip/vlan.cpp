@@ -1,6 +1,7 @@
 #include "chip/vlan.h"
 
 #include "chip/gate.h"
+#include "chip/gport.h"
 
 #include <ctc/vlan.h>
 
@@ -8,18 +9,10 @@
 
 namespace {
 
-constexpr uint16_t kVlanLimit = 4096;
-constexpr uint32_t kBitsPerWord = 32;
-
-size_t lport_of(uint32_t gport)
-{
-    return ((gport >> 15) & 0x7) << 8 | (gport & 0xFF);
-}
-
 template <typename Action>
 int with_vlan(uint16_t vlan_id, Action action)
 {
-    return vlan_id >= kVlanLimit ? CTC_E_INVALID_PARAM : chip::vlans.with(vlan_id, action);
+    return vlan_id > chip::kLastVlan ? CTC_E_INVALID_PARAM : chip::vlans.with(vlan_id, action);
 }
 
 void bitmap_of(const chip::VlanPorts& ports_of_vlan, uint32_t* bitmap)
@@ -29,8 +22,8 @@ void bitmap_of(const chip::VlanPorts& ports_of_vlan, uint32_t* bitmap)
 
 void set_port(chip::VlanPorts& bitmap, size_t lport, bool on)
 {
-    const uint32_t bit = 1U << (lport % kBitsPerWord);
-    uint32_t& word = bitmap.at(lport / kBitsPerWord);
+    const uint32_t bit = 1U << (lport % chip::kPortsPerWord);
+    uint32_t& word = bitmap.at(lport / chip::kPortsPerWord);
     word = on ? word | bit : word & ~bit;
 }
 
@@ -39,7 +32,7 @@ void set_port(chip::VlanPorts& bitmap, size_t lport, bool on)
 int ctc_vlan_create_vlan(uint16_t vlan_id)
 {
     return chip::call(
-        [&] { return vlan_id >= kVlanLimit ? CTC_E_INVALID_PARAM : chip::vlans.add(vlan_id, chip::Vlan{}); });
+        [&] { return vlan_id > chip::kLastVlan ? CTC_E_INVALID_PARAM : chip::vlans.add(vlan_id, chip::Vlan{}); });
 }
 
 int ctc_vlan_destroy_vlan(uint16_t vlan_id)
@@ -55,7 +48,8 @@ int ctc_vlan_get_fid(uint16_t vlan_id, uint16_t* fid)
 int ctc_vlan_add_port(uint16_t vlan_id, uint32_t gport)
 {
     return chip::call([&] {
-        return with_vlan(vlan_id, [&](chip::Vlan& vlan) { return (set_port(vlan.members, lport_of(gport), true), 0); });
+        return with_vlan(vlan_id,
+                         [&](chip::Vlan& vlan) { return (set_port(vlan.members, chip::lport_of(gport), true), 0); });
     });
 }
 
@@ -63,11 +57,11 @@ int ctc_vlan_remove_port(uint16_t vlan_id, uint32_t gport)
 {
     return chip::call([&] {
         return with_vlan(vlan_id, [&](chip::Vlan& vlan) -> int {
-            if (!chip::has_port(vlan.members, lport_of(gport))) {
+            if (!chip::has_port(vlan.members, chip::lport_of(gport))) {
                 return CTC_E_MEMBER_NOT_EXIST;
             }
-            set_port(vlan.members, lport_of(gport), false);
-            set_port(vlan.tagged, lport_of(gport), false);
+            set_port(vlan.members, chip::lport_of(gport), false);
+            set_port(vlan.tagged, chip::lport_of(gport), false);
             return CTC_E_NONE;
         });
     });
@@ -76,8 +70,8 @@ int ctc_vlan_remove_port(uint16_t vlan_id, uint32_t gport)
 int ctc_vlan_set_tagged_port(uint16_t vlan_id, uint32_t gport, uint32_t tagged)
 {
     return chip::call([&] {
-        return with_vlan(vlan_id,
-                         [&](chip::Vlan& vlan) { return (set_port(vlan.tagged, lport_of(gport), tagged != 0), 0); });
+        return with_vlan(
+            vlan_id, [&](chip::Vlan& vlan) { return (set_port(vlan.tagged, chip::lport_of(gport), tagged != 0), 0); });
     });
 }
 

@@ -39,7 +39,11 @@ int get_config_card_type(int16_t slot)
 
 int get_core_card_self_cardnumber()
 {
-    const int first_main_slot = host::chassis.device_type == 15 ? 9 : 8;
+    // The card of chip 2 sits in the slot after the first main slot.
+    constexpr int kDeviceType15 = 15;
+    constexpr int kFirstMainSlotOfType15 = 9;
+    constexpr int kFirstMainSlot = 8;
+    const int first_main_slot = host::chassis.device_type == kDeviceType15 ? kFirstMainSlotOfType15 : kFirstMainSlot;
     return host::chassis.chip == 0 ? first_main_slot : first_main_slot + 1;
 }
 

@@ -1,6 +1,6 @@
 #include "host/command_set.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace host {
 

@@ -9,7 +9,7 @@ namespace {
 
 std::string mac_text(const uint8_t* mac)
 {
-    char text[13];
+    char text[sizeof "001122334455"];
     std::snprintf(text, sizeof text, "%02x%02x%02x%02x%02x%02x", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
     return text;
 }

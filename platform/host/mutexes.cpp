@@ -11,8 +11,9 @@ namespace {
 
 constexpr int kRefused = -1;
 
-/// By handle; 0 is no mutex.
-auto& s_mutexes = *new std::array<CheckedMutex, 32>;
+/// By handle; 0 is no mutex. A creation past the room fails.
+constexpr size_t kHandleRoom = 32;
+auto& s_mutexes = *new std::array<CheckedMutex, kHandleRoom>;
 std::atomic<uint32_t> s_created{0};
 std::atomic<int> s_creations_to_failure{0};
 

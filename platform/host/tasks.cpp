@@ -2,6 +2,7 @@
 
 #include <host/os.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -20,12 +21,14 @@ auto& s_tasks = *new std::array<Task, 2>{{{host::kConsoleTask, 0x1001, false}, {
 
 Task* task_by_id(uint32_t id)
 {
-    for (Task& task : s_tasks) {
-        if (task.id == id) {
-            return &task;
-        }
-    }
-    return nullptr;
+    const auto task = std::ranges::find(s_tasks, id, &Task::id);
+    return task != s_tasks.end() ? &*task : nullptr;
+}
+
+Task* task_named(std::string_view name)
+{
+    const auto task = std::ranges::find(s_tasks, name, &Task::name);
+    return task != s_tasks.end() ? &*task : nullptr;
 }
 
 /// Stops or lets run a task that is in the other state.
@@ -46,12 +49,8 @@ int set_suspended(uint32_t id, bool suspended, host::TaskCall::Kind kind)
 
 uint32_t vor_taskNameToIdEx(const char* name)
 {
-    uint32_t id = 0;
-    for (const Task& task : s_tasks) {
-        if (name != nullptr && task.name == name) {
-            id = task.id;
-        }
-    }
+    const Task* task = name != nullptr ? task_named(name) : nullptr;
+    const uint32_t id = task != nullptr ? task->id : 0;
     host::task_calls.push_back(
         {.kind = host::TaskCall::Kind::look_up, .name = name != nullptr ? name : "", .result = static_cast<int>(id)});
     return id;
@@ -69,10 +68,6 @@ int vor_taskResumeEx(uint32_t task)
 
 bool host::task_suspended(const std::string& name)
 {
-    for (const Task& task : s_tasks) {
-        if (task.name == name) {
-            return task.suspended;
-        }
-    }
-    return false;
+    const Task* task = task_named(name);
+    return task != nullptr && task->suspended;
 }

@@ -10,6 +10,7 @@ namespace {
 constexpr uint8_t kCommandMask = 0xF1;
 constexpr uint8_t kReadCommand = 0x60;
 constexpr uint8_t kWriteCommand = 0x61;
+constexpr size_t kFrameHeaderSize = 2; ///< the command and the register offset
 constexpr int kChipShift = 1;
 constexpr uint8_t kChipMask = 7;
 constexpr uint8_t kSwitchChip = 0;
@@ -29,6 +30,7 @@ constexpr uint8_t kVlanTable = 0x02;
 constexpr uint8_t kEgress = 0x02;
 
 constexpr uint8_t kVlanIndex = 0x30;
+constexpr int kVlanIndexSize = 2;
 constexpr uint8_t kVlanTagged = 0x38;
 constexpr uint8_t kVlanUntagged = 0x40;
 constexpr uint16_t kVlanIdMask = 0xFFF;
@@ -60,14 +62,14 @@ std::ostream& operator<<(std::ostream& out, const Frame& frame)
 std::ostream& operator<<(std::ostream& out, const RegisterWrite& write)
 {
     const uint8_t place[] = {write.page, write.offset};
-    return out << describe("at", place, 2) << describe(":", write.bytes.data(), write.bytes.size());
+    return out << describe("at", place, sizeof place) << describe(":", write.bytes.data(), write.bytes.size());
 }
 
 uint64_t Switch::get(uint8_t page_number, uint8_t offset, int size) const
 {
     uint64_t value = 0;
     for (int at = size; at-- > 0;) {
-        value = value << 8 | registers_[page_number * 256 + ((offset + at) & 0xFF)];
+        value = value << 8 | registers_[index_of(page_number, static_cast<uint8_t>(offset + at))];
     }
     return value;
 }
@@ -75,7 +77,7 @@ uint64_t Switch::get(uint8_t page_number, uint8_t offset, int size) const
 void Switch::set(uint8_t page_number, uint8_t offset, uint64_t value, int size)
 {
     for (int at = 0; at < size; ++at) {
-        registers_[page_number * 256 + ((offset + at) & 0xFF)] = static_cast<uint8_t>(value >> (8 * at));
+        registers_[index_of(page_number, static_cast<uint8_t>(offset + at))] = static_cast<uint8_t>(value >> (8 * at));
     }
 }
 
@@ -89,10 +91,10 @@ void Switch::frame(const uint8_t* sent, size_t sent_size, uint8_t* reply, size_t
     if (((sent[0] >> kChipShift) & kChipMask) != kSwitchChip) {
         return; // another chip's frame: nobody answers
     }
-    if (command == kReadCommand && sent_size == 2) {
+    if (command == kReadCommand && sent_size == kFrameHeaderSize) {
         read_register(sent[1], reply, reply_size);
-    } else if (command == kWriteCommand && sent_size >= 2 && reply_size == 0) {
-        write_registers(sent[1], sent + 2, sent_size - 2);
+    } else if (command == kWriteCommand && sent_size >= kFrameHeaderSize && reply_size == 0) {
+        write_registers(sent[1], sent + kFrameHeaderSize, sent_size - kFrameHeaderSize);
     } else {
         faults.push_back(describe("unknown frame", sent, sent_size));
     }
@@ -112,7 +114,7 @@ void Switch::read_register(uint8_t offset, uint8_t* reply, size_t count)
         std::fill_n(reply, count, page);
     } else {
         for (size_t at = 0; at < data_.size(); ++at) {
-            data_[at] = offset + at < kDataRegister ? registers_[page * 256 + offset + at] : 0;
+            data_[at] = offset + at < kDataRegister ? registers_[index_of(page, static_cast<uint8_t>(offset + at))] : 0;
         }
         read_ready_ = !read_never_ready;
     }
@@ -128,7 +130,7 @@ void Switch::write_registers(uint8_t offset, const uint8_t* bytes, size_t count)
         faults.push_back(describe("write beyond the register file at", &offset, 1));
         return;
     }
-    std::copy_n(bytes, count, registers_.begin() + page * 256 + offset);
+    std::copy_n(bytes, count, registers_.begin() + index_of(page, offset));
     writes.push_back({page, offset, {bytes, bytes + count}});
     if (offset == kControlOffset && count != 0 && (bytes[0] & kStart) != 0 && !stuck_pages.contains(page) &&
         !stuck_commands.contains(bytes[0])) {
@@ -164,7 +166,7 @@ void Switch::run_engine(uint8_t command)
 
 void Switch::run_vlan_engine(uint8_t command)
 {
-    VlanEntry& entry = vlans[get(kTablePage, kVlanIndex, 2) & kVlanIdMask];
+    VlanEntry& entry = vlans[get(kTablePage, kVlanIndex, kVlanIndexSize) & kVlanIdMask];
     if ((command & kRead) != 0) {
         set(kTablePage, kVlanTagged, entry.tagged, kWordSize);
         set(kTablePage, kVlanUntagged, entry.untagged, kWordSize);
@@ -175,8 +177,8 @@ void Switch::run_vlan_engine(uint8_t command)
 
 void Switch::run_address_engine(uint8_t command)
 {
-    const uint8_t* key = &registers_[kTablePage * 256 + kAddressKey];
-    uint8_t* window = &registers_[kTablePage * 256 + kAddressEntries];
+    const uint8_t* key = &registers_[index_of(kTablePage, kAddressKey)];
+    uint8_t* window = &registers_[index_of(kTablePage, kAddressEntries)];
     const uint8_t bin = bin_of(key);
     if ((command & kRead) != 0) {
         const AddressBin entries = address_bins.contains(bin) ? address_bins[bin] : AddressBin{};
@@ -197,7 +199,7 @@ void Switch::run_address_engine(uint8_t command)
 void Switch::run_rate_engine(uint8_t command)
 {
     const RateKey key{static_cast<uint8_t>(get(kRatePage, kRatePort)), (command & kEgress) != 0};
-    for (int bucket = 0; bucket < 3; ++bucket) {
+    for (size_t bucket = 0; bucket < Buckets{}.size(); ++bucket) {
         const auto offset = static_cast<uint8_t>(kRateBuckets + kBucketSize * bucket);
         if ((command & kRead) != 0) {
             set(kRatePage, offset, rates.contains(key) ? rates[key][bucket] : 0, kBucketSize);

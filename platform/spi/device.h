@@ -59,6 +59,9 @@ struct RateKey {
 };
 
 constexpr int kForever = -1;
+constexpr size_t kPageSize = 256;
+constexpr size_t kPageCount = 256;
+constexpr size_t kVlanCount = 4096;
 
 class Switch {
 public:
@@ -70,7 +73,7 @@ public:
     static uint8_t bin_of(const uint8_t* mac) { return mac[5]; }
 
     // The tables behind the engines.
-    std::array<VlanEntry, 4096> vlans{};
+    std::array<VlanEntry, kVlanCount> vlans{};
     std::map<uint8_t, AddressBin> address_bins;
     std::map<RateKey, Buckets> rates;
 
@@ -96,8 +99,9 @@ private:
     void run_address_engine(uint8_t command);
     void run_rate_engine(uint8_t command);
     uint8_t status();
+    static size_t index_of(uint8_t page_number, uint8_t offset) { return page_number * kPageSize + offset; }
 
-    std::array<uint8_t, 256 * 256> registers_{};
+    std::array<uint8_t, kPageCount * kPageSize> registers_{};
     std::array<uint8_t, 8> data_{};
     bool read_ready_ = false;
 };

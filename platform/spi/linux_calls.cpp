@@ -1,5 +1,6 @@
 // The Linux calls of the driver, as the link replaces them in tests: calls on the SPI devices reach the model,
 // all others go on to the system. Sleeping only counts the time.
+#include "common/failure_plans.h"
 #include "spi/device.h"
 
 #include <board/spi.h>
@@ -30,35 +31,20 @@ namespace spi {
 
 namespace {
 
-struct Plan {
-    std::string call;
-    int countdown; ///< kForever for every call
-};
-
-std::vector<Plan>& plans()
+FailurePlans& plans()
 {
-    static auto* all = new std::vector<Plan>;
+    static auto* all = new FailurePlans;
     return *all;
 }
 
 /// Whether this call of `call` is planned to fail; a failure sets errno as the device would.
 bool planned_failure(std::string_view call)
 {
-    for (auto plan = plans().begin(); plan != plans().end(); ++plan) {
-        if (plan->call != call) {
-            continue;
-        }
-        if (plan->countdown != kForever) {
-            --plan->countdown;
-            if (plan->countdown != 0) {
-                continue;
-            }
-            plans().erase(plan);
-        }
-        errno = EIO;
-        return true;
+    const int error = plans().due(call);
+    if (error != 0) {
+        errno = error;
     }
-    return false;
+    return error != 0;
 }
 
 bool on_device(int fd)
@@ -127,19 +113,17 @@ Device& device()
 
 void fail(const std::string& call, int nth)
 {
-    plans().push_back({call, nth});
+    plans().add(call, nth, EIO);
 }
 
 void fail_always(const std::string& call)
 {
-    plans().push_back({call, kForever});
+    plans().add(call, FailurePlans::kEveryCall, EIO);
 }
 
 bool cancel_failures()
 {
-    const bool pending = !plans().empty();
-    plans().clear();
-    return pending;
+    return plans().cancel();
 }
 
 } // namespace spi

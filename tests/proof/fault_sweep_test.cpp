@@ -1,6 +1,5 @@
 // Every create and delete that a host reaches, run with each of its chip calls failing in turn: nothing crashes,
 // no lock stays held, a reported failure leaves the chip and the id pools as they were, and a retry works.
-#include "chip/oam.h"
 #include "chip/snapshot.h"
 #include "features/mpls/l2vpn.h"
 #include "features/oam/cfm_record.h"
@@ -10,6 +9,8 @@
 #include "support/fdb.h"
 #include "support/stream_buffers.h"
 #include "support/volt.h"
+
+#include <ctc/oam.h>
 
 #include <algorithm>
 #include <arpa/inet.h>

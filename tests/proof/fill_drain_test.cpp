@@ -9,7 +9,6 @@
 #include "support/fdb.h"
 #include "support/volt.h"
 
-#include <ctc/error.h>
 #include <oltswitch/oltswitch.h>
 
 #include <arpa/inet.h>

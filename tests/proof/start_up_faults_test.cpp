@@ -3,51 +3,15 @@
 #include "chip/gate.h"
 #include "host/chassis.h"
 #include "support/card.h"
+#include "support/child.h"
 #include "support/paths.h"
 
 #include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
-
-/// What a child's `body` wrote, or why there is nothing: the child died or exited with a status.
-struct ChildResult {
-    bool exited_cleanly = false;
-    std::string text;
-};
-
-/// Runs `body` in a child process and gives what it returned.
-ChildResult in_child(const std::function<std::string()>& body)
-{
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) {
-        ADD_FAILURE() << "no pipe";
-        return {};
-    }
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipe_ends[0]);
-        const std::string text = body();
-        const bool written = write(pipe_ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
-        _exit(written ? 0 : 1);
-    }
-    close(pipe_ends[1]);
-    ChildResult result;
-    char buffer[4096];
-    for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
-        result.text.append(buffer, static_cast<size_t>(got));
-    }
-    close(pipe_ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    result.exited_cleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return result;
-}
 
 /// How a start went: what switch_init gave, what it printed, and how many locks the caller held after it.
 struct Start {

@@ -1,6 +1,7 @@
 // A card whose line-card slot port 3 and first uplink have work modes, so that they reach chip ports.
 #pragma once
 
+#include "core/model/log_port_table.h"
 #include "support/card.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ protected:
     /// The chip ports that a port uses, in order.
     static std::vector<uint32_t> gports_of(uint32_t port)
     {
-        uint32_t gports[12] = {};
+        uint32_t gports[kMaxPortGports] = {};
         uint32_t count = 0;
         EXPECT_EQ(hw_driver_get_port_physical_list(0, port, gports, &count), 0);
         return {gports, gports + count};

@@ -16,5 +16,4 @@ constexpr ctc_global_control_type_t CTC_GLOBAL_DISCARD_ICMP_FRAG_PKT = 9;
 extern "C" {
 /// `value` points to the switch's u32 value.
 int ctc_global_ctl_set(ctc_global_control_type_t type, void* value);
-int ctc_global_ctl_get(ctc_global_control_type_t type, void* value);
 }

@@ -52,7 +52,6 @@ int ctc_l3if_create(uint16_t l3if_id, const ctc_l3if_t* l3if);
 int ctc_l3if_destory(uint16_t l3if_id, const ctc_l3if_t* l3if);
 int ctc_l3if_get_l3if_id(const ctc_l3if_t* l3if, uint16_t* l3if_id);
 int ctc_l3if_set_property(uint16_t l3if_id, ctc_l3if_property_t property, uint32_t value);
-int ctc_l3if_get_property(uint16_t l3if_id, ctc_l3if_property_t property, uint32_t* value);
 int ctc_l3if_set_interface_router_mac(uint16_t l3if_id, ctc_l3if_router_mac_t router_mac);
 int ctc_l3if_get_interface_router_mac(uint16_t l3if_id, ctc_l3if_router_mac_t* router_mac);
 

@@ -42,7 +42,6 @@ constexpr uint32_t CTC_FRAME_SIZE_MAX = 8;
 
 extern "C" {
 int ctc_port_set_port_en(uint32_t gport, bool enable);
-int ctc_port_get_port_en(uint32_t gport, bool* enable);
 int ctc_port_set_mac_en(uint32_t gport, bool enable);
 int ctc_port_get_mac_en(uint32_t gport, bool* enable);
 int ctc_port_set_auto_neg(uint32_t gport, uint32_t enable);

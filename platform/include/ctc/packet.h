@@ -75,6 +75,7 @@ constexpr uint32_t CTC_PKT_OAM_FLAG_LINK_OAM = 0x02;    ///< transmit: a delay-m
 constexpr uint32_t CTC_PKT_OAM_FLAG_LPORT_VALID = 0x20; ///< receive: `lport` names the source; transmit: up MEP
 
 constexpr uint8_t CTC_PKT_OPER_NORMAL = 0;
+constexpr uint8_t CTC_PKT_OPER_PTP = 5;
 constexpr uint8_t CTC_PKT_OPER_OAM = 7;
 
 /// One piece of a received packet.

@@ -73,7 +73,6 @@ ASSERT_OFFSET(ctc_security_stmctl_glb_cfg_t, granularity, 4);
 extern "C" {
 int ctc_mac_security_set_learn_limit(const ctc_security_learn_limit_t* learn_limit);
 int ctc_storm_ctl_set_cfg(const ctc_security_stmctl_cfg_t* stmctl_cfg);
-int ctc_storm_ctl_get_cfg(ctc_security_stmctl_cfg_t* stmctl_cfg);
 int ctc_storm_ctl_set_global_cfg(const ctc_security_stmctl_glb_cfg_t* glb_cfg);
 int ctc_storm_ctl_get_global_cfg(ctc_security_stmctl_glb_cfg_t* glb_cfg);
 /// Port security on a port: with it on, a frame whose source address moved is discarded.

@@ -46,12 +46,15 @@ ASSERT_OFFSET(ctc_chip_serdes_ffe_t, enable, 2);
 ASSERT_OFFSET(ctc_chip_serdes_ffe_t, coefficient, 8);
 
 constexpr uint8_t kPrbsPolynomialCount = 8;
+/// The sides of a lane in a PRBS test's `direction`.
+constexpr uint8_t kPrbsReceive = 0;
+constexpr uint8_t kPrbsTransmit = 1;
 
 /// A PRBS test on one lane: its transmit side sends the pattern, its receive side checks what arrives.
 struct ctc_chip_serdes_prbs_t {
     uint8_t serdes_id;
     uint8_t polynomial; ///< 0 PRBS7+, 1 PRBS7-, 2 PRBS15+, 3 PRBS15-, 4 PRBS23+, 5 PRBS23-, 6 PRBS31+, 7 PRBS31-
-    uint8_t direction;  ///< 1 transmit, 0 receive
+    uint8_t direction;  ///< kPrbsTransmit or kPrbsReceive
     uint8_t value;      ///< transmit: 1 on, 0 off; receive: written by the SDK, 1 the pattern checks, 0 it does not
 };
 ASSERT_SIZE(ctc_chip_serdes_prbs_t, 4);

@@ -17,5 +17,4 @@ extern "C" {
 int ctc_stp_set_state(uint32_t gport, uint8_t stpid, uint8_t state);
 int ctc_stp_get_state(uint32_t gport, uint8_t stpid, uint8_t* state);
 int ctc_stp_set_vlan_stpid(uint16_t vlan_id, uint8_t stpid);
-int ctc_stp_get_vlan_stpid(uint16_t vlan_id, uint8_t* stpid);
 }

@@ -16,6 +16,7 @@ extern "C" uint32_t g_scl_group_id;
 constexpr uint8_t kSclHashPort2Vlan = CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN; ///< port + S-VLAN + C-VLAN
 constexpr uint8_t kSclHashPortSvlan = CTC_PORT_IGS_SCL_HASH_TYPE_PORT_SVLAN; ///< port + S-VLAN
 constexpr uint8_t kSclHashPort = CTC_PORT_IGS_SCL_HASH_TYPE_PORT;
+constexpr uint8_t kSclHashTunnel = 18; ///< the overlay tunnel key: addresses and VNI
 /// The hash key type of the egress lookup.
 constexpr uint8_t kSclEgressHashPort = CTC_PORT_EGS_SCL_HASH_TYPE_PORT;
 

@@ -23,16 +23,16 @@ constexpr int kChipPortsPerSlice = 48;
 /// This card's chip, 0 or 2, from the SDK at start-up.
 extern uint8_t g_switch_gchip_id;
 
-/// A port of this card's chip, in the form of g_switch_gport_id or a gport of chip 0, as its gport.
-inline Gport own_chip_gport(uint32_t chip_port)
+/// A gport of chip 0, or a chip port value in the form of g_switch_gport_id, moved onto this card's chip.
+inline Gport on_own_chip(Gport gport)
 {
-    return chip_port | uint32_t{g_switch_gchip_id} << kGportChipShift;
+    return with_chip(gport, g_switch_gchip_id);
 }
 
 /// This card's CPU port.
 inline Gport own_cpu_gport()
 {
-    return own_chip_gport(kCpuGportBase);
+    return on_own_chip(kCpuGportBase);
 }
 
 /// The timing FPGA's local port, which carries the 1588 traffic.
@@ -100,6 +100,12 @@ inline constexpr std::array<uint32_t, kChipPortCount> g_switch_gport_id = port_t
 inline constexpr std::array<uint32_t, kChipPortCount> g_switch_serdes_id = port_tables::serdes_ids();
 /// Chip port index to MAC id.
 inline constexpr std::array<uint8_t, kChipPortCount> g_switch_mac_id = port_tables::mac_ids();
+
+/// The gport of chip port `index` on this card's chip.
+inline Gport own_chip_gport(size_t index)
+{
+    return on_own_chip(g_switch_gport_id[index]);
+}
 
 /// What the link poller does with a local port.
 enum switch_lport_type : uint32_t {

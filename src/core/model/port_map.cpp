@@ -124,7 +124,7 @@ void set_role(Gport gport, switch_lport_type role)
 
 int switch_port_map_set(uint32_t log_port, uint32_t port)
 {
-    const Gport gport = own_chip_gport(port);
+    const Gport gport = port | static_cast<uint32_t>(g_switch_gchip_id) << kGportChipShift;
     switch_volt_phy_gport_entry* entry = nullptr;
     TRY(switch_volt_phy_gport_tab_set(static_cast<int32_t>(gport), &entry));
     switch_log_port_tab_phy_port_set(static_cast<int32_t>(log_port), gport);

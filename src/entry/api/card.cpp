@@ -4,21 +4,12 @@
 
 #include <oltswitch/card.h>
 
-namespace {
-
-int32_t word(uint32_t value)
-{
-    return static_cast<int32_t>(value);
-}
-
-} // namespace
-
 int hw_driver_card_type_set(uint32_t slot_id, uint32_t card_type)
 {
-    return api::locked(Report::error, [&] { return switch_card_type_set(word(slot_id), card_type); });
+    return api::locked(Report::error, [&] { return switch_card_type_set(api::as_signed(slot_id), card_type); });
 }
 
 int hw_driver_card_type_del(uint32_t slot_id)
 {
-    return api::locked(Report::error, [&] { return switch_card_type_del(word(slot_id)); });
+    return api::locked(Report::error, [&] { return switch_card_type_del(api::as_signed(slot_id)); });
 }

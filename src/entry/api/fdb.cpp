@@ -10,21 +10,35 @@
 #include <layout.h>
 #include <oltswitch/fdb.h>
 
+namespace {
+
+/// Both MAC adds: the host's two names for one operation, each reported in its own name.
+int add_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint32_t vid, uint32_t modid, uint32_t port,
+            uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type, uint32_t nhid,
+            Site entry = Site::here())
+{
+    return api::locked(
+        Report::warning,
+        [&] {
+            return switch_ctc_add_mac(unit, volt_id, mac, low16(vid), modid, port, port_type, flag, vni, mac_type,
+                                      nhid);
+        },
+        entry);
+}
+
+} // namespace
+
 int hw_driver_add_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint32_t vid, uint32_t modid, uint32_t port,
                       uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type, uint32_t nhid)
 {
-    return api::locked(Report::warning, [&] {
-        return switch_ctc_add_mac(unit, volt_id, mac, low16(vid), modid, port, port_type, flag, vni, mac_type, nhid);
-    });
+    return add_mac(unit, volt_id, mac, vid, modid, port, port_type, flag, vni, mac_type, nhid);
 }
 
 int hw_driver_add_mac_w_check(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint32_t vid, uint32_t modid,
                               uint32_t port, uint32_t port_type, uint32_t flag, uint32_t vni, uint32_t mac_type,
                               uint32_t nhid)
 {
-    return api::locked(Report::warning, [&] {
-        return switch_ctc_add_mac(unit, volt_id, mac, low16(vid), modid, port, port_type, flag, vni, mac_type, nhid);
-    });
+    return add_mac(unit, volt_id, mac, vid, modid, port, port_type, flag, vni, mac_type, nhid);
 }
 
 int hw_driver_delete_mac(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint32_t vid, uint32_t vni,

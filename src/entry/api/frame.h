@@ -1,6 +1,6 @@
 // The frame around every hw_driver_* entry. An entry names its form and calls one operation:
 //
-//     int hw_driver_create_vlan(int unit, uint32_t vid)
+//     int hw_driver_create_vlan(uint32_t unit, uint32_t vid)
 //     {
 //         return api::locked(Report::error, [&] { return switch_ctc_create_vlan(unit, low16(vid)); });
 //     }
@@ -54,9 +54,22 @@ int unlocked(Report level, Operation operation, Site entry = Site::here())
     return reported(level, without_exceptions(operation), entry);
 }
 
+/// A host word that the operation takes signed: the entries declare 32-bit words unsigned, and a few operations
+/// keep -1 or a negative count meaningful.
+constexpr int32_t as_signed(uint32_t word)
+{
+    return static_cast<int32_t>(word);
+}
+
 constexpr bool is_port_or_trunk(int port_type)
 {
     return port_type == SWITCH_PORT_TYPE_LOGIC || port_type == SWITCH_PORT_TYPE_TRUNK;
+}
+
+/// Both port types of a pairing entry (a separation, a mirror) name a logical port or a trunk.
+constexpr bool are_ports_or_trunks(uint32_t first_type, uint32_t second_type)
+{
+    return is_port_or_trunk(static_cast<int>(first_type)) && is_port_or_trunk(static_cast<int>(second_type));
 }
 
 constexpr bool is_port_type(int port_type)

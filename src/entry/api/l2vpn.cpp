@@ -9,31 +9,22 @@
 
 #include <oltswitch/mpls.h>
 
-namespace {
-
-int32_t unit_of(uint32_t unit)
-{
-    return static_cast<int32_t>(unit);
-}
-
-} // namespace
-
 int hw_driver_vpls_add(uint32_t unit, uint32_t vpls_id, uint32_t* fid)
 {
-    return api::locked(Report::error, [&] { return switch_ctc_vpls_add(unit_of(unit), low16(vpls_id), fid); });
+    return api::locked(Report::error, [&] { return switch_ctc_vpls_add(api::as_signed(unit), low16(vpls_id), fid); });
 }
 
 int hw_driver_vpls_del(uint32_t unit, uint32_t vpls_id)
 {
-    return api::locked(Report::error, [&] { return switch_ctc_vpls_del(unit_of(unit), low16(vpls_id)); });
+    return api::locked(Report::error, [&] { return switch_ctc_vpls_del(api::as_signed(unit), low16(vpls_id)); });
 }
 
 int hw_driver_port_scl_key_type_set(uint32_t unit, uint32_t port_type, uint32_t port, uint32_t subport,
                                     uint32_t direction, uint32_t key_type)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_port_scl_key_type_set(unit_of(unit), port_type, low16(port), low16(subport), low8(direction),
-                                                low8(key_type));
+        return switch_ctc_port_scl_key_type_set(api::as_signed(unit), port_type, low16(port), low16(subport),
+                                                low8(direction), low8(key_type));
     });
 }
 
@@ -41,23 +32,23 @@ int hw_driver_vpls_ac_entry_add(uint32_t unit, const switch_l2vpn_ac_info* ac_in
                                 uint32_t* logic_port)
 {
     return api::locked(Report::error,
-                       [&] { return switch_ctc_vpls_ac_entry_add(unit_of(unit), ac_info, nhid, logic_port); });
+                       [&] { return switch_ctc_vpls_ac_entry_add(api::as_signed(unit), ac_info, nhid, logic_port); });
 }
 
 int hw_driver_vpls_ac_entry_del(uint32_t unit, const switch_l2vpn_ac_info* ac_info)
 {
-    return api::locked(Report::error, [&] { return switch_ctc_vpls_ac_entry_del(unit_of(unit), ac_info); });
+    return api::locked(Report::error, [&] { return switch_ctc_vpls_ac_entry_del(api::as_signed(unit), ac_info); });
 }
 
 int hw_driver_vpls_pw_entry_add(uint32_t unit, switch_l2vpn_pw_info* pw_info, uint32_t* nhid, uint32_t* logic_port)
 {
     return api::locked(Report::error,
-                       [&] { return switch_ctc_vpls_pw_entry_add(unit_of(unit), pw_info, nhid, logic_port); });
+                       [&] { return switch_ctc_vpls_pw_entry_add(api::as_signed(unit), pw_info, nhid, logic_port); });
 }
 
 int hw_driver_vpls_pw_entry_del(uint32_t unit, const switch_l2vpn_pw_info* pw_info)
 {
-    return api::locked(Report::error, [&] { return switch_ctc_vpls_pw_entry_del(unit_of(unit), pw_info); });
+    return api::locked(Report::error, [&] { return switch_ctc_vpls_pw_entry_del(api::as_signed(unit), pw_info); });
 }
 
 int hw_driver_vpws_entry_add(uint32_t unit, const switch_l2vpn_ac_info* ac_info, switch_l2vpn_pw_info* ma_pw_info,
@@ -65,20 +56,23 @@ int hw_driver_vpws_entry_add(uint32_t unit, const switch_l2vpn_ac_info* ac_info,
                              uint32_t* aps_id)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_vpws_entry_add(unit_of(unit), ac_info, ma_pw_info, protect_pw_info, ac_nhid, pw_nhid, aps_id);
+        return switch_ctc_vpws_entry_add(api::as_signed(unit), ac_info, ma_pw_info, protect_pw_info, ac_nhid, pw_nhid,
+                                         aps_id);
     });
 }
 
 int hw_driver_vpws_entry_del(uint32_t unit, const switch_l2vpn_ac_info* ac_info, const switch_l2vpn_pw_info* ma_pw_info)
 {
-    return api::locked(Report::error, [&] { return switch_ctc_vpws_entry_del(unit_of(unit), ac_info, ma_pw_info); });
+    return api::locked(Report::error,
+                       [&] { return switch_ctc_vpws_entry_del(api::as_signed(unit), ac_info, ma_pw_info); });
 }
 
 int hw_driver_vpws_entry_update(uint32_t unit, const switch_l2vpn_ac_info* ac_info, switch_l2vpn_pw_info* ma_pw_info,
                                 switch_l2vpn_pw_info* protect_pw_info, uint32_t* pw_nhid, uint32_t* aps_id)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_vpws_entry_update(unit_of(unit), ac_info, ma_pw_info, protect_pw_info, pw_nhid, aps_id);
+        return switch_ctc_vpws_entry_update(api::as_signed(unit), ac_info, ma_pw_info, protect_pw_info, pw_nhid,
+                                            aps_id);
     });
 }
 

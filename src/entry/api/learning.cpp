@@ -12,12 +12,10 @@ int hw_driver_vlan_set_global_learn_enable(uint32_t unit, uint32_t enable)
 
 int hw_driver_set_vlan_learn_limit(uint32_t unit, uint32_t vlan, uint32_t limit)
 {
-    return api::locked(Report::error,
-                       [&] { return switch_set_vlan_learn_limit(unit, static_cast<int32_t>(vlan), limit); });
+    return api::locked(Report::error, [&] { return switch_set_vlan_learn_limit(unit, api::as_signed(vlan), limit); });
 }
 
 int hw_driver_set_vlan_learn_enable(uint32_t unit, uint32_t vlan, uint32_t enable)
 {
-    return api::locked(Report::error,
-                       [&] { return switch_set_vlan_learn_enable(unit, static_cast<int32_t>(vlan), enable); });
+    return api::locked(Report::error, [&] { return switch_set_vlan_learn_enable(unit, api::as_signed(vlan), enable); });
 }

@@ -20,9 +20,7 @@ constexpr PortMirror kPortMirrors[2][2] = {
 int hw_driver_set_port_mirror(uint32_t unit, int32_t src, uint32_t src_port_type, int32_t dst, uint32_t dst_port_type,
                               uint32_t flags)
 {
-    const bool accepted = api::is_port_or_trunk(static_cast<int>(src_port_type)) &&
-                          api::is_port_or_trunk(static_cast<int>(dst_port_type));
-    return api::dispatched(Report::error, accepted,
+    return api::dispatched(Report::error, api::are_ports_or_trunks(src_port_type, dst_port_type),
                            [&] { return kPortMirrors[src_port_type][dst_port_type](unit, src, dst, flags); });
 }
 

@@ -43,14 +43,14 @@ int hw_driver_get_cpu_queue_max(int unit, uint32_t* qmax)
 
 int hw_driver_pbmp_port_add(uint8_t* buf, uint32_t port)
 {
-    return api::locked(Report::error, [&] { return switch_ctc_pbmp_port_add(buf, static_cast<int32_t>(port)); });
+    return api::locked(Report::error, [&] { return switch_ctc_pbmp_port_add(buf, api::as_signed(port)); });
 }
 
 int hw_driver_send_pkt_to_port_tag(int unit, uint32_t port, const uint8_t* data, int length, uint32_t tag)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_send_pkt_to_port_tag(static_cast<uint32_t>(unit), static_cast<int32_t>(port), data, length,
-                                               tag, 0, kSlotSendAll);
+        return switch_ctc_send_pkt_to_port_tag(static_cast<uint32_t>(unit), api::as_signed(port), data, length, tag, 0,
+                                               kSlotSendAll);
     });
 }
 
@@ -67,9 +67,7 @@ int send_to_port_or_trunk(PortSend port_send, int unit, uint32_t port, int port_
                                                                 : nullptr;
     return api::dispatched(
         Report::error, send != nullptr,
-        [&] {
-            return send(static_cast<uint32_t>(unit), static_cast<int32_t>(port), low16(vid), priority, data, length);
-        },
+        [&] { return send(static_cast<uint32_t>(unit), api::as_signed(port), low16(vid), priority, data, length); },
         entry);
 }
 
@@ -108,7 +106,7 @@ int hw_driver_send_pkt_to_vlan(int unit, uint32_t exclude_port, uint32_t vid, ui
                                int length)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_send_pkt_to_vlan(static_cast<uint32_t>(unit), static_cast<int32_t>(exclude_port), low16(vid),
+        return switch_ctc_send_pkt_to_vlan(static_cast<uint32_t>(unit), api::as_signed(exclude_port), low16(vid),
                                            priority, data, length);
     });
 }

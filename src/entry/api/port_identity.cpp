@@ -11,7 +11,7 @@ int hw_driver_volt_port_logical_to_internal(uint32_t unit, uint32_t volt_id, uin
                                             uint32_t* count)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_port_logical_to_local_gport(unit, volt_id, static_cast<int32_t>(port), gports, count);
+        return switch_ctc_port_logical_to_local_gport(unit, volt_id, api::as_signed(port), gports, count);
     });
 }
 
@@ -24,7 +24,7 @@ int hw_driver_port_logical_to_gport(uint32_t unit, uint32_t volt_id, uint32_t po
                                     uint32_t* peer_gports, uint32_t* peer_count)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_port_logical_to_gport(unit, volt_id, static_cast<int32_t>(port), gports, count, peer_gports,
+        return switch_ctc_port_logical_to_gport(unit, volt_id, api::as_signed(port), gports, count, peer_gports,
                                                 peer_count);
     });
 }
@@ -35,7 +35,7 @@ int hw_driver_get_port_physical_list(uint32_t /*unit*/, uint32_t port, uint32_t*
         // The translation serves the driver's own callers too, whose cells are never null.
         CHECK_NOT_NULL(gports);
         CHECK_NOT_NULL(count);
-        return switch_port_logical_to_physical(static_cast<int32_t>(port), gports, count);
+        return switch_port_logical_to_physical(api::as_signed(port), gports, count);
     });
 }
 

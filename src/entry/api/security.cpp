@@ -19,13 +19,6 @@ uint32_t limited_rate(uint32_t rate)
     return std::atomic_ref(g_set_pkt_limit_enable).load(std::memory_order_relaxed) != 0 ? rate : 0;
 }
 
-/// Both port types of a separation name a logical port.
-bool are_logical_ports(uint32_t src_port_type, uint32_t dst_port_type)
-{
-    return api::is_port_or_trunk(static_cast<int>(src_port_type)) &&
-           api::is_port_or_trunk(static_cast<int>(dst_port_type));
-}
-
 using PortLimit = int (*)(uint32_t, int32_t, uint32_t);
 
 /// The six per-port limits: the rate is settled before the port type is looked at, and outside the lock.
@@ -43,14 +36,14 @@ int set_port_limit(PortLimit operation, uint32_t unit, int32_t port, uint32_t po
 int hw_driver_set_port_separate(uint32_t unit, int32_t srcport, uint32_t src_port_type, int32_t dstport,
                                 uint32_t dst_port_type, uint32_t enable)
 {
-    return api::dispatched(Report::error, are_logical_ports(src_port_type, dst_port_type),
+    return api::dispatched(Report::error, api::are_ports_or_trunks(src_port_type, dst_port_type),
                            [&] { return switch_ctc_set_p2p_separate(unit, srcport, dstport, enable); });
 }
 
 int hw_driver_set_port_separate_by_pkt_type(uint32_t unit, int32_t srcport, uint32_t src_port_type, int32_t dstport,
                                             uint32_t dst_port_type, uint32_t pkt_type, uint32_t enable)
 {
-    return api::dispatched(Report::error, are_logical_ports(src_port_type, dst_port_type), [&] {
+    return api::dispatched(Report::error, api::are_ports_or_trunks(src_port_type, dst_port_type), [&] {
         return switch_ctc_set_p2p_separate_by_pkt_type(unit, srcport, dstport, pkt_type, enable);
     });
 }

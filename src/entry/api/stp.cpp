@@ -5,46 +5,45 @@
 
 #include <oltswitch/stp.h>
 
-namespace {
-
-int32_t word(uint32_t value)
-{
-    return static_cast<int32_t>(value);
-}
-
-} // namespace
-
 int hw_driver_add_inst_vlan(uint32_t unit, uint32_t instance, uint32_t vid)
 {
-    return api::locked(Report::error, [&] { return switch_ctc_add_inst_vlan(word(unit), word(instance), word(vid)); });
+    return api::locked(Report::error, [&] {
+        return switch_ctc_add_inst_vlan(api::as_signed(unit), api::as_signed(instance), api::as_signed(vid));
+    });
 }
 
 int hw_driver_remove_inst_vlan(uint32_t unit, uint32_t instance, uint32_t vid)
 {
-    return api::locked(Report::error,
-                       [&] { return switch_ctc_remove_inst_vlan(word(unit), word(instance), word(vid)); });
+    return api::locked(Report::error, [&] {
+        return switch_ctc_remove_inst_vlan(api::as_signed(unit), api::as_signed(instance), api::as_signed(vid));
+    });
 }
 
 int hw_driver_set_port_inst_state(uint32_t unit, uint32_t port, uint32_t instance, uint32_t stp_state)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_set_port_inst_state(word(unit), word(port), word(instance), word(stp_state));
+        return switch_ctc_set_port_inst_state(api::as_signed(unit), api::as_signed(port), api::as_signed(instance),
+                                              api::as_signed(stp_state));
     });
 }
 
 int hw_driver_get_port_inst_state(uint32_t unit, uint32_t port, uint32_t instance, uint32_t* stp_state)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_get_port_inst_state(word(unit), word(port), word(instance), stp_state);
+        return switch_ctc_get_port_inst_state(api::as_signed(unit), api::as_signed(port), api::as_signed(instance),
+                                              stp_state);
     });
 }
 
 int hw_driver_set_port_stp(uint32_t unit, uint32_t port, uint32_t stp_state)
 {
-    return api::locked(Report::error, [&] { return switch_ctc_set_port_stp(word(unit), word(port), word(stp_state)); });
+    return api::locked(Report::error, [&] {
+        return switch_ctc_set_port_stp(api::as_signed(unit), api::as_signed(port), api::as_signed(stp_state));
+    });
 }
 
 int hw_driver_get_port_stp(uint32_t unit, uint32_t port, uint32_t* stp_state)
 {
-    return api::locked(Report::error, [&] { return switch_ctc_get_port_stp(word(unit), word(port), stp_state); });
+    return api::locked(Report::error,
+                       [&] { return switch_ctc_get_port_stp(api::as_signed(unit), api::as_signed(port), stp_state); });
 }

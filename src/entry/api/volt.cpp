@@ -20,34 +20,31 @@ namespace {
 /// A gport of no line-card slot: the vOLT VLAN base of a port that adds nothing to the vOLT.
 constexpr uint32_t kNoSlotGport = 0;
 
-int32_t as_signed(uint32_t word)
-{
-    return static_cast<int32_t>(word);
-}
-
 } // namespace
 
 int hw_driver_volt_obj_add(uint32_t volt_id, uint32_t log_port_id)
 {
-    return api::locked(Report::error, [&] { return switch_volt_obj_add(as_signed(volt_id), as_signed(log_port_id)); });
+    return api::locked(Report::error,
+                       [&] { return switch_volt_obj_add(api::as_signed(volt_id), api::as_signed(log_port_id)); });
 }
 
 int hw_driver_volt_obj_del(uint32_t volt_id, uint32_t log_port_id)
 {
-    return api::locked(Report::error, [&] { return switch_volt_obj_del(as_signed(volt_id), as_signed(log_port_id)); });
+    return api::locked(Report::error,
+                       [&] { return switch_volt_obj_del(api::as_signed(volt_id), api::as_signed(log_port_id)); });
 }
 
 int hw_driver_volt_port_vlan_map_obj_add(uint32_t volt_id, uint32_t log_port_id, uint32_t vid)
 {
     return api::locked(Report::error, [&] {
-        return switch_volt_port_vlan_map_obj_add(as_signed(volt_id), as_signed(log_port_id), low16(vid));
+        return switch_volt_port_vlan_map_obj_add(api::as_signed(volt_id), api::as_signed(log_port_id), low16(vid));
     });
 }
 
 int hw_driver_volt_port_vlan_map_obj_del(uint32_t volt_id, uint32_t log_port_id, uint32_t vid)
 {
     return api::locked(Report::error, [&] {
-        return switch_volt_port_vlan_map_obj_del(as_signed(volt_id), as_signed(log_port_id), low16(vid));
+        return switch_volt_port_vlan_map_obj_del(api::as_signed(volt_id), api::as_signed(log_port_id), low16(vid));
     });
 }
 
@@ -79,12 +76,14 @@ int hw_driver_s_c_forward_set(uint32_t volt_id, uint32_t svid, uint32_t cvid, co
                               const switch_s_c_node* node_2)
 {
     return api::locked(Report::error, [&] {
-        return switch_s_c_forward_set(as_signed(volt_id), as_signed(svid), as_signed(cvid), node_1, node_2);
+        return switch_s_c_forward_set(api::as_signed(volt_id), api::as_signed(svid), api::as_signed(cvid), node_1,
+                                      node_2);
     });
 }
 
 int hw_driver_s_c_forward_del(uint32_t volt_id, uint32_t svid, uint32_t cvid)
 {
-    return api::locked(Report::error,
-                       [&] { return switch_s_c_forward_del(as_signed(volt_id), as_signed(svid), as_signed(cvid)); });
+    return api::locked(Report::error, [&] {
+        return switch_s_c_forward_del(api::as_signed(volt_id), api::as_signed(svid), api::as_signed(cvid));
+    });
 }

@@ -12,7 +12,7 @@
 int hw_driver_config_vxlan(uint32_t unit, const uint32_t* vtep_ip, uint32_t flood_learning_en)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_config_vxlan(static_cast<int32_t>(unit), vtep_ip, static_cast<int32_t>(flood_learning_en));
+        return switch_ctc_config_vxlan(api::as_signed(unit), vtep_ip, api::as_signed(flood_learning_en));
     });
 }
 
@@ -22,9 +22,8 @@ int hw_driver_add_vxlan_nni_static_mac(uint32_t unit, const uint8_t* mac, uint32
 {
     // The packets of a static MAC carry its own VNI.
     return api::locked(Report::error, [&] {
-        return switch_add_vxlan_nni_static_mac(static_cast<int32_t>(unit), mac, static_cast<int32_t>(port_type),
-                                               low16(port), vni, vni, static_cast<int32_t>(outer_vlan), outer_sip,
-                                               outer_dip, outer_dmac);
+        return switch_add_vxlan_nni_static_mac(api::as_signed(unit), mac, api::as_signed(port_type), low16(port), vni,
+                                               vni, api::as_signed(outer_vlan), outer_sip, outer_dip, outer_dmac);
     });
 }
 
@@ -38,8 +37,7 @@ int hw_driver_delete_vxlan_nni_static_mac(uint32_t unit, const uint8_t* mac, uin
 int hw_driver_create_vxlan_vni(uint32_t unit, uint32_t vni, uint32_t type, uint32_t outer_vlan, uint32_t inner_vlan_tag)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_create_vxlan_vni(static_cast<int32_t>(unit), vni, static_cast<int32_t>(type), outer_vlan,
-                                           inner_vlan_tag);
+        return switch_ctc_create_vxlan_vni(api::as_signed(unit), vni, api::as_signed(type), outer_vlan, inner_vlan_tag);
     });
 }
 
@@ -54,8 +52,8 @@ int hw_driver_add_vxlan_tunnel_mapping(uint32_t unit, uint32_t vni, uint32_t vol
     // Every gport of the port, unless the setting of the slot ports names one.
     constexpr uint32_t kAllGports = 0;
     return api::locked(Report::error, [&] {
-        return switch_add_vxlan_tunnel_mapping(unit, vni, static_cast<int32_t>(volt_id), static_cast<int32_t>(port),
-                                               svlan, svlan_mask, cvlan, type, kAllGports);
+        return switch_add_vxlan_tunnel_mapping(unit, vni, api::as_signed(volt_id), api::as_signed(port), svlan,
+                                               svlan_mask, cvlan, type, kAllGports);
     });
 }
 
@@ -63,8 +61,8 @@ int hw_driver_delete_vxlan_tunnel_mapping(uint32_t unit, uint32_t vni, uint32_t 
                                           uint32_t svlan_mask, uint32_t cvlan, uint32_t type)
 {
     return api::locked(Report::error, [&] {
-        return switch_delete_vxlan_tunnel_mapping(unit, vni, static_cast<int32_t>(volt_id), static_cast<int32_t>(port),
-                                                  svlan, svlan_mask, cvlan, type);
+        return switch_delete_vxlan_tunnel_mapping(unit, vni, api::as_signed(volt_id), api::as_signed(port), svlan,
+                                                  svlan_mask, cvlan, type);
     });
 }
 
@@ -72,16 +70,16 @@ int hw_driver_add_vxlan_tunnel_bum_entry(uint32_t unit, uint32_t port_type, uint
                                          uint32_t outer_vlan, const uint32_t* outer_dip, const uint8_t* outer_dmac)
 {
     return api::locked(Report::error, [&] {
-        return switch_vxlan_tunnel_add_nni_bum_entry(static_cast<int32_t>(unit), port_type, low16(port), vni,
-                                                     static_cast<int32_t>(outer_vlan), outer_dip, outer_dmac);
+        return switch_vxlan_tunnel_add_nni_bum_entry(api::as_signed(unit), port_type, low16(port), vni,
+                                                     api::as_signed(outer_vlan), outer_dip, outer_dmac);
     });
 }
 
 int hw_driver_delete_vxlan_tunnel_bum_entry(uint32_t unit, uint32_t vni, uint32_t outer_vlan, const uint32_t* outer_dip)
 {
     return api::locked(Report::error, [&] {
-        return switch_ctc_delete_vxlan_tunnel_bum_entry(static_cast<int32_t>(unit), vni,
-                                                        static_cast<int32_t>(outer_vlan), outer_dip);
+        return switch_ctc_delete_vxlan_tunnel_bum_entry(api::as_signed(unit), vni, api::as_signed(outer_vlan),
+                                                        outer_dip);
     });
 }
 

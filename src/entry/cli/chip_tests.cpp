@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr uint8_t kPrbsReceive = 0;
-constexpr uint8_t kPrbsTransmit = 1;
 constexpr uint8_t kPrbs31Plus = 6;
 
 /// The PRBS request for the first SERDES lane of `port`, with the polynomial of word `mode_word` when it was

@@ -1,7 +1,6 @@
 #include "entry/startup/chip_ports.h"
 
 #include "base/database.h"
-#include "base/gport.h"
 #include "base/status.h"
 #include "core/model/port_conversion.h"
 #include "features/port/attributes.h"
@@ -34,11 +33,6 @@ constexpr uint32_t kLastL2pduKind = 4;
 
 // Port properties that every front port takes set to 1.
 constexpr uint32_t kFrontPortProperties[] = {66, 75};
-
-Gport front_gport(int index)
-{
-    return own_chip_gport(g_switch_gport_id[index]);
-}
 
 /// An untagged member of the reserved VLAN 4088, which is also its default VLAN.
 void join_vlan_4088(Gport gport)
@@ -91,9 +85,9 @@ int switch_ctc_port_init(int /*unit*/)
 {
     switch_ctc_serdes_mode_mark();
     switch_ctc_port_status_init();
-    default_vlan(front_gport(kCpuChipPortIndex));
+    default_vlan(own_chip_gport(kCpuChipPortIndex));
     for (int index = kFirstFrontChipPort; index < kChipPortCount; ++index) {
-        TRY(set_up_front_port(front_gport(index)));
+        TRY(set_up_front_port(own_chip_gport(index)));
     }
     for (uint32_t kind = kFirstL2pduKind; kind <= kLastL2pduKind; ++kind) {
         switch_ctc_set_l2pdu_global_config(kind, kStartUpL2pduIndex, 1);

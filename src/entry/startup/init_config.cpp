@@ -76,3 +76,8 @@ int ctc_app_get_config(uint8_t lchip, ctc_init_cfg_t* cfg, const ctc_init_cfg_t*
     }
     return CTC_E_NONE;
 }
+
+int ctc_app_isr_init()
+{
+    return CTC_E_NONE;
+}

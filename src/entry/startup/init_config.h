@@ -34,3 +34,7 @@ struct InitParts {
 /// Fills the linked configuration `cfg` for local chip `lchip` from the profile files, then copies `user_cfg` over
 /// it when one is given. CTC_E_INVALID_PTR for a null `cfg`; else the first failure of the profiles or the mapping.
 int ctc_app_get_config(uint8_t lchip, ctc_init_cfg_t* cfg, const ctc_init_cfg_t* user_cfg);
+
+/// The interrupt-service hook of the bring-up. The card's interrupts are the SDK's own, so it has nothing to do:
+/// it returns 0, and nothing calls it.
+int ctc_app_isr_init();

@@ -19,7 +19,6 @@ namespace {
 constexpr const char* kNoPtpBoard = "PLM7.414.526R2B";
 constexpr int kHardwareVersionSize = 100;
 constexpr int kMef3Answer = 1;
-constexpr uint32_t kMainSlotB = 2;
 
 /// By [mef3][second main card][no PTP].
 constexpr const char* kChipProfiles[2][2][2] = {
@@ -47,7 +46,7 @@ Card card_facts()
     const int slot = get_core_card_self_cardnumber();
     return {.slot = slot,
             .mef3 = cfm_version_check() == kMef3Answer,
-            .second_main_card = static_cast<uint32_t>(slot) == switch_ctc_get_main_slotid(kMainSlotB),
+            .second_main_card = static_cast<uint32_t>(slot) == SWITCH_MAIN_SLOT_B,
             .no_ptp = std::strncmp(version.data(), kNoPtpBoard, kHardwareVersionSize) == 0};
 }
 

@@ -7,7 +7,6 @@
 #include <ctc/cli.h>
 #include <ctc/error.h>
 #include <ctc/init.h>
-#include <ctc/sal.h>
 
 #include <cstdio>
 #include <memory>

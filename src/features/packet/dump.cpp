@@ -12,7 +12,6 @@ constexpr uint32_t kLongestRxDump = 256;
 constexpr const char* kDashes = "-----------------------------------------------";
 constexpr uint32_t kBufferLogVictimBit = 1U << 12;
 constexpr uint32_t kMacUnknownBit = 1U << 13;
-constexpr uint8_t kPtpOperation = 5;
 
 void print_bytes(const uint8_t* frame, uint32_t length)
 {
@@ -66,7 +65,7 @@ void print_info(const ctc_pkt_info_t& info)
         std::printf("\noam info:\n");
         print_field("oam type", info.oam_type);
         print_field("mep index", info.oam_mep_index);
-    } else if (info.oper_type == kPtpOperation) {
+    } else if (info.oper_type == CTC_PKT_OPER_PTP) {
         std::printf("\nptp info:\n");
         print_field("seconds", info.ptp_seconds);
         print_field("nanoseconds", info.ptp_nanoseconds);

@@ -123,7 +123,7 @@ int switch_ctc_set_cosq_sched_for_all_ports(uint32_t /*volt_id*/, uint32_t /*uni
 {
     CHECK_NOT_NULL(weights);
     for (size_t i = kFirstFrontPort; i < g_switch_gport_id.size(); ++i) {
-        const Gport gport = own_chip_gport(g_switch_gport_id[i]);
+        const Gport gport = own_chip_gport(i);
         for (int queue = 0; queue < kQueuesPerPort; ++queue) {
             schedule_queue_in_both_classes(gport, queue, weights[queue]);
         }

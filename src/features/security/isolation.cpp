@@ -320,7 +320,7 @@ int switch_set_slot_port_reflect(uint32_t volt, int32_t log_port)
 int switch_ctc_separate_port_isolation_init()
 {
     for (int index = kFirstFrontChipPort; index < kChipPortCount; ++index) {
-        const Gport gport = own_chip_gport(g_switch_gport_id[static_cast<size_t>(index)]);
+        const Gport gport = own_chip_gport(static_cast<size_t>(index));
         TRY(switch_ctc_gport_add_isolation_id(gport, static_cast<uint16_t>(switch_ctc_gport_to_isolated_id(gport))));
     }
     const uint16_t inject_id = g_switch_gchip_id == kChip2 ? SLAVE_ETHER_TX_ISOLATION_ID : MASTER_ETHER_TX_ISOLATION_ID;

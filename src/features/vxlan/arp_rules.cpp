@@ -55,7 +55,7 @@ vxlan_nni_interface arp_interface(int32_t port, uint32_t vni, int32_t outer_vlan
     vxlan_nni_interface nni{};
     nni.type = VXLAN_NNI_TYPE_DECAP;
     nni.port = static_cast<uint32_t>(port);
-    nni.port_type = 0;
+    nni.port_type = kVxlanPortTypeLogical;
     nni.outer_vlan = static_cast<uint32_t>(outer_vlan);
     nni.outer_local_ip = ntohl(*outer_dip);
     nni.pkt_vni = vni;

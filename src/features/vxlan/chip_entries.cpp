@@ -6,9 +6,11 @@
 #include "base/report.h"
 #include "base/rollback.h"
 #include "base/types.h"
+#include "core/classify/scl_groups.h"
 #include "features/vxlan/records.h"
 
 #include <ctc/error.h>
+#include <ctc/ipuc.h>
 #include <ctc/l3if.h>
 #include <ctc/overlay_tunnel.h>
 #include <ctc/port.h>
@@ -16,15 +18,12 @@
 
 namespace {
 
-constexpr uint8_t kIpv4 = 0;
-constexpr uint8_t kSclHashTunnel = 18;
-
 /// The key fields, and the flags of an add or an update.
 ctc_overlay_tunnel_t tunnel_of(uint32_t src_vnid, uint32_t outer_sip, uint32_t outer_dip, bool keyed_flags)
 {
     ctc_overlay_tunnel_t tunnel{};
     tunnel.type = CTC_OVERLAY_TUNNEL_TYPE_VXLAN;
-    tunnel.ip_version = kIpv4;
+    tunnel.ip_version = CTC_IP_VER_4;
     tunnel.src_vn_id = src_vnid;
     tunnel.ipda[0] = outer_dip;
     if (g_vxlan_nni_scl_type == kVxlanNniKeyIpsaIpdaVni) {

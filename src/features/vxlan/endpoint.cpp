@@ -4,6 +4,7 @@
 #include "base/gport.h"
 #include "base/lock.h"
 #include "base/report.h"
+#include "core/classify/scl_groups.h"
 #include "core/model/numbering.h"
 #include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr uint8_t kSclHashTunnel = 18;
 constexpr uint8_t kSclActionTunnel = 2;
 constexpr uint8_t kSclTcamTunnel = 5;
 

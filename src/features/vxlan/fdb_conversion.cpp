@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kLogicalPort = 0;
-
 bool is_nexthop_bound(const ctc_l2_addr_t& entry)
 {
     return (entry.flag & CTC_L2_FLAG_IS_STATIC) != 0 && entry.gport == 0;
@@ -56,6 +54,6 @@ int switch_ctc_convert_vxlan_fdb_entry(const ctc_l2_addr_t* entry, uint32_t* vla
     const vxlan_uni_interface& uni = mapping->intf.uni_intf;
     *vlan = uni.type == VXLAN_UNI_TYPE_PORT_DVLAN_MAPPING ? uni.cvlan : uni.svlan;
     *port = uni.port;
-    *port_type = kLogicalPort;
+    *port_type = kVxlanPortTypeLogical;
     return SWITCH_E_NONE;
 }

@@ -45,6 +45,16 @@ int choose_fid(uint32_t vni, uint16_t* fid, bool* taken, Site site)
     return SWITCH_E_NONE;
 }
 
+/// A lookup's answer: 0 with the record written, or -7 with `*out` unchanged.
+int record_or_absent(switch_vxlan_fid_info* record, switch_vxlan_fid_info** out)
+{
+    if (record == nullptr) {
+        return SWITCH_E_NOT_FOUND;
+    }
+    *out = record;
+    return SWITCH_E_NONE;
+}
+
 } // namespace
 
 int switch_vxlan_create_fid(uint32_t vni, uint16_t fid)
@@ -114,22 +124,12 @@ int switch_vxlan_specify_vni_fid(uint32_t vni, uint16_t fid)
 
 int switch_vxlan_get_fid_info(uint16_t fid, switch_vxlan_fid_info** out)
 {
-    switch_vxlan_fid_info* record = switch_vxlan_fid_record_by_fid(fid);
-    if (record == nullptr) {
-        return SWITCH_E_NOT_FOUND;
-    }
-    *out = record;
-    return SWITCH_E_NONE;
+    return record_or_absent(switch_vxlan_fid_record_by_fid(fid), out);
 }
 
 int switch_vxlan_get_fid_info_by_vni(uint32_t vni, switch_vxlan_fid_info** out)
 {
-    switch_vxlan_fid_info* record = switch_vxlan_fid_record_by_vni(vni);
-    if (record == nullptr) {
-        return SWITCH_E_NOT_FOUND;
-    }
-    *out = record;
-    return SWITCH_E_NONE;
+    return record_or_absent(switch_vxlan_fid_record_by_vni(vni), out);
 }
 
 int switch_vxlan_get_fid_by_vni(uint32_t vni, uint16_t* fid)

@@ -28,6 +28,12 @@ ctc_l2dflt_addr_t gport_member(uint16_t fid, uint32_t gport)
     return member;
 }
 
+/// How the UNI's `i`-th gport floods: through its nexthop where it has one, else as the gport itself.
+ctc_l2dflt_addr_t uni_member(uint16_t fid, const switch_vxlan_interface& intf, uint32_t i)
+{
+    return intf.nexthop_id[i] != 0 ? nexthop_member(fid, intf.nexthop_id[i]) : gport_member(fid, intf.gport[i]);
+}
+
 /// A member that is there already counts as joined.
 void join(const ctc_l2dflt_addr_t& member, FirstFailure* failure, bool* joined)
 {
@@ -54,6 +60,18 @@ bool floods_through(const switch_vxlan_interface& leaving, uint32_t gport)
     return shared;
 }
 
+void join_uni(uint16_t fid, const switch_vxlan_interface& intf, FirstFailure* failure, bool* joined)
+{
+    for (uint32_t i = 0; i < intf.gport_num; ++i) {
+        if (intf.nexthop_id[i] != 0) {
+            TRACE(param, "uni add nh %d\n\r", intf.nexthop_id[i]);
+        } else {
+            TRACE(param, "uni add gport 0x%x\n\r", intf.gport[i]);
+        }
+        join(uni_member(fid, intf, i), failure, joined);
+    }
+}
+
 void leave(uint16_t fid, const switch_vxlan_interface& intf)
 {
     if (intf.intf_type == VXLAN_INTF_TYPE_NNI) {
@@ -62,11 +80,8 @@ void leave(uint16_t fid, const switch_vxlan_interface& intf)
         return;
     }
     for (uint32_t i = 0; i < intf.gport_num; ++i) {
-        if (intf.nexthop_id[i] != 0) {
-            const ctc_l2dflt_addr_t member = nexthop_member(fid, intf.nexthop_id[i]);
-            ctc_l2_remove_port_from_default_entry(&member);
-        } else if (!floods_through(intf, intf.gport[i])) {
-            const ctc_l2dflt_addr_t member = gport_member(fid, intf.gport[i]);
+        if (intf.nexthop_id[i] != 0 || !floods_through(intf, intf.gport[i])) {
+            const ctc_l2dflt_addr_t member = uni_member(fid, intf, i);
             ctc_l2_remove_port_from_default_entry(&member);
         }
     }
@@ -84,15 +99,7 @@ int switch_ctc_vxlan_fid_flood_default_entry_add_member(uint32_t /*unit*/, uint1
         join(nexthop_member(fid, intf->nexthop_id[0]), &failure, &joined);
     } else if (intf->intf_type == VXLAN_INTF_TYPE_UNI) {
         if (switch_log_port_is_slot(static_cast<LogPort>(intf->intf.uni_intf.port)) == 1) {
-            for (uint32_t i = 0; i < intf->gport_num; ++i) {
-                if (intf->nexthop_id[i] != 0) {
-                    TRACE(param, "uni add nh %d\n\r", intf->nexthop_id[i]);
-                    join(nexthop_member(fid, intf->nexthop_id[i]), &failure, &joined);
-                } else {
-                    TRACE(param, "uni add gport 0x%x\n\r", intf->gport[i]);
-                    join(gport_member(fid, intf->gport[i]), &failure, &joined);
-                }
-            }
+            join_uni(fid, *intf, &failure, &joined);
         }
     } else {
         return SWITCH_E_PARAM;

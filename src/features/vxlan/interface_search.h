@@ -15,7 +15,7 @@ constexpr uint32_t VXLAN_FIND_INTF_FLAG_TUNNEL = 1; ///< type, outer VLAN and ad
 /// (and the VLANs its type keys on); an NNI by `mode`. 0, or -7 with `*intf_id` unchanged.
 int switch_vxlan_find_interface_by_detail(uint32_t unit, const switch_vxlan_interface* tmpl, uint32_t* intf_id,
                                           uint32_t mode);
-/// What a removal looks up.
+/// The answer of a removal's lookup when the interface is not there.
 constexpr int kVxlanInterfaceAbsent = 1;
 
 /// switch_vxlan_find_interface_by_detail for a removal, which counts a missing interface as done: 0 with

@@ -6,7 +6,6 @@
 #include "base/id_pools.h"
 #include "base/report.h"
 #include "base/rollback.h"
-#include "core/classify/vxlan_uni_scl.h"
 #include "core/model/port_class.h"
 #include "core/model/port_translation.h"
 #include "features/vxlan/chip_entries.h"
@@ -15,6 +14,7 @@
 #include "features/vxlan/interface_ids.h"
 #include "features/vxlan/module.h"
 #include "features/vxlan/nexthops.h"
+#include "features/vxlan/uni_interface.h"
 
 #include <ctc/nexthop.h>
 
@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr uint32_t kPortTypeLogical = 0;
-constexpr uint32_t kPortTypeTrunk = 1;
 constexpr uint32_t kBothNniTypes = VXLAN_NNI_TYPE_ENCAP | VXLAN_NNI_TYPE_DECAP;
 
 bool encapsulates(const vxlan_nni_interface& nni)
@@ -36,6 +34,12 @@ bool decapsulates(const vxlan_nni_interface& nni)
     return (nni.type & VXLAN_NNI_TYPE_DECAP) != 0;
 }
 
+/// An NNI of both kinds has a logic port of its own while logic ports are in use.
+bool has_logic_port(const vxlan_nni_interface& nni)
+{
+    return g_vxlan_use_logic_port == 1 && (nni.type & kBothNniTypes) == kBothNniTypes;
+}
+
 /// The gport that an encapsulating NNI sends from; 0 for one that only decapsulates.
 int egress_gport_of(const vxlan_nni_interface& nni, uint32_t* gport, Site site)
 {
@@ -43,11 +47,11 @@ int egress_gport_of(const vxlan_nni_interface& nni, uint32_t* gport, Site site)
     if (!encapsulates(nni)) {
         return SWITCH_E_NONE;
     }
-    if (nni.port_type == kPortTypeTrunk) {
+    if (nni.port_type == kVxlanPortTypeTrunk) {
         *gport = trunk_gport(nni.port);
         return SWITCH_E_NONE;
     }
-    if (nni.port_type != kPortTypeLogical) {
+    if (nni.port_type != kVxlanPortTypeLogical) {
         REPORT_AT(site, Report::error, "port_type error\n\r");
         return SWITCH_E_PARAM;
     }
@@ -69,7 +73,7 @@ void trace_nni(uint32_t vni, const vxlan_nni_interface& nni)
     TRACE(param, "vni %d, pkt_vni %d\r\n", vni, nni.pkt_vni);
     TRACE(param, "vxlan_nni_interface:\n\r outer_vlan %d, port %d, port_type %d, type %d\n\r", nni.outer_vlan, nni.port,
           nni.port_type, nni.type);
-    TRACE(param, "outer_dmac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(nni.outer_dmac));
+    trace_mac(Report::param, "outer_dmac=", nni.outer_dmac, "\n\r");
     TRACE(param, "outer_local_ip 0x%08x, outer_remote_ip 0x%08x\n\r", nni.outer_local_ip, nni.outer_remote_ip);
 }
 
@@ -121,7 +125,7 @@ int add_tunnel_nexthop(int32_t unit, const vxlan_nni_interface& nni, NniParts* p
         return status;
     }
     rollback.add([unit, id = parts->nexthop_id] { switch_ctc_delete_vxlan_nni_nexthop(unit, id); });
-    if (g_vxlan_use_logic_port == 1 && (nni.type & kBothNniTypes) == kBothNniTypes) {
+    if (has_logic_port(nni)) {
         if (const int status =
                 switch_ctc_set_vxlan_logport_dest_nexthop(unit, low16(parts->logic_port), parts->nexthop_id);
             status != 0) {
@@ -140,7 +144,7 @@ int make_nni_parts(int32_t unit, uint32_t vni, const vxlan_nni_interface& nni, N
     TRACE(param, "gport is 0x%x\r\n", parts->gport);
     TRY(fatal_if_failed(switch_vxlan_get_fid(vni, &parts->fid), "switch_vxlan_get_fid(vni, &fid)", site));
     TRACE(param, "fid is %d\r\n", parts->fid);
-    if (g_vxlan_use_logic_port == 1 && (nni.type & kBothNniTypes) == kBothNniTypes) {
+    if (has_logic_port(nni)) {
         TRY(fatal_if_failed(switch_ctc_alloc_inner_logic_port(&parts->logic_port),
                             "switch_ctc_alloc_inner_logic_port(&logic_port)", site));
         rollback.add([port = parts->logic_port] { switch_ctc_free_inner_logic_port(port); });
@@ -174,25 +178,6 @@ switch_vxlan_interface nni_record(uint32_t vni, const vxlan_nni_interface& nni, 
     record.vni = vni;
     record.flags = flags;
     return record;
-}
-
-void delete_uni_parts(uint32_t unit, const switch_vxlan_interface& intf)
-{
-    const vxlan_uni_interface& uni = intf.intf.uni_intf;
-    for (const uint32_t entry_id : uni.scl_entry_id) {
-        if (entry_id != 0) {
-            switch_ctc_delete_vxlan_uni_scl(unit, entry_id);
-        }
-    }
-    for (uint32_t i = 0; i < intf.gport_num; ++i) {
-        if (intf.nexthop_id[i] != 0) {
-            switch_ctc_delete_vxlan_uni_nexthop(unit, intf.nexthop_id[i]);
-            switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, intf.nexthop_id[i]);
-        }
-        if (intf.logic_port[i] != 0) {
-            switch_ctc_free_inner_logic_port(intf.logic_port[i]);
-        }
-    }
 }
 
 void delete_nni_parts(uint32_t unit, const switch_vxlan_interface& intf)
@@ -238,7 +223,7 @@ void trace_record(const switch_vxlan_interface& intf)
     } else {
         const vxlan_nni_interface& nni = intf.intf.nni_intf;
         TRACE(param, "intf type is nni, map type %d, port %d, outer_vlan %d\n\r", nni.type, nni.port, nni.outer_vlan);
-        TRACE(param, "outer_remote_mac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(nni.outer_dmac));
+        trace_mac(Report::param, "outer_remote_mac=", nni.outer_dmac, "\n\r");
         TRACE(param, "outer_local_ip=0x%08x outer_remote_ip=0x%08x\n\r", nni.outer_local_ip, nni.outer_remote_ip);
     }
     TRACE(param, "fid %d, l3_ifid %d, gport_num 0x%x, vni %d\n\r", intf.fid, intf.l3_ifid, intf.gport_num, intf.vni);
@@ -259,21 +244,27 @@ int switch_add_vxlan_nni_interface(int32_t unit, uint32_t vni, const vxlan_nni_i
     Rollback rollback;
     NniParts parts;
     TRY(make_nni_parts(unit, vni, *desc, &parts, rollback, Site::here()));
+    switch_vxlan_interface record = nni_record(vni, *desc, parts, flags);
+    TRY(record_vxlan_interface(&record, "switch_alloc_vxlan_interface_id rv %d\n\r", Site::here()));
+    rollback.commit();
+    return static_cast<int>(record.intf_id);
+}
+
+int record_vxlan_interface(switch_vxlan_interface* record, const char* id_failure, Site site)
+{
     uint32_t intf_id = 0;
     if (const int status = switch_alloc_vxlan_interface_id(&intf_id); status != 0) {
-        REPORT(error, "switch_alloc_vxlan_interface_id rv %d\n\r", status);
+        REPORT_AT(site, Report::error, id_failure, status);
         return status;
     }
-    rollback.add([intf_id] { switch_free_vxlan_interface_id(intf_id); });
     TRACE(param, "alloc vxlan_interface_id %d\n\r", intf_id);
-    switch_vxlan_interface record = nni_record(vni, *desc, parts, flags);
-    record.intf_id = intf_id;
-    if (switch_vxlan_interface_append(record) == nullptr) {
-        REPORT(error, "allocate vxlan interface memory failed");
+    record->intf_id = intf_id;
+    if (switch_vxlan_interface_append(*record) == nullptr) {
+        REPORT_AT(site, Report::error, "allocate vxlan interface memory failed");
+        switch_free_vxlan_interface_id(intf_id);
         return SWITCH_E_MEMORY;
     }
-    rollback.commit();
-    return static_cast<int>(intf_id);
+    return SWITCH_E_NONE;
 }
 
 int switch_get_vxlan_interface(uint32_t vxlan_interface_id, switch_vxlan_interface** out)
@@ -302,7 +293,8 @@ int switch_delete_vxlan_interface(uint32_t unit, uint32_t vxlan_interface_id)
     // Members leave the flood entry before the nexthops they flood through go.
     switch_vxlan_tunnel_remove_bum_entry(unit, pvxlan_interface->vni, vxlan_interface_id);
     if (pvxlan_interface->intf_type == VXLAN_INTF_TYPE_UNI) {
-        delete_uni_parts(unit, *pvxlan_interface);
+        const switch_vxlan_interface& uni = *pvxlan_interface;
+        delete_vxlan_uni_parts(unit, uni.intf.uni_intf.scl_entry_id, uni.nexthop_id, uni.logic_port);
     } else {
         delete_nni_parts(unit, *pvxlan_interface);
     }

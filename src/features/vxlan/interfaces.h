@@ -4,6 +4,7 @@
 // callers hold the vOLT lock.
 #pragma once
 
+#include "base/site.h"
 #include "base/terminal.h"
 #include "features/vxlan/records.h"
 
@@ -14,6 +15,12 @@
 /// and 1; else the failing step's code with what this call made undone (the L3 interface and the binding stay):
 /// -14 without interface ids, -2 without memory.
 int switch_add_vxlan_nni_interface(int32_t unit, uint32_t vni, const vxlan_nni_interface* desc, uint32_t flags);
+
+/// Gives `record` a new interface id and appends it to the interface list; on a failure the id is given back. 0;
+/// the allocator's code (-14 without ids), reported in the name of `site` by `id_failure`, a format of that code;
+/// -2 without memory.
+[[gnu::format(printf, 2, 0)]] int record_vxlan_interface(switch_vxlan_interface* record, const char* id_failure,
+                                                         Site site);
 
 /// The record itself, 0; -7 when there is none.
 int switch_get_vxlan_interface(uint32_t vxlan_interface_id, switch_vxlan_interface** out);

@@ -64,7 +64,7 @@ int switch_ctc_set_vxlan_vtep_mac(int32_t unit, const uint8_t* mac)
     CHECK_UNIT(unit);
     CHECK_NOT_NULL(mac);
     TRACE(param, "unit=%d", unit);
-    TRACE(param, "mac=%02x-%02x-%02x-%02x-%02x-%02x", MAC_BYTES(mac));
+    trace_mac(Report::param, "mac=", mac, "");
     SDK_TRY(ctc_l3if_set_router_mac(mac));
     return SWITCH_E_NONE;
 }

@@ -22,21 +22,10 @@ constexpr uint8_t kDscpOrTos = 7;
 constexpr uint32_t kTunnelFlagStripVlan = 0x1000;
 constexpr uint32_t kTunnelFlagLoopback = 0x20;
 constexpr uint8_t kHostRouteLength = 32;
-constexpr uint8_t kIpv4 = 0;
 
 bool edits(uint16_t edit_type)
 {
     return edit_type == CTC_VLAN_EGRESS_EDIT_INSERT_VLAN || edit_type == CTC_VLAN_EGRESS_EDIT_REPLACE_VLAN;
-}
-
-void trace_mac(const char* name, const uint8_t* mac)
-{
-    TRACE(param, "%s", name);
-    if (mac != nullptr) {
-        TRACE(param, "%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(mac));
-    } else {
-        TRACE(param, "null\n\r");
-    }
 }
 
 ctc_l2dflt_addr_t flood_entry_of(uint16_t fid)
@@ -82,7 +71,7 @@ int switch_ctc_set_vxlan_nni_nexthop(uint32_t unit, uint16_t dest_gport, uint32_
 {
     TRACE(param, "unit %d, dest_gport 0x%x, nexthop_id %d, dest_vni %d, outer_vlan %d, strip_vlan %d\n\r", unit,
           dest_gport, nexthop_id, dest_vni, outer_vlan, strip_vlan);
-    trace_mac("outer_dest_mac ", outer_dmac);
+    trace_mac(Report::param, "outer_dest_mac ", outer_dmac, "\n\r");
     TRACE(param, "outer_sip 0x%08x, outer_dip 0x%08x", outer_sip, outer_dip);
 
     ctc_ip_tunnel_nh_param_t nh_param{};
@@ -133,7 +122,7 @@ int switch_ctc_add_vxlan_nni_outdmac_edit_ipuc(uint32_t /*unit*/, const uint8_t*
     ipuc_param.nh_id = nhid;
     ipuc_param.vrf_id = 0;
     ipuc_param.masklen = kHostRouteLength;
-    ipuc_param.ip_ver = kIpv4;
+    ipuc_param.ip_ver = CTC_IP_VER_4;
     ipuc_param.ip[0] = remote_ip;
     SDK_TRY(ctc_ipuc_add(&ipuc_param));
     return SWITCH_E_NONE;
@@ -202,7 +191,7 @@ int switch_ctc_add_vxlan_static_mac(int32_t unit, const uint8_t* mac, uint16_t f
     CHECK_UNIT(unit);
     CHECK_NOT_NULL(mac);
     TRACE(param, "unit=%d, fid=%d, nexthop_id=%d\n\r", unit, fid, nexthop_id);
-    trace_mac("mac=", mac);
+    trace_mac(Report::param, "mac=", mac, "\n\r");
     ctc_l2_addr_t l2_addr{};
     std::memcpy(l2_addr.mac, mac, kMacSize);
     l2_addr.fid = fid;

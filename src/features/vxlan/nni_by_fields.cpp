@@ -20,7 +20,7 @@ int described(uint32_t unit, uint32_t port, uint32_t port_type, uint32_t vni, ui
     TRACE(param, "unit %d,port %d,port_type %d,vni %d,pkt_vni %d,outer_vlan %d,type %d\n\r", unit, port, port_type, vni,
           pkt_vni, outer_vlan, type);
     TRACE(param, "outer_sip 0x%08x,outer_dip 0x%08x\n\r", outer_sip, outer_dip);
-    TRACE(param, "outer_dmac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(outer_dmac));
+    trace_mac(Report::param, "outer_dmac=", outer_dmac, "\n\r");
     *nni = {};
     nni->type = type;
     nni->port = port;

@@ -6,6 +6,7 @@
 #include "base/report.h"
 #include "core/classify/rule.h"
 #include "core/classify/rule_install.h"
+#include "core/classify/scl_groups.h"
 #include "core/classify/vxlan_uni_scl.h"
 #include "core/model/gport_tables.h"
 #include "core/model/internal_ports.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int32_t kFirstSlotPort = 1;
 constexpr int32_t kLastSlotPort = 18;
-constexpr uint32_t kExactVlanMask = 0xfff;
 constexpr uint32_t kInternalPorts = SWITCH_VOLT_CNT + 1;
 /// The SDK's direction property that a gport in PON/ONU mapping has set on ingress.
 constexpr ctc_port_property_t kPonOnuMappingProperty = 2110;
@@ -154,8 +154,8 @@ int map_slot(int32_t port, Gport gport, Site site)
     TRY(fatal_if_failed(switch_volt_tab_fid_get(0, VLAN_4089, &fid), "switch_volt_tab_fid_get(0, VLAN_4089, &fid)",
                         site));
     uint32_t ingress = 0;
-    TRY(fatal_if_failed(switch_ctc_set_vxlan_uni_scl(0, low16(gport), default_vlan, kExactVlanMask, VLAN_4089, fid, 0,
-                                                     VXLAN_UNI_TYPE_PORT_DVLAN_MAPPING, 0, 0, 0, &ingress),
+    TRY(fatal_if_failed(switch_ctc_set_vxlan_uni_scl(0, low16(gport), default_vlan, kSclExactVlanMask, VLAN_4089, fid,
+                                                     0, VXLAN_UNI_TYPE_PORT_DVLAN_MAPPING, 0, 0, 0, &ingress),
                         "switch_ctc_set_vxlan_uni_scl(0, gport_lst[0], default_vlan, 0xfff, VLAN_4089, fid, 0, "
                         "VXLAN_UNI_TYPE_PORT_DVLAN_MAPPING, 0, 0, 0, &ingress_eid)",
                         site));

@@ -18,9 +18,8 @@ namespace {
 constexpr ctc_port_property_t kQosDomainProperty = 2105;
 constexpr uint8_t kUpstreamDomain = 3;
 constexpr uint8_t kDownstreamDomain = 4;
-constexpr uint32_t kUpstream = 0;
-constexpr uint32_t kDownstream = 1;
-/// Remap type 0 takes the inner priority as the CoS scaled to the priority range.
+constexpr uint32_t kRemapCosToCos = 0;
+/// A CoS-to-CoS remap takes the inner priority as the CoS scaled to the priority range.
 constexpr uint32_t kCosPriorityScale = 8;
 
 /// Per remap type: the map that reads the header into a priority, and the one that writes it out again.
@@ -56,7 +55,7 @@ void write_maps(uint8_t domain, uint32_t remap_type, uint32_t value1, uint32_t v
     ctc_qos_domain_map_t outward{};
     if (g_vxlan_qos_remap_inner_pri_type != 0) {
         // The inner priority is the new value; a CoS-to-CoS remap writes no outward map but its domain alone.
-        const bool cos_to_cos = remap_type == 0;
+        const bool cos_to_cos = remap_type == kRemapCosToCos;
         inward = domain_map(domain, maps.inward, cos_to_cos ? value2 * kCosPriorityScale : value2, value1);
         outward =
             cos_to_cos ? ctc_qos_domain_map_t{.domain_id = domain} : domain_map(domain, maps.outward, value2, value2);
@@ -72,7 +71,7 @@ void write_maps(uint8_t domain, uint32_t remap_type, uint32_t value1, uint32_t v
 int gports_of(const switch_vxlan_interface& intf, uint32_t direction, uint32_t* gports, uint32_t* count, Site site)
 {
     *count = 0;
-    if (direction == kUpstream && intf.intf_type == VXLAN_INTF_TYPE_UNI) {
+    if (direction == kVxlanUpstream && intf.intf_type == VXLAN_INTF_TYPE_UNI) {
         const auto port = static_cast<LogPort>(intf.intf.uni_intf.port);
         if (switch_log_port_is_uplink(port) == 1) {
             return fatal_if_failed(
@@ -86,7 +85,8 @@ int gports_of(const switch_vxlan_interface& intf, uint32_t direction, uint32_t* 
         }
         return SWITCH_E_NONE;
     }
-    if (direction == kDownstream && intf.intf_type == VXLAN_INTF_TYPE_NNI && intf.intf.nni_intf.port_type == 0) {
+    if (direction == kVxlanDownstream && intf.intf_type == VXLAN_INTF_TYPE_NNI &&
+        intf.intf.nni_intf.port_type == kVxlanPortTypeLogical) {
         const auto port = static_cast<LogPort>(intf.intf.nni_intf.port);
         if (switch_log_port_is_uplink(port) == 1) {
             return fatal_if_failed(switch_port_logical_to_physical(port, gports, count),
@@ -103,10 +103,10 @@ int gports_of(const switch_vxlan_interface& intf, uint32_t direction, uint32_t* 
 int switch_add_vxlan_qos_remap(uint32_t /*unit*/, uint32_t vni, uint32_t direction, uint32_t remap_type,
                                uint32_t value1, uint32_t value2)
 {
-    if ((direction != kUpstream && direction != kDownstream) || remap_type > kLastRemapType) {
+    if ((direction != kVxlanUpstream && direction != kVxlanDownstream) || remap_type > kLastRemapType) {
         return SWITCH_E_PARAM;
     }
-    const uint8_t domain = direction == kUpstream ? kUpstreamDomain : kDownstreamDomain;
+    const uint8_t domain = direction == kVxlanUpstream ? kUpstreamDomain : kDownstreamDomain;
     write_maps(domain, remap_type, value1, value2);
     int status = SWITCH_E_NONE;
     switch_vxlan_for_each_interface_of_vni(vni, [&](const switch_vxlan_interface& intf) {

@@ -26,6 +26,14 @@ enum vxlan_uni_type : uint32_t {
 constexpr uint32_t VXLAN_NNI_TYPE_ENCAP = 1; ///< encapsulates toward the remote endpoint: an IP-tunnel nexthop
 constexpr uint32_t VXLAN_NNI_TYPE_DECAP = 2; ///< ends tunnels from the remote endpoint: a termination entry
 
+// What an NNI's port is, and what the FDB reads give the host as an address's port type.
+constexpr uint32_t kVxlanPortTypeLogical = 0;
+constexpr uint32_t kVxlanPortTypeTrunk = 1;
+
+// The two directions of a VNI's traffic, as its storm limits and QoS remaps name them.
+constexpr int32_t kVxlanUpstream = 0;   ///< from the users, at the UNIs
+constexpr int32_t kVxlanDownstream = 1; ///< from the network, at the NNIs
+
 // Interface flags.
 constexpr uint32_t VXLAN_NNI_INTF_FLAG_ARP = 1;        ///< made by an ARP-trap rule
 constexpr uint32_t VXLAN_NNI_INTF_FLAG_STATIC_MAC = 2; ///< made for, or carrying, static MACs
@@ -45,7 +53,7 @@ struct vxlan_uni_interface {
 struct vxlan_nni_interface {
     uint32_t type;      ///< VXLAN_NNI_TYPE_* bits
     uint32_t port;      ///< a logical uplink port, or a trunk id
-    uint32_t port_type; ///< 0 logical port, 1 trunk
+    uint32_t port_type; ///< kVxlanPortTypeLogical or kVxlanPortTypeTrunk
     uint32_t outer_vlan;
     uint8_t outer_dmac[kMacSize];
     uint32_t outer_local_ip;

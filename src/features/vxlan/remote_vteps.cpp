@@ -71,7 +71,7 @@ int switch_vxlan_tunnel_add_nni_bum_entry(int32_t unit, uint32_t port_type, uint
     CHECK_NOT_NULL(outer_dmac);
     TRACE(param, "port=%d, port_type=%d, vni=%d, outer_vlan=%d\n\r", port, port_type, vni, outer_vlan);
     trace_network_address("outer_dip=", outer_dip);
-    TRACE(param, "outer_dmac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(outer_dmac));
+    trace_mac(Report::param, "outer_dmac=", outer_dmac, "\n\r");
 
     const Guard lock(g_switch_mutex_volt);
     switch_vxlan_interface tmpl = endpoint_of(vni, outer_vlan, outer_dip);

@@ -75,14 +75,14 @@ void trace_nni_static_mac(const uint8_t* mac, int32_t port_type, uint16_t port, 
                           int32_t outer_vlan, const uint32_t* outer_sip, const uint32_t* outer_dip,
                           const uint8_t* outer_dmac)
 {
-    TRACE(param, "\n\rmac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(mac));
+    trace_mac(Report::param, "\n\rmac=", mac, "\n\r");
     TRACE(param, "port_type=%d, port=%d, vni=%d, pkt_vni=%d, outer_vlan=%d\n\r", port_type, port, vni, pkt_vni,
           outer_vlan);
     trace_network_address("outer_sip=", outer_sip);
     trace_network_address("outer_dip=", outer_dip);
     TRACE(param, "outer sip is 0x%08x\n\r", ntohl(*outer_sip));
     TRACE(param, "outer dip is 0x%08x\n\r", ntohl(*outer_dip));
-    TRACE(param, "outer_dmac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(outer_dmac));
+    trace_mac(Report::param, "outer_dmac=", outer_dmac, "\n\r");
 }
 
 } // namespace
@@ -111,7 +111,7 @@ int switch_delete_vxlan_static_mac(uint32_t unit, const uint8_t* mac, uint32_t v
 {
     CHECK_NOT_NULL(mac);
     TRACE(param, "unit=%d, vni=%d", unit, vni);
-    TRACE(param, "mac=%02x-%02x-%02x-%02x-%02x-%02x\n\r", MAC_BYTES(mac));
+    trace_mac(Report::param, "mac=", mac, "\n\r");
     const Guard lock(g_switch_mutex_volt);
     uint16_t fid = 0;
     if (const int status = switch_vxlan_get_fid_by_vni(vni, &fid); status != 0) {

@@ -14,7 +14,7 @@
 #include "features/security/storm_control.h"
 #include "features/vxlan/fids.h"
 #include "features/vxlan/flood.h"
-#include "features/vxlan/interface_ids.h"
+#include "features/vxlan/interfaces.h"
 #include "features/vxlan/module.h"
 #include "features/vxlan/nexthops.h"
 #include "features/vxlan/vni_storm.h"
@@ -93,24 +93,6 @@ uint32_t classified_type(const vxlan_uni_interface& uni)
 }
 
 /// Gives back everything that `parts` holds: the entries first, then slot by slot the nexthops and logic ports.
-void undo(const UniParts& parts)
-{
-    for (const uint32_t entry_id : parts.scl_entry_id) {
-        if (entry_id != 0) {
-            switch_ctc_delete_vxlan_uni_scl(0, entry_id);
-        }
-    }
-    for (uint32_t slot = 0; slot < VXLAN_INTF_MAX_GPORT; ++slot) {
-        if (parts.nexthop_id[slot] != 0) {
-            switch_ctc_delete_vxlan_uni_nexthop(0, parts.nexthop_id[slot]);
-            switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, parts.nexthop_id[slot]);
-        }
-        if (parts.logic_port[slot] != 0) {
-            switch_ctc_free_inner_logic_port(parts.logic_port[slot]);
-        }
-    }
-}
-
 int add_class_entries(int32_t unit, const vxlan_uni_interface& uni, uint16_t fid, UniParts* parts, Site site)
 {
     const uint16_t class_id = switch_vxlan_uni_class_of(uni.port, uni.volt_id);
@@ -250,25 +232,27 @@ int make_entries(int32_t unit, const vxlan_uni_interface& uni, uint16_t fid, con
     return SWITCH_E_NONE;
 }
 
-/// Gives the interface a new id and appends it to the interface list; on a failure the id is given back.
-int record_interface(switch_vxlan_interface* record, Site site)
-{
-    uint32_t intf_id = 0;
-    if (const int status = switch_alloc_vxlan_interface_id(&intf_id); status != 0) {
-        REPORT_AT(site, Report::error, "allocate vxlan interface id failed, rv %d", status);
-        return status;
-    }
-    TRACE(param, "alloc vxlan_interface_id %d\n\r", intf_id);
-    record->intf_id = intf_id;
-    if (switch_vxlan_interface_append(*record) == nullptr) {
-        REPORT_AT(site, Report::error, "allocate vxlan interface memory failed");
-        switch_free_vxlan_interface_id(intf_id);
-        return SWITCH_E_MEMORY;
-    }
-    return SWITCH_E_NONE;
-}
-
 } // namespace
+
+void delete_vxlan_uni_parts(uint32_t unit, std::span<const uint32_t, VXLAN_INTF_MAX_GPORT> scl_entry_ids,
+                            std::span<const uint32_t, VXLAN_INTF_MAX_GPORT> nexthop_ids,
+                            std::span<const uint32_t, VXLAN_INTF_MAX_GPORT> logic_ports)
+{
+    for (const uint32_t entry_id : scl_entry_ids) {
+        if (entry_id != 0) {
+            switch_ctc_delete_vxlan_uni_scl(unit, entry_id);
+        }
+    }
+    for (uint32_t slot = 0; slot < VXLAN_INTF_MAX_GPORT; ++slot) {
+        if (nexthop_ids[slot] != 0) {
+            switch_ctc_delete_vxlan_uni_nexthop(unit, nexthop_ids[slot]);
+            switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, nexthop_ids[slot]);
+        }
+        if (logic_ports[slot] != 0) {
+            switch_ctc_free_inner_logic_port(logic_ports[slot]);
+        }
+    }
+}
 
 uint16_t switch_vxlan_uni_class_of(uint32_t port, uint32_t volt_id)
 {
@@ -295,10 +279,10 @@ int switch_add_vxlan_uni_interface(int32_t unit, uint32_t vni, const vxlan_uni_i
     }
 
     Rollback rollback;
-    rollback.add([&parts] { undo(parts); });
+    rollback.add([&parts] { delete_vxlan_uni_parts(0, parts.scl_entry_id, parts.nexthop_id, parts.logic_port); });
     TRY(make_entries(unit, uni, fid, *info, &parts, Site::here()));
     switch_vxlan_interface record = uni_record(vni, uni, fid, parts);
-    TRY(record_interface(&record, Site::here()));
+    TRY(record_vxlan_interface(&record, "allocate vxlan interface id failed, rv %d", Site::here()));
     rollback.commit();
     finish(unit, vni, record, info->vni_type);
     return static_cast<int>(record.intf_id);

@@ -7,6 +7,7 @@
 #include "features/vxlan/records.h"
 
 #include <cstdint>
+#include <span>
 
 /// The class that names the port's gports in a class-mode mapping: port x (vOLT + 1) + 100, cut to 16 bits.
 uint16_t switch_vxlan_uni_class_of(uint32_t port, uint32_t volt_id);
@@ -17,3 +18,9 @@ uint16_t switch_vxlan_uni_class_of(uint32_t port, uint32_t volt_id);
 /// made in the chip undone (-14 without interface ids, -2 without memory). Flooding, S-VLAN membership and storm
 /// settings cannot fail it.
 int switch_add_vxlan_uni_interface(int32_t unit, uint32_t vni, const vxlan_uni_interface* desc, uint16_t specify);
+
+/// Removes what a UNI add made: its class entries, then each gport's nexthop, giving its id back, and logic port.
+/// A slot that holds 0 was never made.
+void delete_vxlan_uni_parts(uint32_t unit, std::span<const uint32_t, VXLAN_INTF_MAX_GPORT> scl_entry_ids,
+                            std::span<const uint32_t, VXLAN_INTF_MAX_GPORT> nexthop_ids,
+                            std::span<const uint32_t, VXLAN_INTF_MAX_GPORT> logic_ports);

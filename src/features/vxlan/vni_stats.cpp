@@ -21,9 +21,9 @@ int binding_of(uint32_t vni, uint16_t* fid, switch_vxlan_fid_info** record, Site
                            "switch_vxlan_get_fid_info(fid, &p_pvxlan_fid_info_find)", site);
 }
 
-uint32_t* stats_id_of(switch_vxlan_fid_info* record, int64_t dir)
+uint32_t* stats_id_of(switch_vxlan_fid_info* record, bool ingress)
 {
-    return dir == kIngress ? &record->ingress_stats_id : &record->egress_stats_id;
+    return ingress ? &record->ingress_stats_id : &record->egress_stats_id;
 }
 
 /// The counter's id, made if need be.
@@ -33,11 +33,11 @@ int existing_stats_id(uint32_t vni, int32_t dir, uint32_t* stats_id, Site site)
     uint16_t fid = 0;
     switch_vxlan_fid_info* record = nullptr;
     TRY(binding_of(vni, &fid, &record, site));
-    if (*stats_id_of(record, dir) == 0) {
+    if (*stats_id_of(record, dir == kIngress) == 0) {
         TRY(fatal_if_failed(switch_vxlan_create_vni_stats(vni, static_cast<uint32_t>(dir)),
                             "switch_vxlan_create_vni_stats(vni, dir)", site));
     }
-    *stats_id = *stats_id_of(record, dir);
+    *stats_id = *stats_id_of(record, dir == kIngress);
     return SWITCH_E_NONE;
 }
 
@@ -51,7 +51,7 @@ int switch_vxlan_create_vni_stats(uint32_t vni, uint32_t dir)
     if (dir != kIngress && dir != kEgress) {
         return SWITCH_E_PARAM;
     }
-    uint32_t* kept = stats_id_of(record, dir);
+    uint32_t* kept = stats_id_of(record, dir == kIngress);
     if (*kept != 0) {
         return SWITCH_E_NONE;
     }

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int32_t kUpstream = 0;
-constexpr int32_t kDownstream = 1;
 constexpr uint32_t kStormTypes[] = {SWITCH_STORM_UNKNOWN_UCAST, SWITCH_STORM_BCAST, SWITCH_STORM_ALL_MCAST};
 
 void limit_vlan(uint32_t unit, uint32_t vlan, int32_t enable, int32_t pps)
@@ -47,9 +45,9 @@ int switch_set_vxlan_vni_storm_ctrl(uint32_t unit, uint32_t vni, int32_t directi
 {
     TRACE(param, "unit=%d, vni=%d, direction=%d enable=%d, pps=%d\r\n", unit, vni, direction, enable, pps);
     switch_vxlan_for_each_interface_of_vni(vni, [&](const switch_vxlan_interface& intf) {
-        if (direction == kUpstream && intf.intf_type == VXLAN_INTF_TYPE_UNI) {
+        if (direction == kVxlanUpstream && intf.intf_type == VXLAN_INTF_TYPE_UNI) {
             limit_uni(unit, intf, enable, pps);
-        } else if (direction == kDownstream && intf.intf_type == VXLAN_INTF_TYPE_NNI) {
+        } else if (direction == kVxlanDownstream && intf.intf_type == VXLAN_INTF_TYPE_NNI) {
             limit_vlan(unit, intf.intf.nni_intf.outer_vlan, enable, pps);
         }
     });

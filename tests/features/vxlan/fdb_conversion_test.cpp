@@ -101,8 +101,8 @@ TEST_F(VxlanFdbConversion, AnAddressLearnedOnAMappingsLogicPortIsNamedByThatMapp
 
 TEST_F(VxlanFdbConversion, AStaticMacBehindARemoteVtepIsNamedByTheFidsFirstTunnelWithStaticMacs)
 {
-    ASSERT_EQ(add_behind_vtep(1, kRemoteIp, kOuterVlan, 0, kUplink), 0);
-    ASSERT_EQ(add_behind_vtep(2, kRemoteIp + 1, kOuterVlan + 1, 1, 3), 0);
+    ASSERT_EQ(add_behind_vtep(1, kRemoteIp, kOuterVlan, kVxlanPortTypeLogical, kUplink), 0);
+    ASSERT_EQ(add_behind_vtep(2, kRemoteIp + 1, kOuterVlan + 1, kVxlanPortTypeTrunk, 3), 0);
     ASSERT_EQ(g_switch_vxlan_intf_list.size(), 2);
     for (const switch_fdb_entry& entry : walk_fdb()) {
         EXPECT_EQ(entry.vid, kOuterVlan) << int{entry.mac[5]};

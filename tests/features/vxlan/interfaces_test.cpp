@@ -5,10 +5,12 @@
 #include "features/vxlan/chip_entries.h"
 #include "features/vxlan/fids.h"
 #include "features/vxlan/flood.h"
+#include "features/vxlan/interface_ids.h"
 #include "features/vxlan/interface_search.h"
 #include "features/vxlan/interfaces.h"
 #include "features/vxlan/module.h"
 #include "features/vxlan/uni_interface.h"
+#include "support/allocation.h"
 #include "vxlan.h"
 
 namespace {
@@ -75,7 +77,7 @@ TEST_F(VxlanInterfaces, AnEncapsulatingNniNeedsAnUplinkOrATrunk)
     EXPECT_EQ(under_volt_lock([] { return switch_add_vxlan_nni_interface(0, kVni, nullptr, 0); }), SWITCH_E_PARAM);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 
-    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, 3, 1));
+    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, 3, kVxlanPortTypeTrunk));
     ASSERT_GT(trunk, 0);
     EXPECT_EQ(switch_vxlan_interface_by_id(static_cast<uint32_t>(trunk))->gport[0], 0x1F03U);
     EXPECT_GT(add_nni(nni_of(VXLAN_NNI_TYPE_DECAP, kSlot)), 0) << "a decapsulating NNI has no port to test";
@@ -108,6 +110,56 @@ TEST_F(VxlanInterfaces, AFailedNniAddUndoesWhatItMadeButTheBindingAndTheVlanInte
     EXPECT_TRUE(g_switch_vxlan_intf_list.size() == 1);
 }
 
+/// Every free interface id, taken.
+std::vector<uint32_t> take_every_interface_id()
+{
+    std::vector<uint32_t> taken;
+    for (uint32_t id = 0; switch_alloc_vxlan_interface_id(&id) == 0;) {
+        taken.push_back(id);
+    }
+    return taken;
+}
+
+// Both kinds of add record their interface alike, each refusal of the id pool reported by the add's own line.
+TEST_F(VxlanInterfaces, AnAddThatCannotRecordItsInterfaceUndoesItsPartsAndKeepsNoId)
+{
+    uint16_t fid = 0;
+    ASSERT_EQ(under_volt_lock([&] { return switch_vxlan_get_fid(kVni, &fid); }), 0);
+    uint16_t l3if = 0;
+    ASSERT_EQ(switch_ctc_config_l3_vlanif(kOuterVlan, &l3if), 0);
+    const struct {
+        const char* kind;
+        std::function<int()> add;
+        const char* no_id_line;
+    } rows[] = {
+        {"NNI", [] { return add_nni(nni_of(kBoth)); }, "switch_alloc_vxlan_interface_id rv -14\n\r"},
+        {"UNI",
+         [] {
+             const vxlan_uni_interface uni = uni_of(VXLAN_UNI_TYPE_PORT_DVLAN_MAPPING, 0, kUplink, 200, 30);
+             return under_volt_lock([&] { return switch_add_vxlan_uni_interface(0, kVni, &uni, 0); });
+         },
+         "allocate vxlan interface id failed, rv -14"},
+    };
+    for (const auto& row : rows) {
+        const chip::Snapshot before = chip::snapshot();
+        fail_next_allocation();
+        EXPECT_EQ(row.add(), SWITCH_E_MEMORY) << row.kind;
+        const std::vector<uint32_t> taken = take_every_interface_id();
+        EXPECT_EQ(taken.size(), VXLAN_INTF_ID_MAX) << row.kind << ": the id went back";
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(row.add(), SWITCH_E_RESOURCE) << row.kind; }),
+                    HasSubstr(row.no_id_line));
+        for (const uint32_t id : taken) {
+            ASSERT_EQ(switch_free_vxlan_interface_id(id), 0);
+        }
+
+        std::vector<std::string> changed = chip::changed_since(before);
+        std::erase(changed, "L3 interfaces"); // its routing switches are set again
+        std::erase(changed, "ports");         // the lookups of the gports stay
+        EXPECT_THAT(changed, IsEmpty()) << row.kind;
+    }
+    EXPECT_TRUE(g_switch_vxlan_intf_list.empty());
+}
+
 TEST_F(VxlanInterfaces, ADeleteTakesEveryPartAndTheIdOnce)
 {
     uint16_t fid = 0;
@@ -134,7 +186,7 @@ TEST_F(VxlanInterfaces, ADeleteTakesEveryPartAndTheIdOnce)
 TEST_F(VxlanInterfaces, TheListShowsEveryInterfaceOrThoseOfOneVniInCreationOrder)
 {
     const int decap = add_nni(nni_of(VXLAN_NNI_TYPE_DECAP));
-    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, 3, 1), VXLAN_NNI_INTF_FLAG_ARP, kOtherVni);
+    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, 3, kVxlanPortTypeTrunk), VXLAN_NNI_INTF_FLAG_ARP, kOtherVni);
     const vxlan_uni_interface uni = uni_of(VXLAN_UNI_TYPE_PORT_SVLAN_MAPPING, 0, kSlot, 100);
     const int mapping = under_volt_lock([&] { return switch_add_vxlan_uni_interface(0, kVni, &uni, 0); });
     ASSERT_EQ(decap, 1);
@@ -185,7 +237,7 @@ TEST_F(VxlanInterfaces, ATwinSitsOnTheSamePortWithTheSameGports)
     elsewhere.outer_remote_ip = kRemoteIp + 1;
     const int other_vni = add_nni(elsewhere, 0, kOtherVni);
     EXPECT_EQ(switch_get_same_port_intf_exist(0, kVni, static_cast<uint32_t>(first)), 0) << "another VNI's";
-    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, 3, 1));
+    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, 3, kVxlanPortTypeTrunk));
     EXPECT_EQ(switch_get_same_port_intf_exist(0, kVni, static_cast<uint32_t>(first)), 0) << "another port";
     const int twin = add_nni(elsewhere);
     ASSERT_GT(other_vni, 0);
@@ -200,7 +252,7 @@ TEST_F(VxlanInterfaces, ATwinSitsOnTheSamePortWithTheSameGports)
 TEST_F(VxlanInterfaces, TheWalksCountTheVniOrPortsInterfacesWithTheFlagsAsked)
 {
     const int decap = add_nni(nni_of(VXLAN_NNI_TYPE_DECAP));
-    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, kUplink, 1), 0, kOtherVni);
+    const int trunk = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP, kUplink, kVxlanPortTypeTrunk), 0, kOtherVni);
     const int marked = add_nni(nni_of(VXLAN_NNI_TYPE_ENCAP), VXLAN_NNI_INTF_FLAG_STATIC_MAC);
     const auto nth_of_vni = [](int32_t sequence, uint32_t flags) {
         switch_vxlan_interface* out = nullptr;

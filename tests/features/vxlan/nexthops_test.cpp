@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "base/id_pools.h"
 #include "chip/fdb.h"
 #include "chip/ipuc.h"
@@ -56,6 +57,27 @@ TEST_F(VxlanNexthops, ATunnelNexthopStripsTheInnerTagOnAskAndInLoopbackTakesItsM
     EXPECT_EQ(std::to_array(routed.mac), mac) << "the route's own nexthop carries the MAC";
     EXPECT_EQ(routed.gport, kGport);
     EXPECT_EQ(routed.vid, kOuterVlan);
+}
+
+TEST_F(VxlanNexthops, ATunnelNexthopTracesItsOuterMacOrNull)
+{
+    g_switch_debug_flags |= debug_mask(Report::param);
+    const struct {
+        const uint8_t* mac;
+        const char* line;
+    } rows[] = {
+        {kNextHopMac, "\n\router_dest_mac 00-11-22-33-44-55\n\router_sip 0x0a000001, outer_dip 0x0a000002"},
+        {nullptr, "\n\router_dest_mac null\n\router_sip "},
+    };
+    for (const auto& row : rows) {
+        const uint32_t id = take_nexthop_id();
+        EXPECT_THAT(console_of([&] {
+                        EXPECT_EQ(switch_ctc_set_vxlan_nni_nexthop(0, kGport, id, kVni, kOuterVlan, row.mac, kLocalIp,
+                                                                   kRemoteIp, 0),
+                                  0);
+                    }),
+                    HasSubstr(row.line));
+    }
 }
 
 TEST_F(VxlanNexthops, AnXlateNexthopMarksTheVlansItInsertsOrReplaces)

@@ -17,7 +17,8 @@ using VxlanStaticMacs = Vxlan;
 constexpr chip::FdbMac kMac = {0x00, 0xAA, 0xBB, 0xCC, 0xDD, 0x01};
 constexpr chip::FdbMac kOtherMac = {0x00, 0xAA, 0xBB, 0xCC, 0xDD, 0x02};
 
-int add_behind_vtep(const chip::FdbMac& mac, int32_t outer_vlan = kOuterVlan, uint32_t port_type = 0)
+int add_behind_vtep(const chip::FdbMac& mac, int32_t outer_vlan = kOuterVlan,
+                    uint32_t port_type = kVxlanPortTypeLogical)
 {
     const uint32_t sip = htonl(kLocalIp);
     const uint32_t dip = htonl(kRemoteIp);

@@ -36,14 +36,14 @@ protected:
 /// The first chip gport of the uplink.
 inline uint32_t uplink_gport()
 {
-    uint32_t gports[12] = {};
+    uint32_t gports[kMaxPortGports] = {};
     uint32_t count = 0;
     EXPECT_EQ(switch_port_logical_to_physical(kUplink, gports, &count), 0);
     return gports[0];
 }
 
 /// A tunnel toward the remote endpoint on the uplink.
-inline vxlan_nni_interface nni_of(uint32_t type, uint32_t port = kUplink, uint32_t port_type = 0)
+inline vxlan_nni_interface nni_of(uint32_t type, uint32_t port = kUplink, uint32_t port_type = kVxlanPortTypeLogical)
 {
     vxlan_nni_interface nni{};
     nni.type = type;

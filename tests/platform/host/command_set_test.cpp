@@ -10,6 +10,9 @@ namespace {
 using host::Resolution;
 using host::split_words;
 
+/// The command set serves the records of every node alike.
+constexpr int kAnyNode = 10;
+
 /// Records that carry a syntax and no handler, named by their syntax.
 class Records {
 public:
@@ -19,7 +22,7 @@ public:
             texts_.push_back(syntax);
             records_.push_back({.syntax = texts_.back().c_str(), .handler = nullptr, .help = "", .name = ""});
             records_.back().name = records_.back().syntax;
-            installed_.push_back({.node = 10, .record = &records_.back()});
+            installed_.push_back({.node = kAnyNode, .record = &records_.back()});
         }
     }
 
@@ -45,7 +48,7 @@ const std::vector<std::string>& all_syntaxes()
     return syntaxes;
 }
 
-/// A line for `pattern` that types each group `most` times or not at all, and the argv that it must give.
+/// A line and the argv that it must give.
 struct Sample {
     std::vector<std::string> words;
     std::vector<std::string> argv;
@@ -66,6 +69,7 @@ std::string sample_word(const host::Atom& atom)
     return {};
 }
 
+/// A line for `pattern` that types each item as often as it may with groups, else as often as it must.
 Sample sample_of(const host::Pattern& pattern, bool with_groups)
 {
     Sample sample;

@@ -18,6 +18,9 @@ int refuse(cl_cmd_record* /*record*/, cl_terminal* /*vty*/, int /*argc*/, char**
     return -1;
 }
 
+/// The command set serves the records of every node alike.
+constexpr int kAnyNode = 10;
+
 cl_cmd_record s_records[] = {
     {.syntax = "set <a> [on|off]", .handler = remember, .help = "", .name = "cl_a_cmd"},
     {.syntax = "set <b>   [on|off]", .handler = remember, .help = "", .name = "cl_b_cmd"},
@@ -30,7 +33,7 @@ protected:
     std::string run(std::string_view line) { return shell.run(line); }
 
     const host::CommandSet commands{
-        {{10, &s_records[0]}, {10, &s_records[1]}, {10, &s_records[2]}, {10, &s_records[3]}}};
+        {{kAnyNode, &s_records[0]}, {kAnyNode, &s_records[1]}, {kAnyNode, &s_records[2]}, {kAnyNode, &s_records[3]}}};
     host::Terminal terminal;
     host::Shell shell{commands, terminal};
 };
