@@ -18,6 +18,19 @@ constexpr uint16_t low16(uint64_t word)
 }
 
 constexpr uint32_t kBitsPerByte = 8;
+/// The value of a hexadecimal digit of either case; -1 for any other character.
+constexpr int hex_digit(char character)
+{
+    constexpr int kTen = 10;
+    if (character >= '0' && character <= '9') {
+        return character - '0';
+    }
+    if (character >= 'a' && character <= 'f') {
+        return character - 'a' + kTen;
+    }
+    return character >= 'A' && character <= 'F' ? character - 'A' + kTen : -1;
+}
+
 constexpr uint32_t kBitsPerWord = 32;
 
 /// Bit `bit` of a bitmap of 32-bit words whose bit 0 is the lowest of word 0, as the SDK's port bitmaps are.

@@ -1,5 +1,7 @@
 #include "profile/parser.h"
 
+#include "base/bytes.h"
+
 #include <ctc/error.h>
 
 #include <algorithm>
@@ -88,19 +90,6 @@ std::string_view _ctc_app_string_atrim(std::string_view input)
 bool is_digit(char character)
 {
     return character >= '0' && character <= '9';
-}
-
-/// The value of a hexadecimal digit, or -1.
-int hex_digit(char character)
-{
-    constexpr int kTen = 10;
-    if (is_digit(character)) {
-        return character - '0';
-    }
-    if (character >= 'a' && character <= 'f') {
-        return character - 'a' + kTen;
-    }
-    return character >= 'A' && character <= 'F' ? character - 'A' + kTen : -1;
 }
 
 /// A number after blanks: hexadecimal after "0x", else decimal with an optional minus. Anything else is 0.

@@ -30,4 +30,15 @@ TEST(Bytes, ClearingATableZeroesEveryPageThatHoldsSomething)
     EXPECT_TRUE(std::ranges::all_of(table.words, [](uint32_t word) { return word == 0; }));
 }
 
+TEST(Bytes, HexDigitsOfEitherCaseAndNothingBesideThem)
+{
+    const std::pair<char, int> cases[] = {
+        {'0', 0},  {'9', 9},  {'a', 10}, {'f', 15}, {'A', 10}, {'F', 15},  {'/', -1},
+        {':', -1}, {'`', -1}, {'g', -1}, {'@', -1}, {'G', -1}, {'\0', -1},
+    };
+    for (const auto& [character, value] : cases) {
+        EXPECT_EQ(hex_digit(character), value) << character;
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/transcript.h"
 
+#include "base/bytes.h"
 #include "host/shell.h"
 #include "support/card.h"
 #include "support/paths.h"
@@ -18,12 +19,6 @@ struct Case {
     std::optional<std::string> console;
     std::string error;
 };
-
-int hex_digit(char c)
-{
-    return std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                                                       : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
-}
 
 std::string unescaped(const std::string& text)
 {

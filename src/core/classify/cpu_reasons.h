@@ -25,6 +25,10 @@ constexpr uint32_t CPU_REASON_ROW_ERPS = 9;
 constexpr uint32_t CPU_REASON_ROW_UNKNOWN_IPMC = 10;
 constexpr uint32_t CPU_REASON_ROW_DEFAULT_ROUTE = 11;
 
+/// The SDK's CPU reason of frames that a rule copies to the CPU without naming a row. Start-up, the CPU rate
+/// limit and the MAC-depth test shape its queue.
+constexpr uint32_t kRuleCopyReason = 70;
+
 /// Rows 0 to 11, then the end row.
 extern const switch_cpu_queue_reason_t switch_cpu_queue_reason[kCpuReasonRows + 1];
 

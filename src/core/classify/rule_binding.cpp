@@ -84,7 +84,7 @@ int add_entry(const RuleFamily& family, uint32_t group, ctc_acl_entry_t& entry, 
 /// the last port's. A port without a group is passed over, so a rule may end with no entry at all.
 int bind_each_port(fp_rule& rule, const RuleFamily& family, ctc_acl_entry_t& entry)
 {
-    for (LogPort port = SWITCH_LOG_PORT_SLOT_1; port <= switch_last_own_log_port() && port < kLogPortCount; ++port) {
+    for (LogPort port = first_slot_log_port(); port <= switch_last_own_log_port() && port < kLogPortCount; ++port) {
         uint32_t group = 0;
         if (rule.qulify.port_bitmap[port] == 0 ||
             port_group(rule, static_cast<uint32_t>(port), rule.stage == FP_STAGE_INGRESS, &group) < 0) {

@@ -14,7 +14,7 @@ constexpr int32_t kOwnPortsBeyondBase = 20;
 bool fp_rule_covers_every_port(const fp_rule& rule)
 {
     int count = 0;
-    for (LogPort port = SWITCH_LOG_PORT_SLOT_1; port <= switch_last_own_log_port() && port < kLogPortCount; ++port) {
+    for (LogPort port = first_slot_log_port(); port <= switch_last_own_log_port() && port < kLogPortCount; ++port) {
         if (rule.qulify.port_bitmap[port] != 0 && switch_log_port_is_remote_uplink(port) == 0) {
             ++count;
         }

@@ -11,25 +11,13 @@
 
 #include <ctc/scl.h>
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
 
 bool usable(const uint8_t* mac)
 {
-    return mac != nullptr && std::any_of(mac, mac + kMacSize, [](uint8_t byte) { return byte != 0; });
-}
-
-void print_mac(const char* name, const uint8_t* mac)
-{
-    TRACE(param, "%s", name);
-    if (mac != nullptr) {
-        TRACE(param, "%02x-%02x-%02x-%02x-%02x-%02x", MAC_BYTES(mac));
-    } else {
-        TRACE(param, "null");
-    }
-    TRACE(param, "\r");
+    return mac != nullptr && !is_zero_mac(mac);
 }
 
 /// Copies a MAC and its mask into the key when both are given and neither is all zero.
@@ -68,11 +56,11 @@ ctc_scl_entry_t tcam_entry(uint32_t entry_id, const TcamMatch& match)
     entry.entry_id = entry_id;
     ctc_scl_tcam_mac_key_t& key = entry.key.tcam_mac;
     key.key_mode = kSclTcamMacKeyMode;
-    print_mac("smac:", match.smac);
-    print_mac("smac_mask:", match.smac_mask);
+    trace_mac(Report::param, "smac:", match.smac, "\r");
+    trace_mac(Report::param, "smac_mask:", match.smac_mask, "\r");
     match_mac(CTC_SCL_TCAM_MAC_KEY_FLAG_MAC_SA, match.smac, match.smac_mask, key.mac_sa, key.mac_sa_mask, &key.flag);
-    print_mac("dmac:", match.dmac);
-    print_mac("dmac_mask:", match.dmac_mask);
+    trace_mac(Report::param, "dmac:", match.dmac, "\r");
+    trace_mac(Report::param, "dmac_mask:", match.dmac_mask, "\r");
     match_mac(CTC_SCL_TCAM_MAC_KEY_FLAG_MAC_DA, match.dmac, match.dmac_mask, key.mac_da, key.mac_da_mask, &key.flag);
     if (match.svlan > 0) {
         key.flag |= CTC_SCL_TCAM_MAC_KEY_FLAG_SVLAN;

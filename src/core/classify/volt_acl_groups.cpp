@@ -135,7 +135,7 @@ PortGports internal_gports(uint32_t volt_id, int32_t log_port_id)
 
 int switch_volt_acl_group_id_set_for_all_ports(uint32_t unit)
 {
-    const LogPort first_slot = switch_ctc_slot2logport(g_slot_base + 1);
+    const LogPort first_slot = first_slot_log_port();
     const LogPort last_slot = switch_ctc_slot2logport(g_slot_base + kLastSlot);
     for (LogPort port = first_slot; port <= last_slot; ++port) {
         for (uint32_t volt = 0; volt < SWITCH_VOLT_CNT; ++volt) {

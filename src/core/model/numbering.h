@@ -20,10 +20,13 @@ extern int32_t g_uplink_base;
 /// Slot n is written `g_slot_base` + n everywhere.
 extern int32_t g_slot_base;
 
+/// The front ports are logical ports 1 to 41; port 0 is the CPU's.
+constexpr int32_t kFirstLogPort = 1;
 constexpr int32_t kLastLogPort = 41;
-constexpr int32_t kLogPortCount = kLastLogPort + 1; ///< logical port 0 is the CPU's
+constexpr int32_t kLogPortCount = kLastLogPort + 1; ///< with the CPU's
 constexpr int32_t kMainPortsPerCard = 4;
 constexpr int32_t kUplinkCardPorts = 8;
+constexpr uint32_t kFirstSlot = 1;
 constexpr uint32_t kLastSlot = 19;
 
 /// Sets `g_uplink_base` from `g_device_type`. Start-up only.
@@ -32,6 +35,12 @@ int switch_ctc_set_portno_base();
 /// The logical port of a slot; any slot that is not a line-card slot gives the highest slot logical port, and any
 /// other device type 0.
 int32_t switch_ctc_slot2logport(uint32_t slot);
+
+/// The logical port of the first slot, where the listings and the walks over the slots begin.
+inline int32_t first_slot_log_port()
+{
+    return switch_ctc_slot2logport(static_cast<uint32_t>(g_slot_base) + kFirstSlot);
+}
 
 /// Uplink slot A (n = 1) or B (n = 2); 0 on another device type.
 uint32_t switch_ctc_get_uplink_slotid(uint32_t n);

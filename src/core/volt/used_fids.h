@@ -25,9 +25,6 @@ struct switch_volt_used_fid_entry {
     uint32_t sync_flag;
 };
 
-/// Logical ports 1 to 41 can be members; port 0 is the CPU's.
-constexpr LogPort kFirstLogPort = 1;
-
 /// FIDs below this number share the SDK's per-VLAN learning settings with the VLAN of that number.
 constexpr uint32_t kFidsWithVlanLearning = 4096;
 

@@ -1,6 +1,7 @@
 // Commands that test the chip and the driver's id pools: a PRBS pattern on a port's first SERDES lane, and taking,
 // occupying and freeing ids of one pool.
 #include "base/bytes.h"
+#include "base/gport.h"
 #include "base/id_pools.h"
 #include "entry/cli/command.h"
 #include "features/port/port_reach.h"
@@ -37,7 +38,7 @@ int run_prbs(std::optional<ctc_chip_serdes_prbs_t>& request)
     if (!request) {
         return SWITCH_E_NOT_FOUND;
     }
-    return ctc_chip_set_property(0, CTC_CHIP_PROP_SERDES_PRBS, &*request);
+    return ctc_chip_set_property(kLocalChip, CTC_CHIP_PROP_SERDES_PRBS, &*request);
 }
 
 } // namespace

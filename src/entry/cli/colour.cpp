@@ -3,16 +3,15 @@
 #include "features/qos/queue_maps.h"
 #include "features/qos/queue_show.h"
 
+#include <ctc/qos.h>
+
 namespace {
 
 /// The chip's priorities and queues come in pairs: cos n is chip priority 2n, queue n is chip queue 2n.
 constexpr uint32_t kChipStepsPerCos = 2;
 
-constexpr uint32_t kColourRed = 1;
-constexpr uint32_t kColourYellow = 2;
-constexpr uint32_t kColourGreen = 3;
-
-constexpr cli::Choice<uint32_t> kColours[] = {{"green", kColourGreen}, {"yellow", kColourYellow}, {"red", kColourRed}};
+constexpr cli::Choice<uint32_t> kColours[] = {
+    {"green", CTC_QOS_COLOR_GREEN}, {"yellow", CTC_QOS_COLOR_YELLOW}, {"red", CTC_QOS_COLOR_RED}};
 
 } // namespace
 
@@ -30,7 +29,7 @@ COMMAND(cl_set_cos_color_map_queue_cmd, cl_set_cos_color_map_queue_func,
         "color yellow.\ncolor red.\nqueue.\nqueue.\n")
 {
     const uint32_t priority = words.number(0) * kChipStepsPerCos;
-    const uint32_t colour = words.choice(1, kColours).value_or(0);
+    const uint32_t colour = words.choice(1, kColours).value_or(CTC_QOS_COLOR_NONE);
     const uint32_t queue = words.number(2) * kChipStepsPerCos;
     return cli::print_result(
         vty, cli::locked([&] { return switch_ctc_set_prio_color_map_to_queue(priority, colour, queue); }));

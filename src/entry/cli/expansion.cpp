@@ -10,6 +10,9 @@
 
 namespace {
 
+/// The vOLT whose translation the redirect test adds.
+constexpr VoltId kRedirectVolt = 0;
+
 /// Makes the slot of a line-card port hold an expansion card, whatever its steps answer. False, with the refusal
 /// printed, for any other port. Caller holds the driver lock.
 bool make_expansion_card(Terminal* vty, LogPort port)
@@ -115,7 +118,7 @@ COMMAND(cl_switch_set_port_vlan_mac_redirect_cmd, cl_switch_set_port_vlan_mac_re
     }
     return cli::print_outcome(vty, cli::locked([&] {
                                   return switch_ctc_vlan_xlate_test_mac_vlan_range_redirect_to_port(
-                                      0, static_cast<int32_t>(words.number(kSourcePort)),
+                                      kRedirectVolt, static_cast<int32_t>(words.number(kSourcePort)),
                                       static_cast<int32_t>(words.number(kDestinationPort)), macs->smac.data(),
                                       macs->smac_mask.data(), macs->dmac.data(), macs->dmac_mask.data(),
                                       words.number(kVlan), words.number(kVlanMask));

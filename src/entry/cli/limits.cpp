@@ -10,9 +10,6 @@
 
 namespace {
 
-/// The CPU reason whose queue "set cpu_rate_limit" shapes besides the CPU port.
-constexpr uint32_t kRateLimitedReason = 70;
-
 constexpr uint32_t kLowestCpuRate = 400;
 constexpr uint32_t kHighestCpuRate = 20000;
 
@@ -60,7 +57,7 @@ COMMAND(cl_set_cpu_rate_limit_cmd, cl_set_cpu_rate_limit_func, "set cpu_rate_lim
     }
     const Guard lock(g_sdk_lock);
     print_shaping_failure(vty, "switch_ctc_set_cpu_queue_ratelimite",
-                          switch_ctc_set_cpu_queue_ratelimite(kRateLimitedReason, limit, limit));
+                          switch_ctc_set_cpu_queue_ratelimite(kRuleCopyReason, limit, limit));
     print_shaping_failure(vty, "switch_ctc_set_cpu_port_ratelimite", switch_ctc_set_cpu_port_ratelimite(limit, limit));
     return cli::kDone;
 }

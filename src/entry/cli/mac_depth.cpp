@@ -20,7 +20,7 @@ constexpr const char* kFailureName = "cl_switch_show_vxlan_intf_cmd";
 
 bool is_log_port(int port)
 {
-    return port >= 1 && port <= kLastLogPort;
+    return port >= kFirstLogPort && port <= kLastLogPort;
 }
 
 void set_dlf_limit(uint32_t port, uint32_t kbits_sec)

@@ -22,16 +22,7 @@ bool second_is_x(const char* s)
 
 int char_to_val(uint8_t c)
 {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + kDecimal;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + kDecimal;
-    }
-    return kNoDigit;
+    return hex_digit(static_cast<char>(c));
 }
 
 uint32_t str_to_ui(const char* s)

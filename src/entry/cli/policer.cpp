@@ -13,8 +13,12 @@ COMMAND(cl_set_port_policer_cmd, cl_set_port_policer_func,
         "drop color is red.\r\n")
 {
     enum PolicerWord : int { kPort, kCir, kCbs, kPir, kPbs, kMode, kColourAware, kDropColour };
-    constexpr cli::Choice<uint32_t> kModes[] = {{"2697", 1}, {"2698", 2}, {"4115", 3}, {"mef", 4}};
-    constexpr cli::Choice<uint32_t> kDropColours[] = {{"red", 1}, {"yellow", 2}};
+    constexpr cli::Choice<uint32_t> kModes[] = {{"2697", SWITCH_POLICER_MODE_RFC2697},
+                                                {"2698", SWITCH_POLICER_MODE_RFC2698},
+                                                {"4115", SWITCH_POLICER_MODE_RFC4115},
+                                                {"mef", SWITCH_POLICER_MODE_MEF}};
+    constexpr cli::Choice<uint32_t> kDropColours[] = {{"red", SWITCH_DROP_COLOR_RED},
+                                                      {"yellow", SWITCH_DROP_COLOR_YELLOW}};
     constexpr uint32_t kNone = 0;
     const uint32_t mode = words.choice(kMode, kModes).value_or(kNone);
     const uint32_t colour_aware = words.is(kColourAware, "color-aware") ? 1 : 0;

@@ -194,15 +194,10 @@ void show_log_port(Terminal* vty, LogPort port, bool alone)
     show_serdes(vty, *entry);
 }
 
-LogPort first_listed_port()
-{
-    return switch_ctc_slot2logport(static_cast<uint32_t>(g_slot_base + 1));
-}
-
 /// The ports that the listing covers, and the other main card's uplinks, which can be asked for alone.
 bool is_listed_port(LogPort port)
 {
-    const bool in_range = port >= first_listed_port() && port <= switch_last_own_log_port();
+    const bool in_range = port >= first_slot_log_port() && port <= switch_last_own_log_port();
     return in_range || switch_log_port_is_remote(port) == 1;
 }
 
@@ -253,7 +248,7 @@ COMMAND(cl_switch_log_port_show_cmd, cl_switch_log_port_show_func, "show log-por
     const cli::ModelLocks locks;
     print_to(vty, "\r\n");
     if (words.count() == 0) {
-        for (LogPort port = first_listed_port(); port <= switch_last_own_log_port(); ++port) {
+        for (LogPort port = first_slot_log_port(); port <= switch_last_own_log_port(); ++port) {
             show_log_port(vty, port, false);
         }
         return cli::end_line(vty);

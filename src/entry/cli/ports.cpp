@@ -22,9 +22,14 @@ struct WorkMode {
 };
 
 constexpr cli::Choice<WorkMode> kWorkModes[] = {
-    {"serdes", {16, "mode = serdes;\r\n"}}, {"sgmii", {17, "mode = sgmii;\r\n"}}, {"xaui", {1, "mode = xaui;\r\n"}},
-    {"dxaui", {2, "mode = d-xaui;\r\n"}},   {"xfi", {18, "mode = xfi;\r\n"}},     {"10gkr", {4, "mode = xlg;\r\n"}},
-    {"40gkr4", {8, "mode = xlg;\r\n"}},     {"100gkr4", {14, "mode = xlg;\r\n"}},
+    {"serdes", {SWITCH_WORK_MODE_SERDES, "mode = serdes;\r\n"}},
+    {"sgmii", {SWITCH_WORK_MODE_SGMII, "mode = sgmii;\r\n"}},
+    {"xaui", {SWITCH_WORK_MODE_XAUI, "mode = xaui;\r\n"}},
+    {"dxaui", {SWITCH_WORK_MODE_DXAUI, "mode = d-xaui;\r\n"}},
+    {"xfi", {SWITCH_WORK_MODE_XFI, "mode = xfi;\r\n"}},
+    {"10gkr", {SWITCH_WORK_MODE_10GKR, "mode = xlg;\r\n"}},
+    {"40gkr4", {SWITCH_WORK_MODE_40GKR4, "mode = xlg;\r\n"}},
+    {"100gkr4", {SWITCH_WORK_MODE_100GKR4, "mode = xlg;\r\n"}},
 };
 
 /// The limit that a rate word stands for, in the unit that the shapers and policers take.

@@ -14,9 +14,6 @@
 
 namespace {
 
-/// Port 0 is the CPU's, which has no link.
-constexpr int32_t kFirstListedPort = 1;
-
 void print_port_status(Terminal* vty, int32_t port)
 {
     const switch_port_status_entry status = switch_port_status_of(port);
@@ -40,9 +37,8 @@ COMMAND(cl_show_port_status_cmd, cl_show_port_status_func, "show port_status",
 {
     print_to(vty, "%-14s%-14s%-14s%-14s%s\r\n", "lport", "port_name", "interface", "linkup_count", "linkdown_count");
     cli::locked([&] {
-        const int32_t first = switch_ctc_slot2logport(static_cast<uint32_t>(g_slot_base + 1));
         const int32_t last = std::min(switch_last_own_log_port(), kLastLogPort);
-        for (int32_t port = std::max(first, kFirstListedPort); port <= last; ++port) {
+        for (int32_t port = std::max(first_slot_log_port(), kFirstLogPort); port <= last; ++port) { // not the CPU's
             print_port_status(vty, port);
         }
     });

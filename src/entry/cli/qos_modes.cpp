@@ -43,10 +43,14 @@ COMMAND(cl_switch_qos_trust_set_cmd, cl_switch_qos_trust_set_func,
         "please input q3 weight value.\nplease input q4 weight value.\nplease input q5 weight value.\n"
         "please input q6 weight value.\nplease input q7 weight value.\n")
 {
-    constexpr cli::Choice<uint32_t> kTrusts[] = {{"port", 0}, {"outer", 1},    {"cos", 2},     {"dscp", 3},
-                                                 {"ip", 4},   {"stag-cos", 5}, {"ctag-cos", 6}};
-    constexpr uint32_t kTrustPort = 0;
-    const uint32_t trust = words.choice(1, kTrusts).value_or(kTrustPort);
+    constexpr cli::Choice<uint32_t> kTrusts[] = {{"port", SWITCH_QOS_TRUST_PORT},
+                                                 {"outer", SWITCH_QOS_TRUST_OUTER},
+                                                 {"cos", SWITCH_QOS_TRUST_COS},
+                                                 {"dscp", SWITCH_QOS_TRUST_DSCP},
+                                                 {"ip", SWITCH_QOS_TRUST_IP},
+                                                 {"stag-cos", SWITCH_QOS_TRUST_STAG_COS},
+                                                 {"ctag-cos", SWITCH_QOS_TRUST_CTAG_COS}};
+    const uint32_t trust = words.choice(1, kTrusts).value_or(SWITCH_QOS_TRUST_PORT);
     return cli::report_failure(vty, "hw_driver_qos_trust_set",
                                hw_driver_qos_trust_set(cli::kUnit, words.number(0), trust));
 }

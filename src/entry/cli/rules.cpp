@@ -44,12 +44,6 @@ int qualified(RuleWords& target, uint32_t bit)
     return cli::kGoOn;
 }
 
-void trace_mac(const char* label, const uint8_t* mac)
-{
-    TRACE(fp, "%s%02x-%02x-%02x-%02x-%02x-%02x", label, MAC_BYTES(mac));
-    TRACE(fp, "\r\n");
-}
-
 /// A MAC word into `mac`, with `bit` in the qualifiers.
 int read_mac(RuleWords& target, const cli::Words& words, int at, uint8_t* mac, uint32_t bit, const char* label)
 {
@@ -60,7 +54,7 @@ int read_mac(RuleWords& target, const cli::Words& words, int at, uint8_t* mac, u
     }
     std::copy(address->begin(), address->end(), mac);
     target.rule.qulify.bitmap |= bit;
-    trace_mac(label, mac);
+    trace_mac(Report::fp, label, mac, "\r\n");
     return cli::kGoOn;
 }
 

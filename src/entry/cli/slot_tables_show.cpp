@@ -24,7 +24,6 @@ COMMAND(cl_get_int_subport_idx_cmd, cl_get_int_subport_idx_func, "slot-subport-i
 COMMAND(cl_slot_cardtype_show_cmd, cl_slot_cardtype_show_func, "slot card-type show",
         "slot command.\n\rslot card-type command.\n\rshow slot card-type command.\n")
 {
-    constexpr uint32_t kFirstSlot = 1;
     for (uint32_t slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         print_to(vty, "slot[%d] cardtype =%d\r\n", static_cast<int>(slot), static_cast<int>(g_switch_card_type[slot]));
     }

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kTrunkMembers = 32;
-
 /// The line-card slots, in the order that the card-type listing shows them.
 constexpr std::array<int32_t, 17> kLineCardSlots = {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 
@@ -96,7 +94,7 @@ void disable_120g(const SlotPair& pair)
 COMMAND(cl_switch_show_trunk_cmd, cl_switch_show_trunk_func, "show trunk <tid>",
         "Show running system information.\nshow trunk info.\nSpecify trunk id.\n")
 {
-    std::array<uint32_t, kTrunkMembers> ports{};
+    std::array<uint32_t, kTrunkMemberRoom> ports{};
     uint32_t count = 0;
     const auto tid = static_cast<int32_t>(words.number(0));
     const int status = cli::locked([&] { return switch_ctc_get_trunk_ports(cli::kUnit, tid, ports.data(), &count); });
@@ -104,7 +102,7 @@ COMMAND(cl_switch_show_trunk_cmd, cl_switch_show_trunk_func, "show trunk <tid>",
         return cli::report_failure(vty, "cl_switch_show_trunk_cmd", status);
     }
     print_to(vty, "ports:\r\n");
-    for (uint32_t i = 0; i < std::min(count, kTrunkMembers); ++i) {
+    for (uint32_t i = 0; i < std::min<uint32_t>(count, ports.size()); ++i) {
         print_to(vty, "%d ", static_cast<int>(ports[i]));
         print_to(vty, "\r\n");
     }

@@ -13,8 +13,8 @@ enum PortVlanWord : int { kVolt, kPort, kVlan };
 /// The join and the leave index the vOLT table with all three words, so none may lie outside it.
 bool port_vlan_words_valid(uint32_t volt, uint32_t port, uint32_t vid)
 {
-    return volt < SWITCH_VOLT_CNT && port >= 1 && port <= static_cast<uint32_t>(kLastLogPort) && vid >= kFirstVlan &&
-           vid <= kLastVlan;
+    return volt < SWITCH_VOLT_CNT && port >= static_cast<uint32_t>(kFirstLogPort) &&
+           port <= static_cast<uint32_t>(kLastLogPort) && vid >= kFirstVlan && vid <= kLastVlan;
 }
 
 /// The join and the leave of one vOLT's VLAN share their words; the operations expect the vOLT lock held.

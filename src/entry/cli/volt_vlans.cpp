@@ -6,8 +6,6 @@
 #include "entry/cli/command.h"
 #include "features/fdb/snapshot.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr uint32_t kVlan0Accepted = 0;
@@ -16,11 +14,6 @@ constexpr uint32_t kVlan0Refused = 1;
 enum FilterDirection : uint32_t { kIngress = 0, kEgress = 1, kBoth = 2 };
 
 constexpr cli::Choice<uint32_t> kDirections[] = {{"ingress", kIngress}, {"egress", kEgress}, {"both", kBoth}};
-
-bool all_zero(const Mac& mac)
-{
-    return std::all_of(mac.begin(), mac.end(), [](uint8_t byte) { return byte == 0; });
-}
 
 } // namespace
 
@@ -73,7 +66,7 @@ COMMAND(cl_switch_set_mac_fake_vlan0_cmd, cl_switch_set_mac_fake_vlan0_func, "se
     if (!mac) {
         return cli::kDone;
     }
-    const int32_t enable = all_zero(*mac) ? 0 : 1;
+    const int32_t enable = is_zero_mac(mac->data()) ? 0 : 1;
     const int status =
         cli::locked([&] { return switch_ctc_set_mac_fake_vlan0(cli::kUnit, words.number(0), enable, mac->data()); });
     print_to(vty, status != SWITCH_E_NONE ? "full!!! set mac of all 0 to clear!!!\r\n" : "OK!\r\n");

@@ -1,5 +1,6 @@
 #include "entry/startup/sdk_init.h"
 
+#include "base/gport.h"
 #include "base/site.h"
 #include "base/status.h"
 #include "entry/startup/init_config.h"
@@ -16,7 +17,6 @@ ctc_app_master_t g_ctc_app_master;
 
 namespace {
 
-constexpr uint8_t kLocalChip0 = 0;
 constexpr int kMasterShell = 1;
 
 /// Prints a failed step's line, whatever the debug mask, and passes its code on.
@@ -59,8 +59,8 @@ int switch_ctc_app_sdk_init()
     TRY(step("mem_mgr_init", mem_mgr_init()));
     TRY(step("ctc_debug_init", ctc_debug_init()));
     TRY(step("sal_init", ctc_sal_init()));
-    TRY(step("ctc_wb_init", ctc_wb_init(kLocalChip0, &warm_boot)));
-    TRY(step("ctc_app_get_config", ctc_app_get_config(kLocalChip0, cfg, nullptr)));
+    TRY(step("ctc_wb_init", ctc_wb_init(kLocalChip, &warm_boot)));
+    TRY(step("ctc_app_get_config", ctc_app_get_config(kLocalChip, cfg, nullptr)));
 
     g_ctc_app_master.local_chip_num = cfg->local_chip_num;
     g_ctc_app_master.gchip_id[0] = cfg->gchip[0];

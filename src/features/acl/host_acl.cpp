@@ -125,7 +125,7 @@ int translate_redirect(uint32_t unit, const switch_host_acl_entry_t& entry, fp_r
 {
     rule.action.flags |= FP_ACTION_REDIRECT;
     LogPort flagged = 0;
-    for (LogPort port = SWITCH_LOG_PORT_SLOT_1; port <= switch_last_own_log_port(); ++port) {
+    for (LogPort port = first_slot_log_port(); port <= switch_last_own_log_port(); ++port) {
         if (entry.redirect_port[port] == 0) {
             continue;
         }
@@ -209,7 +209,7 @@ int check_vlan_actions(const fp_rule& rule)
 
 void bind_ports(const switch_host_acl_entry_t& entry, fp_rule& rule)
 {
-    for (LogPort port = SWITCH_LOG_PORT_SLOT_1; port <= switch_last_own_log_port(); ++port) {
+    for (LogPort port = first_slot_log_port(); port <= switch_last_own_log_port(); ++port) {
         if (entry.acl_port[port] != 0) {
             rule.qulify.port_bitmap[port] = 1;
             rule.qulify.in_port = static_cast<uint32_t>(port);

@@ -437,7 +437,7 @@ int bind_ports(const StreamBuffer& buffer, fp_rule& rule)
     for (uint16_t i = 0; i < head.bind_item; ++i) {
         const auto port =
             static_cast<LogPort>(load<uint16_t>(buffer.bytes + sizeof head + size_t{i} * sizeof(uint16_t)));
-        if (port < SWITCH_LOG_PORT_SLOT_1 || port > switch_last_own_log_port()) {
+        if (port < first_slot_log_port() || port > switch_last_own_log_port()) {
             continue;
         }
         rule.qulify.port_bitmap[port] = 1;

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr uint32_t kTrapMeterRate = 512;
-constexpr uint32_t kFirstSlot = 1;
 constexpr uint8_t kIpv6MulticastMac[kMacSize] = {0x33, 0x33, 0, 0, 0, 0};
 constexpr uint8_t kIpv6MulticastMacMask[kMacSize] = {0xFF, 0xFF, 0, 0, 0, 0};
 
@@ -124,7 +123,7 @@ int slot_vlan_arp_rule(Op op, uint32_t unit, VlanId vid, Site site = Site::here(
     rule.qulify.ethertype = kEthertypeArp;
     rule.action.flags = FP_ACTION_REDIRECT_TO_CPU;
     rule.entry_list.flag = PORT_RANDOM;
-    const int32_t first = switch_ctc_slot2logport(static_cast<uint32_t>(g_slot_base) + kFirstSlot);
+    const int32_t first = first_slot_log_port();
     const int32_t last = switch_ctc_slot2logport(static_cast<uint32_t>(g_slot_base) + kLastSlot);
     for (int32_t port = first; port <= last && port < kLogPortCount; ++port) {
         rule.qulify.port_bitmap[port] = 1;

@@ -21,8 +21,7 @@ uint32_t g_mac_cheating_watch_gport = 0;
 
 namespace {
 
-/// The CPU reason under which the copied frames arrive, and its shaping during the test and after it.
-constexpr uint32_t kCopiedFramesReason = 70;
+/// The shaping of the copied frames' CPU reason during the test and after it.
 constexpr uint32_t kTestRate = 10000;
 constexpr uint32_t kReasonRate = 300;
 constexpr uint32_t kReasonBurst = 256;
@@ -97,7 +96,7 @@ int switch_test_mac_depth_init(uint32_t first_port, uint32_t second_port, uint32
         return SWITCH_E_INTERNAL;
     }
     separate(second_port, watch_port, kOn);
-    switch_ctc_set_cpu_queue_ratelimite(kCopiedFramesReason, kTestRate, kTestRate);
+    switch_ctc_set_cpu_queue_ratelimite(kRuleCopyReason, kTestRate, kTestRate);
     switch_ctc_set_cpu_port_ratelimite(kTestRate, kTestRate);
     g_switch_test_mac_depth_en = 1;
     return SWITCH_E_NONE;
@@ -115,7 +114,7 @@ int switch_test_mac_depth_disable()
     if (second != 0 && watch != 0) {
         separate(second, watch, kOff);
     }
-    switch_ctc_set_cpu_queue_ratelimite(kCopiedFramesReason, kReasonRate, kReasonBurst);
+    switch_ctc_set_cpu_queue_ratelimite(kRuleCopyReason, kReasonRate, kReasonBurst);
     switch_ctc_set_cpu_port_ratelimite(kCpuPortRate, kCpuPortRate);
     clear_ports();
     return SWITCH_E_NONE;

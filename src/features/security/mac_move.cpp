@@ -107,7 +107,7 @@ int switch_l2_move_detect(uint32_t anti_macmove_enable, uint32_t drop_flag, uint
     g_anti_macmove_enable = static_cast<int32_t>(anti_macmove_enable);
     g_anti_macmove_drop = static_cast<int32_t>(drop_flag);
 
-    for (LogPort port = SWITCH_LOG_PORT_SLOT_1; port <= switch_last_own_log_port(); ++port) {
+    for (LogPort port = first_slot_log_port(); port <= switch_last_own_log_port(); ++port) {
         if (switch_log_port_is_remote_uplink(port) == 0) {
             switch_ctc_port_l2_move_detect(port, kPortTypeLogical);
         }

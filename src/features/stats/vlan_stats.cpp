@@ -79,7 +79,7 @@ fp_rule port_vlan_rule(Direction direction, uint32_t log_port, uint32_t vid)
 
 int check_counted_port(uint32_t log_port, Site site = Site::here())
 {
-    if (log_port < static_cast<uint32_t>(SWITCH_LOG_PORT_SLOT_1) ||
+    if (log_port < static_cast<uint32_t>(first_slot_log_port()) ||
         log_port > static_cast<uint32_t>(switch_last_own_log_port())) {
         REPORT_AT(site, Report::error, "error! logical port id(%d) is invalid.\r\n", static_cast<int>(log_port));
         return SWITCH_E_PORT;

@@ -63,7 +63,7 @@ fp_rule port_to_fpga(LogPort port)
 void trace_row(LogPort port, Gport gport, const switch_ptp_smac2port_t& row)
 {
     REPORT(fp, "log_port = %d, phy_port = %#x\n\r", port, gport);
-    TRACE(fp, "mac = %02x-%02x-%02x-%02x-%02x-%02x", MAC_BYTES(row.mac));
+    trace_mac(Report::fp, "mac = ", row.mac, "");
 }
 
 int build_fpga_to_port(const switch_ptp_smac2port_t& row, LogPort port, Gport gport, uint32_t enable)

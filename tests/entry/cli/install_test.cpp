@@ -1,20 +1,9 @@
 #include "support/card.h"
 #include "support/paths.h"
 
-#include <fstream>
 #include <set>
 
 namespace {
-
-std::vector<std::string> lines_of(const std::string& relative)
-{
-    std::vector<std::string> lines;
-    std::ifstream file(source_path(relative));
-    for (std::string line; std::getline(file, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 using CommandInstallation = Card;
 
@@ -22,8 +11,8 @@ using CommandInstallation = Card;
 // is one of those that the host's command line has to serve.
 TEST_F(CommandInstallation, FollowsTheListOnNodeTen)
 {
-    const std::vector<std::string> order = lines_of("tests/entry/cli/installed_commands.txt");
-    const std::vector<std::string> syntaxes = lines_of("tests/platform/host/command_syntaxes.txt");
+    const std::vector<std::string> order = source_lines("tests/entry/cli/installed_commands.txt");
+    const std::vector<std::string> syntaxes = source_lines("tests/platform/host/command_syntaxes.txt");
     ASSERT_EQ(order.size(), 201U);
 
     auto next = order.begin();

@@ -41,6 +41,8 @@ TEST(Parsers, MacAddressesHaveUpToTwelveDigitsAndNoSeparators)
         EXPECT_EQ(str_to_mac(word, mac.data()), status) << word;
         EXPECT_EQ(mac, expected) << word;
     }
+    EXPECT_EQ(char_to_val('f'), 15);
+    EXPECT_EQ(char_to_val(0xE6), -1) << "a byte above 127 is no digit, whatever the sign of char";
 }
 
 } // namespace

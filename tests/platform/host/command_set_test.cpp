@@ -2,7 +2,6 @@
 #include "support/paths.h"
 
 #include <deque>
-#include <fstream>
 #include <gmock/gmock.h>
 
 namespace {
@@ -37,14 +36,7 @@ private:
 /// The syntax strings of all the diagnostic commands, as the driver stores them.
 const std::vector<std::string>& all_syntaxes()
 {
-    static const auto syntaxes = [] {
-        std::vector<std::string> lines;
-        std::ifstream file(source_path("tests/platform/host/command_syntaxes.txt"));
-        for (std::string line; std::getline(file, line);) {
-            lines.push_back(line);
-        }
-        return lines;
-    }();
+    static const auto syntaxes = source_lines("tests/platform/host/command_syntaxes.txt");
     return syntaxes;
 }
 
