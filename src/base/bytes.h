@@ -18,6 +18,7 @@ constexpr uint16_t low16(uint64_t word)
     return static_cast<uint16_t>(word);
 }
 
+constexpr uint32_t kBitsPerByte = 8;
 /// The value of a hexadecimal digit of either case; -1 for any other character.
 constexpr int hex_digit(char character)
 {

@@ -23,6 +23,14 @@ constexpr VlanId VLAN_4088 = 4088; ///< the default VLAN of every port, internal
 constexpr VlanId VLAN_4089 = 4089; ///< carries the VXLAN PON/ONU-map rules
 constexpr VlanId VLAN_4090 = 4090;
 
+constexpr size_t kIpv4Bytes = 4;
+constexpr size_t kIpv6Bytes = 16;
+constexpr size_t kIpv6Words = kIpv6Bytes / sizeof(uint32_t);
+
+// The host's numbers for an address family.
+constexpr uint32_t SWITCH_IP_TYPE_V4 = 1;
+constexpr uint32_t SWITCH_IP_TYPE_V6 = 2;
+
 constexpr size_t kMacSize = 6;
 using Mac = std::array<uint8_t, kMacSize>;
 

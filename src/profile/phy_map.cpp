@@ -1,5 +1,6 @@
 #include "profile/phy_map.h"
 
+#include "base/gport.h"
 #include "base/status.h"
 #include "profile/parser.h"
 
@@ -13,23 +14,6 @@ namespace {
 constexpr const char* kPhyTable = "PHY_MAPPING_ITEM";
 constexpr uint8_t kUnmapped = 0xFF;
 constexpr int kNoModule = 0;
-
-// A gport: the local port's high bits at 15, the chip at 8, its low byte at 0.
-constexpr uint32_t kGportChipShift = 8;
-constexpr uint32_t kGportChipMask = 0x7F;
-constexpr uint32_t kGportSliceShift = 15;
-constexpr uint32_t kGportSliceMask = 0x7;
-constexpr uint32_t kLowByte = 0xFF;
-
-constexpr uint32_t chip_of(uint32_t gport)
-{
-    return gport >> kGportChipShift & kGportChipMask;
-}
-
-constexpr uint32_t lport_of(uint32_t gport)
-{
-    return (gport >> kGportSliceShift & kGportSliceMask) << kGportChipShift | (gport & kLowByte);
-}
 
 void free_maps(PhyMaps* maps)
 {

@@ -1,5 +1,6 @@
 #include "robo/access.h"
 
+#include "base/bytes.h"
 #include "base/report.h"
 
 #include <oltswitch/robo.h>
@@ -9,7 +10,6 @@ namespace robo {
 namespace {
 
 constexpr uint8_t kSwitchChip = 0;
-constexpr int kBitsPerByte = 8;
 
 } // namespace
 

@@ -112,7 +112,7 @@ int switch_ctc_set_cpu_queue_ratelimite(uint32_t reason, uint32_t rate, uint32_t
 
 int switch_ctc_set_cpu_port_ratelimite(uint32_t rate, uint32_t burst)
 {
-    const Gport cpu_gport = kCpuGportBase | uint32_t{g_switch_gchip_id} << kGportChipShift;
+    const Gport cpu_gport = own_cpu_gport();
     for (uint8_t index = 0; index < kCpuPortQueues; ++index) {
         ctc_qos_shape_t qos_shape{.type = CTC_QOS_SHAPE_PORT, .shape = {}};
         qos_shape.shape.port_shape = {

@@ -14,6 +14,9 @@ struct switch_cpu_queue_reason_t {
     const char* name; ///< null in the row that ends the table
 };
 
+/// The chip's queues toward the CPU.
+constexpr uint32_t kCpuQueueCount = 128;
+
 constexpr uint32_t kCpuReasonRows = 12;
 constexpr uint32_t kLastCpuReasonRow = kCpuReasonRows - 1;
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/types.h"
+#include "core/model/numbering.h"
 
 #include <ctc/mirror.h>
 #include <ctc/qos.h>
@@ -97,9 +98,11 @@ enum fp_action : uint32_t {
     FP_ACTION_REMOTE_MIRROR = 1U << 22,
 };
 
-constexpr int kLogPortSlots = 42; ///< logical ports 0 to 41
-constexpr int kIpv6Bytes = 16;
 constexpr int kUdfBytes = 64;
+
+// An IPv6 traffic class, as `ipv6_tc` and a TOS edit carry it: the DSCP above the two ECN bits.
+constexpr uint8_t kEcnBits = 3;
+constexpr uint8_t kDscpShift = 2;
 constexpr int kRedirectPbmpWords = 16; ///< 512 local ports
 constexpr uint32_t kNoPort = 0xFFFFFFFF;
 constexpr int32_t kNoSession = -1;
@@ -111,7 +114,7 @@ struct fp_port_entry {
 
 struct fp_entry_list {
     uint32_t flag; ///< fp_binding
-    fp_port_entry entry_info[kLogPortSlots];
+    fp_port_entry entry_info[kLogPortCount];
 };
 
 /// The qualifier values; the mask block repeats it field for field.
@@ -119,7 +122,7 @@ struct fp_qualify_block {
     uint32_t bitmap; ///< fp_qualify
     uint32_t in_port;
     uint32_t out_port;
-    uint8_t port_bitmap[kLogPortSlots];
+    uint8_t port_bitmap[kLogPortCount];
     uint8_t srcmac[kMacSize];
     uint8_t dstmac[kMacSize];
     uint32_t srcip;

@@ -2,9 +2,11 @@
 #include "base/report.h"
 #include "core/classify/acl_groups.h"
 #include "core/classify/rule_install.h"
-#include "core/classify/rule_ports.h"
 #include "core/classify/rule_translation.h"
 #include "core/classify/volt_acl_groups.h"
+#include "core/model/numbering.h"
+#include "core/model/port_conversion.h"
+#include "core/model/volt_table.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ int group_of(const fp_rule& rule, const RuleFamily& family, uint32_t* group)
     const bool ingress = rule.stage == FP_STAGE_INGRESS;
     switch (rule.entry_list.flag) {
     case PORT_ONE:
-        if (ingress && !family.ipv6 && rule.qulify.in_port == fp_fpga_port()) {
+        if (ingress && !family.ipv6 && rule.qulify.in_port == switch_fpga_port_gport()) {
             *group = g_switch_fpga_port_group_id;
             return SWITCH_E_NONE;
         }
@@ -82,7 +84,7 @@ int add_entry(const RuleFamily& family, uint32_t group, ctc_acl_entry_t& entry, 
 /// the last port's. A port without a group is passed over, so a rule may end with no entry at all.
 int bind_each_port(fp_rule& rule, const RuleFamily& family, ctc_acl_entry_t& entry)
 {
-    for (LogPort port = fp_first_scan_port(); port <= fp_last_scan_port() && port < kLogPortSlots; ++port) {
+    for (LogPort port = first_slot_log_port(); port <= switch_last_own_log_port() && port < kLogPortCount; ++port) {
         uint32_t group = 0;
         if (rule.qulify.port_bitmap[port] == 0 ||
             port_group(rule, static_cast<uint32_t>(port), rule.stage == FP_STAGE_INGRESS, &group) < 0) {

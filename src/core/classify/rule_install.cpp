@@ -21,8 +21,6 @@ namespace {
 
 constexpr uint32_t kTosEditDscp = 0x100;
 constexpr uint32_t kTosEditEcn = 0x2000;
-constexpr uint32_t kEcnBits = 3;
-constexpr uint32_t kDscpShift = 2;
 
 int translate(fp_rule& rule, const RuleFamily& family, ctc_acl_entry_t& entry)
 {

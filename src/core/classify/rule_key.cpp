@@ -58,8 +58,6 @@ constexpr uint8_t kTcp = 6;
 constexpr uint8_t kFullByteMask = 0xFF;
 constexpr uint16_t kHttpPort = 80;
 constexpr uint8_t kTagKindMask = 3;
-constexpr uint8_t kEcnBits = 3;
-constexpr uint8_t kDscpShift = 2;
 
 /// A qualifier that the key takes as it stands: the rule's value and mask into the key's, with a flag.
 template <typename Rule, typename Chip>

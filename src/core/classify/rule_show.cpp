@@ -241,7 +241,7 @@ void show_rule(Terminal* vty, const fp_rule& rule)
         line(rule.entry, rule.group, "ALL");
         break;
     case PORT_RANDOM:
-        for (int port = 0; port < kLogPortSlots; ++port) {
+        for (int port = 0; port < kLogPortCount; ++port) {
             const fp_port_entry& bound = rule.entry_list.entry_info[port];
             if (rule.qulify.port_bitmap[port] != 0 && bound.entry_id > 0) {
                 line(bound.entry_id, bound.group_id, std::to_string(port));

@@ -2,6 +2,8 @@
 
 #include "base/report.h"
 
+#include <ctc/scl.h>
+
 #include <array>
 
 namespace {
@@ -73,4 +75,11 @@ int switch_scl_entry_id_alloc(uint32_t* id)
 int switch_scl_entry_id_free(uint32_t id)
 {
     return switch_volt_free_entry_id_tab_set(id);
+}
+
+void switch_scl_entry_discard(uint32_t entry_id)
+{
+    ctc_scl_uninstall_entry(entry_id);
+    ctc_scl_remove_entry(entry_id);
+    switch_scl_entry_id_free(entry_id);
 }

@@ -21,3 +21,7 @@ int switch_volt_free_entry_id_tab_get(uint32_t id);
 /// Takes an id, or reports why there is none.
 int switch_scl_entry_id_alloc(uint32_t* id);
 int switch_scl_entry_id_free(uint32_t id);
+
+/// Uninstalls and removes an entry of the chip, then gives its id back. The chip's answers are not read: a
+/// removal that finds the entry already gone still frees the id. Caller holds the driver lock.
+void switch_scl_entry_discard(uint32_t entry_id);

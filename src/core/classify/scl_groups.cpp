@@ -15,8 +15,6 @@ constexpr uint8_t kIngress = 0;
 constexpr uint8_t kEgress = 1;
 constexpr uint8_t kEgressLookup = 0;
 constexpr int32_t kLastGroupPriority = 1;
-/// The edit that a double-VLAN entry's action carries.
-constexpr uint8_t kDoubleVlanEdit = 3;
 
 int set_lookup(uint32_t gport, uint8_t scl_id, uint8_t direction, uint16_t class_id, uint8_t hash_type,
                uint8_t tcam_type)

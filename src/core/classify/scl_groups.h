@@ -27,6 +27,9 @@ constexpr uint8_t kSclTcamByClass = 2; ///< looked up with the port's class
 /// The key mode of every MAC TCAM key that the driver builds.
 constexpr uint8_t kSclTcamMacKeyMode = 1;
 
+/// The edit that a double-VLAN entry's action carries.
+constexpr uint8_t kDoubleVlanEdit = 3;
+
 /// The VLAN mask of a TCAM key that matches the whole VLAN id.
 constexpr uint16_t kSclExactVlanMask = 0x0FFF;
 

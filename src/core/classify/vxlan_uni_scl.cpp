@@ -6,6 +6,7 @@
 #include "base/id_pools.h"
 #include "base/report.h"
 #include "base/rollback.h"
+#include "base/types.h"
 #include "core/classify/scl_entry_ids.h"
 #include "core/classify/scl_groups.h"
 
@@ -17,9 +18,6 @@
 
 namespace {
 
-constexpr int32_t kLastVlanId = 4095;
-constexpr uint8_t kSclTcamByClassOrPort = 2;
-constexpr uint8_t kDoubleVlanEdit = 3;
 constexpr int32_t kEgress = 1;
 
 /// Each TCAM entry's own group, by entry id.
@@ -233,7 +231,7 @@ int switch_ctc_set_vxlan_uni_gport_scl_id_type(uint32_t unit, uint32_t gport, ui
                                            .direction = static_cast<uint8_t>(dir),
                                            .hash_type = hash_type_of(type, dir),
                                            .action_type = 0,
-                                           .tcam_type = kSclTcamByClassOrPort,
+                                           .tcam_type = kSclTcamByClass,
                                            .class_id_en = static_cast<uint8_t>(class_id != 0 ? 1 : 0),
                                            .class_id = class_id,
                                            .use_logic_port = 0,
@@ -247,8 +245,8 @@ int switch_ctc_set_vxlan_uni_scl(int32_t unit, uint16_t gport, int32_t svlan, ui
                                  uint16_t class_id, uint16_t vlan_ptr, uint32_t* entry_id)
 {
     CHECK_UNIT(unit);
-    CHECK_RANGE(svlan, 0, kLastVlanId);
-    CHECK_RANGE(cvlan, 0, kLastVlanId);
+    CHECK_RANGE(svlan, 0, kLastVlan);
+    CHECK_RANGE(cvlan, 0, kLastVlan);
     CHECK_NOT_NULL(entry_id);
     CHECK_RANGE(type, kUniSclPort, kUniSclPortSvlan);
     TRACE(param,

@@ -75,6 +75,5 @@ int switch_log_port_is_main_card_uplink(LogPort port)
 int switch_gport_is_phy_port(uint32_t gport)
 {
     const uint32_t own = with_chip(gport, g_switch_gchip_id) & ~kGportHighBits;
-    const uint32_t chip_field = static_cast<uint32_t>(g_switch_gchip_id) << kGportChipShift;
-    return std::ranges::any_of(g_switch_gport_id, [&](uint32_t port) { return (port | chip_field) == own; }) ? 1 : 0;
+    return std::ranges::any_of(g_switch_gport_id, [&](uint32_t port) { return on_own_chip(port) == own; }) ? 1 : 0;
 }

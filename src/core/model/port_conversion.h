@@ -23,6 +23,27 @@ constexpr int kChipPortsPerSlice = 48;
 /// This card's chip, 0 or 2, from the SDK at start-up.
 extern uint8_t g_switch_gchip_id;
 
+/// A gport of chip 0, or a chip port value in the form of g_switch_gport_id, moved onto this card's chip.
+inline Gport on_own_chip(Gport gport)
+{
+    return with_chip(gport, g_switch_gchip_id);
+}
+
+/// This card's CPU port.
+inline Gport own_cpu_gport()
+{
+    return on_own_chip(kCpuGportBase);
+}
+
+/// The timing FPGA's local port, which carries the 1588 traffic.
+constexpr Lport kFpgaLport = 0;
+
+/// The FPGA port's gport on this card's chip.
+inline Gport switch_fpga_port_gport()
+{
+    return gport_of(g_switch_gchip_id, kFpgaLport);
+}
+
 namespace port_tables {
 
 /// Chip ports 36 to 39 and 40 to 43 of each slice change places; every other one keeps its number.
@@ -83,7 +104,7 @@ inline constexpr std::array<uint8_t, kChipPortCount> g_switch_mac_id = port_tabl
 /// The gport of chip port `index` on this card's chip.
 inline Gport own_chip_gport(size_t index)
 {
-    return with_chip(g_switch_gport_id[index], g_switch_gchip_id);
+    return on_own_chip(g_switch_gport_id[index]);
 }
 
 /// What the link poller does with a local port.

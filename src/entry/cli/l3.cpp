@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr size_t kIpv4Bytes = 4;
-
 /// The words that name a GRE key of none.
 constexpr int32_t kNoGreKey = -1;
 

@@ -6,8 +6,9 @@
 #include "core/classify/cpu_reasons.h"
 #include "core/classify/rule_install.h"
 #include "core/classify/rule_list.h"
-#include "core/classify/rule_ports.h"
+#include "core/model/numbering.h"
 #include "core/model/port_gports.h"
+#include "core/model/volt_table.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -124,7 +125,7 @@ int translate_redirect(uint32_t unit, const switch_host_acl_entry_t& entry, fp_r
 {
     rule.action.flags |= FP_ACTION_REDIRECT;
     LogPort flagged = 0;
-    for (LogPort port = fp_first_scan_port(); port <= fp_last_scan_port(); ++port) {
+    for (LogPort port = first_slot_log_port(); port <= switch_last_own_log_port(); ++port) {
         if (entry.redirect_port[port] == 0) {
             continue;
         }
@@ -208,7 +209,7 @@ int check_vlan_actions(const fp_rule& rule)
 
 void bind_ports(const switch_host_acl_entry_t& entry, fp_rule& rule)
 {
-    for (LogPort port = fp_first_scan_port(); port <= fp_last_scan_port(); ++port) {
+    for (LogPort port = first_slot_log_port(); port <= switch_last_own_log_port(); ++port) {
         if (entry.acl_port[port] != 0) {
             rule.qulify.port_bitmap[port] = 1;
             rule.qulify.in_port = static_cast<uint32_t>(port);

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-uint32_t g_ppp_trust_entry[kPppoeDropPorts] = {};
+uint32_t g_ppp_trust_entry[kLogPortCount] = {};
 
 namespace {
 

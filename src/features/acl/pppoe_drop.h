@@ -3,12 +3,12 @@
 // No lock of its own: callers hold the driver lock.
 #pragma once
 
+#include "core/model/numbering.h"
+
 #include <cstdint>
 
-constexpr int kPppoeDropPorts = 42; ///< logical ports 0 to 41
-
 /// The entry id of each logical port's drop rule; 0 for none.
-extern uint32_t g_ppp_trust_entry[kPppoeDropPorts];
+extern uint32_t g_ppp_trust_entry[kLogPortCount];
 
 /// Installs the drop rule on uplink `log_port` of this card and remembers its entry id. Any other port, or one
 /// that has the rule, gives 0 unchanged; -1 when the rule cannot be installed, with nothing remembered.

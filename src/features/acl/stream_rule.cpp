@@ -6,8 +6,10 @@
 #include "base/report.h"
 #include "core/classify/cpu_reasons.h"
 #include "core/classify/rule_ports.h"
+#include "core/model/numbering.h"
 #include "core/model/port_class.h"
 #include "core/model/port_translation.h"
+#include "core/model/volt_table.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -129,10 +131,9 @@ void copy_address(fp_rule& rule, bool source, const switch_stream_rule_item_t& i
         return;
     }
     rule.qulify.bitmap |= (source ? FP_QUALIFY_SRCIP6 : FP_QUALIFY_DSTIP6) | FP_QUALIFY_IPV6;
-    constexpr size_t kWords = kIpv6Bytes / sizeof(uint32_t);
-    uint32_t value[kWords];
-    uint32_t mask[kWords];
-    for (size_t word = 0; word < kWords; ++word) {
+    uint32_t value[kIpv6Words];
+    uint32_t mask[kIpv6Words];
+    for (size_t word = 0; word < kIpv6Words; ++word) {
         value[word] = load_be32(item.rule_val1 + word * sizeof(uint32_t));
         mask[word] = load_be32(item.rule_val2 + word * sizeof(uint32_t));
     }
@@ -436,7 +437,7 @@ int bind_ports(const StreamBuffer& buffer, fp_rule& rule)
     for (uint16_t i = 0; i < head.bind_item; ++i) {
         const auto port =
             static_cast<LogPort>(load<uint16_t>(buffer.bytes + sizeof head + size_t{i} * sizeof(uint16_t)));
-        if (port < fp_first_scan_port() || port > fp_last_scan_port()) {
+        if (port < first_slot_log_port() || port > switch_last_own_log_port()) {
             continue;
         }
         rule.qulify.port_bitmap[port] = 1;

@@ -125,7 +125,7 @@ int slot_vlan_arp_rule(Op op, uint32_t unit, VlanId vid, Site site = Site::here(
     rule.entry_list.flag = PORT_RANDOM;
     const int32_t first = first_slot_log_port();
     const int32_t last = switch_ctc_slot2logport(static_cast<uint32_t>(g_slot_base) + kLastSlot);
-    for (int32_t port = first; port <= last && port < kLogPortSlots; ++port) {
+    for (int32_t port = first; port <= last && port < kLogPortCount; ++port) {
         rule.qulify.port_bitmap[port] = 1;
     }
     return apply(op, rule, site);

@@ -4,17 +4,11 @@
 
 #include <arpa/inet.h>
 
-namespace {
-
-constexpr int kWordBytes = 4;
-
-} // namespace
-
 void address_words(uint32_t ip_type, const uint8_t* address, uint32_t* words)
 {
-    const int count = ip_type == SWITCH_IP_TYPE_V6 ? SWITCH_IPV6_WORDS : 1;
-    for (int i = 0; i < count; ++i) {
-        words[i] = load_be32(address + kWordBytes * i);
+    const size_t count = ip_type == SWITCH_IP_TYPE_V6 ? kIpv6Words : 1;
+    for (size_t i = 0; i < count; ++i) {
+        words[i] = load_be32(address + sizeof(uint32_t) * i);
     }
 }
 

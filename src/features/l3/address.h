@@ -1,14 +1,11 @@
 // IP addresses as the host passes them: network order, an IPv4 address in the first 4 bytes, an IPv6 one in 16.
 #pragma once
 
+#include "base/types.h"
+
 #include <array>
 #include <cstdint>
 #include <netinet/in.h>
-
-constexpr uint32_t SWITCH_IP_TYPE_V4 = 1;
-constexpr uint32_t SWITCH_IP_TYPE_V6 = 2;
-
-constexpr int SWITCH_IPV6_WORDS = 4;
 
 /// The address's words as the chip takes them: each in host order, in address order; one for IPv4.
 void address_words(uint32_t ip_type, const uint8_t* address, uint32_t* words);

@@ -1,15 +1,11 @@
 #include "features/l3/ecmp_route_list.h"
 
 #include "base/check.h"
+#include "base/types.h"
 
 #include <cstring>
 
 namespace {
-
-constexpr uint32_t kIpv4 = 1;
-constexpr uint32_t kIpv6 = 2;
-constexpr size_t kIpv4Bytes = 4;
-constexpr size_t kIpv6Bytes = 16;
 
 int compare_prefixes(const uint8_t* ip1, const uint8_t* mask1, const uint8_t* ip2, const uint8_t* mask2, size_t bytes,
                      Site site)
@@ -36,9 +32,9 @@ int compare_with(const switch_ecmp_route_node& record, uint32_t ip_type, const u
         return 1;
     }
     switch (ip_type) {
-    case kIpv4:
+    case SWITCH_IP_TYPE_V4:
         return switch_ipv4_cmp(record.ip, record.mask, ip, mask);
-    case kIpv6:
+    case SWITCH_IP_TYPE_V6:
         return switch_ipv6_cmp(record.ip, record.mask, ip, mask);
     default:
         return 1;
@@ -71,7 +67,7 @@ switch_ecmp_route_node* listed_prefix(uint32_t ip_type, const uint8_t* ip, const
 switch_ecmp_route_node* new_prefix(uint32_t ip_type, const uint8_t* ip, const uint8_t* mask)
 {
     switch_ecmp_route_node record{.ip_type = ip_type, .ip = {}, .mask = {}, .nh_cnt = 0};
-    const size_t bytes = ip_type == kIpv4 ? kIpv4Bytes : kIpv6Bytes;
+    const size_t bytes = ip_type == SWITCH_IP_TYPE_V4 ? kIpv4Bytes : kIpv6Bytes;
     std::memcpy(record.ip, ip, bytes);
     std::memcpy(record.mask, mask, bytes);
     return g_switch_ctc_ecmp_list.append(record);

@@ -11,7 +11,6 @@ namespace {
 
 constexpr uint32_t kOn = 1;
 constexpr uint32_t kVrfZero = 0;
-constexpr uint32_t kIpv6Type = 2;
 
 /// The properties that a new interface gets, in order, with the report of each failure.
 constexpr struct {
@@ -154,7 +153,8 @@ int switch_ctc_interface_ipmc_enable(int unit, VlanId vid, uint32_t type, uint32
     REPORT(param, "unit=%d, vid=%d, type=%d, enable=%d\n", unit, vid, static_cast<int32_t>(type),
            static_cast<int32_t>(enable));
     CHECK_MAX(vid, kLastVlan);
-    const ctc_l3if_property_t l3if_prop = type == kIpv6Type ? CTC_L3IF_PROP_IPV6_MCAST : CTC_L3IF_PROP_IPV4_MCAST;
+    const ctc_l3if_property_t l3if_prop =
+        type == SWITCH_IP_TYPE_V6 ? CTC_L3IF_PROP_IPV6_MCAST : CTC_L3IF_PROP_IPV4_MCAST;
     return set_properties(vid, {{l3if_prop, enable, "ctc_l3if_set_property(l3if_id, l3if_prop, enable)"}});
 }
 

@@ -4,6 +4,7 @@
 #include "base/gport.h"
 #include "base/id_pools.h"
 #include "core/model/port_class.h"
+#include "core/model/port_conversion.h"
 #include "core/model/port_gports.h"
 #include "features/l3/interface.h"
 #include "features/l3/route.h"
@@ -105,7 +106,6 @@ int remove_group(const switch_ipmc_group_info& info, const ctc_ipmc_group_info_t
 
 /// The sub-port of a line-card port's second member entry, counted from the first.
 constexpr uint16_t kSecondEntrySubport = 2;
-constexpr Lport kFpgaLport = 0;
 
 Gport traced_subport_gport(uint32_t log_port, uint16_t subport, Site site)
 {

@@ -37,11 +37,6 @@ uint8_t direction_of(uint32_t flags)
     return static_cast<uint8_t>(flags - kFirstFlags); // 1 ingress, 2 egress, 3 both
 }
 
-Gport cpu_gport()
-{
-    return kCpuGportBase | static_cast<uint32_t>(g_switch_gchip_id) << kGportChipShift;
-}
-
 /// The gports through which a port takes part: a slot port's internal gports, else physical ones.
 struct Members {
     FixedList<Gport, SWITCH_VOLT_CNT * kMaxPortGports> gports;
@@ -94,7 +89,7 @@ int source_members(LogPort srcport, bool cpu_accepted, Members* members)
         return uplink_members(srcport, switch_port_logical_to_physical, members);
     }
     if (cpu_accepted && srcport == kCpuPort) {
-        members->gports.push_back(cpu_gport());
+        members->gports.push_back(own_cpu_gport());
         return SWITCH_E_NONE;
     }
     return SWITCH_E_PARAM;
@@ -127,7 +122,7 @@ constexpr SourceTexts kPhySourceTexts = {"add src phy port 0x%x to mirror sessio
 
 void enable_sources(const Members& sources, uint8_t direction, uint8_t session)
 {
-    const bool cpu = sources.gports.size() == 1 && sources.gports.front() == cpu_gport();
+    const bool cpu = sources.gports.size() == 1 && sources.gports.front() == own_cpu_gport();
     const SourceTexts& texts = cpu ? kCpuSourceTexts : sources.internal ? kInternalSourceTexts : kPhySourceTexts;
     for (const Gport gport : sources.gports) {
         REPORT(param, texts.added, gport, session);
@@ -264,7 +259,7 @@ int switch_ctc_disable_port_mirror(uint32_t unit, int32_t port)
     } else if (switch_log_port_is_uplink(port) != 0) {
         TRY(uplink_members(port, switch_port_logical_to_physical, &members));
     } else if (port == kCpuPort) {
-        members.gports.push_back(cpu_gport());
+        members.gports.push_back(own_cpu_gport());
     } else {
         return SWITCH_E_PARAM;
     }

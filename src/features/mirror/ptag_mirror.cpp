@@ -84,9 +84,7 @@ void free_scl_entry(uint32_t entry_id)
     if (entry_id == 0) {
         return;
     }
-    ctc_scl_uninstall_entry(entry_id);
-    ctc_scl_remove_entry(entry_id);
-    switch_scl_entry_id_free(entry_id);
+    switch_scl_entry_discard(entry_id);
 }
 
 /// An entry made by switch_ctc_set_vxlan_uni_scl; a TCAM entry also gives back its own group.

@@ -57,8 +57,8 @@ ctc_ipuc_param_t route_of(uint32_t nhid, const switch_mpls_intf& intf, uint32_t 
     route.nh_id = nhid;
     route.vrf_id = is_vpn != 0 ? intf.vrf_id : uint16_t{0};
     route.masklen = is_vpn != 0 ? intf.vpn_mask_len : intf.tunnel_mask_len;
-    route.ip_ver = ip_type == kMplsIpv4 ? CTC_IP_VER_4 : CTC_IP_VER_6;
-    address_words(ip_type == kMplsIpv4 ? SWITCH_IP_TYPE_V4 : SWITCH_IP_TYPE_V6,
+    route.ip_ver = ip_type == SWITCH_IP_TYPE_V4 ? CTC_IP_VER_4 : CTC_IP_VER_6;
+    address_words(ip_type == SWITCH_IP_TYPE_V4 ? SWITCH_IP_TYPE_V4 : SWITCH_IP_TYPE_V6,
                   is_vpn != 0 ? intf.vpn_ip : intf.tunnel_ip, route.ip);
     return route;
 }

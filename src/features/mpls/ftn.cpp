@@ -21,8 +21,8 @@ namespace {
 
 int check_key(int32_t unit, const switch_mpls_intf& intf, Site site)
 {
-    TRY(check_range("info->intf.tunnel_ip_type", intf.tunnel_ip_type, kMplsIpv4, kMplsIpv6, site));
-    TRY(check_range("info->intf.vpn_ip_type", intf.vpn_ip_type, kMplsIpv4, kMplsIpv6, site));
+    TRY(check_range("info->intf.tunnel_ip_type", intf.tunnel_ip_type, SWITCH_IP_TYPE_V4, SWITCH_IP_TYPE_V6, site));
+    TRY(check_range("info->intf.vpn_ip_type", intf.vpn_ip_type, SWITCH_IP_TYPE_V4, SWITCH_IP_TYPE_V6, site));
     return check_range("unit", unit, 0, kLastUnit, site);
 }
 
@@ -50,12 +50,12 @@ int checked_record(int32_t unit, const switch_mpls_ftn_info* info, switch_mpls_f
 void trace_prefix(const char* title, uint8_t ip_type, const uint8_t* ip)
 {
     TRACE(param, "%s%s\r\n", title,
-          address_text(ip_type == kMplsIpv4 ? SWITCH_IP_TYPE_V4 : SWITCH_IP_TYPE_V6, ip).data());
+          address_text(ip_type == SWITCH_IP_TYPE_V4 ? SWITCH_IP_TYPE_V4 : SWITCH_IP_TYPE_V6, ip).data());
 }
 
 const char* version_title(uint8_t ip_type)
 {
-    return ip_type == kMplsIpv4 ? "IPV4 ip=" : "IPV6 ip=";
+    return ip_type == SWITCH_IP_TYPE_V4 ? "IPV4 ip=" : "IPV6 ip=";
 }
 
 void trace_add(int32_t unit, const switch_mpls_ftn_info* info, const uint32_t* nhid, const uint32_t* tunnel_id,
@@ -211,7 +211,7 @@ int switch_ctc_mpls_ftn_add(int32_t unit, const switch_mpls_ftn_info* info, uint
     }
     if (is_vpn && riding_on == 0) {
         REPORT(error, "configed tunnel ip not existed!  tunnel_id=%d, tunnel_ip=%s \r\n", riding_on,
-               address_text(record.intf.tunnel_ip_type == kMplsIpv4 ? SWITCH_IP_TYPE_V4 : SWITCH_IP_TYPE_V6,
+               address_text(record.intf.tunnel_ip_type == SWITCH_IP_TYPE_V4 ? SWITCH_IP_TYPE_V4 : SWITCH_IP_TYPE_V6,
                             record.intf.tunnel_ip)
                    .data());
         return SWITCH_MPLS_E_NO_TUNNEL_FTN;

@@ -10,13 +10,13 @@
 
 namespace {
 
-using Address = std::array<uint8_t, kIpv6AddressBytes>;
+using Address = std::array<uint8_t, kIpv6Bytes>;
 
 /// The bytes of an address that count: all 16 of IPv6, the first 4 of any other type.
 Address significant(uint8_t ip_type, const uint8_t* ip)
 {
     Address address{};
-    std::memcpy(address.data(), ip, ip_type == kMplsIpv6 ? kIpv6AddressBytes : kIpv4AddressBytes);
+    std::memcpy(address.data(), ip, ip_type == SWITCH_IP_TYPE_V6 ? kIpv6Bytes : kIpv4Bytes);
     return address;
 }
 
@@ -50,7 +50,7 @@ ListIndex<VpnKey, switch_mpls_ftn_node> s_vpn_index;
 
 bool same_address(uint8_t ip_type, const uint8_t* one, const uint8_t* other)
 {
-    return std::memcmp(one, other, ip_type == kMplsIpv6 ? kIpv6AddressBytes : kIpv4AddressBytes) == 0;
+    return std::memcmp(one, other, ip_type == SWITCH_IP_TYPE_V6 ? kIpv6Bytes : kIpv4Bytes) == 0;
 }
 
 switch_mpls_ftn_node* find_tunnel(const switch_mpls_ftn_info& key)

@@ -37,9 +37,9 @@ bool passes(const switch_mpls_ftn_node& node, uint32_t filter, uint32_t nhid, ui
     case kByTunnelId:
         return node.tunnel_id == tunnel_id;
     case kByIpv4:
-        return prefix.ip_type == kMplsIpv4 && std::memcmp(prefix.ip, ip, kIpv4AddressBytes) == 0;
+        return prefix.ip_type == SWITCH_IP_TYPE_V4 && std::memcmp(prefix.ip, ip, kIpv4Bytes) == 0;
     case kByIpv6:
-        return prefix.ip_type == kMplsIpv6 && std::memcmp(prefix.ip, ip, kIpv6AddressBytes) == 0;
+        return prefix.ip_type == SWITCH_IP_TYPE_V6 && std::memcmp(prefix.ip, ip, kIpv6Bytes) == 0;
     default:
         return true;
     }
@@ -69,13 +69,14 @@ int switch_ctc_show_ftn_node(uint32_t /*unit*/, Terminal* vty, const switch_mpls
     const switch_mpls_intf& intf = node->info.intf;
     const Prefix prefix = prefix_of(*node);
     std::array<char, kAddressTextSize> text{};
-    inet_ntop(prefix.ip_type == kMplsIpv6 ? AF_INET6 : AF_INET, prefix.ip, text.data(), text.size());
+    inet_ntop(prefix.ip_type == SWITCH_IP_TYPE_V6 ? AF_INET6 : AF_INET, prefix.ip, text.data(), text.size());
     print_to(vty, "\r\n");
     print_to(vty, "%-10s  %-10s  %-10s  %-10s  %-10s  %-30s  %-10s  %-10s  %-10s  %-20s\r\n", "nhid", "tunnel-id",
              "tunnel_ref", "vrf-id", "iptype", "ipaddress ", "masklen", "out-port", "out-vlan", "out-dmac");
     print_to(vty, "%-10d  %-10d  %-10d  %-10d  %-10s  %-30s  %-10d  0x%-10x  %-10d  %02x:%02x:%02x:%02x:%02x:%02x\r\n",
-             node->nhid, node->tunnel_id, node->tunnel_ref, intf.vrf_id, prefix.ip_type == kMplsIpv4 ? "IPV4" : "IPV6",
-             text.data(), prefix.mask_len, intf.out_port, intf.out_vid, MAC_BYTES(intf.out_dmac));
+             node->nhid, node->tunnel_id, node->tunnel_ref, intf.vrf_id,
+             prefix.ip_type == SWITCH_IP_TYPE_V4 ? "IPV4" : "IPV6", text.data(), prefix.mask_len, intf.out_port,
+             intf.out_vid, MAC_BYTES(intf.out_dmac));
     if (brief == 0) {
         show_labels(vty, node->info);
     }

@@ -55,9 +55,9 @@ bool pw_passes(const switch_l2vpn_pw_node& node, uint32_t filter, const PwFilter
     case kPwByTunnelId:
         return node.w_tunnel_id == values.tunnel_id;
     case kPwByIpv4:
-        return intf.tunnel_ip_type == kMplsIpv4 && std::memcmp(intf.tunnel_ip, values.ip, kIpv4AddressBytes) == 0;
+        return intf.tunnel_ip_type == SWITCH_IP_TYPE_V4 && std::memcmp(intf.tunnel_ip, values.ip, kIpv4Bytes) == 0;
     case kPwByIpv6:
-        return intf.tunnel_ip_type == kMplsIpv6 && std::memcmp(intf.tunnel_ip, values.ip, kIpv6AddressBytes) == 0;
+        return intf.tunnel_ip_type == SWITCH_IP_TYPE_V6 && std::memcmp(intf.tunnel_ip, values.ip, kIpv6Bytes) == 0;
     case kPwByLabel:
         return node.ma_pw_info.in_vpn_label.label == values.label;
     case kPwByService:
@@ -74,7 +74,8 @@ const char* service_text(uint32_t service_type)
 
 std::array<char, INET6_ADDRSTRLEN> tunnel_text(const switch_mpls_intf& intf)
 {
-    return address_text(intf.tunnel_ip_type == kMplsIpv6 ? SWITCH_IP_TYPE_V6 : SWITCH_IP_TYPE_V4, intf.tunnel_ip);
+    return address_text(intf.tunnel_ip_type == SWITCH_IP_TYPE_V6 ? SWITCH_IP_TYPE_V6 : SWITCH_IP_TYPE_V4,
+                        intf.tunnel_ip);
 }
 
 void show_pw_row(Terminal* vty, const switch_l2vpn_pw_info& pw, bool master, uint16_t tunnel_id, uint32_t brief)
@@ -83,7 +84,7 @@ void show_pw_row(Terminal* vty, const switch_l2vpn_pw_info& pw, bool master, uin
                     "in-vpn-label", "tunnel-id", "vpls-id", "encap-mode", "ip-type", "ip-address", "masklen");
     print_direct_to(vty, "%-6s  %-4d  %-12d  %-9d  %-7d  %-10s  %-7s  %-30s  %-8d\r\n", master ? "YES" : "NO", pw.pwid,
                     pw.in_vpn_label.label, tunnel_id, pw.vplsid, pw.pw_mode != 0 ? "TAGGED" : "RAW",
-                    pw.intf.tunnel_ip_type == kMplsIpv4 ? "IPV4" : "IPV6", tunnel_text(pw.intf).data(),
+                    pw.intf.tunnel_ip_type == SWITCH_IP_TYPE_V4 ? "IPV4" : "IPV6", tunnel_text(pw.intf).data(),
                     pw.intf.tunnel_mask_len);
     if (brief != 0) {
         return;
@@ -184,7 +185,7 @@ void switch_ctc_pw_param_print(const switch_l2vpn_pw_info* info)
     REPORT(param, "pwid=%d, pw_mode=%s, cw=%d, in vpn label=%d, tunnel_ip_type=%d, tunnel_mask_len=%d", info->pwid,
            info->pw_mode != 0 ? "tagged" : "raw", info->cw, info->in_vpn_label.label, intf.tunnel_ip_type,
            intf.tunnel_mask_len);
-    if (check_range("p_pw_info->intf.tunnel_ip_type", intf.tunnel_ip_type, kMplsIpv4, kMplsIpv6) < 0) {
+    if (check_range("p_pw_info->intf.tunnel_ip_type", intf.tunnel_ip_type, SWITCH_IP_TYPE_V4, SWITCH_IP_TYPE_V6) < 0) {
         return;
     }
     REPORT(param, " ip=%s", tunnel_text(intf).data());

@@ -3,6 +3,7 @@
 
 #include "base/id_pools.h"
 #include "base/site.h"
+#include "base/types.h"
 
 #include <layout.h>
 #include <oltswitch/mpls.h>
@@ -40,11 +41,6 @@ constexpr uint16_t kLastMplsVrf = 63;
 constexpr int kMplsVrfCount = kLastMplsVrf + 1;
 constexpr uint32_t kMplsPortTrunk = 1;
 constexpr uint32_t kMplsPortGport = 2;
-constexpr uint32_t kMplsIpv4 = 1;
-constexpr uint32_t kMplsIpv6 = 2;
-/// The bytes that an address of each type fills in the records' 16-byte address fields.
-constexpr size_t kIpv4AddressBytes = 4;
-constexpr size_t kIpv6AddressBytes = 16;
 
 inline bool has_label(const switch_mpls_label& label)
 {

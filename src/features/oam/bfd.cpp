@@ -4,6 +4,7 @@
 #include "base/check.h"
 #include "base/report.h"
 #include "core/model/port_conversion.h"
+#include "features/l3/address.h"
 #include "features/mpls/ftn_list.h"
 #include "features/mpls/l2vpn_records.h"
 #include "features/oam/handlers.h"
@@ -34,10 +35,8 @@ namespace {
 
 constexpr uint32_t kBfdConfig = 0x3BFF;
 constexpr uint32_t kPlaceholderNexthop = 1;
-constexpr uint32_t kIpv6 = 2;
 constexpr int32_t kLastPortType = 2;
 constexpr uint32_t kNoUpdate = 0;
-constexpr uint32_t kAddressWords = 4;
 constexpr uint32_t kLowHalf = 0xFFFF;
 
 enum BfdSubtype : uint32_t { kLsp = 0, kPwVccv = 1, kPwVccvIpv4 = 2, kPwVccvIpv6 = 3 };
@@ -50,14 +49,6 @@ bool is_bfd_type(uint32_t mep_type)
 int check_type(uint32_t mep_type)
 {
     return is_bfd_type(mep_type) ? SWITCH_E_NONE : SWITCH_E_UNAVAIL;
-}
-
-/// An address in host-order words: one for IPv4, four for IPv6.
-void copy_address(const uint8_t* bytes, bool ipv6, uint32_t* words)
-{
-    for (uint32_t i = 0; i < (ipv6 ? kAddressWords : 1); ++i) {
-        words[i] = load_be32(bytes + i * sizeof(uint32_t));
-    }
 }
 
 uint32_t subtype_flags(uint32_t subtype)
@@ -177,7 +168,7 @@ int switch_ctc_bfd_param_check(int32_t unit, const switch_bfd_mep_t* record, uin
     }
     TRY(check_max("p_bfd_lmep->out_vid", record->out_vid, kLastVlan));
     TRY(check_range("p_bfd_lmep->port_type", record->port_type, 0, kLastPortType));
-    return check_range("p_bfd_lmep->ip_type", record->ip_type, 1, kIpv6);
+    return check_range("p_bfd_lmep->ip_type", record->ip_type, SWITCH_IP_TYPE_V4, SWITCH_IP_TYPE_V6);
 }
 
 int switch_ctc_bfd_lmep_map(const switch_bfd_mep_t* switch_lmep, ctc_oam_lmep_t* sdk_lmep)
@@ -200,10 +191,10 @@ int switch_ctc_bfd_lmep_map(const switch_bfd_mep_t* switch_lmep, ctc_oam_lmep_t*
         addressed = from.bfd_subtype != kPwVccv;
     }
     if (addressed) {
-        const bool ipv6 = from.ip_type == kIpv6;
+        const bool ipv6 = from.ip_type == SWITCH_IP_TYPE_V6;
         to.flags |= ipv6 ? CTC_OAM_BFD_LMEP_FLAG_IPV6 : CTC_OAM_BFD_LMEP_FLAG_IPV4;
-        copy_address(from.ipsa, ipv6, to.ip_sa);
-        copy_address(from.ipda, ipv6, to.ip_da);
+        address_words(from.ip_type, from.ipsa, to.ip_sa);
+        address_words(from.ip_type, from.ipda, to.ip_da);
     }
     to.local_discr = from.my_disc;
     to.nhid = from.nhid;

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int32_t kLongestArpFrame = 3000;
-constexpr uint32_t kTrunkIdMask = 0xFF;
 
 void print_label(int32_t port, Gport gport, int32_t length)
 {
@@ -55,8 +54,7 @@ int send_to_gport(uint32_t unit, Gport gport, uint32_t vid, uint32_t priority, c
 {
     // A trunk gport's chip field also passes the physical test, so the trunk is tried first.
     if (is_trunk_gport(gport)) {
-        return switch_ctc_send_pkt_to_trunk(unit, static_cast<int32_t>(gport & kTrunkIdMask), vid, priority, data,
-                                            length);
+        return switch_ctc_send_pkt_to_trunk(unit, static_cast<int32_t>(trunk_of(gport)), vid, priority, data, length);
     }
     const int port = logical_port_of(gport);
     TRY(port);

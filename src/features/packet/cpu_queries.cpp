@@ -1,14 +1,14 @@
 #include "features/packet/cpu_queries.h"
 
+#include "base/bytes.h"
 #include "base/check.h"
 #include "base/gport.h"
+#include "core/classify/cpu_reasons.h"
 #include "core/model/port_translation.h"
 
 namespace {
 
-constexpr uint32_t kCpuQueueCount = 128;
 constexpr Lport kPortsInMap = 256; ///< the host's map has 32 bytes
-constexpr uint32_t kBitsPerByte = 8;
 
 } // namespace
 

@@ -79,7 +79,7 @@ bool to_logical_port(uint32_t volt, int32_t port, uint32_t vid, Destinations* ou
 bool to_gport(uint32_t volt, Gport gport, uint32_t vid, Destinations* out)
 {
     const bool physical = switch_gport_is_phy_port(gport) != 0;
-    const int port = physical ? switch_port_physical_to_logical(gport) : switch_port_internal_to_logical(gport);
+    const int port = switch_gport_to_logical(gport);
     if (port < 0) {
         REPORT(tx, "Error: switch_port_%s_to_logical() rv=%d phy_gport_id=0x%04x\r\n",
                physical ? "physical" : "internal", port, gport);

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr Lport kFpgaLport = 0;
 constexpr uint32_t kFpgaVolt = 0;
 /// The board revision whose FPGA link runs without auto-negotiation.
 constexpr uint32_t kFixedLinkBoard = 3;
@@ -40,11 +39,6 @@ void give_label_group(Gport gport)
 }
 
 } // namespace
-
-Gport switch_fpga_port_gport()
-{
-    return gport_of(g_switch_gchip_id, kFpgaLport);
-}
 
 void switch_ctc_fpga_port_setup()
 {

@@ -1,10 +1,7 @@
 // The timing FPGA's port: local port 0 of this card's chip, which carries the 1588 traffic.
 #pragma once
 
-#include "base/types.h"
-
-/// The FPGA port's gport on this card's chip.
-Gport switch_fpga_port_gport();
+#include "core/model/port_conversion.h"
 
 /// Start-up: the FPGA port on, its MAC on, classified by an ingress ACL label group of its own, in the default
 /// VLAN. Reports the failures of its enables; a label group that cannot be had leaves the port without one. Then

@@ -17,12 +17,6 @@ constexpr uint32_t kHundredGigLanes = 4;
 constexpr uint32_t kMaxFortyGigCount = 2;
 constexpr uint16_t kHundredGigFfe[] = {0, 9, 55, 0}; ///< the equaliser of a 100G lane
 
-bool is_slot_port(LogPort port)
-{
-    return port >= switch_log_port_slot(static_cast<int>(kFirstSlot)) &&
-           port <= switch_log_port_slot(static_cast<int>(kLastSlot));
-}
-
 struct HundredGigSlots {
     int32_t device_type;
     int first, second;
@@ -61,17 +55,19 @@ int program_lanes(LogPort port, uint32_t lanes, uint32_t mode)
 
 int switch_port_work_mode_xaui_set(LogPort port)
 {
-    return is_slot_port(port) ? program_lanes(port, kLanesPerFourLaneGport, SWITCH_SERDES_MODE_XAUI) : SWITCH_E_PARAM;
+    return switch_log_port_is_slot(port) != 0 ? program_lanes(port, kLanesPerFourLaneGport, SWITCH_SERDES_MODE_XAUI)
+                                              : SWITCH_E_PARAM;
 }
 
 int switch_port_work_mode_dxaui_set(LogPort port)
 {
-    return is_slot_port(port) ? program_lanes(port, kLanesPerFourLaneGport, SWITCH_SERDES_MODE_DXAUI) : SWITCH_E_PARAM;
+    return switch_log_port_is_slot(port) != 0 ? program_lanes(port, kLanesPerFourLaneGport, SWITCH_SERDES_MODE_DXAUI)
+                                              : SWITCH_E_PARAM;
 }
 
 int switch_port_work_mode_10gkr_set(LogPort port, uint32_t gport_cnt)
 {
-    if (gport_cnt < 1 || gport_cnt > kMaxPortGports || !is_slot_port(port)) {
+    if (gport_cnt < 1 || gport_cnt > kMaxPortGports || switch_log_port_is_slot(port) == 0) {
         return SWITCH_E_PARAM;
     }
     return program_lanes(port, gport_cnt, SWITCH_SERDES_MODE_XFI);
@@ -79,7 +75,7 @@ int switch_port_work_mode_10gkr_set(LogPort port, uint32_t gport_cnt)
 
 int switch_port_work_mode_40gkr4_set(LogPort port, uint32_t gport_cnt)
 {
-    if (gport_cnt < 1 || gport_cnt > kMaxFortyGigCount || !is_slot_port(port)) {
+    if (gport_cnt < 1 || gport_cnt > kMaxFortyGigCount || switch_log_port_is_slot(port) == 0) {
         return SWITCH_E_PARAM;
     }
     return program_lanes(port, kLanesPerFourLaneGport * gport_cnt, SWITCH_SERDES_MODE_XLG);

@@ -2,8 +2,9 @@
 
 #include "base/check.h"
 #include "base/report.h"
-#include "core/classify/rule_ports.h"
+#include "core/model/numbering.h"
 #include "core/model/port_translation.h"
+#include "core/model/volt_table.h"
 #include "features/qos/queue_maps.h"
 
 #include <ctc/qos.h>
@@ -38,7 +39,7 @@ void show_queue(Gport gport, int32_t queue, uint32_t clear, Terminal* vty, Site 
 int switch_ctc_show_cos_color_queue_stat(uint32_t cos, uint32_t egress_port, uint32_t clear, Terminal* vty)
 {
     CHECK_RANGE(cos, 0, kLastCos);
-    CHECK_RANGE(egress_port, fp_first_scan_port(), fp_last_scan_port());
+    CHECK_RANGE(egress_port, first_slot_log_port(), switch_last_own_log_port());
     PortGports gports;
     if (switch_port_gports(static_cast<LogPort>(egress_port), &gports) != SWITCH_E_NONE || gports.empty()) {
         return SWITCH_E_NONE;

@@ -3,6 +3,7 @@
 #include "base/bytes.h"
 #include "base/check.h"
 #include "base/report.h"
+#include "core/classify/cpu_reasons.h"
 #include "core/model/port_conversion.h"
 #include "core/model/port_gports.h"
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 constexpr int kQueuesPerPort = 8;
-constexpr uint32_t kCpuQueueCount = 128;
 
 /// Schedules the queues of every gport of this card's logical ports from eight weights, one per queue: 0 makes
 /// the queue strict priority, any other the queue's weight in the weighted class. -15 for a vOLT other than 0,

@@ -47,9 +47,7 @@ constexpr TestTables kDownstream{port_vlan_xlate_expansion_downstream_scl_group_
 void release(const TestTables& tables, LogPort port)
 {
     if (const uint32_t entry = tables.entries[port]; entry != 0) {
-        ctc_scl_uninstall_entry(entry);
-        ctc_scl_remove_entry(entry);
-        switch_scl_entry_id_free(entry);
+        switch_scl_entry_discard(entry);
         tables.entries[port] = 0;
     }
     if (const uint32_t group = tables.groups[port]; group != 0) {

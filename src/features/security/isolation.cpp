@@ -4,7 +4,6 @@
 #include "base/check.h"
 #include "base/gport.h"
 #include "base/report.h"
-#include "core/classify/rule_ports.h"
 #include "core/model/card_types.h"
 #include "core/model/inject_ports.h"
 #include "core/model/numbering.h"
@@ -295,7 +294,7 @@ int switch_set_volt_slot_separate(uint32_t unit, uint32_t volt, uint32_t enable)
     }
     set_slot_bits(volt, enable, false);
     g_switch_volt_slot_isolate_en[volt] = enable;
-    for (LogPort port = fp_first_scan_port(); port <= fp_last_scan_port(); ++port) {
+    for (LogPort port = first_slot_log_port(); port <= switch_last_own_log_port(); ++port) {
         if (switch_log_port_is_slot(port) != 0) {
             switch_set_slot_port_reflect(volt, port);
         }

@@ -14,7 +14,7 @@ int switch_ctc_gport_to_isolated_id_show()
     constexpr const char* kRule = "****************************************";
     std::printf("\n%s\n", kRule);
     for (size_t i = 0; i < std::size(kShownPorts); ++i) {
-        const uint32_t gport = kShownPorts[i] | uint32_t{g_switch_gchip_id} << kGportChipShift;
+        const uint32_t gport = on_own_chip(kShownPorts[i]);
         std::printf("phy_port[%d]:%#x --> isolated_id:%d\n", static_cast<int>(i), gport,
                     switch_ctc_gport_to_isolated_id(gport));
     }

@@ -4,7 +4,6 @@
 #include "base/gport.h"
 #include "base/report.h"
 #include "core/classify/cpu_reasons.h"
-#include "core/classify/rule_ports.h"
 #include "core/model/card_types.h"
 #include "core/model/numbering.h"
 #include "core/model/port_class.h"
@@ -108,7 +107,7 @@ int switch_l2_move_detect(uint32_t anti_macmove_enable, uint32_t drop_flag, uint
     g_anti_macmove_enable = static_cast<int32_t>(anti_macmove_enable);
     g_anti_macmove_drop = static_cast<int32_t>(drop_flag);
 
-    for (LogPort port = fp_first_scan_port(); port <= fp_last_scan_port(); ++port) {
+    for (LogPort port = first_slot_log_port(); port <= switch_last_own_log_port(); ++port) {
         if (switch_log_port_is_remote_uplink(port) == 0) {
             switch_ctc_port_l2_move_detect(port, kPortTypeLogical);
         }

@@ -15,14 +15,12 @@
 #include "core/model/port_translation.h"
 #include "core/model/volt_table.h"
 
-#include <ctc/scl.h>
 #include <ctc/security.h>
 
 #include <array>
 
 namespace {
 
-constexpr uint32_t kBitsPerByte = 8;
 constexpr uint16_t kPortClassBase = 200;  ///< a port's class id in its (port, VLAN) classification: port + 200
 constexpr uint8_t kPortVlanLookup = 0;    ///< the ingress SCL lookup of the (port, VLAN) classification
 constexpr uint8_t kClassSvlanHashKey = 2; ///< hash key of class id and S-VLAN
@@ -217,9 +215,7 @@ int classify_slot_port(uint32_t volt, int32_t port)
 /// Removes a (port, VLAN) classification entry and gives back its id and, for a TCAM entry, its group.
 void remove_port_vlan_entry(uint32_t entry_id)
 {
-    ctc_scl_uninstall_entry(entry_id);
-    ctc_scl_remove_entry(entry_id);
-    switch_scl_entry_id_free(entry_id);
+    switch_scl_entry_discard(entry_id);
     switch_ctc_release_vxlan_uni_scl_group(entry_id);
 }
 

@@ -6,7 +6,8 @@
 #include "base/report.h"
 #include "base/types.h"
 #include "core/classify/rule_install.h"
-#include "core/classify/rule_ports.h"
+#include "core/model/numbering.h"
+#include "core/model/volt_table.h"
 #include "features/stats/counting_rules.h"
 
 namespace {
@@ -78,8 +79,8 @@ fp_rule port_vlan_rule(Direction direction, uint32_t log_port, uint32_t vid)
 
 int check_counted_port(uint32_t log_port, Site site = Site::here())
 {
-    if (log_port < static_cast<uint32_t>(fp_first_scan_port()) ||
-        log_port > static_cast<uint32_t>(fp_last_scan_port())) {
+    if (log_port < static_cast<uint32_t>(first_slot_log_port()) ||
+        log_port > static_cast<uint32_t>(switch_last_own_log_port())) {
         REPORT_AT(site, Report::error, "error! logical port id(%d) is invalid.\r\n", static_cast<int>(log_port));
         return SWITCH_E_PORT;
     }

@@ -14,7 +14,7 @@ fp_rule ptp_rule_on(uint32_t in_port, uint32_t in_port_mask, bool logical_port)
     rule.stage = FP_STAGE_INGRESS;
     rule.qulify.in_port = in_port;
     rule.mask.in_port = in_port_mask;
-    if (logical_port && in_port < kLogPortSlots) {
+    if (logical_port && in_port < kLogPortCount) {
         rule.qulify.port_bitmap[in_port] = 1;
     }
     return rule;

@@ -80,7 +80,7 @@ protected:
     static std::vector<std::pair<int, uint32_t>> port_entries(const fp_rule& rule)
     {
         std::vector<std::pair<int, uint32_t>> entries;
-        for (int port = 0; port < kLogPortSlots; ++port) {
+        for (int port = 0; port < kLogPortCount; ++port) {
             const fp_port_entry& info = rule.entry_list.entry_info[port];
             if (info.entry_id != 0) {
                 EXPECT_EQ(chip::acl_entries.at(info.entry_id).group_id, info.group_id) << port;
