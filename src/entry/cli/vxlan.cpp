@@ -356,9 +356,7 @@ COMMAND(cl_set_vxlan_storm_ctrl_cmd, cl_set_vxlan_storm_ctrl_func,
         "specify packets per second.\n")
 {
     enum StormWord : int { kVni, kDirection, kEnable, kRate };
-    constexpr int32_t kUpstream = 0;
-    constexpr int32_t kDownstream = 1;
-    const int32_t direction = words.is(kDirection, "downstream") ? kDownstream : kUpstream;
+    const int32_t direction = words.is(kDirection, "downstream") ? kVxlanDownstream : kVxlanUpstream;
     const int32_t enable = words.is(kEnable, "enable") ? 1 : 0;
     const int status = cli::locked([&] {
         return switch_set_vxlan_vni_storm_ctrl(cli::kUnit, words.number(kVni), direction, enable,
