@@ -25,11 +25,17 @@
 /// As SDK_TRY, where the report must name the call by another text.
 #define SDK_TRY_AS(text, call) TRY(fatal_if_failed(call, text, HERE))
 
+/// As SDK_TRY, in the name of `site`: a helper's failure reported as its operation's.
+#define SDK_TRY_AT(site, call) TRY(fatal_if_failed(call, #call, site))
+
 /// A failure that is only noted: prints "call=code text" at `level`. Its value is the call's status.
 #define SDK_NOTE(level, call) noted_if_failed(Report::level, call, #call, HERE)
 
 /// As SDK_NOTE, where the report must name the call by another text.
 #define SDK_NOTE_AS(level, text, call) noted_if_failed(Report::level, call, text, HERE)
+
+/// As SDK_NOTE, in the name of `site`.
+#define SDK_NOTE_AT(site, level, call) noted_if_failed(Report::level, call, #call, site)
 
 /// Traces `label`, the address as six dashed hex pairs ("null" for none) and `line_end`, at `level`.
 void trace_mac(Report level, const char* label, const uint8_t* mac, const char* line_end);
