@@ -49,7 +49,7 @@ int hw_driver_gport_to_maincard_slot(uint32_t unit, uint32_t gport);
 int hw_driver_pon_to_int_gport_id(uint32_t unit, uint32_t volt_id, uint32_t slot, uint32_t pon);
 
 /* The PONs (at most four) carried by the `seq_id`-th chip port of the line card in slot `slot`. -1 for a slot
- * without chip ports or configured card, SWITCH_E_PARAM for a null cell or a slot outside 1 to 19. */
+ * without chip ports (every slot outside 1 to 19) or configured card, SWITCH_E_PARAM for a null cell. */
 int hw_driver_get_slot_subport_pon_list(uint32_t unit, int32_t slot, int32_t seq_id, uint32_t* pons, uint32_t* count);
 
 /* Makes no lookup and writes nothing: -1, or SWITCH_E_PARAM when either cell is null. */

@@ -202,9 +202,7 @@ int switch_phy_gport_seq_id_to_pon(int32_t slot, int32_t seq, uint32_t* pons, ui
 {
     CHECK_NOT_NULL(pons);
     CHECK_NOT_NULL(count);
-    if (!within(slot, 1, kLastSlot)) {
-        return SWITCH_E_PARAM;
-    }
+    // A slot outside the chassis has no lanes, so its range is tested last, where it can no longer refuse it.
     const uint32_t lanes = switch_slot_serdes_cnt_get(static_cast<uint32_t>(slot));
     if (lanes == 0) {
         return -1;
@@ -213,6 +211,9 @@ int switch_phy_gport_seq_id_to_pon(int32_t slot, int32_t seq, uint32_t* pons, ui
     if (code == 0) {
         REPORT(volt, "Slot(%d) is not authorized to any card type.\r\n", slot);
         return -1;
+    }
+    if (!within(slot, 1, kLastSlot)) {
+        return SWITCH_E_PARAM;
     }
     if (g_switch_card_type[slot] != SWITCH_CARD_TYPE_MV2R_V51 || !(is_paired_card(code) || code == kCode2014)) {
         return SWITCH_E_NONE;
