@@ -20,16 +20,22 @@ constexpr uint32_t kReadEcn = 0;
 constexpr uint32_t kTrustDscp = 3;
 constexpr uint32_t kTrustCos = 2;
 
-/// vOLT 0's gports of a port of this card; an empty list for the other main card's or one that does not translate.
-int mapped_gports(uint32_t log_port, uint32_t (&gports)[kMaxPortGports], uint32_t* count, Site site = Site::here())
+int check_port(uint32_t log_port, Site site = Site::here())
 {
-    *count = 0;
-    TRY(check_range("log_port", log_port, kFirstPort, kLastLogPort, site));
+    return check_range("log_port", log_port, kFirstPort, kLastLogPort, site);
+}
+
+/// vOLT 0's gports of a checked port of this card, as their count; none for the other main card's or one that
+/// does not translate.
+uint32_t mapped_gports(uint32_t log_port, uint32_t (&gports)[kMaxPortGports])
+{
     const auto port = static_cast<LogPort>(log_port);
-    if (switch_log_port_is_remote(port) != 0 || switch_volt_port_logical_to_gport(kMapVolt, port, gports, count) != 0) {
-        *count = 0;
+    uint32_t count = 0;
+    if (switch_log_port_is_remote(port) != 0 ||
+        switch_volt_port_logical_to_gport(kMapVolt, port, gports, &count) != 0) {
+        return 0;
     }
-    return SWITCH_E_NONE;
+    return count;
 }
 
 } // namespace
@@ -37,9 +43,9 @@ int mapped_gports(uint32_t log_port, uint32_t (&gports)[kMaxPortGports], uint32_
 int switch_port_dscp_map_enable_set(uint32_t log_port, uint32_t enable_flag)
 {
     CHECK_RANGE(enable_flag, 0, 1);
+    TRY(check_port(log_port));
     uint32_t gport_id_lst[kMaxPortGports] = {};
-    uint32_t count = 0;
-    TRY(mapped_gports(log_port, gport_id_lst, &count));
+    const uint32_t count = mapped_gports(log_port, gport_id_lst);
     const uint32_t value = enable_flag == 1 ? kTrustDscp : kTrustCos;
     for (uint32_t idx = 0; idx < count; ++idx) {
         SDK_NOTE_AS(warning, "ctc_port_set_property( gport_id_lst[idx], CTC_PORT_PROP_QOS_POLICY, value)",
@@ -50,11 +56,10 @@ int switch_port_dscp_map_enable_set(uint32_t log_port, uint32_t enable_flag)
 
 int switch_port_dscp_map_enable_get(uint32_t log_port, uint32_t* enable_flag)
 {
-    uint32_t gports[kMaxPortGports] = {};
-    uint32_t count = 0;
-    TRY(mapped_gports(log_port, gports, &count));
+    TRY(check_port(log_port));
     CHECK_NOT_NULL(enable_flag);
-    if (count == 0) {
+    uint32_t gports[kMaxPortGports] = {};
+    if (mapped_gports(log_port, gports) == 0) {
         return SWITCH_E_NONE;
     }
     uint32_t policy = 0;

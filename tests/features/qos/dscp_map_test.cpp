@@ -12,6 +12,9 @@ namespace {
 
 using DscpMap = PortedCard;
 
+/// An uplink of this card that has no work mode, so that its translation fails with a trace.
+constexpr uint32_t kUplinkWithoutMode = 19;
+
 uint32_t policy_of(uint32_t gport)
 {
     const chip::Port port = chip::ports.value_or(gport);
@@ -39,6 +42,25 @@ TEST_F(DscpMap, APortTrustsDscpOrItsCos)
     EXPECT_EQ(hw_driver_port_dscp_map_enable_set(kRemote, 1), 0);
     EXPECT_EQ(hw_driver_port_dscp_map_enable_get(kUplink, nullptr), SWITCH_E_PARAM);
     EXPECT_EQ(chip::snapshot(), before);
+}
+
+// The port and the output are refused before the port is translated, so a refusal prints its argument line alone.
+TEST_F(DscpMap, TheReadRefusesPortAndOutputBeforeItTranslates)
+{
+    g_switch_debug_flags = debug_mask(Report::error) | debug_mask(Report::volt);
+    const struct {
+        uint32_t port;
+        const char* line;
+    } cases[] = {
+        {0, "log_port(0)<1(1)\r\n"},
+        {42, "log_port(42)>41(41)\r\n"},
+        {kUplinkWithoutMode, "enable_flag(0)==NULL(0)\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(console_of([&] { EXPECT_EQ(hw_driver_port_dscp_map_enable_get(c.port, nullptr), SWITCH_E_PARAM); }),
+                  std::string("Error: switch_port_dscp_map_enable_get line,N\r\n") + c.line)
+            << "port " << c.port;
+    }
 }
 
 TEST_F(DscpMap, AGportThatRefusesIsReportedAndTheOthersStillTrust)
