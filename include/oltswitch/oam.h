@@ -54,7 +54,8 @@ typedef struct switch_bfd_update_t {
     uint32_t update_value4;
 } switch_bfd_update_t;
 
-/* A CFM MEP of the host, packed. The adds write the SDK's indexes into lmep_index and rmep_index. */
+/* A CFM MEP of the host, packed. The single local add writes the SDK's index of its MEP into lmep_index, and
+ * each add of a remote MEP writes rmep_index. */
 typedef struct __attribute__((packed)) switch_cfm_mep_t {
     uint8_t meptype; /* 0 Y.1731, else 802.1ag */
     uint8_t md_level;
@@ -144,7 +145,7 @@ int hw_driver_cfm_set_bridge_mac(int unit, const uint8_t* cfm_mac);
 /* Adds (`addflag` 1) or removes (0) the MAID of `megid_len` bytes, at most 48; type_flag 0 for Y.1731. */
 int hw_driver_cfm_set_maid(int unit, uint32_t type_flag, const uint8_t* cfm_megid, uint32_t megid_len, int addflag);
 /* Adds the record's local MEP when mepID is not 0, then its remote MEP when rmepID is not 0 (a local MEP that was
- * added stays when the remote one fails). */
+ * added stays when the remote one fails). Only rmep_index is written back. */
 int hw_driver_set_cfm_oam_para(int unit, switch_cfm_mep_t* cfm_oam);
 /* Removes the remote and then the local MEP, stopping at the first refusal. */
 int hw_driver_del_cfm_oam_para(int unit, switch_cfm_mep_t* cfm_oam);

@@ -107,7 +107,8 @@ int port_property(uint16_t lport, uint8_t direction, uint32_t value, const char*
     return refused(set_property(&property), message);
 }
 
-int add_lmep(switch_cfm_mep_t& mep, const ctc_oam_key_t& key)
+/// Adds the record's local MEP and gives the SDK's index of it in `index`.
+int add_lmep(const switch_cfm_mep_t& mep, const ctc_oam_key_t& key, uint32_t* index)
 {
     ctc_oam_lmep_t lmep{};
     lmep.key = key;
@@ -120,7 +121,7 @@ int add_lmep(switch_cfm_mep_t& mep, const ctc_oam_key_t& key)
     lmep.eth.mep_id = mep.mepID;
     lmep.eth.tx_mode = kLmepTxMode;
     TRY(refused(ctc_oam_add_lmep(&lmep), "lmep add error! ret = %s \n"));
-    mep.lmep_index = lmep.lmep_index;
+    *index = lmep.lmep_index;
     return SWITCH_E_NONE;
 }
 
@@ -249,7 +250,8 @@ int switch_ctc_set_cfm_oam_para(int32_t /*unit*/, switch_cfm_mep_t* cfm_oam)
 {
     return with_key(cfm_oam, [&](const ctc_oam_key_t& key) -> int {
         if (cfm_oam->mepID != 0) {
-            TRY(add_lmep(*cfm_oam, key));
+            uint32_t not_written_back = 0; // of the two indexes, this add gives the host the remote MEP's only
+            TRY(add_lmep(*cfm_oam, key, &not_written_back));
         }
         return cfm_oam->rmepID != 0 ? add_rmep(*cfm_oam, key) : SWITCH_E_NONE;
     });
@@ -270,7 +272,13 @@ int switch_ctc_del_cfm_oam_para(int32_t /*unit*/, const switch_cfm_mep_t* cfm_oa
 int switch_ctc_add_cfm_lmep(int32_t /*unit*/, switch_cfm_mep_t* cfm_oam)
 {
     return with_key(cfm_oam, [&](const ctc_oam_key_t& key) -> int {
-        return cfm_oam->mepID != 0 ? add_lmep(*cfm_oam, key) : SWITCH_E_NONE;
+        if (cfm_oam->mepID == 0) {
+            return SWITCH_E_NONE;
+        }
+        uint32_t index = 0;
+        TRY(add_lmep(*cfm_oam, key, &index));
+        cfm_oam->lmep_index = index;
+        return SWITCH_E_NONE;
     });
 }
 

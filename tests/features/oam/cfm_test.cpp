@@ -27,9 +27,10 @@ protected:
     }
 };
 
-TEST_F(Cfm, BothMepsAreAddedOnTheRecordsPortAndTheirIndexesWrittenBack)
+TEST_F(Cfm, BothMepsAreAddedOnTheRecordsPortAndTheRemoteIndexWrittenBack)
 {
     switch_cfm_mep_t record = mep(0, kUplink);
+    record.lmep_index = 0xA5A5A5A5;
     ASSERT_EQ(hw_driver_set_cfm_oam_para(0, &record), 0);
     const uint32_t gport = gports_of(kUplink)[0];
     const ctc_oam_lmep_t& lmep = chip::eth_lmeps.at(key(gport));
@@ -37,7 +38,7 @@ TEST_F(Cfm, BothMepsAreAddedOnTheRecordsPortAndTheirIndexesWrittenBack)
     EXPECT_EQ(lmep.eth.mep_id, 11);
     EXPECT_EQ(lmep.eth.tx_mode, 3U);
     EXPECT_EQ(lmep.maid.mep_type, CTC_OAM_MEP_TYPE_ETH_Y1731);
-    EXPECT_EQ(record.lmep_index, lmep.lmep_index);
+    EXPECT_EQ(record.lmep_index, 0xA5A5A5A5U) << "the two-MEP add leaves the local index as the host gave it";
     const ctc_oam_rmep_t& rmep = chip::eth_rmeps.at({key(gport), 7});
     EXPECT_EQ(rmep.flags, 0x09U);
     EXPECT_EQ(record.rmep_index, rmep.rmep_index);
@@ -66,8 +67,9 @@ TEST_F(Cfm, TheRecordsPortTypeNamesTheGport)
     EXPECT_NE(trunk.rmep_index, 0U);
 
     switch_cfm_mep_t gport = mep(2, 261);
+    gport.lmep_index = 0xA5A5A5A5;
     ASSERT_EQ(hw_driver_add_cfm_lmep(0, &gport), 0);
-    EXPECT_TRUE(chip::eth_lmeps.contains(key(261)));
+    EXPECT_EQ(gport.lmep_index, chip::eth_lmeps.at(key(261)).lmep_index);
     EXPECT_FALSE(chip::eth_rmeps.contains({key(261), 7})) << "each single-MEP entry does only its own MEP";
     ASSERT_EQ(hw_driver_add_cfm_rmep(0, &gport), 0);
     EXPECT_EQ(gport.rmep_index, chip::eth_rmeps.at({key(261), 7}).rmep_index);
