@@ -31,7 +31,8 @@ int hw_driver_disable_mirror(uint32_t unit);
  * `type` 0 sends the frames unchanged; 1 wraps them in UDP over IPv4 from `outer_sip` to `outer_dip` (host order),
  * toward MAC `outer_dmac`, in `outer_vlan`, with UDP ports `l4srcport` and `l4dstport`. -4, nothing changed, for
  * a bad argument or a null `outer_dmac` with `type` 1; a failed step's code with everything undone. A PON or ONU
- * source gives -16: this driver cannot classify PON tags. */
+ * of a line-card source is selected by the PON tag that its frames carry as their outer VLAN, on ingress whatever
+ * `dir` says. */
 int hw_driver_set_pon_onu_mirror(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t pon, int32_t onu,
                                  int32_t vlan, const uint8_t* ingress_smac, int32_t dstport, uint32_t dir,
                                  uint32_t type, uint32_t outer_vlan, const uint8_t* outer_dmac, uint32_t outer_sip,
