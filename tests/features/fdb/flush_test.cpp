@@ -74,8 +74,18 @@ TEST_F(Flush, AVlanFlushReachesTheFidOfVoltZeroOnly)
 {
     learn(mac_ending(1), fid, 0x1F05);
     learn(mac_ending(2), slot_fid, 0x1F05);
-    EXPECT_EQ(hw_driver_delete_mac_by_vlan(0, 4096, SWITCH_FLUSH_ALL), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_delete_mac_by_vlan(0, kVlan, 3), SWITCH_E_PARAM);
+    const struct {
+        uint32_t vid;
+        uint32_t flags;
+        int status;
+    } edges[] = {
+        {4095, SWITCH_FLUSH_ALL, 0}, // the last VLAN, with no FID in vOLT 0
+        {4096, SWITCH_FLUSH_ALL, SWITCH_E_PARAM},
+        {kVlan, SWITCH_FLUSH_ALL + 1, SWITCH_E_PARAM},
+    };
+    for (const auto& c : edges) {
+        EXPECT_EQ(hw_driver_delete_mac_by_vlan(0, c.vid, c.flags), c.status) << c.vid << " " << c.flags;
+    }
     g_switch_debug_flags |= debug_mask(Report::warning);
     EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_delete_mac_by_vlan(0, kSlotVlan, SWITCH_FLUSH_ALL), 0); }),
                 HasSubstr("fid of volt 0 vlan 200 not found rv -7\n\r"));
@@ -87,14 +97,36 @@ TEST_F(Flush, AVlanFlushReachesTheFidOfVoltZeroOnly)
 
 TEST_F(Flush, TheWholeTableByKind)
 {
-    learn(mac_ending(1), fid, 0x1F05);
-    learn(mac_ending(2), slot_fid, 0x1F05, CTC_L2_FLAG_IS_STATIC);
-    learn(mac_ending(3), 3000, 0x1F06, CTC_L2_FLAG_IS_STATIC);
-    EXPECT_EQ(hw_driver_delete_mac_all(0, 3), SWITCH_E_PARAM);
-    ASSERT_EQ(hw_driver_delete_mac_all(0, SWITCH_FLUSH_DYNAMIC), 0);
-    EXPECT_EQ(chip::fdb.size(), 2U);
+    const struct {
+        uint32_t flags;
+        int status;
+        bool dynamic_left;
+        bool static_left;
+    } cases[] = {
+        {SWITCH_FLUSH_DYNAMIC, 0, false, true},
+        {SWITCH_FLUSH_STATIC, 0, true, false},
+        {SWITCH_FLUSH_ALL, 0, false, false},
+        {SWITCH_FLUSH_ALL + 1, SWITCH_E_PARAM, true, true},
+    };
+    uint8_t last = 0;
+    for (const auto& c : cases) {
+        const chip::FdbMac dynamic = mac_ending(++last);
+        const chip::FdbMac fixed = mac_ending(++last);
+        learn(dynamic, fid, 0x1F05);
+        learn(fixed, slot_fid, 0x1F06, CTC_L2_FLAG_IS_STATIC);
+        EXPECT_EQ(console_of([&] { EXPECT_EQ(hw_driver_delete_mac_all(0, c.flags), c.status) << c.flags; }),
+                  c.status == 0 ? "" : "Error: hw_driver_delete_mac_all line,N\r\nrv=-4 Invalid parameter\r\n")
+            << "no argument line of its own";
+        EXPECT_EQ(fdb_entry(dynamic, fid) != nullptr, c.dynamic_left) << c.flags;
+        EXPECT_EQ(fdb_entry(fixed, slot_fid) != nullptr, c.static_left) << c.flags;
+    }
+    const chip::FdbMac dynamic = mac_ending(++last);
+    const chip::FdbMac fixed = mac_ending(++last);
+    learn(dynamic, fid, 0x1F05);
+    learn(fixed, slot_fid, 0x1F06, CTC_L2_FLAG_IS_STATIC);
     ASSERT_EQ(switch_delete_static_mac_all(0), 0);
-    EXPECT_EQ(chip::fdb.size(), 0U);
+    EXPECT_NE(fdb_entry(dynamic, fid), nullptr);
+    EXPECT_EQ(fdb_entry(fixed, slot_fid), nullptr);
 }
 
 TEST_F(Flush, TheRemoteFlushTakesTrunksAndThePeerChipAndGoesOnAfterAFailure)

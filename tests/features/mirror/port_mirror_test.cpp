@@ -2,8 +2,10 @@
 #include "base/gport.h"
 #include "chip/linkagg.h"
 #include "chip/mirror.h"
+#include "core/model/card_types.h"
 #include "features/mirror/port_mirror.h"
 #include "support/ported_card.h"
+#include "support/volt.h"
 
 #include <ctc/mirror.h>
 #include <ctc/port.h>
@@ -103,9 +105,11 @@ TEST_F(PortMirror, EachSourceIsTracedAsWhatItIsAndAFailedOneIsReportedOnly)
 
 TEST_F(PortMirror, APortMirrorsToATrunkGport)
 {
-    ASSERT_EQ(hw_driver_set_port_mirror(0, kUplink, 0, 5, 1, 2), 0);
-    EXPECT_EQ(sources(), (Sources{{{gports_of(kUplink).front(), kEgress}, 3}}));
-    EXPECT_EQ(session(CTC_MIRROR_L2SPAN_SESSION, 3).dest_gport, 0x1F05U);
+    for (const int32_t trunk : {0, 5, 31}) {
+        ASSERT_EQ(hw_driver_set_port_mirror(0, kUplink, 0, trunk, 1, 2), 0) << trunk;
+        EXPECT_EQ(sources(), (Sources{{{gports_of(kUplink).front(), kEgress}, 3}}));
+        EXPECT_EQ(session(CTC_MIRROR_L2SPAN_SESSION, 3).dest_gport, 0x1F00U | static_cast<uint32_t>(trunk));
+    }
 }
 
 TEST_F(PortMirror, RefusedOrOutOfReachRequestsChangeNothing)
@@ -154,6 +158,45 @@ TEST_F(PortMirror, ATrunkMirrorsEachMemberOrNothingWhenAMemberHasNoPort)
     const chip::Snapshot before = chip::snapshot();
     EXPECT_EQ(hw_driver_set_port_mirror(0, kTid, 1, kUplink, 0, 1), SWITCH_E_INTERNAL);
     EXPECT_EQ(hw_driver_set_port_mirror(0, kTid, 1, 7, 1, 1), SWITCH_E_INTERNAL);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(PortMirror, DisablingAllWalksFromTheFirstSlotToTheLastPortOfThisChipAndTheCpu)
+{
+    constexpr int32_t kFirstSlot = 1;
+    constexpr int32_t kLastOwn = 37; // type 15, chip 0: the other card's main ports 38 to 41 lie above it
+    give_work_mode(kFirstSlot, 1);
+    ASSERT_EQ(hw_driver_card_type_set(19, SWITCH_CARD_TYPE_GT3K), 0); // uplink slot B, whose last port is 37
+    for (const int32_t source : {kFirstSlot, static_cast<int32_t>(kSlot), kLastOwn, 0}) {
+        ASSERT_EQ(hw_driver_set_port_mirror(0, source, 0, kUplink, 0, kBoth), 0) << source;
+    }
+    const Sources mirrored = sources();
+    for (const uint32_t gport : {internal_gports(0, kFirstSlot).front(), internal_gports(7, kSlot).back(),
+                                 gports_of(kLastOwn).back(), kCpuGport}) {
+        EXPECT_TRUE(mirrored.contains({gport, kEgress})) << gport;
+    }
+
+    EXPECT_EQ(hw_driver_disable_mirror(0), 0);
+    EXPECT_THAT(sources(), IsEmpty());
+}
+
+TEST(PortMirrorOnType17, TheSourceEndsAtTheLastPortOfThisChip)
+{
+    boot({.device_type = 17, .chip = 0});
+    constexpr int32_t kLastOwn = 31;
+    constexpr int32_t kDestination = 8;
+    ASSERT_EQ(hw_driver_card_type_set(7, SWITCH_CARD_TYPE_GT3K), 0); // uplink slot B, whose last port is 31
+    give_work_mode(kDestination, 1);
+    EXPECT_EQ(hw_driver_set_port_mirror(0, kLastOwn, 0, kDestination, 0, 1), 0);
+    EXPECT_EQ(chip::mirror_sources.size(), 1U);
+
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_set_port_mirror(0, kLastOwn + 1, 0, kDestination, 0, 1), -4); }),
+              std::string("Error: switch_ctc_set_p2p_mirror line,N\r\nsrcport(32)>") +
+                  "(((15) == g_device_type) ? (g_switch_gchip_id == 2 ? (((15) == g_device_type) ? g_uplink_base + 24 "
+                  ": g_uplink_base + 8) : (((15) == g_device_type) ? g_uplink_base + 20 : g_uplink_base + 24)) : "
+                  "(((15) == g_device_type) ? g_uplink_base + 20 : g_uplink_base + 24))(31)\r\n"
+                  "Error: hw_driver_set_port_mirror line,N\r\nrv=-4 Invalid parameter\r\n");
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 

@@ -102,9 +102,19 @@ TEST_F(GroupIds, RefusalsLeaveNoIdTaken)
     const chip::Snapshot before = chip::snapshot();
     EXPECT_EQ(assign(2000), SWITCH_E_FAIL); // outside the pool: held by no address
     EXPECT_EQ(assign(12000, unicast), SWITCH_E_INTERNAL);
-    EXPECT_EQ(hw_driver_set_mcast_addr_groupid(0, kGroup.data(), 0, 0, 12000), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_set_mcast_addr_groupid(0, kGroup.data(), 0, 4096, 12000), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_set_mcast_addr_groupid(0, kGroup.data(), 8, kVlan, 12000), SWITCH_E_PARAM);
+    const struct {
+        int32_t volt;
+        uint32_t vid;
+        int status;
+    } edges[] = {
+        {-1, kVlan, SWITCH_E_PARAM},  {0, 0, SWITCH_E_PARAM},    {0, 1, SWITCH_E_INTERNAL}, // accepted, but no FID
+        {0, 4095, SWITCH_E_INTERNAL}, {0, 4096, SWITCH_E_PARAM}, {7, kVlan, SWITCH_E_INTERNAL},
+        {8, kVlan, SWITCH_E_PARAM},
+    };
+    for (const auto& c : edges) {
+        EXPECT_EQ(hw_driver_set_mcast_addr_groupid(0, kGroup.data(), c.volt, c.vid, 12000), c.status)
+            << c.volt << " " << c.vid;
+    }
     EXPECT_EQ(hw_driver_set_mcast_addr_groupid(0, nullptr, 0, kVlan, 12000), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_set_mcast_addr_groupid(0, kGroup.data(), 0, 101, 12000), SWITCH_E_INTERNAL);
     EXPECT_EQ(hw_driver_set_mcast_addr_groupid(2, kGroup.data(), 0, kVlan, 12000), SWITCH_E_PARAM);

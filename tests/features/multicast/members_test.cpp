@@ -115,14 +115,12 @@ TEST_F(Members, BadArgumentsChangeNothing)
         int status;
     };
     const Case cases[] = {
-        {0, nullptr, kVlan, &good, SWITCH_E_PARAM},
-        {0, unicast.data(), kVlan, &good, SWITCH_E_INTERNAL},
-        {0, kGroup.data(), kVlan, nullptr, SWITCH_E_PARAM},
-        {0, kGroup.data(), kVlan, &logical, SWITCH_E_INTERNAL},
-        {0, kGroup.data(), 101, &good, SWITCH_E_INTERNAL}, // no FID
-        {9, kGroup.data(), kVlan, &good, SWITCH_E_PARAM},
-        {-1, kGroup.data(), kVlan, &good, SWITCH_E_PARAM},
-        {0, kGroup.data(), 0x10000 | 4096, &good, SWITCH_E_PARAM},
+        {0, nullptr, kVlan, &good, SWITCH_E_PARAM},          {0, unicast.data(), kVlan, &good, SWITCH_E_INTERNAL},
+        {0, kGroup.data(), kVlan, nullptr, SWITCH_E_PARAM},  {0, kGroup.data(), kVlan, &logical, SWITCH_E_INTERNAL},
+        {0, kGroup.data(), 101, &good, SWITCH_E_INTERNAL},   // no FID
+        {8, kGroup.data(), kVlan, &good, SWITCH_E_INTERNAL}, // the last vOLT taken, with no FID
+        {9, kGroup.data(), kVlan, &good, SWITCH_E_PARAM},    {-1, kGroup.data(), kVlan, &good, SWITCH_E_PARAM},
+        {0, kGroup.data(), 4095, &good, SWITCH_E_INTERNAL},  {0, kGroup.data(), 0x10000 | 4096, &good, SWITCH_E_PARAM},
     };
     const chip::Snapshot before = chip::snapshot();
     for (const Case& c : cases) {

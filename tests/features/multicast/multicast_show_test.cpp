@@ -83,13 +83,18 @@ TEST_F(McastShow, BadArgumentsAreRefused)
     const std::string console = console_of([&] { show_port(unicast.data(), kVlan, &status); });
     EXPECT_EQ(status, SWITCH_E_INTERNAL);
     EXPECT_THAT(console, HasSubstr("mac is not mcast addr."));
-    show_port(kGroup.data(), 101, &status);
-    EXPECT_EQ(status, SWITCH_E_INTERNAL);
-    show_port(kGroup.data(), 40000, &status);
-    EXPECT_EQ(status, SWITCH_E_PARAM);
+    const struct {
+        uint16_t vid;
+        int status;
+    } vids[] = {{101, SWITCH_E_INTERNAL}, {4095, SWITCH_E_INTERNAL}, {4096, SWITCH_E_PARAM}, {40000, SWITCH_E_PARAM}};
+    for (const auto& c : vids) {
+        show_port(kGroup.data(), c.vid, &status);
+        EXPECT_EQ(status, c.status) << c.vid;
+    }
 
     const Guard lock(g_sdk_lock);
     EXPECT_EQ(switch_ctc_show_mcast_all(2, 0, 0, nullptr), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_ctc_show_mcast_port(0, kGroup.data(), 8, kVlan, nullptr), SWITCH_E_INTERNAL); // no FID
     EXPECT_EQ(switch_ctc_show_mcast_port(0, kGroup.data(), 9, kVlan, nullptr), SWITCH_E_PARAM);
 }
 

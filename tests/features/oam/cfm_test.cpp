@@ -45,9 +45,20 @@ TEST_F(Cfm, BothMepsAreAddedOnTheRecordsPortAndTheRemoteIndexWrittenBack)
 
     EXPECT_EQ(hw_driver_cfm_local_mep_ccm_enable(0, 1, &record), 0);
     EXPECT_EQ(chip::mep_updates.at({1, CTC_OAM_MEP_TYPE_ETH_Y1731, gport, 300, 5, 0, 2}), std::vector<uint32_t>{1});
-    const switch_cfm_update_t unsupported = update_of(23, 9);
-    EXPECT_EQ(hw_driver_cfm_lmep_update(0, &record, &unsupported), 0);
-    EXPECT_FALSE(chip::mep_updates.contains({1, CTC_OAM_MEP_TYPE_ETH_Y1731, gport, 300, 5, 0, 23}));
+    const struct {
+        uint32_t type;
+        bool sent;
+    } updates[] = {{0, false}, {1, true}, {22, true}, {23, false}, {24, true}, {25, false}};
+    for (const auto& c : updates) {
+        const uint32_t value = 100 + c.type;
+        const switch_cfm_update_t update = update_of(c.type, value);
+        EXPECT_EQ(hw_driver_cfm_lmep_update(0, &record, &update), 0) << c.type;
+        const chip::MepUpdateKey sent{1, CTC_OAM_MEP_TYPE_ETH_Y1731, gport, 300, 5, 0, c.type};
+        ASSERT_EQ(chip::mep_updates.contains(sent), c.sent) << c.type;
+        if (c.sent) {
+            EXPECT_EQ(chip::mep_updates.at(sent), std::vector<uint32_t>{value}) << c.type;
+        }
+    }
 
     EXPECT_EQ(hw_driver_del_cfm_oam_para(0, &record), 0);
     EXPECT_TRUE(chip::eth_lmeps.empty());
@@ -102,6 +113,8 @@ TEST_F(Cfm, APortWithoutAnOamGportOrABadRecordChangesNothing)
     EXPECT_EQ(hw_driver_cfm_port_enable(0, kUplink, 4, 1), -4);
     EXPECT_EQ(hw_driver_cfm_port_enable(0, kUplink, 0, 1), -4);
     EXPECT_EQ(hw_driver_cfm_port_enable(0, kUplink, 1, 2), -4);
+    EXPECT_EQ(hw_driver_cfm_port_lm_enable(0, kUplink, 2), -4);
+    EXPECT_EQ(hw_driver_set_cfm_oam_mip(0, kUplink, 300, 5, 0, 2), -4);
     EXPECT_EQ(hw_driver_set_cfm_oam_mip(2, kUplink, 300, 5, 0, 1), -4);
     EXPECT_EQ(hw_driver_get_systime(0, nullptr), -1);
     EXPECT_EQ(chip::snapshot(), before);
@@ -110,8 +123,14 @@ TEST_F(Cfm, APortWithoutAnOamGportOrABadRecordChangesNothing)
 TEST_F(Cfm, PortSettingsMaidsMipsAndTheBridgeMac)
 {
     const uint32_t gport = gports_of(kUplink)[0];
-    EXPECT_EQ(hw_driver_cfm_port_enable(0, kUplink, 3, 1), 0);
-    EXPECT_EQ(chip::oam_properties.at({1, CTC_OAM_Y1731_PRO_TYPE_PORT_OAM_EN, 2, gport}), 1U);
+    for (const uint32_t direction : {1U, 2U, 3U}) {
+        const auto enable = static_cast<uint8_t>(direction % 2); // the neighbours differ
+        EXPECT_EQ(hw_driver_cfm_port_enable(0, kUplink, direction, enable), 0) << direction;
+        EXPECT_EQ(chip::oam_properties.at(
+                      {1, CTC_OAM_Y1731_PRO_TYPE_PORT_OAM_EN, static_cast<uint8_t>(direction - 1), gport}),
+                  enable)
+            << direction;
+    }
     EXPECT_EQ(hw_driver_cfm_port_lm_enable(0, kUplink, 0), 0);
     EXPECT_EQ(chip::oam_properties.at({1, CTC_OAM_Y1731_PRO_TYPE_PORT_OAM_EN, 0, gport}), 0U);
 

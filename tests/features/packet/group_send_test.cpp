@@ -45,6 +45,13 @@ TEST_F(GroupSend, AMulticastCopyGoesUntaggedToEachFloodGportOfTheVolt)
     EXPECT_EQ(chip::sent_packets[0].bytes.size(), 96U);
     EXPECT_EQ(mcast(&port, 0, 15), -1000);
     EXPECT_EQ(locks_held(), 0);
+
+    ASSERT_EQ(hw_driver_volt_obj_add(7, kSlot), 0); // the last host vOLT
+    chip::sent_packets.clear();
+    EXPECT_EQ(mcast(&port, 0, 100, 7), 0);
+    ASSERT_EQ(chip::sent_packets.size(), 2U);
+    EXPECT_EQ(chip::sent_packets[0].tx_info.dest_gport, 0x37U);
+    EXPECT_EQ(chip::sent_packets[1].tx_info.dest_gport, 0x40U);
 }
 
 TEST_F(GroupSend, AMulticastSendThatFindsNoDestinationSendsNothing)

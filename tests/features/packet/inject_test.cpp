@@ -5,6 +5,8 @@
 
 #include <ctc/packet.h>
 
+#include <set>
+
 namespace {
 
 using Injection = Card;
@@ -31,6 +33,20 @@ TEST_F(Injection, EntersTheVoltsForwardingThroughItsLoopbackPortWithTheFrameWhol
     EXPECT_EQ(switch_cpu_counter[tx_pkts].load(), 2U);
     EXPECT_EQ(switch_cpu_counter[tx_pkts_port].load(), 0U);
     EXPECT_EQ(locks_held(), 0);
+}
+
+TEST_F(Injection, EachVoltFromTheFirstToTheLastHasALoopbackPortOfItsOwn)
+{
+    const std::vector<uint8_t> frame = ethernet_frame(64);
+    std::set<uint32_t> ports;
+    for (uint32_t volt = 0; volt < kInjectPortCount; ++volt) {
+        chip::sent_packets.clear();
+        ASSERT_EQ(hw_driver_send_ether_pkt_on_volt(0, 0, volt, 0, frame.data(), 64), 0) << volt;
+        ASSERT_EQ(chip::sent_packets.size(), 1U) << volt;
+        EXPECT_EQ(chip::sent_packets[0].tx_info.dest_gport, g_cpu_send_packet_inter_ports[volt]) << volt;
+        ports.insert(chip::sent_packets[0].tx_info.dest_gport);
+    }
+    EXPECT_EQ(ports.size(), kInjectPortCount);
 }
 
 TEST_F(Injection, RefusesBadArgumentsAndLengthsWithoutSending)

@@ -1,6 +1,8 @@
 #include "base/gport.h"
 #include "chip/gate.h"
 #include "chip/packet.h"
+#include "core/model/card_types.h"
+#include "core/model/numbering.h"
 #include "core/volt/membership.h"
 #include "features/packet/port_send.h"
 #include "features/packet/rx_fixture.h"
@@ -27,7 +29,7 @@ protected:
         boot({.device_type = 17, .chip = 0});
         give_work_mode(kSlot, 2);
         give_work_mode(kUplink, 1);
-        for (const uint32_t volt : {1U, 3U}) {
+        for (const uint32_t volt : {0U, 7U}) { // the first and the last host vOLT
             ASSERT_EQ(hw_driver_volt_obj_add(volt, kSlot), 0);
         }
         chip::sent_packets.clear();
@@ -60,10 +62,10 @@ TEST_F(PortSend, ASlotPortGetsACopyOnEachFloodGportOfEachOfItsVolts)
         uint32_t flag;
         std::vector<uint32_t> gports;
     } cases[] = {
-        {0, kSlotSendAll, {0x31, 0x3A, 0x33, 0x3C}},
-        {0, kSlotSendSkipFirst, {0x3A, 0x3C}},
-        {VLAN_4089, kSlotSendFirstOnly, {0x31}},
-        {VLAN_4089, kSlotSendAll, {0x31, 0x3A, 0x33, 0x3C}},
+        {0, kSlotSendAll, {0x30, 0x39, 0x37, 0x40}},
+        {0, kSlotSendSkipFirst, {0x39, 0x40}},
+        {VLAN_4089, kSlotSendFirstOnly, {0x30}},
+        {VLAN_4089, kSlotSendAll, {0x30, 0x39, 0x37, 0x40}},
     };
     for (const auto& c : cases) {
         chip::sent_packets.clear();
@@ -77,7 +79,7 @@ TEST_F(PortSend, ASlotPortGetsACopyOnEachFloodGportOfEachOfItsVolts)
 TEST_F(PortSend, TheEntryUsesEveryGportAndAPortOfNeitherKindIsRefused)
 {
     EXPECT_EQ(hw_driver_send_pkt_to_port_tag(0, kSlot, frame_.data(), 100, 0), 0);
-    EXPECT_EQ(destinations(), (std::vector<uint32_t>{0x31, 0x3A, 0x33, 0x3C}));
+    EXPECT_EQ(destinations(), (std::vector<uint32_t>{0x30, 0x39, 0x37, 0x40}));
     EXPECT_EQ(chip::sent_packets[0].bytes.size(), 96U);
 
     chip::sent_packets.clear();
@@ -85,6 +87,29 @@ TEST_F(PortSend, TheEntryUsesEveryGportAndAPortOfNeitherKindIsRefused)
     EXPECT_EQ(destinations(), gports_of(kUplink));
     EXPECT_EQ(hw_driver_send_pkt_to_port_tag(0, 0, frame_.data(), 100, 1), -4);
     EXPECT_EQ(hw_driver_send_pkt_to_port_tag(0, kSlot, nullptr, 100, 1), -4);
+}
+
+TEST_F(PortSend, AnUplinkOfSeveralGportsGetsACopyOnEachButOneOfAVlan4089Frame)
+{
+    const int32_t kWide = SWITCH_LOG_PORT_UPLINK_B_1; // four chip ports on a five-port card
+    ASSERT_EQ(hw_driver_card_type_set(7, SWITCH_CARD_TYPE_DW5N), 0);
+    give_work_mode(kWide, 4);
+    const std::vector<uint32_t> gports = gports_of(kWide);
+    ASSERT_EQ(gports.size(), 4U);
+    const struct {
+        uint32_t vlan;
+        std::vector<uint32_t> gports;
+    } cases[] = {
+        {0, gports},
+        {VLAN_4088, gports},
+        {VLAN_4089, {gports.front()}},
+        {VLAN_4090, gports},
+    };
+    for (const auto& c : cases) {
+        chip::sent_packets.clear();
+        EXPECT_EQ(switch_ctc_send_pkt_to_port_tag(0, kWide, frame_.data(), 100, 1, c.vlan, kSlotSendFirstOnly), 0);
+        EXPECT_EQ(destinations(), c.gports) << c.vlan;
+    }
 }
 
 TEST_F(PortSend, AFanOutWhoseEveryCopyIsRefusedGivesTheLastRefusal)
@@ -108,7 +133,7 @@ TEST_F(PortSend, AVlanSendNeedsMembershipAndAVidOfTheVlans)
         size_t copies;
     } cases[] = {
         {0, 4},           // the frame leaves as it is
-        {kVid, 4},        // a member of VLAN 100 in vOLTs 1 and 3
+        {kVid, 4},        // a member of VLAN 100 in vOLTs 0 and 7
         {200, 0},         // no member
         {4096 + kVid, 0}, // beyond the VLANs: not a member, and nothing is read past the FID table
     };
@@ -170,7 +195,7 @@ TEST_F(PortSend, AVlanSendServesEachLogicalPortOnce)
     }
     ASSERT_EQ(gports_of(kSlot).size(), 2U);
     EXPECT_EQ(hw_driver_send_pkt_to_vlan(0, 0, kVid, 0, frame_.data(), 100), 0);
-    EXPECT_EQ(destinations(), (std::vector<uint32_t>{0x31, 0x3A, 0x33, 0x3C})) << "one port send for two chip ports";
+    EXPECT_EQ(destinations(), (std::vector<uint32_t>{0x30, 0x39, 0x37, 0x40})) << "one port send for two chip ports";
 
     chip::sent_packets.clear();
     EXPECT_EQ(hw_driver_send_pkt_to_vlan(0, kSlot, kVid, 0, frame_.data(), 100), 0);

@@ -58,6 +58,11 @@ TEST_F(Stp, HostStatesMapOntoTheChipsThreeStates)
         EXPECT_EQ(state(uplink, 7), c.instance) << c.host;
     }
 
+    for (const uint32_t instance : {0U, 127U}) { // the first and the last instance
+        ASSERT_EQ(hw_driver_set_port_inst_state(0, kUplink, instance, 1), 0) << instance;
+        EXPECT_EQ(state(uplink, static_cast<uint8_t>(instance)), CTC_STP_BLOCKING) << instance;
+    }
+
     // State 0, and an instance state outside 1 to 4, program nothing.
     const chip::Snapshot before = chip::snapshot();
     EXPECT_EQ(hw_driver_set_port_stp(0, kUplink, 0), 0);
@@ -167,6 +172,9 @@ TEST_F(Stp, BindingAVlanCreatesItFirst)
     EXPECT_EQ(chip::vlan_stp_instances.value_or(100, 0xFF), 5);
     EXPECT_EQ(hw_driver_add_inst_vlan(0, 6, 100), 0); // the VLAN exists: it only moves
     EXPECT_EQ(chip::vlan_stp_instances.value_or(100, 0xFF), 6);
+
+    EXPECT_EQ(hw_driver_add_inst_vlan(0, 127, 4095), 0); // the last instance and VLAN
+    EXPECT_EQ(chip::vlan_stp_instances.value_or(4095, 0xFF), 127);
 
     ASSERT_EQ(ctc_vlan_destroy_vlan(101), 0);
     const chip::Snapshot before = chip::snapshot();

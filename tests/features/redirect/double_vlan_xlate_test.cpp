@@ -75,11 +75,26 @@ TEST_F(DoubleVlanXlate, BadInputInstallsNothing)
         int status;
     };
     const Case cases[] = {
+        {-1, kSlot, kUplink, {kUniSvlan, kUniCvlan, kVlan, kNniCvlan}, SWITCH_E_PARAM},
+        {7, kSlot, kUplink, {kUniSvlan, kUniCvlan, kVlan, kNniCvlan}, SWITCH_E_NOT_FOUND}, // accepted, no FID
         {8, kSlot, kUplink, {kUniSvlan, kUniCvlan, kVlan, kNniCvlan}, SWITCH_E_PARAM},
+        // Each VLAN at both edges; 101 has no FID, so an accepted row installs nothing either.
+        {0, kSlot, kUplink, {-1, kUniCvlan, 101, kNniCvlan}, SWITCH_E_PARAM},
+        {0, kSlot, kUplink, {0, kUniCvlan, 101, kNniCvlan}, SWITCH_E_NOT_FOUND},
+        {0, kSlot, kUplink, {4095, kUniCvlan, 101, kNniCvlan}, SWITCH_E_NOT_FOUND},
         {0, kSlot, kUplink, {4096, kUniCvlan, kVlan, kNniCvlan}, SWITCH_E_PARAM},
         {0, kSlot, kUplink, {kUniSvlan, -1, kVlan, kNniCvlan}, SWITCH_E_PARAM},
-        {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, 40000, kNniCvlan}, SWITCH_E_PARAM},
-        {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, kVlan, 5000}, SWITCH_E_PARAM},
+        {0, kSlot, kUplink, {kUniSvlan, 0, 101, kNniCvlan}, SWITCH_E_NOT_FOUND},
+        {0, kSlot, kUplink, {kUniSvlan, 4095, 101, kNniCvlan}, SWITCH_E_NOT_FOUND},
+        {0, kSlot, kUplink, {kUniSvlan, 4096, kVlan, kNniCvlan}, SWITCH_E_PARAM},
+        {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, -1, kNniCvlan}, SWITCH_E_PARAM},
+        {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, 0, kNniCvlan}, SWITCH_E_NOT_FOUND},
+        {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, 4095, kNniCvlan}, SWITCH_E_NOT_FOUND},
+        {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, 4096, kNniCvlan}, SWITCH_E_PARAM},
+        {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, kVlan, -1}, SWITCH_E_PARAM},
+        {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, 101, 0}, SWITCH_E_NOT_FOUND},
+        {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, 101, 4095}, SWITCH_E_NOT_FOUND},
+        {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, kVlan, 4096}, SWITCH_E_PARAM},
         {0, kUplink, kUplink, {kUniSvlan, kUniCvlan, kVlan, kNniCvlan}, SWITCH_E_PARAM},
         {0, kSlot, 2, {kUniSvlan, kUniCvlan, kVlan, kNniCvlan}, SWITCH_E_PARAM},
         {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, 101, kNniCvlan}, SWITCH_E_NOT_FOUND}, // no FID

@@ -69,11 +69,16 @@ TEST_F(PtpVlan, BadMappingsChangeNothing)
     };
     const Case cases[] = {
         {0, kVlan, 0, 1, SWITCH_E_PARAM},
+        {1, kVlan, 0, 0, 0},  // nothing to disable
+        {41, kVlan, 0, 1, 0}, // the other card's
         {42, kVlan, 0, 1, SWITCH_E_PARAM},
+        {kRemote, 0, 0, 1, 0},
+        {kRemote, 4095, 0, 1, 0},
         {kUplink, 4096, 0, 1, SWITCH_E_PARAM},
+        {kRemote, kVlan, kUdp, 1, 0},
         {kUplink, kVlan, 2, 1, SWITCH_E_PARAM},
         {kUplink, kVlan, 0, 2, SWITCH_E_PARAM},
-        {kUplink, kVlan, 0, 0, 0}, // nothing to disable
+        {kUplink, kVlan, 0, 0, 0},
         {kRemote, kVlan, 0, 1, 0},
     };
     for (const Case& c : cases) {
