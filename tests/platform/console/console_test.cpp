@@ -58,9 +58,9 @@ constexpr std::string_view kPrompt = "oltswitch> ";
 /// The console on a terminal of its own, typed at as an operator types: each line once the console has prompted
 /// for it, and the end of input after the last. What the terminal shows, its echo of the typed lines included,
 /// then depends on what the console prints alone, never on how fast either side runs.
-class TerminalSession {
+class TypedConsole {
 public:
-    TerminalSession()
+    TypedConsole()
     {
         child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
         if (child_ == 0) {
@@ -75,10 +75,10 @@ public:
         }
     }
 
-    TerminalSession(const TerminalSession&) = delete;
-    TerminalSession& operator=(const TerminalSession&) = delete;
+    TypedConsole(const TypedConsole&) = delete;
+    TypedConsole& operator=(const TypedConsole&) = delete;
 
-    ~TerminalSession()
+    ~TypedConsole()
     {
         if (terminal_ >= 0) {
             close(terminal_);
@@ -188,13 +188,13 @@ TEST(Console, ListsCommandsAndFailsAtTheEndForLinesThatRunNothing)
 
 TEST(Console, PromptsOnATerminalAndGoesOnPastErrors)
 {
-    TerminalSession session;
-    ASSERT_TRUE(session.type("show debgu")) << session.shown();
-    ASSERT_TRUE(session.type("show debug")) << session.shown();
-    EXPECT_EQ(session.finish(), 0) << session.shown();
-    EXPECT_THAT(session.shown(), testing::EndsWith("switch init done\r\noltswitch> show debgu\n"
-                                                   "% no command matches \"show debgu\"\n"
-                                                   "oltswitch> show debug\nerror sdkerror \r\n\r\noltswitch> \n"));
+    TypedConsole typed;
+    ASSERT_TRUE(typed.type("show debgu")) << typed.shown();
+    ASSERT_TRUE(typed.type("show debug")) << typed.shown();
+    EXPECT_EQ(typed.finish(), 0) << typed.shown();
+    EXPECT_THAT(typed.shown(), testing::EndsWith("switch init done\r\noltswitch> show debgu\n"
+                                                 "% no command matches \"show debgu\"\n"
+                                                 "oltswitch> show debug\nerror sdkerror \r\n\r\noltswitch> \n"));
 }
 
 TEST(Console, TakesTheCardFromItsOptions)
