@@ -75,8 +75,9 @@ int print_send(Terminal* vty, const char* name, uint32_t length, Send send)
     return cli::kDone;
 }
 
-/// Runs `send` `count` times under the driver lock, ignoring what each gives. A count past the command line's
-/// range, or a length past the frame, sends nothing.
+/// Runs `send` `count` times, ignoring what each gives. Each send holds the driver lock alone, so that the API
+/// goes on between sends however many are asked for. A count past the command line's range, or a length past the
+/// frame, sends nothing.
 template <typename Send>
 int send_repeatedly(uint32_t count, uint32_t length, Send send)
 {
@@ -84,12 +85,9 @@ int send_repeatedly(uint32_t count, uint32_t length, Send send)
     if (!bytes || count > kMostSends) {
         return cli::kDone;
     }
-    cli::locked([&] {
-        for (uint32_t i = 0; i < count; ++i) {
-            send(*bytes);
-        }
-        return SWITCH_E_NONE;
-    });
+    for (uint32_t i = 0; i < count; ++i) {
+        cli::locked([&] { return send(*bytes); });
+    }
     return cli::kDone;
 }
 

@@ -1,5 +1,6 @@
 // Commands that list the vOLT table: members and their internal ports, the SCL entry and FID of each vOLT VLAN,
 // the FIDs in use, the VLANs that an uplink lends to vOLTs, and the S+C services.
+#include "base/fid_pool.h"
 #include "base/gport.h"
 #include "core/model/gport_tables.h"
 #include "core/model/log_port_table.h"
@@ -12,6 +13,8 @@
 #include "entry/cli/model_locks.h"
 #include "entry/cli/options.h"
 #include "features/redirect/s_c_forward_table.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -85,6 +88,15 @@ void show_used_fid(Terminal* vty, Fid fid)
         }
     }
     print_to(vty, " \r\n");
+}
+
+/// How many FIDs "show volt-fid" shows from `first`: `count`, none for a count below 1, and none past the pool's
+/// last FID, since none above it is ever in use; so no count holds the locks longer than a walk of the whole pool.
+/// A first FID above the pool is still shown alone.
+uint32_t used_fids_to_show(Fid first, int32_t count)
+{
+    const uint32_t last = std::max<uint32_t>(first, kLastPoolFid);
+    return std::min<uint32_t>(std::max(count, 0), last - first + 1);
 }
 
 /// What "show volt-share" was asked about a lent VLAN.
@@ -262,11 +274,12 @@ COMMAND(cl_switch_volt_used_fid_show_cmd, cl_switch_volt_used_fid_show_func,
 {
     constexpr int kWithCount = 2;
     const int32_t count = words.count() == kWithCount ? static_cast<int32_t>(words.number(1)) : 1;
-    auto fid = static_cast<Fid>(words.number(0));
+    const auto first = static_cast<Fid>(words.number(0));
     const cli::ModelLocks locks;
     print_to(vty, "\r\n");
-    for (int32_t shown = 0; shown < count; ++shown, ++fid) {
-        show_used_fid(vty, fid);
+    const uint32_t shown = used_fids_to_show(first, count);
+    for (uint32_t fid = first; fid < first + shown; ++fid) {
+        show_used_fid(vty, static_cast<Fid>(fid));
     }
     return cli::end_line(vty);
 }

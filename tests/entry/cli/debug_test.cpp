@@ -21,6 +21,23 @@ TEST_F(DebugCommands, SetAndShowTheFlagsInBitOrder)
     EXPECT_EQ(console_of([] { switch_debug_show(nullptr); }), "\r\n");
 }
 
+TEST_F(DebugCommands, EachChoiceSwitchesItsOwnFlag)
+{
+    const std::pair<const char*, int> choices[] = {
+        {"error", 0}, {"warn", 1},    {"param", 4}, {"port", 5}, {"link", 6},      {"upbak", 7},
+        {"task", 8},  {"verbose", 9}, {"fp", 11},   {"acl", 12}, {"sdkerror", 13}, {"scl", 14},
+        {"volt", 15}, {"stat", 16},   {"rx", 2},    {"tx", 3},   {"fdb", 17},      {"mc", 18},
+    };
+    for (const auto& [name, bit] : choices) {
+        g_switch_debug_flags = 0;
+        EXPECT_EQ(command(std::string("set debug ") + name + " on"), "\r\n");
+        EXPECT_EQ(g_switch_debug_flags, 1U << bit) << name;
+        EXPECT_EQ(command("show debug"), std::string(name) + " \r\n\r\n");
+        command(std::string("set debug ") + name + " off");
+        EXPECT_EQ(g_switch_debug_flags, 0U) << name;
+    }
+}
+
 TEST(DebugFlags, AreNamedExactly)
 {
     EXPECT_EQ(switch_debug_name_to_flags("l2move"), 0x400U);

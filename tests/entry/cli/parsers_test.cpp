@@ -12,7 +12,9 @@ TEST(Parsers, NumbersStopAtTheFirstNonDigitAndSaturate)
         {"0x", 0},
         {"12abc", 12},
         {"0X1F", 31},
+        {"429496729", 429496729},
         {"4294967294", 4294967294},
+        {"4294967295", 4294967295},
         {"4294967296", 4294967295},
         {"99999999999999999999999", 4294967295},
         {"0xfffffffe", 4294967294},
@@ -41,8 +43,18 @@ TEST(Parsers, MacAddressesHaveUpToTwelveDigitsAndNoSeparators)
         EXPECT_EQ(str_to_mac(word, mac.data()), status) << word;
         EXPECT_EQ(mac, expected) << word;
     }
-    EXPECT_EQ(char_to_val('f'), 15);
-    EXPECT_EQ(char_to_val(0xE6), -1) << "a byte above 127 is no digit, whatever the sign of char";
+}
+
+TEST(Parsers, DigitsAreTheThreeRunsOfHexadecimalCharacters)
+{
+    // Each run's first and last character, and the one on either side of it.
+    const std::pair<uint8_t, int> cases[] = {
+        {'/', -1}, {'0', 0},  {'9', 9},  {':', -1}, {'@', -1}, {'A', 10},  {'F', 15},
+        {'G', -1}, {'`', -1}, {'a', 10}, {'f', 15}, {'g', -1}, {0xE6, -1},
+    };
+    for (const auto& [c, value] : cases) {
+        EXPECT_EQ(char_to_val(c), value) << "character " << int{c} << " (a byte above 127 is no digit either)";
+    }
 }
 
 } // namespace

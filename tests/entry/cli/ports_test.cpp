@@ -51,6 +51,7 @@ TEST(PortStatusTable, CoversPortsOneTo41OnChipTwoOfDeviceType15)
     boot({.chip = 2});
     const std::vector<std::string> lines = lines_of(command("show port_status"));
     ASSERT_EQ(lines.size(), 42U);
+    EXPECT_EQ(lines[1].substr(0, 2), "1 ");
     EXPECT_EQ(lines[41].substr(0, 3), "41 ");
 }
 

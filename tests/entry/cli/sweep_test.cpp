@@ -1,5 +1,6 @@
 // Every installed command, typed in its shortest and its longest valid form, reaches its own handler and leaves no
 // lock held; and no handler, given words that no typed line could give, reads past them.
+#include "chip/packet.h"
 #include "host/command_set.h"
 #include "host/shell.h"
 #include "support/card.h"
@@ -29,13 +30,16 @@ std::string free_word(const std::string& name)
     return "1";
 }
 
-std::string word_for(const host::Atom& atom)
+/// Which end of its range a number is typed at.
+enum class Edge : uint8_t { lowest, highest };
+
+std::string word_for(const host::Atom& atom, Edge edge)
 {
     switch (atom.kind) {
     case host::Atom::Kind::keyword:
         return atom.text;
     case host::Atom::Kind::range:
-        return std::to_string(atom.lowest);
+        return std::to_string(edge == Edge::lowest ? atom.lowest : atom.highest);
     case host::Atom::Kind::address:
         return "10.0.0.1";
     case host::Atom::Kind::free:
@@ -44,17 +48,32 @@ std::string word_for(const host::Atom& atom)
     return {};
 }
 
-/// The words of a line that types every item `least` times, or `most` times when `longest`.
-std::string line_for(const host::Pattern& pattern, bool longest)
+struct TypedWord {
+    std::string text;
+    const host::Atom* atom;
+};
+
+/// The words of a line that types every item `least` times, or `most` times when `longest`, each number at `edge`.
+std::vector<TypedWord> words_for(const host::Pattern& pattern, bool longest, Edge edge)
 {
-    std::string line;
+    std::vector<TypedWord> words;
     for (const host::Item& item : pattern.items()) {
         const int times = longest ? item.most : item.least;
         for (int time = 0; time < times; ++time) {
             for (const host::Element& element : item.elements) {
-                line += (line.empty() ? "" : " ") + word_for(element.alternatives.front());
+                const host::Atom& atom = element.alternatives.front();
+                words.push_back({word_for(atom, edge), &atom});
             }
         }
+    }
+    return words;
+}
+
+std::string line_of(const std::vector<TypedWord>& words)
+{
+    std::string line;
+    for (const TypedWord& word : words) {
+        line += (line.empty() ? "" : " ") + word.text;
     }
     return line;
 }
@@ -71,27 +90,78 @@ int trampoline(cl_cmd_record* record, cl_terminal* vty, int argc, char** argv)
 
 using CommandSweep = Card;
 
+/// Runs every installed command's handler through the trampoline while it lives.
+class Trampolines {
+public:
+    Trampolines()
+    {
+        for (const host::InstalledCommand& installed : host::installed_commands) {
+            own_handlers[installed.record] = installed.record->handler;
+            installed.record->handler = trampoline;
+        }
+    }
+
+    Trampolines(const Trampolines&) = delete;
+    Trampolines& operator=(const Trampolines&) = delete;
+
+    ~Trampolines()
+    {
+        for (const auto& [record, handler] : own_handlers) {
+            const_cast<cl_cmd_record*>(record)->handler = handler;
+        }
+    }
+};
+
 TEST_F(CommandSweep, EveryInstalledCommandReachesItsOwnHandlerAndReleasesEveryLock)
 {
+    chip::keep_sent_packets(false); // the transmit tests' largest counts
     const host::CommandSet commands(host::installed_commands);
-    for (const host::InstalledCommand& installed : host::installed_commands) {
-        own_handlers[installed.record] = installed.record->handler;
-        installed.record->handler = trampoline;
-    }
+    const Trampolines trampolines;
     for (const host::InstalledCommand& installed : host::installed_commands) {
         const host::Pattern pattern(installed.record->syntax);
         for (const bool longest : {false, true}) {
-            const std::string line = line_for(pattern, longest);
-            SCOPED_TRACE(std::string(installed.record->name) + ": " + line);
-            reached = nullptr;
-            host::Terminal terminal;
-            console_of([&] { host::Shell(commands, terminal).run(line); });
-            EXPECT_EQ(reached, installed.record);
-            EXPECT_EQ(locks_held(), 0);
+            for (const Edge edge : {Edge::lowest, Edge::highest}) {
+                const std::string line = line_of(words_for(pattern, longest, edge));
+                SCOPED_TRACE(std::string(installed.record->name) + ": " + line);
+                reached = nullptr;
+                host::Terminal terminal;
+                console_of([&] { host::Shell(commands, terminal).run(line); });
+                EXPECT_EQ(reached, installed.record);
+                EXPECT_EQ(locks_held(), 0);
+            }
         }
     }
-    for (const auto& [record, handler] : own_handlers) {
-        const_cast<cl_cmd_record*>(record)->handler = handler;
+}
+
+// Every number that the syntax bounds, one past either end of its range, keeps the line from every handler.
+TEST_F(CommandSweep, EveryRangeRefusesTheFirstNumberPastEitherEnd)
+{
+    const host::CommandSet commands(host::installed_commands);
+    const Trampolines trampolines;
+    for (const host::InstalledCommand& installed : host::installed_commands) {
+        const host::Pattern pattern(installed.record->syntax);
+        const std::vector<TypedWord> words = words_for(pattern, true, Edge::lowest);
+        for (size_t at = 0; at < words.size(); ++at) {
+            const host::Atom& atom = *words[at].atom;
+            if (atom.kind != host::Atom::Kind::range) {
+                continue;
+            }
+            std::vector<uint64_t> refused = {atom.highest + 1};
+            if (atom.lowest > 0) {
+                refused.push_back(atom.lowest - 1);
+            }
+            for (const uint64_t number : refused) {
+                std::vector<TypedWord> line = words;
+                line[at].text = std::to_string(number);
+                SCOPED_TRACE(std::string(installed.record->name) + ": " + line_of(line));
+                reached = nullptr;
+                host::Terminal terminal;
+                std::string error;
+                console_of([&] { error = host::Shell(commands, terminal).run(line_of(line)); });
+                EXPECT_EQ(reached, nullptr);
+                EXPECT_THAT(error, Not(IsEmpty()));
+            }
+        }
     }
 }
 

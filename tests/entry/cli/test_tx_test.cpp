@@ -1,5 +1,7 @@
+#include "base/lock.h"
 #include "chip/packet.h"
 #include "core/model/inject_ports.h"
+#include "host/mutexes.h"
 #include "support/ported_card.h"
 
 #include <vector>
@@ -84,6 +86,36 @@ TEST_F(TestTransmits, TheArpProxyAndMulticastTestsSendTheirCountOfFrames)
                       "      count 3 vid 100 length 80"),
               "");
     EXPECT_EQ(destinations(), std::vector<uint32_t>(3, gport));
+}
+
+// However many frames a test sends, the API goes on between them: each send takes the driver lock alone.
+TEST_F(TestTransmits, TheArpProxyAndMulticastTestsLetTheDriverLockGoBetweenSends)
+{
+    const std::string gport = std::to_string(gports_of(kUplink)[0]);
+    for (const std::string& line :
+         {"test arp proxy tx gport " + gport + " count 3 vid 100 length 64",
+          "test mcast tx volt 0 port-type 1 logport 0 gport " + gport + "      count 3 vid 100 length 64"}) {
+        const unsigned takes = host::mutex_takes(g_sdk_lock.handle());
+        EXPECT_EQ(command(line), "");
+        EXPECT_EQ(host::mutex_takes(g_sdk_lock.handle()) - takes, 3U) << line;
+    }
+}
+
+// A caller past the command line's range check gets no more frames than the range allows, and none past it.
+TEST_F(TestTransmits, TheArpProxyTestSendsNoMoreThanItsRangesCount)
+{
+    const std::string gport = std::to_string(gports_of(kUplink)[0]);
+    const struct {
+        const char* count;
+        uint64_t sent;
+    } cases[] = {{"100000", 100000}, {"100001", 0}};
+    chip::keep_sent_packets(false);
+    for (const auto& c : cases) {
+        const uint64_t before = chip::sent_packet_count;
+        host::Terminal terminal;
+        EXPECT_EQ(host::call_handler(cl_test_tx_arp_proxy_cmd, terminal, {gport, c.count, "100", "64"}), 0);
+        EXPECT_EQ(chip::sent_packet_count - before, c.sent) << c.count;
+    }
 }
 
 } // namespace

@@ -21,9 +21,21 @@ TEST_F(TrunkAndCardCommands, ATrunkListsItsMembersOneALine)
 
 TEST_F(TrunkAndCardCommands, ASlotWithATypeBeyondTheNamesIsShownAsAnError)
 {
-    g_switch_card_type[12] = 7;
-    EXPECT_THAT(command("show card-type"),
-                HasSubstr("11      4.0.2-MV2R\r\nerror card type 7\n\r13      4.0.2-MV2R\r\n"));
+    const struct {
+        uint32_t type;
+        const char* line;
+    } cases[] = {
+        {0, "12      NONE\r\n"},
+        {5, "12      RVTE-UPLINK\r\n"},
+        {6, "error card type 6\n\r"},
+        {UINT32_MAX, "error card type -1\n\r"},
+    };
+    for (const auto& c : cases) {
+        g_switch_card_type[12] = c.type;
+        EXPECT_THAT(command("show card-type"),
+                    HasSubstr(std::string("11      4.0.2-MV2R\r\n") + c.line + "13      4.0.2-MV2R\r\n"))
+            << c.type;
+    }
 }
 
 TEST_F(TrunkAndCardCommands, The120gTestRebindsASlotPairAndGivesItsDefaultChipPortsBack)

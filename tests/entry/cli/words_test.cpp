@@ -1,5 +1,6 @@
 #include "entry/cli/options.h"
 
+#include <climits>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -36,6 +37,16 @@ TEST(Words, ReadsNothingPastTheTypedWords)
     EXPECT_EQ(none.count(), 0);
     EXPECT_STREQ(none.text(0), "");
     EXPECT_EQ(cli::Words(-2, typed.argv.data()).count(), 0);
+}
+
+TEST(Words, ADecimalWordIsHeldToTheSignedRange)
+{
+    Typed typed({"2147483647", "2147483648", "-2147483648", "-2147483649", "-1", "12abc", "x"});
+    const cli::Words words = typed.read();
+    const int expected[] = {INT_MAX, INT_MAX, INT_MIN, INT_MIN, -1, 12, 0};
+    for (int index = 0; index < words.count(); ++index) {
+        EXPECT_EQ(words.decimal(index), expected[index]) << words.text(index);
+    }
 }
 
 TEST(Words, AddressesAreReadWholeOrNotAtAll)
