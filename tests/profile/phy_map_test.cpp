@@ -14,6 +14,8 @@ constexpr const char* kPhyTable = "#{\n"
                                   "[API_PORT] = 0x8003\n[MDIO_BUS] = 3\n[PHY_ADDR] = 18\n"
                                   "[API_PORT] = 0x0309\n[MDIO_BUS] = 4\n[PHY_ADDR] = 19\n"
                                   "[API_PORT] = 0x30006\n[MDIO_BUS] = 5\n[PHY_ADDR] = 20\n"
+                                  "[API_PORT] = 0x80FF\n[MDIO_BUS] = 6\n[PHY_ADDR] = 21\n"
+                                  "[API_PORT] = 0x10000\n[MDIO_BUS] = 7\n[PHY_ADDR] = 22\n"
                                   "#}\n";
 
 class PhyMap : public testing::Test {
@@ -47,8 +49,26 @@ TEST_F(PhyMap, EachRowOfALocalChipsPortFillsThatChipsMap)
     EXPECT_EQ(chip2[kPhyMapAddressBase + 7], 17);
     EXPECT_EQ(chip0[7], 0xFF);
     EXPECT_EQ(chip0[9], 0xFF); // chip 3 is not local
-    EXPECT_EQ(chip0[6], 0xFF); // local port 1542 is beyond the map
+    EXPECT_EQ(chip0[511], 6);  // the last local port of the map
+    EXPECT_EQ(chip0[kPhyMapAddressBase + 511], 21);
+    EXPECT_EQ(chip0[kPhyMapAddressBase], 0xFF); // local port 512, the first beyond it, reaches no byte
+    EXPECT_EQ(chip0[6], 0xFF);                  // nor does local port 1542
     EXPECT_EQ(chip0[518], 0xFF);
+}
+
+TEST_F(PhyMap, TheFirstAndTheLastOfTheRowsAreTakenAndNoMore)
+{
+    std::string table = "#{\n[PHY_MAPPING_ITEM]\n";
+    for (int lport = 0; lport <= kPhyMapRows; ++lport) {
+        table += "[API_PORT] = " + std::to_string(lport) + "\n[MDIO_BUS] = 1\n[PHY_ADDR] = 2\n";
+    }
+    const std::string file = dir_.write("rows.cfg", table + "#}\n");
+    ASSERT_EQ(ctc_app_set_phy_mapping(file.c_str(), &maps_, &profile_), 0);
+    EXPECT_EQ(maps_[0][0], 1);
+    EXPECT_EQ(maps_[0][kPhyMapAddressBase], 2);
+    EXPECT_EQ(maps_[0][kPhyMapRows - 1], 1);
+    EXPECT_EQ(maps_[0][kPhyMapAddressBase + kPhyMapRows - 1], 2);
+    EXPECT_EQ(maps_[0][kPhyMapRows], 0xFF);
 }
 
 TEST_F(PhyMap, WithoutPhyMappingTheMapsStayEmpty)

@@ -5,8 +5,8 @@ namespace {
 using Ports = RoboSwitch;
 
 // Logical ports 1 and 2 are the fast physical ports 15 and 14; logical 0 and 25 the gigabit ports 24 and 25.
-constexpr uint8_t kControlOfPort1 = 0x28 + 15;
-constexpr uint8_t kControlOfPort0 = 0x28 + 24;
+constexpr uint8_t kPortControl = 0x28;
+constexpr uint8_t kControlOfPort1 = kPortControl + 15;
 
 TEST_F(Ports, StatusMapsGiveTheBitOfThePort)
 {
@@ -39,8 +39,9 @@ TEST_F(Ports, SpeedReadsTheBitOfAFastPortAndTheFieldOfAGigabitPort)
         int result;
         uint32_t speed;
     } cases[] = {
-        {1, on_port(15), 0, 100},   {1, ~on_port(15), 0, 10},    {0, 0x0ULL << 48, 0, 10},  {0, 0x1ULL << 48, 0, 100},
-        {0, 0x2ULL << 48, 0, 1000}, {25, 0x2ULL << 50, 0, 1000}, {25, 0x1ULL << 48, 0, 10}, {0, 0x3ULL << 48, -1, 0},
+        {1, on_port(15), 0, 100},  {1, ~on_port(15), 0, 10},  {24, on_port(23), 0, 100},  {24, ~on_port(23), 0, 10},
+        {0, 0x0ULL << 48, 0, 10},  {0, 0x1ULL << 48, 0, 100}, {0, 0x2ULL << 48, 0, 1000}, {25, 0x2ULL << 50, 0, 1000},
+        {25, 0x1ULL << 48, 0, 10}, {0, 0x3ULL << 48, -1, 0},
     };
     for (const auto& c : cases) {
         chip.set(0x02, 0x20, c.status, 8);
@@ -57,18 +58,23 @@ TEST_F(Ports, SpeedReadsTheBitOfAFastPortAndTheFieldOfAGigabitPort)
 
 TEST_F(Ports, SpeedSetsTheBitsThatThePortHas)
 {
+    // Logical 9 and 24 are the first and last fast ports, 0 and 25 the first and last gigabit ports.
     const struct {
         int32_t port;
+        uint8_t phy;
         uint8_t control;
         uint32_t speed;
         int result;
         uint8_t after;
     } cases[] = {
-        {1, 0x00, 100, 0, 0x04}, {1, 0x26, 10, 0, 0x22}, {1, 0x00, 1000, -1, 0x00}, {0, 0x04, 1000, 0, 0x08},
-        {0, 0x2A, 100, 0, 0x26}, {0, 0x2C, 10, 0, 0x20}, {0, 0x04, 55, -1, 0x04},
+        {1, 15, 0x00, 100, 0, 0x04},    {1, 15, 0x26, 10, 0, 0x22},   {1, 15, 0x00, 1000, -1, 0x00},
+        {9, 0, 0x00, 100, 0, 0x04},     {24, 23, 0x00, 100, 0, 0x04}, {24, 23, 0x26, 10, 0, 0x22},
+        {24, 23, 0x00, 1000, -1, 0x00}, {0, 24, 0x04, 1000, 0, 0x08}, {0, 24, 0x2A, 100, 0, 0x26},
+        {0, 24, 0x2C, 10, 0, 0x20},     {0, 24, 0x04, 55, -1, 0x04},  {25, 25, 0x00, 1000, 0, 0x08},
+        {25, 25, 0x08, 10, 0, 0x00},
     };
     for (const auto& c : cases) {
-        const uint8_t offset = c.port == 1 ? kControlOfPort1 : kControlOfPort0;
+        const auto offset = static_cast<uint8_t>(kPortControl + c.phy);
         chip.set(0x01, offset, c.control);
         chip.writes.clear();
         testing::internal::CaptureStdout();
@@ -77,7 +83,8 @@ TEST_F(Ports, SpeedSetsTheBitsThatThePortHas)
         EXPECT_EQ(chip.get(0x01, offset), c.after) << c.port << " " << c.speed;
         if (c.result < 0) {
             EXPECT_THAT(chip.writes, IsEmpty());
-            EXPECT_THAT(text, HasSubstr("speed " + std::to_string(c.speed) + "M not supportted for phy port"));
+            EXPECT_THAT(text, HasSubstr("speed " + std::to_string(c.speed) + "M not supportted for phy port " +
+                                        std::to_string(c.phy)));
         }
     }
 }

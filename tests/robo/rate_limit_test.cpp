@@ -20,6 +20,10 @@ TEST_F(RateLimits, AnIngressLimitProgramsBucketZeroAndKeepsTheOthers)
         {1000000, 8128, 0, 0x80000000 | 0x1FC00000 | 127U << 15 | 16000},
         {10000000, 0, 0, 0x80000000 | 0x1FC00000 | 0x4000 | 10000},
         {0, 64, 0, 0x1FC00000 | 1U << 15},
+        {1023999, 0, 0, 0x80000000 | 0x1FC00000 | 16383}, // the largest count in kbit/s
+        {1024000, 0, 0, 0x80000000 | 0x1FC00000 | 0x4000 | 1024},
+        {16383999, 0, 0, 0x80000000 | 0x1FC00000 | 0x4000 | 16383}, // the largest count in Mbit/s
+        {16384000, 0, -1, 0x12345678},
         {20000000, 0, -1, 0x12345678},
         {2147483648U, 0, -1, 0x12345678}, // would wrap to a count of 0 in 32 bits
         {1000, 8129, -1, 0x12345678},

@@ -5,6 +5,8 @@
 
 #include <ctc/error.h>
 
+#include <functional>
+
 namespace {
 
 using VxlanUniScl = Card;
@@ -118,15 +120,40 @@ TEST_F(VxlanUniScl, AFailedStepLeavesNothingBehind)
 TEST_F(VxlanUniScl, BadArgumentsAreRefusedBeforeAnyCall)
 {
     uint32_t id = 0;
+    const struct {
+        const char* call;
+        std::function<int()> run;
+    } cases[] = {
+        {"unit 2", [&] { return switch_ctc_set_vxlan_uni_scl(2, kGport, 0, 0, 0, kFid, 0, 1, 0, 0, 0, &id); }},
+        {"unit -1", [&] { return switch_ctc_set_vxlan_uni_scl(-1, kGport, 0, 0, 0, kFid, 0, 1, 0, 0, 0, &id); }},
+        {"svlan 4096", [&] { return add(kUniSclPort, 4096, 0, 0, &id); }},
+        {"svlan -1", [&] { return add(kUniSclPort, -1, 0, 0, &id); }},
+        {"cvlan 4096", [&] { return add(kUniSclPort2Vlan, 1, 0, 4096, &id); }},
+        {"cvlan -1", [&] { return add(kUniSclPort, 0, 0, -1, &id); }},
+        {"no id", [&] { return add(kUniSclPort, 0, 0, 0, nullptr); }},
+        {"type 0", [&] { return add(0, 0, 0, 0, &id); }},
+        {"type 4", [&] { return add(4, 0, 0, 0, &id); }},
+        {"lookup type 0", [] { return switch_ctc_set_vxlan_uni_gport_scl_id_type(0, kGport, 0, 0, 0); }},
+        {"lookup type 4", [] { return switch_ctc_set_vxlan_uni_gport_scl_id_type(0, kGport, 0, 4, 0); }},
+        {"lookup dir 2", [] { return switch_ctc_set_vxlan_uni_gport_scl_id_type(0, kGport, 0, 1, 2); }},
+        {"lookup dir -1", [] { return switch_ctc_set_vxlan_uni_gport_scl_id_type(0, kGport, 0, 1, -1); }},
+    };
     chip::start_journal();
-    EXPECT_EQ(switch_ctc_set_vxlan_uni_scl(2, kGport, 0, 0, 0, kFid, 0, 1, 0, 0, 0, &id), SWITCH_E_PARAM);
-    EXPECT_EQ(add(kUniSclPort, 4096, 0, 0, &id), SWITCH_E_PARAM);
-    EXPECT_EQ(add(kUniSclPort, 0, 0, -1, &id), SWITCH_E_PARAM);
-    EXPECT_EQ(add(kUniSclPort, 0, 0, 0, nullptr), SWITCH_E_PARAM);
-    EXPECT_EQ(add(4, 0, 0, 0, &id), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_ctc_set_vxlan_uni_gport_scl_id_type(0, kGport, 0, 0, 0), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_ctc_set_vxlan_uni_gport_scl_id_type(0, kGport, 0, 1, 2), SWITCH_E_PARAM);
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.run(), SWITCH_E_PARAM) << c.call;
+    }
     EXPECT_THAT(chip::journal(), IsEmpty());
+}
+
+TEST_F(VxlanUniScl, TheLastUnitAndVlansAndTheEgressLookupAreTaken)
+{
+    uint32_t id = 0;
+    ASSERT_EQ(switch_ctc_set_vxlan_uni_scl(1, kGport, 4095, 0, 4095, kFid, 0, kUniSclPort2Vlan, 0, 0, 0, &id), 0);
+    const chip::SclEntry& stored = chip::scl_entries.at(id);
+    EXPECT_EQ(stored.entry.key.hash_port_2vlan.svlan, 4095);
+    EXPECT_EQ(stored.entry.key.hash_port_2vlan.cvlan, 4095);
+    ASSERT_EQ(switch_ctc_set_vxlan_uni_gport_scl_id_type(0, kGport, 0, kUniSclPortSvlan, 1), 0);
+    EXPECT_EQ(chip::ports.at(kGport).scl[0]->direction, 1);
 }
 
 } // namespace

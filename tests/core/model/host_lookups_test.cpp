@@ -33,6 +33,10 @@ TEST(HostLookups, SlotPortsHaveInternalGportsOnBothChips)
     EXPECT_EQ(slot.status, 0);
     EXPECT_THAT(slot.local, ElementsAre(0x0030, 0x0039));
     EXPECT_THAT(slot.peer, ElementsAre(0x0230, 0x0239));
+    const Lists last_volt = both_chips(8, 1);
+    EXPECT_EQ(last_volt.status, 0);
+    EXPECT_THAT(last_volt.local, ElementsAre(0x0038, 0x0041));
+    EXPECT_THAT(last_volt.peer, ElementsAre(0x0238, 0x0241));
 
     switch_log_port_tab_used_phy_ports_cnt_set(8, 1);
     const Lists main = both_chips(9, 8); // the vOLT picks nothing on an uplink

@@ -135,6 +135,9 @@ TEST_F(Membership, AVlanRangeKeepsLaterJoinsOutButNotTheReservedVlans)
     }
     EXPECT_EQ(switch_volt_set_vlan_range(8, 1, 2), SWITCH_E_PARAM);
     EXPECT_EQ(switch_volt_get_vlan_range(8, &min, &max), SWITCH_E_PARAM);
+    ASSERT_EQ(switch_volt_set_vlan_range(7, 1, 2), 0);
+    EXPECT_EQ(switch_volt_get_vlan_range(7, &min, &max), 0);
+    EXPECT_EQ(min * 1000 + max, 1002U);
 }
 
 TEST_F(Membership, OutsideNumbersAreRefusedBeforeAnyTableIsRead)
@@ -144,14 +147,26 @@ TEST_F(Membership, OutsideNumbersAreRefusedBeforeAnyTableIsRead)
         uint32_t volt;
         int32_t port;
         uint32_t vid;
-    } cases[] = {{8, kSlot1, 10}, {0, 0, 10}, {0, 42, 10}, {0, kSlot1, 0}, {0, kSlot1, 5000}};
+    } cases[] = {{8, kSlot1, 10}, {0, 0, 10}, {0, 42, 10}, {0, kSlot1, 0}, {0, kSlot1, 4096}};
     const chip::Snapshot before = chip::snapshot();
     for (const auto& c : cases) {
-        EXPECT_EQ(switch_volt_port_vlan_set_on_volt(c.volt, c.port, c.vid), SWITCH_E_PARAM);
-        EXPECT_EQ(switch_volt_port_vlan_del_on_volt(c.volt, c.port, c.vid), SWITCH_E_PARAM);
+        EXPECT_EQ(switch_volt_port_vlan_set_on_volt(c.volt, c.port, c.vid), SWITCH_E_PARAM) << c.volt << c.port;
+        EXPECT_EQ(switch_volt_port_vlan_del_on_volt(c.volt, c.port, c.vid), SWITCH_E_PARAM) << c.volt << c.port;
     }
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    // Port 41 passes the checks and is no member; the last vOLT takes the first and the last VLAN.
+    EXPECT_EQ(switch_volt_port_vlan_set_on_volt(0, 41, 10), SWITCH_E_INTERNAL);
+    EXPECT_EQ(switch_volt_port_vlan_del_on_volt(0, 41, 10), SWITCH_E_INTERNAL);
+    ASSERT_EQ(hw_driver_volt_obj_add(7, kSlot1), 0);
+    for (const uint32_t vid : {1U, 4095U}) {
+        EXPECT_EQ(switch_volt_port_vlan_set_on_volt(7, kSlot1, vid), 0) << vid;
+        EXPECT_GT(fid_of(7, vid), 0) << vid;
+        EXPECT_EQ(switch_volt_port_vlan_del_on_volt(7, kSlot1, vid), 0) << vid;
+        EXPECT_EQ(fid_of(7, vid), SWITCH_E_NOT_FOUND) << vid;
+    }
     EXPECT_EQ(switch_volt_is_port_in_vlan(0, 10, 42), SWITCH_E_PORT);
+    EXPECT_EQ(switch_volt_is_port_in_vlan(0, 10, 0), SWITCH_E_PORT);
+    EXPECT_EQ(switch_volt_is_port_in_vlan(0, 10, 41), SWITCH_E_NOT_FOUND);
     EXPECT_EQ(switch_volt_is_port_in_vlan(9, 10, kSlot1), SWITCH_E_NOT_FOUND);
     EXPECT_EQ(switch_volt_is_port_in_vlan(0, 5000, kSlot1), SWITCH_E_NOT_FOUND);
 }
@@ -303,7 +318,10 @@ TEST_F(Membership, TheTagFlagComparesWithTheUntaggedVlan)
     EXPECT_EQ(switch_volt_port_vlan_tag_flag_get(kSlot1, 33), 0);
     EXPECT_EQ(switch_volt_port_vlan_tag_flag_get(kSlot1, 34), 1);
     EXPECT_EQ(switch_volt_port_vlan_tag_flag_get(kSlot1, 0), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_volt_port_vlan_tag_flag_get(kSlot1, 1), 1);
     EXPECT_EQ(switch_volt_port_vlan_tag_flag_get(42, 33), SWITCH_E_PARAM);
+    switch_log_port_tab_untagged_vid_set(41, 33);
+    EXPECT_EQ(switch_volt_port_vlan_tag_flag_get(41, 33), 0);
 }
 
 } // namespace

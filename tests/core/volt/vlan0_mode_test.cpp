@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "base/gport.h"
 #include "chip/dkit.h"
 #include "chip/gate.h"
@@ -77,10 +78,17 @@ TEST_F(Vlan0Mode, BadArgumentsAndTheOtherCardsUplinksChangeNothing)
     ASSERT_EQ(switch_log_port_tab_phy_port_set(kRemote, kPeerGport), 0);
     ASSERT_EQ(switch_log_port_tab_used_phy_ports_cnt_set(kRemote, 1), 0);
     const chip::Snapshot before = chip::snapshot();
-    EXPECT_EQ(switch_ctc_set_port_pvlan_opration(0, 9, kSlot, SWITCH_VLAN0_ON), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_ctc_set_port_pvlan_opration(0, 0, kSlot, 2), SWITCH_E_PARAM);
+    g_switch_debug_flags |= debug_mask(Report::error);
+    EXPECT_THAT(
+        console_of([] { EXPECT_EQ(switch_ctc_set_port_pvlan_opration(0, 9, kSlot, SWITCH_VLAN0_ON), SWITCH_E_PARAM); }),
+        HasSubstr("volt_id(9)>8(8)\r\n"));
+    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_set_port_pvlan_opration(0, 0, kSlot, 2), SWITCH_E_PARAM); }),
+                HasSubstr("mode(2)>1(1)\r\n"));
     EXPECT_EQ(switch_ctc_set_port_pvlan_opration(0, 0, kRemote, SWITCH_VLAN0_ON), 0);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    // The extended vOLT is the last that the check lets through.
+    EXPECT_THAT(console_of([] { switch_ctc_set_port_pvlan_opration(0, 8, kSlot, SWITCH_VLAN0_OFF); }),
+                Not(HasSubstr("volt_id(")));
 }
 
 } // namespace

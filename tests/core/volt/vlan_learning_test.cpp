@@ -48,28 +48,50 @@ TEST_F(VlanLearning, TheEnableIsRecordedAndReachesTheFidLikeTheLimit)
 
 TEST_F(VlanLearning, AFidBeyondTheChipsVlansFailsAfterTheValueIsRecorded)
 {
-    constexpr uint32_t kHighFid = 5000;
+    constexpr uint32_t kHighFid = 4096; // the first FID beyond them
     ASSERT_EQ(hw_driver_set_fid(0, 0, 0, 300, 0, kHighFid), 0);
     const chip::Snapshot before = chip::snapshot();
     EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_set_vlan_learn_limit(0, 300, 5), SWITCH_E_FAIL); }),
-                HasSubstr("Error: switch_set_vlan_learn_limit line,N\r\nvlan 300 fid 5000 over range\n\r"));
+                HasSubstr("Error: switch_set_vlan_learn_limit line,N\r\nvlan 300 fid 4096 over range\n\r"));
     EXPECT_EQ(switch_get_vlan_learn_limit(0, 300), 5);
     EXPECT_EQ(hw_driver_set_vlan_learn_enable(0, 300, 0), SWITCH_E_FAIL);
     EXPECT_EQ(switch_get_vlan_learn_enable(0, 300), 0);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
+
+    ASSERT_EQ(hw_driver_set_fid(0, 0, 0, 301, 0, kHighFid - 1), 0);
+    ASSERT_EQ(hw_driver_set_vlan_learn_limit(0, 301, 5), 0);
+    EXPECT_EQ(chip::fid_settings.at(kHighFid - 1).learn_limit->limit_num, 5U);
+    ASSERT_EQ(hw_driver_set_vlan_learn_enable(0, 301, 0), 0);
+    EXPECT_FALSE(chip::fid_settings.at(kHighFid - 1).learning);
 }
 
 TEST_F(VlanLearning, AVlanOutOfRangeOrABadActionIsRefused)
 {
-    EXPECT_EQ(hw_driver_set_vlan_learn_limit(0, 4096, 1), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_set_vlan_learn_enable(0, -1, 1), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_get_vlan_learn_limit(0, 4096), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_get_vlan_learn_enable(0, -1), SWITCH_E_PARAM);
+    for (const int32_t vlan : {-1, 4096}) {
+        EXPECT_EQ(hw_driver_set_vlan_learn_limit(0, vlan, 1), SWITCH_E_PARAM) << vlan;
+        EXPECT_EQ(hw_driver_set_vlan_learn_enable(0, vlan, 1), SWITCH_E_PARAM) << vlan;
+        EXPECT_EQ(switch_get_vlan_learn_limit(0, vlan), SWITCH_E_PARAM) << vlan;
+        EXPECT_EQ(switch_get_vlan_learn_enable(0, vlan), SWITCH_E_PARAM) << vlan;
+    }
+    for (const int32_t vlan : {0, 4095}) {
+        EXPECT_EQ(hw_driver_set_vlan_learn_limit(0, vlan, 9), 0) << vlan;
+        EXPECT_EQ(hw_driver_set_vlan_learn_enable(0, vlan, 0), 0) << vlan;
+        EXPECT_EQ(switch_get_vlan_learn_limit(0, vlan), 9) << vlan;
+        EXPECT_EQ(switch_get_vlan_learn_enable(0, vlan), 0) << vlan;
+    }
 
-    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_set_vlan_learn_limit(0, kFirstFid, 3, 4), 0); }),
-                HasSubstr("vlan 1025 limit 3 bad action 4\n\r"));
-    EXPECT_EQ(chip::fid_settings.at(kFirstFid).learn_limit->limit_action, 0U);
-    EXPECT_EQ(chip::fid_settings.at(kFirstFid).learn_limit->limit_num, 3U);
+    const struct {
+        uint32_t action;
+        bool bad; // applied as 0
+    } actions[] = {{0, true}, {1, false}, {2, false}, {3, false}, {4, true}};
+    for (const auto& a : actions) {
+        const std::string text =
+            console_of([&] { EXPECT_EQ(switch_ctc_set_vlan_learn_limit(0, kFirstFid, 3, a.action), 0); });
+        EXPECT_EQ(chip::fid_settings.at(kFirstFid).learn_limit->limit_action, a.bad ? 0 : a.action) << a.action;
+        EXPECT_EQ(chip::fid_settings.at(kFirstFid).learn_limit->limit_num, 3U) << a.action;
+        const std::string bad = "vlan 1025 limit 3 bad action " + std::to_string(a.action) + "\n\r";
+        EXPECT_EQ(text.find(bad) != std::string::npos, a.bad) << a.action;
+    }
 }
 
 } // namespace

@@ -14,6 +14,10 @@
 
 #include <ctc/l2.h>
 
+#include <array>
+#include <functional>
+#include <vector>
+
 namespace {
 
 using Vlans = FdbCard;
@@ -111,17 +115,57 @@ TEST_F(Vlans, AVlanThatNoVoltCouldTakeFailsTheJoin)
 
 TEST_F(Vlans, OutOfRangeAndUnpreparedPortsChangeNothing)
 {
+    const struct {
+        const char* call;
+        std::function<int()> run;
+        int status;
+        const char* text; // empty: prints nothing at warning level
+    } cases[] = {
+        {"add 42", [] { return hw_driver_add_port_vlan(0, 42, 0, kVid, 0); }, 0, ""},
+        {"add 41", [] { return hw_driver_add_port_vlan(0, 41, 0, kVid, 0); }, 0,
+         "Error: port(41) work mode isn't set.\r\n"},
+        {"add 9", [] { return hw_driver_add_port_vlan(0, 9, 0, kVid, 0); }, 0,
+         "Error: port(9) work mode isn't set.\r\n"},
+        {"add 0", [] { return hw_driver_add_port_vlan(0, 0, 0, kVid, 0); }, SWITCH_E_PARAM, "port(0)<1(1)\r\n"},
+        {"add 4096", [] { return hw_driver_add_port_vlan(0, kUplink, 0, 4096, 0); }, SWITCH_E_PARAM,
+         "vid(4096)>4095(4095)\r\n"},
+        {"add type 3", [] { return hw_driver_add_port_vlan(0, kUplink, 3, kVid, 0); }, SWITCH_E_UNAVAIL,
+         "Feature unavailable"},
+        {"delete 0", [] { return hw_driver_delete_port_vlan(0, 0, 0, kVid); }, SWITCH_E_PARAM, "port(0)<1(1)\r\n"},
+        {"delete 4096", [] { return hw_driver_delete_port_vlan(0, kUplink, 0, 4096); }, SWITCH_E_PARAM,
+         "vid(4096)>4095(4095)\r\n"},
+        {"pvid 42", [] { return hw_driver_set_port_pvlan(0, 42, 0, kVid); }, 0, ""},
+        {"pvid port 0", [] { return hw_driver_set_port_pvlan(0, 0, 0, kVid); }, SWITCH_E_PARAM, "port(0)<1(1)\r\n"},
+        {"pvid 0", [] { return hw_driver_set_port_pvlan(0, kUplink, 0, 0); }, SWITCH_E_PARAM, "pvid(0)<1(1)\r\n"},
+        {"pvid 4096", [] { return hw_driver_set_port_pvlan(0, kUplink, 0, 4096); }, SWITCH_E_PARAM,
+         "pvid(4096)>4095(4095)\r\n"},
+    };
+    g_switch_debug_flags |= debug_mask(Report::warning) | debug_mask(Report::error);
     const chip::Snapshot before = chip::snapshot();
-    EXPECT_EQ(hw_driver_add_port_vlan(0, 42, 0, kVid, 0), 0);
-    EXPECT_EQ(hw_driver_add_port_vlan(0, 0, 0, kVid, 0), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_add_port_vlan(0, kUplink, 0, 4096, 0), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_add_port_vlan(0, kUplink, 3, kVid, 0), SWITCH_E_UNAVAIL);
-    EXPECT_EQ(hw_driver_delete_port_vlan(0, kUplink, 0, 4096), SWITCH_E_PARAM);
-    g_switch_debug_flags |= debug_mask(Report::warning);
-    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_add_port_vlan(0, 9, 0, kVid, 0), 0); }),
-                HasSubstr("Error: port(9) work mode isn't set.\r\n"));
+    for (const auto& c : cases) {
+        const std::string text = console_of([&] { EXPECT_EQ(c.run(), c.status) << c.call; });
+        if (*c.text == '\0') {
+            EXPECT_EQ(text, "") << c.call;
+        } else {
+            EXPECT_THAT(text, HasSubstr(c.text)) << c.call;
+        }
+    }
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
     EXPECT_EQ(fid_of(0, kVid), SWITCH_E_NOT_FOUND);
+}
+
+TEST_F(Vlans, TheLastVlanAndTheFirstAndLastDefaultVlanAreTaken)
+{
+    constexpr uint16_t kLastVid = 4095;
+    ASSERT_EQ(hw_driver_add_port_vlan(0, kUplink, 0, kLastVid, 1), 0);
+    EXPECT_TRUE(member(kLastVid, uplink_gport));
+    EXPECT_TRUE(tagged(kLastVid, uplink_gport));
+    ASSERT_EQ(hw_driver_delete_port_vlan(0, kUplink, 0, kLastVid), 0);
+    EXPECT_FALSE(member(kLastVid, uplink_gport));
+    for (const uint16_t pvid : {uint16_t{1}, kLastVid}) {
+        ASSERT_EQ(hw_driver_set_port_pvlan(0, kUplink, 0, pvid), 0);
+        EXPECT_EQ(chip::ports.at(uplink_gport).default_vlan, pvid);
+    }
 }
 
 TEST_F(Vlans, EveryVlanExistsAndCreatingOrDestroyingTwiceIsNoFailure)
@@ -140,15 +184,47 @@ TEST_F(Vlans, EveryVlanExistsAndCreatingOrDestroyingTwiceIsNoFailure)
 
 TEST_F(Vlans, FloodModeNeedsAVoltVlanWithAFidBelow4085)
 {
-    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_set_vlan_mcast_floodmode(0, 0, 4085, 2), SWITCH_E_PARAM); }),
-                HasSubstr("Error: switch_ctc_set_vlan_mcast_floodmode() vid=4085\r\n"));
-    EXPECT_EQ(hw_driver_set_vlan_mcast_floodmode(0, 8, kVlan, 2), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_set_vlan_mcast_floodmode(0, 0, kVlan, 3), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_set_vlan_mcast_floodmode(0, 0, 101, 2), SWITCH_E_INTERNAL);
-    ASSERT_EQ(hw_driver_set_vlan_mcast_floodmode(0, 0, kVlan, 2), 0);
-    EXPECT_EQ(chip::fid_settings.at(fid).properties.at(CTC_L2_FID_PROP_DROP_UNKNOWN_MCAST), 1U);
-    ASSERT_EQ(hw_driver_set_vlan_mcast_floodmode(0, 0, kVlan, 1), 0);
-    EXPECT_EQ(chip::fid_settings.at(fid).properties.at(CTC_L2_FID_PROP_DROP_UNKNOWN_MCAST), 0U);
+    constexpr uint32_t kLastFloodVlan = 4084;
+    ASSERT_EQ(hw_driver_add_port_vlan(0, kUplink, 0, 1, 1), 0);
+    ASSERT_EQ(hw_driver_add_port_vlan(0, kUplink, 0, kLastFloodVlan, 1), 0);
+    const struct {
+        uint32_t unit;
+        uint32_t volt;
+        uint32_t vid;
+        uint32_t mode;
+        int status;
+        const char* text; // of a refusal
+    } cases[] = {
+        {0, 0, 1, 2, 0, ""},
+        {1, 0, kLastFloodVlan, 2, 0, ""},
+        {2, 0, kVlan, 2, SWITCH_E_PARAM, "unit(2)>1(1)\r\n"},
+        {0, 0, 0, 2, SWITCH_E_PARAM, "vid(0)<1(1)\r\n"},
+        {0, 0, 4095, 2, SWITCH_E_PARAM, "Error: switch_ctc_set_vlan_mcast_floodmode() vid=4095\r\n"},
+        {0, 0, 4096, 2, SWITCH_E_PARAM, "vid(4096)>4095(4095)\r\n"},
+        {0, 0, kLastFloodVlan + 1, 2, SWITCH_E_PARAM, "Error: switch_ctc_set_vlan_mcast_floodmode() vid=4085\r\n"},
+        {0, 0, kVlan, 3, SWITCH_E_PARAM, "mode(3)>2(2)\r\n"},
+        {0, 7, kVlan, 2, SWITCH_E_INTERNAL, "Error: switch_volt_tab_fid_get rv=-7 volt_id=7,vid=100\r\n"},
+        {0, 8, kVlan, 2, SWITCH_E_PARAM, "Error: switch_ctc_set_vlan_mcast_floodmode() volt_id=8\r\n"},
+        {0, 0, 101, 2, SWITCH_E_INTERNAL, "Error: switch_volt_tab_fid_get rv=-7 volt_id=0,vid=101\r\n"},
+    };
+    g_switch_debug_flags |= debug_mask(Report::error);
+    for (const auto& c : cases) {
+        const chip::Snapshot before = chip::snapshot();
+        std::string text = console_of(
+            [&] { EXPECT_EQ(hw_driver_set_vlan_mcast_floodmode(c.unit, c.volt, c.vid, c.mode), c.status) << c.vid; });
+        if (c.status == 0) {
+            const auto drop_fid = static_cast<uint16_t>(fid_of(c.volt, c.vid));
+            EXPECT_EQ(chip::fid_settings.at(drop_fid).properties.at(CTC_L2_FID_PROP_DROP_UNKNOWN_MCAST), 1U) << c.vid;
+        } else {
+            EXPECT_THAT(text, HasSubstr(c.text)) << c.vid;
+            EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.vid;
+        }
+    }
+    for (const uint32_t flood : {0U, 1U}) {
+        ASSERT_EQ(hw_driver_set_vlan_mcast_floodmode(0, 0, kVlan, 2), 0);
+        ASSERT_EQ(hw_driver_set_vlan_mcast_floodmode(0, 0, kVlan, flood), 0);
+        EXPECT_EQ(chip::fid_settings.at(fid).properties.at(CTC_L2_FID_PROP_DROP_UNKNOWN_MCAST), 0U) << flood;
+    }
 }
 
 TEST_F(Vlans, PortAttributesReachEveryChipPort)
@@ -170,6 +246,50 @@ TEST_F(Vlans, PortAttributesReachEveryChipPort)
     ASSERT_EQ(hw_driver_set_port_vlan_filter_en(0, kUplink, 0, 3, 1), 0);
     EXPECT_TRUE(chip::macs.at(uplink_gport).filter_in);
     EXPECT_FALSE(chip::macs.at(uplink_gport).filter_out);
+}
+
+uint32_t default_vlan_off(uint32_t gport)
+{
+    const chip::Port port = chip::ports.value_or(gport);
+    const auto found = port.properties.find(CTC_PORT_PROP_ADD_DEFAULT_VLAN_DIS);
+    return found != port.properties.end() ? found->second : 0;
+}
+
+std::vector<uint32_t> volt_gports(uint32_t volt, int32_t port)
+{
+    std::array<uint32_t, kMaxPortGports> gports{};
+    uint32_t count = 0;
+    EXPECT_EQ(switch_volt_port_logical_to_gport(volt, port, gports.data(), &count), 0);
+    return {gports.begin(), gports.begin() + count};
+}
+
+TEST_F(Vlans, ASlotPortsSettingsReachItsFirstAndLastGportAndVlanZeroItsFirstAndLastVolt)
+{
+    PortGports gports;
+    ASSERT_EQ(switch_port_gports(kSlot, &gports), 0);
+    ASSERT_EQ(gports.size(), 2U);
+    ASSERT_EQ(hw_driver_set_port_pvlan(0, kSlot, 0, 77), 0);
+    ASSERT_EQ(hw_driver_set_port_priority(0, kSlot, 0, 5), 0);
+    ASSERT_EQ(hw_driver_set_port_vlan_filter_en(0, kSlot, 0, 2, 1), 0);
+    for (const Gport gport : {gports.front(), gports[gports.size() - 1]}) {
+        EXPECT_EQ(chip::ports.at(gport).default_vlan, 77) << gport;
+        EXPECT_EQ(chip::ports.at(gport).properties.at(CTC_PORT_PROP_DEFAULT_PCP), 5U) << gport;
+        EXPECT_TRUE(chip::macs.at(gport).filter_in) << gport;
+        EXPECT_TRUE(chip::macs.at(gport).filter_out) << gport;
+    }
+
+    const std::vector<uint32_t> first = volt_gports(0, kSlot);
+    const std::vector<uint32_t> last = volt_gports(SWITCH_VOLT_CNT - 1, kSlot);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(last.empty());
+    ASSERT_EQ(hw_driver_add_port_vlan(0, kSlot, 0, 0, 0), 0);
+    for (const uint32_t gport : {first.front(), first.back(), last.front(), last.back()}) {
+        EXPECT_EQ(default_vlan_off(gport), 1U) << gport;
+    }
+    ASSERT_EQ(hw_driver_delete_port_vlan(0, kSlot, 0, 0), 0);
+    for (const uint32_t gport : {first.front(), first.back(), last.front(), last.back()}) {
+        EXPECT_EQ(default_vlan_off(gport), 0U) << gport;
+    }
 }
 
 } // namespace
