@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
-/// The SDK calls that `action` makes, in order, each with whether its thread held `mutex`.
+/// An SDK call, and whether its thread held the mutex asked about.
 struct LockedCall {
     std::string function;
     bool held;
 };
+
+/// The SDK calls that `action` makes, in order, each with whether its thread held `mutex`.
 std::vector<LockedCall> calls_under(const HostMutex& mutex, const std::function<void()>& action);
 
 /// The SDK calls that `action` makes without holding `mutex`, in order.

@@ -1,5 +1,6 @@
-// Every installed command, typed in its shortest and its longest valid form, reaches its own handler and leaves no
-// lock held; and no handler, given words that no typed line could give, reads past them.
+// Every installed command, typed in its shortest and its longest valid form, reaches its own handler, makes its SDK
+// calls under the driver lock unless it is one of the few that take none, and leaves no lock held; and no handler,
+// given words that no typed line could give, reads past them.
 #include "host/command_set.h"
 #include "host/shell.h"
 #include "support/card.h"
@@ -99,7 +100,8 @@ TEST_F(CommandSweep, EveryInstalledCommandReachesItsOwnHandlerAndReleasesEveryLo
 }
 
 /// The installed commands that take no driver lock: they set or show only the library's flags and tunables, run
-/// the vendor command line or reach the PHY over the host's MDIO.
+/// the vendor command line or reach the PHY over the host's MDIO. The anti-attack lengths and the VXLAN slot-port
+/// and NNI nexthop switches are tunables too, but are written under the driver lock that their readers hold.
 const std::set<std::string_view> kUnlockedCommands = {
     "cl_enter_ctc_cli_cmd",
     "cl_debug_cmd",
