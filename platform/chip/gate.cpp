@@ -12,6 +12,8 @@ struct GateState {
     std::mutex mutex;
     FailurePlans plans;
     std::vector<const char*> journal;
+    std::vector<HeldLocks> journal_locks; ///< beside `journal`, call by call
+    HeldLocks (*lock_probe)() = nullptr;
     bool journal_on = false;
     bool tracing = false;
 };
@@ -35,6 +37,7 @@ int admit(const char* function)
 {
     if (s_gate.journal_on) {
         s_gate.journal.push_back(function);
+        s_gate.journal_locks.push_back(s_gate.lock_probe != nullptr ? s_gate.lock_probe() : 0);
     }
     if (s_gate.tracing) {
         std::printf("[sdk] %s\n", function);
@@ -63,6 +66,7 @@ void start_journal()
 {
     const Lock lock;
     s_gate.journal.clear();
+    s_gate.journal_locks.clear();
     s_gate.journal_on = true;
 }
 
@@ -76,6 +80,22 @@ void trace_calls()
 {
     const Lock lock;
     s_gate.tracing = true;
+}
+
+void watch_locks(HeldLocks (*probe)())
+{
+    const Lock lock;
+    s_gate.lock_probe = probe;
+}
+
+std::vector<JournalledCall> journal_with_locks()
+{
+    const Lock lock;
+    std::vector<JournalledCall> calls;
+    for (size_t i = 0; i < s_gate.journal.size(); ++i) {
+        calls.push_back({s_gate.journal[i], s_gate.journal_locks[i]});
+    }
+    return calls;
 }
 
 } // namespace chip

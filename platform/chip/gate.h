@@ -3,6 +3,7 @@
 
 #include <ctc/error.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -52,5 +53,20 @@ std::vector<std::string> journal();
 
 /// Prints the name of every call from now on.
 void trace_calls();
+
+/// The locks that a thread holds, in the encoding of the probe that names them.
+using HeldLocks = uint32_t;
+
+/// From now on the journal notes with each call the locks that `probe` finds its thread holding.
+void watch_locks(HeldLocks (*probe)());
+
+/// A call of the journal, and the locks that its thread held (none when no probe watches).
+struct JournalledCall {
+    std::string function;
+    HeldLocks held;
+};
+
+/// The calls made since start_journal, in order, with the locks held at each.
+std::vector<JournalledCall> journal_with_locks();
 
 } // namespace chip

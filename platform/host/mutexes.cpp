@@ -14,6 +14,7 @@ constexpr int kRefused = -1;
 /// By handle; 0 is no mutex. A creation past the room fails.
 constexpr size_t kHandleRoom = 32;
 auto& s_mutexes = *new std::array<CheckedMutex, kHandleRoom>;
+static_assert(kHandleRoom <= 32, "each handle has its bit in a word of held mutexes");
 std::atomic<uint32_t> s_created{0};
 std::atomic<int> s_creations_to_failure{0};
 
@@ -75,6 +76,15 @@ unsigned mutex_takes()
 int mutexes_held()
 {
     return static_cast<int>(std::ranges::count_if(s_mutexes, &CheckedMutex::held_by_caller));
+}
+
+uint32_t mutexes_held_by_caller()
+{
+    uint32_t held = 0;
+    for (uint32_t handle = 0; handle < s_mutexes.size(); ++handle) {
+        held |= s_mutexes[handle].held_by_caller() ? 1U << handle : 0;
+    }
+    return held;
 }
 
 } // namespace host

@@ -17,4 +17,7 @@ unsigned mutex_takes();
 /// How many mutexes the calling thread holds.
 int mutexes_held();
 
+/// The mutexes that the calling thread holds: bit n for the mutex with handle n.
+uint32_t mutexes_held_by_caller();
+
 } // namespace host

@@ -1,8 +1,7 @@
 // Every entry, called with a boundary integer or a null pointer in one argument and ordinary values in the others:
 // whatever it answers, it must not crash, trip a sanitizer or keep a lock.
-#include "support/entry_forms.h"
+#include "support/entry_sweep.h"
 #include "support/paths.h"
-#include "support/ported_card.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -131,22 +130,7 @@ std::string describe(const EntryForm& entry, const Choice& choice)
     return text.str();
 }
 
-/// The card of PortedCard, with its uplink in VLAN 100 of vOLT 0 so that ordinary calls reach a FID, and a
-/// snapshot of the FDB open so that reads by index reach their bounds.
-class BadArguments : public PortedCard, public testing::WithParamInterface<EntryForm> {
-protected:
-    void SetUp() override
-    {
-        PortedCard::SetUp();
-        constexpr uint32_t kVlan = 100;
-        constexpr uint8_t kMac[] = {0x00, 0x10, 0x94, 0x00, 0x00, 0x01};
-        ASSERT_EQ(hw_driver_add_port_vlan(0, kUplink, SWITCH_PORT_TYPE_LOGIC, kVlan, 1), 0);
-        ASSERT_EQ(hw_driver_add_mac(0, 0, kMac, kVlan, 0, kUplink, SWITCH_PORT_TYPE_LOGIC, 0, 0, 0, 0), 0);
-        uint32_t count = 0;
-        ASSERT_EQ(hw_driver_begin_get_fdb_entry(0, &count), 0);
-        ASSERT_EQ(count, 1U);
-    }
-};
+using BadArguments = EntrySweep;
 
 TEST_P(BadArguments, NeitherCrashNorKeepALock)
 {
@@ -161,12 +145,7 @@ TEST_P(BadArguments, NeitherCrashNorKeepALock)
     }
 }
 
-std::string name_of(const testing::TestParamInfo<EntryForm>& info)
-{
-    return info.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Entries, BadArguments, testing::ValuesIn(entries::entry_forms()), name_of);
+INSTANTIATE_TEST_SUITE_P(Entries, BadArguments, testing::ValuesIn(entries::entry_forms()), entry_name);
 
 TEST(EntryForms, NameEveryEntryOfThePublicHeaders)
 {

@@ -1,13 +1,17 @@
-// Every installed command, typed in its shortest and its longest valid form, reaches its own handler and leaves no
-// lock held; and no handler, given words that no typed line could give, reads past them.
+// Every installed command, typed in its shortest and its longest valid form, reaches its own handler, makes its SDK
+// calls under the driver lock unless it is one of the few that take none, and leaves no lock held; and no handler,
+// given words that no typed line could give, reads past them.
 #include "chip/packet.h"
 #include "host/command_set.h"
 #include "host/shell.h"
 #include "support/card.h"
+#include "support/locks.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
+#include <string_view>
 
 namespace {
 
@@ -162,6 +166,61 @@ TEST_F(CommandSweep, EveryRangeRefusesTheFirstNumberPastEitherEnd)
                 EXPECT_THAT(error, Not(IsEmpty()));
             }
         }
+    }
+}
+
+/// The installed commands that take no driver lock: they set or show only the library's flags and tunables, run
+/// the vendor command line or reach the PHY over the host's MDIO. The anti-attack lengths and the VXLAN slot-port
+/// and NNI nexthop switches are tunables too, but are written under the driver lock that their readers hold.
+const std::set<std::string_view> kUnlockedCommands = {
+    "cl_enter_ctc_cli_cmd",
+    "cl_debug_cmd",
+    "cl_debug_show_cmd",
+    "cl_set_debug_rx_cmd",
+    "cl_start_cpu_packet_print_cmd",
+    "cl_set_pkt_limit_enable_cmd",
+    "cl_phy54616_read_cmd",
+    "cl_phy54616_write_cmd",
+    "cl_switch_set_mac_limit_fake_cmd",
+    "cl_set_mac_number_cmd",
+    "cl_show_mac_depth_test_cmd",
+    "cl_show_mpls_loop_info_cmd",
+    "cl_slot_cardtype_show_cmd",
+    "cl_show_cpu_iport_cmd",
+};
+
+/// Lines that reach feature code where the typed forms' words are refused before it.
+const std::multimap<std::string_view, std::string> kReachingLines = {
+    {"cl_set_cpu_rate_limit_cmd", "set cpu_rate_limit limit 400"},
+    {"cl_switch_vlanif_capacity_cmd", "test vlanif add count 1 vlan 1 ipv4 10.0.0.1 ipv6 2001::1 mac 02c4d1ff8321"},
+};
+
+TEST_F(CommandSweep, EveryCommandThatReachesFeatureCodeMakesEverySdkCallUnderTheDriverLock)
+{
+    const host::CommandSet commands(host::installed_commands);
+    for (const host::InstalledCommand& installed : host::installed_commands) {
+        const std::string_view name = installed.record->name;
+        const host::Pattern pattern(installed.record->syntax);
+        std::vector<std::string> lines = {line_for(pattern, false), line_for(pattern, true)};
+        const auto [first, last] = kReachingLines.equal_range(name);
+        for (auto reaching = first; reaching != last; ++reaching) {
+            lines.push_back(reaching->second);
+        }
+        unsigned takes = 0;
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(std::string(name) + ": " + line);
+            std::vector<std::string> unlocked_calls;
+            takes += takes_of(g_sdk_lock, [&] {
+                unlocked_calls = calls_without(g_sdk_lock, [&] {
+                    host::Terminal terminal;
+                    console_of([&] { host::Shell(commands, terminal).run(line); });
+                });
+            });
+            if (!kUnlockedCommands.contains(name)) {
+                EXPECT_THAT(unlocked_calls, IsEmpty());
+            }
+        }
+        EXPECT_EQ(takes > 0, !kUnlockedCommands.contains(name)) << name;
     }
 }
 
