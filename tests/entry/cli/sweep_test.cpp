@@ -201,7 +201,8 @@ TEST_F(CommandSweep, EveryCommandThatReachesFeatureCodeMakesEverySdkCallUnderThe
     for (const host::InstalledCommand& installed : host::installed_commands) {
         const std::string_view name = installed.record->name;
         const host::Pattern pattern(installed.record->syntax);
-        std::vector<std::string> lines = {line_for(pattern, false), line_for(pattern, true)};
+        std::vector<std::string> lines = {line_of(words_for(pattern, false, Edge::lowest)),
+                                          line_of(words_for(pattern, true, Edge::lowest))};
         const auto [first, last] = kReachingLines.equal_range(name);
         for (auto reaching = first; reaching != last; ++reaching) {
             lines.push_back(reaching->second);
