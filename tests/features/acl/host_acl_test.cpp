@@ -2,7 +2,9 @@
 #include "chip/gate.h"
 #include "core/classify/rule_list.h"
 #include "core/classify/volt_acl_groups.h"
+#include "core/model/card_types.h"
 #include "core/model/log_port_table.h"
+#include "core/model/numbering.h"
 #include "features/acl/host_acl.h"
 #include "support/card.h"
 
@@ -56,6 +58,7 @@ TEST_F(HostAcl, EntriesAreRefusedBeforeTranslationForBadIdsSlotsAndArguments)
                 HasSubstr("aid=5 is not found\r\n"));
     EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_add_acl_entry(0, 0, 0, entry.get()), -4); }),
                 HasSubstr("eid=0 invalid, acl_num=0\r\n"));
+    EXPECT_EQ(hw_driver_add_acl_entry(0, 2, 0, entry.get()), -7) << "the first id not handed out";
     EXPECT_EQ(hw_driver_add_acl_entry(0, 1, 2, entry.get()), -4);
     EXPECT_EQ(hw_driver_add_acl_entry(0, 1, -1, entry.get()), -4);
     EXPECT_EQ(hw_driver_add_acl_entry(0, 1, 0, nullptr), -4);
@@ -69,8 +72,10 @@ TEST_F(HostAcl, TheEntryBecomesAnIngressRuleOnItsFlaggedPorts)
 {
     auto entry = blank_entry();
     entry->acl_pri = 7;
+    entry->acl_port[1] = 1; // the first port of the scan
     entry->acl_port[3] = 1;
     entry->acl_port[5] = 1;
+    entry->acl_port[37] = 1; // the last
     entry->acl_port[40] = 1; // the other main card's port: not in the scan of chip 0
     entry->field_bitmap = SWITCH_ACL_FIELD_DSTMAC | SWITCH_ACL_FIELD_L4DSTPORT | SWITCH_ACL_FIELD_LABEL1;
     entry->value.dstmac[5] = 0x55;
@@ -92,22 +97,34 @@ TEST_F(HostAcl, TheEntryBecomesAnIngressRuleOnItsFlaggedPorts)
     EXPECT_EQ(rule.action.flags, FP_ACTION_DROP | FP_ACTION_METER); // the mirror gives no action
     EXPECT_EQ(rule.action.flow_meter_burst, 32U);
     EXPECT_EQ(rule.entry_list.flag, PORT_RANDOM);
-    EXPECT_EQ(rule.qulify.port_bitmap[3], 1);
+    for (const int port : {1, 3, 5, 37}) {
+        EXPECT_EQ(rule.qulify.port_bitmap[port], 1) << port;
+    }
     EXPECT_EQ(rule.qulify.port_bitmap[40], 0);
-    EXPECT_EQ(rule.qulify.in_port, 5U);
+    EXPECT_EQ(rule.qulify.in_port, 37U) << "the last flagged port";
     EXPECT_EQ(rule.stage, FP_STAGE_INGRESS);
 }
 
 TEST_F(HostAcl, ARedirectGoesToTheOneFlaggedUplink)
 {
-    switch_log_port_tab_used_phy_ports_cnt_set(18, 1);
-    auto entry = blank_entry();
-    entry->action_bitmap = SWITCH_ACL_ACTION_REDIRECT;
-    entry->redirect_port[18] = 1;
-    fp_rule rule;
-    ASSERT_EQ(translate(*entry, rule), 0);
-    EXPECT_EQ(rule.action.flags, FP_ACTION_REDIRECT);
-    EXPECT_EQ(rule.action.redirect_port, 0x8000U);
+    // This card's first uplink and the last port of the scan, uplink card B's last.
+    ASSERT_EQ(hw_driver_card_type_set(switch_ctc_get_uplink_slotid(2), SWITCH_CARD_TYPE_GT3K), 0);
+    for (const auto& [port, gport] : {std::pair{18, 0x8000U}, std::pair{37, 0U}}) {
+        switch_log_port_tab_used_phy_ports_cnt_set(port, 1);
+        uint32_t gports[kMaxPortGports] = {};
+        uint32_t count = 0;
+        ASSERT_EQ(hw_driver_get_port_physical_list(0, static_cast<uint32_t>(port), gports, &count), 0);
+        if (gport != 0) {
+            EXPECT_EQ(gports[0], gport);
+        }
+        auto entry = blank_entry();
+        entry->action_bitmap = SWITCH_ACL_ACTION_REDIRECT;
+        entry->redirect_port[port] = 1;
+        fp_rule rule;
+        ASSERT_EQ(translate(*entry, rule), 0) << port;
+        EXPECT_EQ(rule.action.flags, FP_ACTION_REDIRECT);
+        EXPECT_EQ(rule.action.redirect_port, gports[0]) << port;
+    }
 }
 
 TEST_F(HostAcl, EntriesTheChipCannotHoldAreRefused)

@@ -262,6 +262,8 @@ TEST_F(StreamQos, BadArgumentsAndRefusedStreamsInstallNothing)
     const chip::Snapshot before = chip::snapshot();
     EXPECT_EQ(set_stream(s, 8), -1);
     EXPECT_EQ(hw_driver_set_stream_qos_item(0, 2, s.match.data(), 0, s.actions.data(), 0, s.bind.data(), 0, 0), -4);
+    EXPECT_EQ(hw_driver_delete_qos_item_by_entry(2, 1), -4);
+    EXPECT_EQ(hw_driver_delete_qos_item_by_entry(1, 1), -7) << "unit 1 is the last";
     EXPECT_EQ(hw_driver_set_stream_qos_item(0, 0, s.match.data(), 0, nullptr, 0, s.bind.data(), 0, 0), -4);
     uint32_t entry = 0;
     EXPECT_EQ(hw_driver_lookup_entry_by_stream(0, 0, s.match.data(), 0, s.actions.data(), 0, s.bind.data(), 0, nullptr),
@@ -310,17 +312,17 @@ TEST_F(StreamQos, AStreamOnSomePortsHasAnEntryInEachPortsGroupOfItsVolt)
 {
     const chip::Snapshot before = chip::snapshot();
     StreamBuffers s = dropped_vlan_100();
-    s.bind = bind_to({1, 3});
-    ASSERT_EQ(set_stream(s, 2), 0);
+    s.bind = bind_to({1, 3, 37}); // the first and last ports of this card
+    ASSERT_EQ(set_stream(s, 7), 0) << "the last vOLT";
     std::set<uint32_t> groups;
     for (const auto& [id, entry] : chip::acl_entries) {
         groups.insert(entry.group_id);
     }
     std::set<uint32_t> expected;
-    for (const int32_t port : {1, 3}) {
+    for (const int32_t port : {1, 3, 37}) {
         uint32_t ingress = 0;
         uint32_t egress = 0;
-        ASSERT_EQ(switch_volt_acl_group_id_get(2, port, &ingress, &egress), 0);
+        ASSERT_EQ(switch_volt_acl_group_id_get(7, port, &ingress, &egress), 0);
         expected.insert(ingress);
     }
     EXPECT_EQ(groups, expected);
