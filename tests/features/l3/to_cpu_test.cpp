@@ -53,6 +53,7 @@ TEST_F(DefaultRoute, RefusesBadArgumentsAndKeepsTheRouteWhenTheRateFails)
     EXPECT_EQ(hw_driver_default_route_set(0, 0, 0, 1, 1, 1), -4);
     EXPECT_EQ(hw_driver_default_route_set(0, 3, 0, 1, 1, 1), -4);
     EXPECT_EQ(hw_driver_default_route_set(0, 1, 64, 1, 1, 1), -4);
+    EXPECT_EQ(hw_driver_default_route_set(0, 2, 63, 0, 1, 1), CTC_E_ENTRY_NOT_EXIST) << "the last VRF reaches the chip";
     EXPECT_EQ(hw_driver_default_route_set(0, 1, 0, 0, 1, 1), CTC_E_ENTRY_NOT_EXIST);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 
