@@ -31,6 +31,11 @@ TEST_F(Vpls, AnInstanceFloodsOnItsOwnFidAndAnswersItsVplsId)
     uint32_t taken = first;
     EXPECT_EQ(hw_driver_vpls_add(0, 9, &taken), SWITCH_MPLS_E_NO_VPLS_FID) << "the FID of instance 7";
     EXPECT_EQ(hw_driver_vpls_add(0, 11264, &taken), SWITCH_E_PARAM);
+    uint32_t last = 0;
+    ASSERT_EQ(hw_driver_vpls_add(0, 11263, &last), 0) << "the last instance";
+    switch_ctc_vpls_id_get(static_cast<uint16_t>(last), &vpls_id);
+    EXPECT_EQ(vpls_id, 11263);
+    EXPECT_EQ(hw_driver_vpls_del(0, 11263), 0);
     EXPECT_EQ(hw_driver_vpls_add(0, 9, nullptr), SWITCH_E_PARAM);
 
     EXPECT_EQ(hw_driver_vpls_del(0, 7), 0);
