@@ -114,11 +114,17 @@ using VlanFilter = Card;
 TEST_F(VlanFilter, EachGportOfThePortFiltersInTheDirectionsAsked)
 {
     switch_log_port_tab_used_phy_ports_cnt_set(18, 1);
-    ASSERT_EQ(switch_ctc_set_port_vlan_filter(18, 1, 1), 0);
-    EXPECT_TRUE(chip::macs.at(0x8000).filter_out);
-    ASSERT_EQ(switch_ctc_set_port_vlan_filter(18, 2, 0), 0);
-    EXPECT_FALSE(chip::macs.at(0x8000).filter_in);
-    EXPECT_FALSE(chip::macs.at(0x8000).filter_out);
+    const struct {
+        uint32_t dir;
+        uint32_t enable;
+        bool in;
+        bool out;
+    } cases[] = {{2, 0, false, false}, {1, 1, false, true}, {0, 1, true, true}, {0, 0, false, true}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(switch_ctc_set_port_vlan_filter(18, c.dir, c.enable), 0) << c.dir;
+        EXPECT_EQ(chip::macs.at(0x8000).filter_in, c.in) << c.dir;
+        EXPECT_EQ(chip::macs.at(0x8000).filter_out, c.out) << c.dir;
+    }
 
     chip::start_journal();
     EXPECT_EQ(switch_ctc_set_port_vlan_filter(18, 3, 1), -4);
