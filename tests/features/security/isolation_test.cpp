@@ -19,6 +19,7 @@ constexpr uint32_t kSlot1Volt3[] = {51, 60};
 constexpr LogPort kUplink1 = 18;
 constexpr LogPort kUplink2 = 19;
 constexpr LogPort kLastSlotPort = 17;
+constexpr LogPort kOtherCardsUplink = 38;
 
 bool bit_set(uint32_t src, uint8_t kind, uint32_t dst)
 {
@@ -145,6 +146,14 @@ TEST_F(Isolation, TwoPortsAreSeparatedInOneDirectionForOnePacketKind)
     EXPECT_FALSE(bit_set(3, 0x10, 3));
     ASSERT_EQ(hw_driver_set_port_separate_by_pkt_type(0, kUplink1, 0, kUplink2, 0, 4, 0), 0);
     EXPECT_FALSE(bit_set(3, 0x08, 3));
+
+    // Toward the other main card's uplink, id 4: from the source's id to the destination's only.
+    switch_log_port_tab_used_phy_ports_cnt_set(kOtherCardsUplink, 1);
+    ASSERT_EQ(hw_driver_set_port_separate_by_pkt_type(0, kUplink1, 0, kOtherCardsUplink, 0, 4, 1), 0);
+    EXPECT_TRUE(bit_set(3, 0x08, 4));
+    EXPECT_FALSE(bit_set(4, 0x08, 3));
+    ASSERT_EQ(hw_driver_set_port_separate_by_pkt_type(0, kUplink1, 0, kOtherCardsUplink, 0, 4, 0), 0);
+    EXPECT_FALSE(bit_set(3, 0x08, 4));
 
     // A type outside 1 to 5 is every kind; all five types together are the same.
     ASSERT_EQ(hw_driver_set_port_separate_by_pkt_type(0, kUplink1, 0, kUplink2, 0, 6, 1), 0);
