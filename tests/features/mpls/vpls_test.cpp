@@ -62,8 +62,10 @@ TEST_F(Vpls, AKeyTypeReachesOnlyLocalGportsAndRefusesTheTimingPort)
     ASSERT_EQ(ctc_linkagg_create(&group), 0);
     ASSERT_EQ(ctc_linkagg_add_port(4, 0x0007), 0);
     ASSERT_EQ(ctc_linkagg_add_port(4, 0x0207), 0);
+    ASSERT_EQ(ctc_linkagg_add_port(4, 0x0009), 0); // the last member
     ASSERT_EQ(hw_driver_port_scl_key_type_set(0, 1, 4, 0, 0, 2), 0);
     EXPECT_EQ(chip::ports.at(0x0007).scl[0]->hash_type, 2);
+    EXPECT_EQ(chip::ports.at(0x0009).scl[0]->hash_type, 2);
     EXPECT_FALSE(chip::ports.contains(0x0207)) << "a member on the other card's chip";
 
     ASSERT_EQ(hw_driver_port_scl_key_type_set(0, 2, 0x0008, 0, 0, 1), 0);
