@@ -93,7 +93,9 @@ TEST_F(UnknownIpMulticast, AFailedEnableLeavesNothingAndADisableOfNoneFailsToFre
     const chip::Snapshot before = chip::snapshot();
     uint32_t gid = 0;
     EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(0, 1, 1, 1, 1, nullptr), -4);
+    EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(0, 0, 1, 1, 1, &gid), -4);
     EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(0, 3, 1, 1, 1, &gid), -4);
+    EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(2, 1, 1, 1, 1, &gid), -4);
     chip::fail("ctc_ipmc_add_group");
     EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(0, 1, 1, 1, 1, &gid), -1);
     chip::fail("ctc_qos_set_shape");
@@ -106,7 +108,7 @@ TEST_F(UnknownIpMulticast, AFailedEnableLeavesNothingAndADisableOfNoneFailsToFre
                 HasSubstr("Error: switch_ctc_unknown_ipmc_to_cpu_set line,N\r\n"
                           "IPV4 unknown multicast to cpu is not enable! \r\n"));
     gid = 0;
-    EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(0, 1, 1, 1, 1, &gid), 0) << "the failures left the slot clear";
+    EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(1, 1, 1, 1, 1, &gid), 0) << "the failures left the slot clear; unit 1";
 }
 
 } // namespace
