@@ -2,7 +2,9 @@
 #include "chip/gate.h"
 #include "core/classify/rule_list.h"
 #include "core/classify/volt_acl_groups.h"
+#include "core/model/card_types.h"
 #include "core/model/log_port_table.h"
+#include "core/model/numbering.h"
 #include "features/acl/host_acl.h"
 #include "support/card.h"
 
@@ -56,6 +58,7 @@ TEST_F(HostAcl, EntriesAreRefusedBeforeTranslationForBadIdsSlotsAndArguments)
                 HasSubstr("aid=5 is not found\r\n"));
     EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_add_acl_entry(0, 0, 0, entry.get()), -4); }),
                 HasSubstr("eid=0 invalid, acl_num=0\r\n"));
+    EXPECT_EQ(hw_driver_add_acl_entry(0, 2, 0, entry.get()), -7) << "the first id not handed out";
     EXPECT_EQ(hw_driver_add_acl_entry(0, 1, 2, entry.get()), -4);
     EXPECT_EQ(hw_driver_add_acl_entry(0, 1, -1, entry.get()), -4);
     EXPECT_EQ(hw_driver_add_acl_entry(0, 1, 0, nullptr), -4);
@@ -69,8 +72,10 @@ TEST_F(HostAcl, TheEntryBecomesAnIngressRuleOnItsFlaggedPorts)
 {
     auto entry = blank_entry();
     entry->acl_pri = 7;
+    entry->acl_port[1] = 1; // the first port of the scan
     entry->acl_port[3] = 1;
     entry->acl_port[5] = 1;
+    entry->acl_port[37] = 1; // the last
     entry->acl_port[40] = 1; // the other main card's port: not in the scan of chip 0
     entry->field_bitmap = SWITCH_ACL_FIELD_DSTMAC | SWITCH_ACL_FIELD_L4DSTPORT | SWITCH_ACL_FIELD_LABEL1;
     entry->value.dstmac[5] = 0x55;
@@ -92,22 +97,171 @@ TEST_F(HostAcl, TheEntryBecomesAnIngressRuleOnItsFlaggedPorts)
     EXPECT_EQ(rule.action.flags, FP_ACTION_DROP | FP_ACTION_METER); // the mirror gives no action
     EXPECT_EQ(rule.action.flow_meter_burst, 32U);
     EXPECT_EQ(rule.entry_list.flag, PORT_RANDOM);
-    EXPECT_EQ(rule.qulify.port_bitmap[3], 1);
+    for (const int port : {1, 3, 5, 37}) {
+        EXPECT_EQ(rule.qulify.port_bitmap[port], 1) << port;
+    }
     EXPECT_EQ(rule.qulify.port_bitmap[40], 0);
-    EXPECT_EQ(rule.qulify.in_port, 5U);
+    EXPECT_EQ(rule.qulify.in_port, 37U) << "the last flagged port";
     EXPECT_EQ(rule.stage, FP_STAGE_INGRESS);
+}
+
+TEST_F(HostAcl, EachFieldBitCopiesItsValueAndMask)
+{
+    using Set = void (*)(switch_host_acl_field_t&, switch_host_acl_field_t&);
+    using Read = uint32_t (*)(const fp_qualify_block&);
+    const struct {
+        uint32_t field;
+        uint32_t qualify;
+        Set set;
+        Read read;
+        uint32_t value;
+        uint32_t mask;
+    } cases[] = {
+        {SWITCH_ACL_FIELD_SRCMAC, FP_QUALIFY_SRCMAC,
+         [](auto& v, auto& m) {
+             v.srcmac[0] = 0x11;
+             m.srcmac[0] = 0xF1;
+         },
+         [](const auto& q) { return uint32_t{q.srcmac[0]}; }, 0x11, 0xF1},
+        {SWITCH_ACL_FIELD_SRCIP, FP_QUALIFY_SRCIP,
+         [](auto& v, auto& m) {
+             v.srcip = 0x0A000001;
+             m.srcip = 0xFFFFFF00;
+         },
+         [](const auto& q) { return q.srcip; }, 0x0A000001, 0xFFFFFF00},
+        {SWITCH_ACL_FIELD_DSTIP, FP_QUALIFY_DSTIP,
+         [](auto& v, auto& m) {
+             v.dstip = 0x0A000002;
+             m.dstip = 0xFFFF0000;
+         },
+         [](const auto& q) { return q.dstip; }, 0x0A000002, 0xFFFF0000},
+        {SWITCH_ACL_FIELD_VID, FP_QUALIFY_VID,
+         [](auto& v, auto& m) {
+             v.vid = 100;
+             m.vid = 0xFFF;
+         },
+         [](const auto& q) { return uint32_t{q.vid}; }, 100, 0xFFF},
+        {SWITCH_ACL_FIELD_VLAN_PRI, FP_QUALIFY_VLAN_PRI,
+         [](auto& v, auto& m) {
+             v.vlan_pri = 5;
+             m.vlan_pri = 7;
+         },
+         [](const auto& q) { return uint32_t{q.vlan_pri}; }, 5, 7},
+        {SWITCH_ACL_FIELD_IVID, FP_QUALIFY_IVID,
+         [](auto& v, auto& m) {
+             v.ivid = 200;
+             m.ivid = 0xFF0;
+         },
+         [](const auto& q) { return uint32_t{q.ivid}; }, 200, 0xFF0},
+        {SWITCH_ACL_FIELD_ETHERTYPE, FP_QUALIFY_ETHERTYPE,
+         [](auto& v, auto& m) {
+             v.ethertype = 0x8863;
+             m.ethertype = 0xFFFE;
+         },
+         [](const auto& q) { return uint32_t{q.ethertype}; }, 0x8863, 0xFFFE},
+        {SWITCH_ACL_FIELD_PROTOCOL, FP_QUALIFY_PROTOCOL,
+         [](auto& v, auto& m) {
+             v.protocol = 17;
+             m.protocol = 0xFF;
+         },
+         [](const auto& q) { return uint32_t{q.protocol}; }, 17, 0xFF},
+        {SWITCH_ACL_FIELD_DSCP, FP_QUALIFY_DSCP,
+         [](auto& v, auto& m) {
+             v.dscp = 46;
+             m.dscp = 0x3F;
+         },
+         [](const auto& q) { return uint32_t{q.dscp}; }, 46, 0x3F},
+        {SWITCH_ACL_FIELD_L4SRCPORT, FP_QUALIFY_L4SRCPORT,
+         [](auto& v, auto& m) {
+             v.l4srcport = 68;
+             m.l4srcport = 0xFFF0;
+         },
+         [](const auto& q) { return uint32_t{q.l4srcport}; }, 68, 0xFFF0},
+        {SWITCH_ACL_FIELD_TTL, FP_QUALIFY_TTL,
+         [](auto& v, auto& m) {
+             v.ttl = 64;
+             m.ttl = 0xFE;
+         },
+         [](const auto& q) { return uint32_t{q.ttl}; }, 64, 0xFE},
+        {SWITCH_ACL_FIELD_PKTRES, FP_QUALIFY_PACKETRES,
+         [](auto& v, auto& m) {
+             v.pktres = 0x123456;
+             m.pktres = 0xFFFF;
+         },
+         [](const auto& q) { return q.pktres; }, 0x123456, 0xFFFF},
+        {SWITCH_ACL_FIELD_LABEL0, FP_QUALIFY_LABEL0,
+         [](auto& v, auto& m) {
+             v.label0 = 0x54321;
+             m.label0 = 0xFFFFF;
+         },
+         [](const auto& q) { return q.label0; }, 0x54321, 0xFFFFF},
+    };
+    for (const auto& c : cases) {
+        auto entry = blank_entry();
+        entry->field_bitmap = c.field;
+        c.set(entry->value, entry->mask);
+        fp_rule rule;
+        ASSERT_EQ(translate(*entry, rule), 0) << std::hex << c.field;
+        EXPECT_EQ(rule.qulify.bitmap, c.qualify) << std::hex << c.field;
+        EXPECT_EQ(c.read(rule.qulify), c.value) << std::hex << c.field;
+        EXPECT_EQ(c.read(rule.mask), c.mask) << std::hex << c.field;
+    }
+}
+
+TEST_F(HostAcl, EachActionBitSetsItsActionAndValue)
+{
+    using Read = uint32_t (*)(const fp_action_block&);
+    const auto none = [](const fp_action_block&) { return 0U; };
+    const struct {
+        uint32_t action;
+        uint32_t flags;
+        Read read;
+        uint32_t value;
+    } cases[] = {
+        {SWITCH_ACL_ACTION_DROP, FP_ACTION_DROP, none, 0},
+        {SWITCH_ACL_ACTION_DROP_YELLOW_RED, FP_ACTION_DROPYR, none, 0},
+        {SWITCH_ACL_ACTION_FORWARD, FP_ACTION_FORWARD, none, 0},
+        {SWITCH_ACL_ACTION_COPY_TO_CPU, FP_ACTION_COPYTOCPU, none, 0},
+        {SWITCH_ACL_ACTION_NEW_PRIORITY, FP_ACTION_PRINEW, [](const fp_action_block& a) { return a.vlan_pri; }, 5},
+        {SWITCH_ACL_ACTION_NEW_DSCP, FP_ACTION_DSCPNEW, [](const fp_action_block& a) { return a.new_dscp; }, 46},
+        {SWITCH_ACL_ACTION_NEW_OUTER_VLAN, FP_ACTION_OVLANNEW,
+         [](const fp_action_block& a) { return uint32_t{a.new_ovid}; }, 300},
+        {SWITCH_ACL_ACTION_ADD_OUTER_VLAN, FP_ACTION_OVLANADD,
+         [](const fp_action_block& a) { return uint32_t{a.new_ovid}; }, 300},
+    };
+    for (const auto& c : cases) {
+        auto entry = blank_entry();
+        entry->action_bitmap = c.action;
+        entry->vlan_pri = 5;
+        entry->new_dscp = 46;
+        entry->new_vlan = 300;
+        fp_rule rule;
+        ASSERT_EQ(translate(*entry, rule), 0) << std::hex << c.action;
+        EXPECT_EQ(rule.action.flags, c.flags) << std::hex << c.action;
+        EXPECT_EQ(c.read(rule.action), c.value) << std::hex << c.action;
+    }
 }
 
 TEST_F(HostAcl, ARedirectGoesToTheOneFlaggedUplink)
 {
-    switch_log_port_tab_used_phy_ports_cnt_set(18, 1);
-    auto entry = blank_entry();
-    entry->action_bitmap = SWITCH_ACL_ACTION_REDIRECT;
-    entry->redirect_port[18] = 1;
-    fp_rule rule;
-    ASSERT_EQ(translate(*entry, rule), 0);
-    EXPECT_EQ(rule.action.flags, FP_ACTION_REDIRECT);
-    EXPECT_EQ(rule.action.redirect_port, 0x8000U);
+    // This card's first uplink and the last port of the scan, uplink card B's last.
+    ASSERT_EQ(hw_driver_card_type_set(switch_ctc_get_uplink_slotid(2), SWITCH_CARD_TYPE_GT3K), 0);
+    for (const auto& [port, gport] : {std::pair{18, 0x8000U}, std::pair{37, 0U}}) {
+        switch_log_port_tab_used_phy_ports_cnt_set(port, 1);
+        uint32_t gports[kMaxPortGports] = {};
+        uint32_t count = 0;
+        ASSERT_EQ(hw_driver_get_port_physical_list(0, static_cast<uint32_t>(port), gports, &count), 0);
+        if (gport != 0) {
+            EXPECT_EQ(gports[0], gport);
+        }
+        auto entry = blank_entry();
+        entry->action_bitmap = SWITCH_ACL_ACTION_REDIRECT;
+        entry->redirect_port[port] = 1;
+        fp_rule rule;
+        ASSERT_EQ(translate(*entry, rule), 0) << port;
+        EXPECT_EQ(rule.action.flags, FP_ACTION_REDIRECT);
+        EXPECT_EQ(rule.action.redirect_port, gports[0]) << port;
+    }
 }
 
 TEST_F(HostAcl, EntriesTheChipCannotHoldAreRefused)

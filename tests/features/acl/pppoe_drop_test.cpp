@@ -12,15 +12,22 @@ using PppoeDrop = Card;
 
 constexpr uint32_t kUplink = 18; // this card's first uplink on type 15
 constexpr uint32_t kSlot = 3;
+constexpr uint32_t kLastUplink = 37; // uplink card B's last port
 
 TEST_F(PppoeDrop, OnlyOwnUplinksGetTheRule)
 {
     const chip::Snapshot before = chip::snapshot();
-    for (const uint32_t port : {kSlot, 38U, 42U, 0U}) {
+    for (const uint32_t port : {kSlot, 17U, 38U, 42U, 0U}) { // 17 is the last slot port, 38 the other card's
         EXPECT_EQ(hw_driver_add_port_pppoe_drop_acl(0, port), 0) << port;
         EXPECT_EQ(hw_driver_del_port_pppoe_drop_acl(0, port), 0) << port;
     }
     EXPECT_EQ(hw_driver_del_port_pppoe_drop_acl(0, kUplink), 0) << "no rule to remove";
+    EXPECT_EQ(chip::snapshot(), before);
+
+    ASSERT_EQ(hw_driver_add_port_pppoe_drop_acl(0, kLastUplink), 0);
+    EXPECT_NE(g_ppp_trust_entry[kLastUplink], 0U);
+    EXPECT_EQ(chip::acl_entries.size(), 1U);
+    EXPECT_EQ(hw_driver_del_port_pppoe_drop_acl(0, kLastUplink), 0);
     EXPECT_EQ(chip::snapshot(), before);
 }
 

@@ -111,6 +111,111 @@ TEST_F(StreamTranslation, EachFieldCodeSetsItsQualifierInTheRulesByteOrder)
     EXPECT_EQ(rule.rule_flags, FP_RULE_FLAG_QOS | FP_RULE_FLAG_COMBINE);
 }
 
+TEST_F(StreamTranslation, EachPlainFieldCodeCopiesItsValueAndMask)
+{
+    using Read = uint32_t (*)(const fp_qualify_block&);
+    const struct {
+        uint16_t code;
+        Bytes value;
+        Bytes mask;
+        uint32_t bits;
+        Read read;
+        uint32_t expected_value;
+        uint32_t expected_mask;
+    } cases[] = {
+        {0,
+         {1, 2, 3, 4, 5, 6},
+         Bytes(6, 0xF0),
+         FP_QUALIFY_SRCMAC,
+         [](const auto& q) { return uint32_t{q.srcmac[5]}; },
+         6,
+         0xF0},
+        {1,
+         {1, 2, 3, 4, 5, 7},
+         Bytes(6, 0xE0),
+         FP_QUALIFY_DSTMAC,
+         [](const auto& q) { return uint32_t{q.dstmac[5]}; },
+         7,
+         0xE0},
+        {4, word<uint16_t>(100), word<uint16_t>(0xFFF), FP_QUALIFY_VID, [](const auto& q) { return uint32_t{q.vid}; },
+         100, 0xFFF},
+        {6, word<uint8_t>(17), word<uint8_t>(0xFF), FP_QUALIFY_PROTOCOL,
+         [](const auto& q) { return uint32_t{q.protocol}; }, 17, 0xFF},
+        {7, word<uint8_t>(5), word<uint8_t>(7), FP_QUALIFY_VLAN_PRI, [](const auto& q) { return uint32_t{q.vlan_pri}; },
+         5, 7},
+        {8, word<uint8_t>(46), word<uint8_t>(0x3F), FP_QUALIFY_DSCP, [](const auto& q) { return uint32_t{q.dscp}; }, 46,
+         0x3F},
+        {9, word<uint16_t>(1234), word<uint16_t>(0xFFF0), FP_QUALIFY_L4SRCPORT,
+         [](const auto& q) { return uint32_t{q.l4srcport}; }, 1234, 0xFFF0},
+        {11, word<uint8_t>(64), word<uint8_t>(0xFE), FP_QUALIFY_TTL, [](const auto& q) { return uint32_t{q.ttl}; }, 64,
+         0xFE},
+        {12, word<uint16_t>(200), word<uint16_t>(0xFF0), FP_QUALIFY_IVID,
+         [](const auto& q) { return uint32_t{q.ivid}; }, 200, 0xFF0},
+        {16, word<uint8_t>(0xB8), word<uint8_t>(0xFC), FP_QUALIFY_IPV6_TC | FP_QUALIFY_IPV6,
+         [](const auto& q) { return uint32_t{q.ipv6_tc}; }, 0xB8, 0xFC},
+        {18, word<uint8_t>(58), word<uint8_t>(0x7F), FP_QUALIFY_PROTOCOL | FP_QUALIFY_IPV6,
+         [](const auto& q) { return uint32_t{q.protocol}; }, 58, 0x7F},
+        {19, word<uint32_t>(0x1234567), word<uint32_t>(0xFFFFFF), FP_QUALIFY_PACKETRES,
+         [](const auto& q) { return q.pktres; }, 0x1234567, 0xFFFFFF},
+        {22, word<uint32_t>(0x54321), word<uint32_t>(0xFFFFF), FP_QUALIFY_LABEL0,
+         [](const auto& q) { return q.label0; }, 0x54321, 0xFFFFF},
+        {23, word<uint32_t>(0x65432), word<uint32_t>(0xFFFF0), FP_QUALIFY_LABEL1,
+         [](const auto& q) { return q.label1; }, 0x65432, 0xFFFF0},
+    };
+    for (const auto& c : cases) {
+        const StreamBuffers s{MatchBuilder().item(c.code, c.value, c.mask).bytes(), ActionBuilder().bytes(),
+                              bind_to({1})};
+        fp_rule rule;
+        uint32_t query_index = 0;
+        ASSERT_EQ(translate(s, rule, query_index), 0) << c.code;
+        EXPECT_EQ(rule.qulify.bitmap, c.bits) << c.code;
+        EXPECT_EQ(c.read(rule.qulify), c.expected_value) << c.code;
+        EXPECT_EQ(c.read(rule.mask), c.expected_mask) << c.code;
+    }
+}
+
+TEST_F(StreamTranslation, EachActionCodeSetsItsActionAndValue)
+{
+    using Read = uint32_t (*)(const fp_rule&);
+    const auto none = [](const fp_rule&) { return 0U; };
+    const struct {
+        uint16_t code;
+        std::vector<Bytes> values;
+        uint32_t flags;
+        Read read;
+        uint32_t expected;
+    } cases[] = {
+        {100, {}, FP_ACTION_DROP, none, 0},
+        {101, {}, FP_ACTION_FORWARD, none, 0},
+        {103, {word<uint16_t>(5)}, FP_ACTION_PRINEW, [](const fp_rule& r) { return r.action.vlan_pri; }, 5},
+        {106, {}, FP_ACTION_COPYTOCPU, none, 0},
+        {107, {word<uint8_t>(46)}, FP_ACTION_DSCPNEW, [](const fp_rule& r) { return r.action.new_dscp; }, 46},
+        {108, {word<uint8_t>(47)}, FP_ACTION_DSCPNEW, [](const fp_rule& r) { return r.action.new_dscp; }, 47},
+        {109,
+         {word<uint16_t>(300)},
+         FP_ACTION_OVLANNEW,
+         [](const fp_rule& r) { return uint32_t{r.action.new_ovid}; },
+         300},
+        {110,
+         {word<uint16_t>(301)},
+         FP_ACTION_OVLANADD,
+         [](const fp_rule& r) { return uint32_t{r.action.new_ovid}; },
+         301},
+        {111, {}, FP_ACTION_DROPYR, none, 0},
+        {112, {word<uint16_t>(6)}, FP_ACTION_COSQNEW, [](const fp_rule& r) { return r.action.cosq; }, 6},
+        {113, {word<uint32_t>(77)}, 0, [](const fp_rule& r) { return r.priority; }, 77},
+        {115, {}, FP_ACTION_REMOTE_MIRROR, none, 0},
+    };
+    for (const auto& c : cases) {
+        const StreamBuffers s{MatchBuilder().bytes(), ActionBuilder().action(c.code, c.values).bytes(), bind_to({1})};
+        fp_rule rule;
+        uint32_t query_index = 0;
+        ASSERT_EQ(translate(s, rule, query_index), 0) << c.code;
+        EXPECT_EQ(rule.action.flags, c.flags) << c.code;
+        EXPECT_EQ(c.read(rule), c.expected) << c.code;
+    }
+}
+
 TEST_F(StreamTranslation, Ethertype86ddMakesAnIpv6RuleAndAMeterIsNotCombinable)
 {
     const StreamBuffers s{MatchBuilder().item(5, word<uint16_t>(0x86DD), word<uint16_t>(0xFFFF)).bytes(),
@@ -262,6 +367,8 @@ TEST_F(StreamQos, BadArgumentsAndRefusedStreamsInstallNothing)
     const chip::Snapshot before = chip::snapshot();
     EXPECT_EQ(set_stream(s, 8), -1);
     EXPECT_EQ(hw_driver_set_stream_qos_item(0, 2, s.match.data(), 0, s.actions.data(), 0, s.bind.data(), 0, 0), -4);
+    EXPECT_EQ(hw_driver_delete_qos_item_by_entry(2, 1), -4);
+    EXPECT_EQ(hw_driver_delete_qos_item_by_entry(1, 1), -7) << "unit 1 is the last";
     EXPECT_EQ(hw_driver_set_stream_qos_item(0, 0, s.match.data(), 0, nullptr, 0, s.bind.data(), 0, 0), -4);
     uint32_t entry = 0;
     EXPECT_EQ(hw_driver_lookup_entry_by_stream(0, 0, s.match.data(), 0, s.actions.data(), 0, s.bind.data(), 0, nullptr),
@@ -310,17 +417,17 @@ TEST_F(StreamQos, AStreamOnSomePortsHasAnEntryInEachPortsGroupOfItsVolt)
 {
     const chip::Snapshot before = chip::snapshot();
     StreamBuffers s = dropped_vlan_100();
-    s.bind = bind_to({1, 3});
-    ASSERT_EQ(set_stream(s, 2), 0);
+    s.bind = bind_to({1, 3, 37}); // the first and last ports of this card
+    ASSERT_EQ(set_stream(s, 7), 0) << "the last vOLT";
     std::set<uint32_t> groups;
     for (const auto& [id, entry] : chip::acl_entries) {
         groups.insert(entry.group_id);
     }
     std::set<uint32_t> expected;
-    for (const int32_t port : {1, 3}) {
+    for (const int32_t port : {1, 3, 37}) {
         uint32_t ingress = 0;
         uint32_t egress = 0;
-        ASSERT_EQ(switch_volt_acl_group_id_get(2, port, &ingress, &egress), 0);
+        ASSERT_EQ(switch_volt_acl_group_id_get(7, port, &ingress, &egress), 0);
         expected.insert(ingress);
     }
     EXPECT_EQ(groups, expected);

@@ -35,7 +35,7 @@ TEST_F(TrapRules, TheManagementRuleIsInstalledOnceAndRemovedByItsArguments)
     EXPECT_EQ(rule.action.flow_meter_commit, 512U);
     EXPECT_EQ(rule.entry_list.flag, PORT_GLOBAL);
 
-    ASSERT_EQ(hw_driver_delete_manage_vlan_rule(0, 1, kAddress, 100, 1), 0);
+    ASSERT_EQ(hw_driver_delete_manage_vlan_rule(1, 1, kAddress, 100, 1), 0) << "unit 1 is the last";
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
     EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_delete_manage_vlan_rule(0, 1, kAddress, 100, 1), -7); }),
                 HasSubstr("switch_ctc_delete_fp_rule(unit, &fp_rule) ret=-7"));
@@ -61,6 +61,7 @@ TEST_F(TrapRules, ArgumentsAreCheckedInOrderAndNullPointersAreRefused)
     } cases[] = {
         {[] { return hw_driver_add_manage_vlan_rule(2, 1, kAddress, 1, 0); }, "unit(2)>1(1)"},
         {[] { return hw_driver_add_manage_vlan_rule(0, 3, nullptr, 1, 0); }, "ip_addr(0)==NULL(0)"},
+        {[] { return hw_driver_add_manage_vlan_rule(0, 0, kAddress, 1, 0); }, "ip_type(0)<1(1)"},
         {[] { return hw_driver_add_manage_vlan_rule(0, 3, kAddress, 1, 0); }, "ip_type(3)>2(2)"},
         {[] { return hw_driver_delete_manage_vlan_rule(0, 1, kAddress, 1, 3); }, "tag(3)>2(2)"},
         {[] { return hw_driver_add_arp_rule(0, nullptr, 1); }, "mac(0)==NULL(0)"},

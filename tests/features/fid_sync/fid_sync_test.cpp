@@ -80,6 +80,22 @@ TEST_F(FidSync, AFreeFidIsTakenForAVlanWithoutOne)
     EXPECT_THAT(host::bridge_log, IsEmpty());
 }
 
+TEST_F(FidSync, TheLastVoltTheFirstAndLastVlansAndTheEdgesOfThePoolAreTaken)
+{
+    const struct {
+        uint32_t volt;
+        uint32_t vlan;
+        uint32_t fid;
+    } cases[] = {{7, 4095, 9500}, {0, 1, 1025}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(hw_driver_set_fid(0, 0, c.volt, c.vlan, 0, c.fid), 0) << c.volt << " " << c.vlan;
+        uint32_t fid = 0;
+        EXPECT_EQ(hw_driver_get_fid(0, 0, c.volt, c.vlan, 0, &fid), 0);
+        EXPECT_EQ(fid, c.fid);
+        EXPECT_EQ(switch_fid_tab_sync_flag_get(static_cast<uint16_t>(c.fid)), 1);
+    }
+}
+
 TEST_F(FidSync, AnotherOwnerOfTheFidMovesToANewOneWithItsPorts)
 {
     two_vlans();

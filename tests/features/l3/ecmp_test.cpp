@@ -68,6 +68,7 @@ TEST_F(Ecmp, AMemberListMustFitTheRecordAndExistBeforeAnIdIsTaken)
     EXPECT_EQ(hw_driver_add_ecmp_nexthop(0, &ecmp_nhid, 0, 1, nullptr), -4);
     EXPECT_EQ(hw_driver_add_ecmp_nexthop(0, nullptr, 0, 1, members_), -4);
     EXPECT_EQ(hw_driver_update_ecmp_nexthop(0, 3, 1, 65, many.data()), -4);
+    EXPECT_EQ(hw_driver_update_ecmp_nexthop(0, 3, 1, 64, many.data()), -1) << "64 fill the record; 3 is no group";
     EXPECT_EQ(hw_driver_update_ecmp_nexthop(0, 3, 1, 2, nullptr), -4);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }

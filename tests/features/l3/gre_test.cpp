@@ -149,6 +149,9 @@ TEST_F(Gre, ATerminationIsFoundByItsAddressesAndKeyWhateverItsVrf)
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 
     EXPECT_EQ(hw_driver_add_gre_tunnel(0, 64, kLocal.data(), kRemote.data(), -1, 0), -4);
+    ASSERT_EQ(hw_driver_add_gre_tunnel(0, 63, kLocal.data(), kRemote.data(), -1, 0), 0) << "the last VRF";
+    EXPECT_EQ(chip::tunnel_terminations.begin()->second.vrf_id, 63);
+    ASSERT_EQ(hw_driver_del_gre_tunnel(0, kLocal.data(), kRemote.data(), -1), 0);
     EXPECT_EQ(hw_driver_add_gre_tunnel(0, 0, nullptr, kRemote.data(), -1, 0), -4);
     EXPECT_EQ(hw_driver_del_gre_tunnel(0, kLocal.data(), nullptr, -1), -4);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());

@@ -74,19 +74,35 @@ TEST_F(IpMulticast, RefusesBadRecordsBeforeReadingFurther)
     const chip::Snapshot before = chip::snapshot();
     EXPECT_EQ(hw_driver_ipmc_group_set(0, nullptr, 1), -4);
     EXPECT_EQ(hw_driver_ipmc_group_set(2, nullptr, 1), -4);
-    const auto bad = [](auto change) {
-        switch_ipmc_group_info info = group_of();
-        change(info);
-        return hw_driver_ipmc_group_set(0, &info, 1);
+    using Change = void (*)(switch_ipmc_group_info&);
+    const struct {
+        const char* what;
+        Change change;
+        int status;
+    } cases[] = {
+        {"IP type 0", [](switch_ipmc_group_info& info) { info.ip_type = 0; }, -4},
+        {"IP type 3", [](switch_ipmc_group_info& info) { info.ip_type = 3; }, -4},
+        {"group mask 129", [](switch_ipmc_group_info& info) { info.group_ip_mask_len = 129; }, -4},
+        {"source mask 129", [](switch_ipmc_group_info& info) { info.src_ip_mask_len = 129; }, -4},
+        {"VRF 64", [](switch_ipmc_group_info& info) { info.vrfid = 64; }, -4},
+        {"a member's VLAN 4096", [](switch_ipmc_group_info& info) { info.ipmc_member.vlan_id = 4096; }, 0},
+        {"masks of 128",
+         [](switch_ipmc_group_info& info) {
+             info.vrfid = 4;
+             info.group_ip_mask_len = 128;
+             info.src_ip_mask_len = 128;
+         },
+         0},
+        {"VRF 63", [](switch_ipmc_group_info& info) { info.vrfid = 63; }, 0},
     };
-    EXPECT_EQ(bad([](switch_ipmc_group_info& info) { info.ip_type = 0; }), -4);
-    EXPECT_EQ(bad([](switch_ipmc_group_info& info) { info.ip_type = 3; }), -4);
-    EXPECT_EQ(bad([](switch_ipmc_group_info& info) { info.group_ip_mask_len = 129; }), -4);
-    EXPECT_EQ(bad([](switch_ipmc_group_info& info) { info.src_ip_mask_len = 129; }), -4);
-    EXPECT_EQ(bad([](switch_ipmc_group_info& info) { info.vrfid = 64; }), -4);
-    EXPECT_EQ(bad([](switch_ipmc_group_info& info) { info.ipmc_member.vlan_id = 4096; }), 0)
+    for (const auto& c : cases) {
+        switch_ipmc_group_info info = group_of();
+        c.change(info);
+        EXPECT_EQ(hw_driver_ipmc_group_set(0, &info, 1), c.status) << c.what;
+    }
+    EXPECT_THAT(chip::changed_since(before), ElementsAre("IP multicast groups", "id pools"))
         << "a group operation does not look at the member";
-    EXPECT_THAT(chip::changed_since(before), ElementsAre("IP multicast groups", "id pools"));
+    EXPECT_EQ(chip::ipmc_groups.size(), 3U);
 }
 
 } // namespace

@@ -61,6 +61,10 @@ TEST_F(Route, RefusedArgumentsReachNoChip)
     EXPECT_EQ(hw_driver_add_ip_entry(0, 0, 1, nullptr, 24, 2), -4);
     EXPECT_EQ(hw_driver_del_ip_entry(0, 64, 1, kIpv4.data(), 24, 2), -4);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
+    ASSERT_EQ(hw_driver_add_ip_entry(0, 63, 2, kIpv6.data(), 128, 2), 0) << "the last VRF, IPv6";
+    EXPECT_EQ(only_route().vrf_id, 63);
+    ASSERT_EQ(hw_driver_del_ip_entry(0, 63, 2, kIpv6.data(), 128, 2), 0);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
     EXPECT_EQ(hw_driver_del_ip_entry(0, 0, 1, kIpv4.data(), 24, 2), CTC_E_ENTRY_NOT_EXIST);
 }
 

@@ -53,6 +53,7 @@ TEST_F(DefaultRoute, RefusesBadArgumentsAndKeepsTheRouteWhenTheRateFails)
     EXPECT_EQ(hw_driver_default_route_set(0, 0, 0, 1, 1, 1), -4);
     EXPECT_EQ(hw_driver_default_route_set(0, 3, 0, 1, 1, 1), -4);
     EXPECT_EQ(hw_driver_default_route_set(0, 1, 64, 1, 1, 1), -4);
+    EXPECT_EQ(hw_driver_default_route_set(0, 2, 63, 0, 1, 1), CTC_E_ENTRY_NOT_EXIST) << "the last VRF reaches the chip";
     EXPECT_EQ(hw_driver_default_route_set(0, 1, 0, 0, 1, 1), CTC_E_ENTRY_NOT_EXIST);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 
@@ -92,7 +93,9 @@ TEST_F(UnknownIpMulticast, AFailedEnableLeavesNothingAndADisableOfNoneFailsToFre
     const chip::Snapshot before = chip::snapshot();
     uint32_t gid = 0;
     EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(0, 1, 1, 1, 1, nullptr), -4);
+    EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(0, 0, 1, 1, 1, &gid), -4);
     EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(0, 3, 1, 1, 1, &gid), -4);
+    EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(2, 1, 1, 1, 1, &gid), -4);
     chip::fail("ctc_ipmc_add_group");
     EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(0, 1, 1, 1, 1, &gid), -1);
     chip::fail("ctc_qos_set_shape");
@@ -105,7 +108,7 @@ TEST_F(UnknownIpMulticast, AFailedEnableLeavesNothingAndADisableOfNoneFailsToFre
                 HasSubstr("Error: switch_ctc_unknown_ipmc_to_cpu_set line,N\r\n"
                           "IPV4 unknown multicast to cpu is not enable! \r\n"));
     gid = 0;
-    EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(0, 1, 1, 1, 1, &gid), 0) << "the failures left the slot clear";
+    EXPECT_EQ(hw_driver_unknown_ipmc_to_cpu_set(1, 1, 1, 1, 1, &gid), 0) << "the failures left the slot clear; unit 1";
 }
 
 } // namespace

@@ -80,10 +80,22 @@ TEST_F(Attachment, BadInputIsRefusedBeforeAnythingIsTaken)
     const chip::Snapshot before = chip::snapshot();
     uint32_t nhid = 0;
     uint32_t logic_port = 0;
-    switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 4096, 1, 5);
-    EXPECT_EQ(hw_driver_vpls_ac_entry_add(0, &ac, &nhid, &logic_port), SWITCH_E_PARAM);
-    ac = circuit_on(kLocalGport, 1, 1, 9);
-    EXPECT_EQ(hw_driver_vpls_ac_entry_add(0, &ac, &nhid, &logic_port), SWITCH_MPLS_E_NO_VPLS);
+    const struct {
+        uint16_t svid;
+        uint16_t cvid;
+        uint16_t vpls_id;
+        int status;
+    } keys[] = {
+        {4096, 1, 5, SWITCH_E_PARAM},
+        {1, 4096, 5, SWITCH_E_PARAM},
+        {4095, 4095, 9, SWITCH_MPLS_E_NO_VPLS}, // the last VLANs pass, to the instance lookup
+        {1, 1, 9, SWITCH_MPLS_E_NO_VPLS},
+    };
+    switch_l2vpn_ac_info ac{};
+    for (const auto& k : keys) {
+        ac = circuit_on(kLocalGport, k.svid, k.cvid, k.vpls_id);
+        EXPECT_EQ(hw_driver_vpls_ac_entry_add(0, &ac, &nhid, &logic_port), k.status) << k.svid << " " << k.cvid;
+    }
     ac = circuit_on(kLocalGport, 1, 1, 5);
     EXPECT_EQ(hw_driver_vpls_ac_entry_add(0, &ac, nullptr, &logic_port), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_vpls_ac_entry_add(0, &ac, &nhid, nullptr), SWITCH_E_PARAM);

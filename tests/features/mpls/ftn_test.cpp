@@ -108,17 +108,27 @@ TEST_F(Ftn, RefusesBadRecordsBeforeAnythingIsTaken)
     } cases[] = {
         {"tunnel_ip_type 0", [](auto& info) { info.intf.tunnel_ip_type = 0; }, -4,
          "info->intf.tunnel_ip_type(0)<1(1)\r\n"},
+        {"tunnel_ip_type 3", [](auto& info) { info.intf.tunnel_ip_type = 3; }, -4,
+         "info->intf.tunnel_ip_type(3)>2(2)\r\n"},
+        {"vpn_ip_type 0", [](auto& info) { info.intf.vpn_ip_type = 0; }, -4, "info->intf.vpn_ip_type(0)<1(1)\r\n"},
         {"vpn_ip_type 3", [](auto& info) { info.intf.vpn_ip_type = 3; }, -4, "info->intf.vpn_ip_type(3)>2(2)\r\n"},
         {"port_type 0", [](auto& info) { info.intf.port_type = 0; }, -18, "error: invalid port type!\r\n"},
+        {"port_type 3", [](auto& info) { info.intf.port_type = 3; }, -18, "error: invalid port type!\r\n"},
         {"out_vid 4096", [](auto& info) { info.intf.out_vid = 4096; }, -4, "info->intf.out_vid(4096)>4095(4095)\r\n"},
         {"label 0x100000", [](auto& info) { info.tunnel_label.label = 0x100000; }, -4,
          "info->tunnel_label.label(1048576)>0xfffff(1048575)\r\n"},
-        {"exp 8", [](auto& info) { info.vpn_label.exp = 8; }, -4, "info->vpn_label.exp(8)>7(7)\r\n"},
+        {"tunnel exp 8", [](auto& info) { info.tunnel_label.exp = 8; }, -4, "info->tunnel_label.exp(8)>7(7)\r\n"},
         {"exp_type 3", [](auto& info) { info.tunnel_label.exp_type = 3; }, -4,
          "info->tunnel_label.exp_type(3)>2(2)\r\n"},
+        {"vpn label 0x100000", [](auto& info) { info.vpn_label.label = 0x100000; }, -4,
+         "info->vpn_label.label(1048576)>0xfffff(1048575)\r\n"},
+        {"exp 8", [](auto& info) { info.vpn_label.exp = 8; }, -4, "info->vpn_label.exp(8)>7(7)\r\n"},
+        {"vpn exp_type 3", [](auto& info) { info.vpn_label.exp_type = 3; }, -4, "info->vpn_label.exp_type(3)>2(2)\r\n"},
         {"mask 129", [](auto& info) { info.intf.tunnel_mask_len = 129; }, -4,
          "info->intf.tunnel_mask_len(129)>128(128)\r\n"},
         {"vrf 64", [](auto& info) { info.intf.vrf_id = 64; }, -4, "info->intf.vrf_id(64)>63(63)\r\n"},
+        {"vpn mask 129", [](auto& info) { info.intf.vpn_mask_len = 129; }, -4,
+         "info->intf.vpn_mask_len(129)>128(128)\r\n"},
     };
     for (const auto& c : cases) {
         switch_mpls_ftn_info info = tunnel_ftn(1);
@@ -141,6 +151,45 @@ TEST_F(Ftn, RefusesBadRecordsBeforeAnythingIsTaken)
     EXPECT_EQ(hw_driver_mpls_ftn_add(2, &info, &cell, &cell), -4);
     EXPECT_EQ(hw_driver_mpls_ftn_del(0, nullptr), -4);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(Ftn, TheLastValueOfEachBoundIsTaken)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const struct {
+        const char* what;
+        std::function<void(switch_mpls_ftn_info&)> change;
+    } cases[] = {
+        {"IPv6 types", [](auto& info) { info.intf.tunnel_ip_type = info.intf.vpn_ip_type = 2; }},
+        {"out_vid 4095", [](auto& info) { info.intf.out_vid = 4095; }},
+        {"tunnel label 0xfffff, exp 7, exp_type 2",
+         [](auto& info) {
+             info.tunnel_label.label = 0xFFFFF;
+             info.tunnel_label.exp = 7;
+             info.tunnel_label.exp_type = 2;
+         }},
+        {"vpn exp 7, exp_type 2",
+         [](auto& info) {
+             info.vpn_label.exp = 7;
+             info.vpn_label.exp_type = 2;
+         }},
+        {"masks 128, vrf 63",
+         [](auto& info) {
+             info.intf.tunnel_ip_type = 2;
+             info.intf.tunnel_mask_len = 128;
+             info.intf.vpn_mask_len = 128;
+             info.intf.vrf_id = 63;
+         }},
+    };
+    for (const auto& c : cases) {
+        switch_mpls_ftn_info info = tunnel_ftn(1);
+        c.change(info);
+        uint32_t nhid = 0;
+        uint32_t tunnel_id = 0;
+        EXPECT_EQ(hw_driver_mpls_ftn_add(0, &info, &nhid, &tunnel_id), 0) << c.what;
+        EXPECT_EQ(hw_driver_mpls_ftn_del(1, &info), 0) << c.what << ", unit 1";
+        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.what;
+    }
 }
 
 TEST_F(Ftn, ATrunkGoesToTheChipAsItsGportAndTheCallersRecordStaysAsItWas)

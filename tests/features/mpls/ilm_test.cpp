@@ -112,6 +112,7 @@ TEST_F(Ilm, RefusesBadRecordsBeforeAnythingIsTaken)
         int status;
         const char* line;
     } cases[] = {
+        {"port_type 0", [](auto& info) { info.intf.port_type = 0; }, -18, "error: invalid port type!\r\n"},
         {"port_type 3", [](auto& info) { info.intf.port_type = 3; }, -18, "error: invalid port type!\r\n"},
         {"out_vid 4096", [](auto& info) { info.intf.out_vid = 4096; }, -4, "info->intf.out_vid(4096)>4095(4095)\r\n"},
         {"tunnel label 0x100000", [](auto& info) { info.tunnel_label.label = 0x100000; }, -4,
@@ -146,6 +147,43 @@ TEST_F(Ilm, RefusesBadRecordsBeforeAnythingIsTaken)
     bad_out.out_vpn_label.exp = 8;
     EXPECT_EQ(hw_driver_mpls_ilm_del(0, &bad_out), SWITCH_MPLS_E_NO_ILM) << "the delete does not read the out labels";
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(Ilm, TheLastValueOfEachBoundIsTaken)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const struct {
+        const char* what;
+        std::function<void(switch_mpls_ilm_info&)> change;
+    } cases[] = {
+        {"a trunk, out_vid 4095",
+         [](auto& info) {
+             info.intf.port_type = 1;
+             info.intf.out_port = 31;
+             info.intf.out_vid = 4095;
+         }},
+        {"tunnel label 0xfffff, exp 7, exp_type 2", [](auto& info) { info.tunnel_label = {0xFFFFF, 0, 64, 2, 7, {}}; }},
+        {"vpn exp 7, exp_type 2",
+         [](auto& info) {
+             info.vpn_label.exp = 7;
+             info.vpn_label.exp_type = 2;
+         }},
+        {"out labels 0xfffff, exp 7, exp_type 2",
+         [](auto& info) {
+             info.out_tunnel_label = {0xFFFFF, 0, 64, 2, 7, {}};
+             info.out_vpn_label = {0xFFFFE, 0, 64, 2, 7, {}};
+         }},
+    };
+    for (const auto& c : cases) {
+        switch_mpls_ilm_info info = ilm_of(SWITCH_MPLS_ACTION_SWAP, 100, kNoLabel);
+        info.out_tunnel_label = label_of(300);
+        c.change(info);
+        uint32_t nhid = 0;
+        uint32_t tunnel_id = 0;
+        EXPECT_EQ(hw_driver_mpls_ilm_add(0, &info, &nhid, &tunnel_id), 0) << c.what;
+        EXPECT_EQ(hw_driver_mpls_ilm_del(1, &info), 0) << c.what << ", unit 1";
+        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.what;
+    }
 }
 
 TEST_F(Ilm, EveryFailedStepOfAnAddIsUndone)

@@ -21,13 +21,19 @@ TEST_F(MplsNexthops, ATunnelLabelIsWrittenOnlyWhenGivenAndReservedLabelsAreMarke
     };
     uint16_t tunnel_id = 1;
     for (const auto& c : cases) {
-        switch_mpls_label label = label_of(c.label);
+        switch_mpls_label label = label_of(c.label, 5);
         label.ttl_mode = c.ttl_mode;
+        label.exp_type = 1; // the TTL, the EXP and its type all differ
         ASSERT_EQ(switch_ctc_mpls_nexthop_tunnel_add(0, tunnel_id, &intf, &label), 0);
         const ctc_mpls_tunnel_t& tunnel = chip::mpls_tunnels.at(tunnel_id++);
         EXPECT_EQ(tunnel.label.flags, c.flags) << c.label;
         EXPECT_EQ(tunnel.label_not_reserved, c.not_reserved) << c.label;
         EXPECT_EQ(tunnel.label.label, c.label == kNoLabel ? 0U : c.label);
+        if (c.label != kNoLabel) {
+            EXPECT_EQ(tunnel.label.ttl, 64) << c.label;
+            EXPECT_EQ(tunnel.label.exp_type, 1) << c.label;
+            EXPECT_EQ(tunnel.label.exp, 5) << c.label;
+        }
     }
 }
 
@@ -37,7 +43,9 @@ TEST_F(MplsNexthops, OnlyAnL2vpnPushTakesTheVlanEditAndTheLogicPort)
     const switch_mpls_label tunnel_label = label_of(1000);
     ASSERT_EQ(switch_ctc_mpls_nexthop_tunnel_add(0, 1, &intf, &tunnel_label), 0);
     const switch_l2vpn_vlan_edit edit{.svlan_edit_type = 2, .cvlan_edit_type = 1, .out_svid = 30, .out_cvid = 65535};
-    const switch_mpls_label vc = label_of(500);
+    switch_mpls_label vc = label_of(500, 6);
+    vc.ttl = 100;
+    vc.exp_type = 2;
 
     ASSERT_EQ(switch_ctc_mpls_nexthop_push_add(0, 1, 10, SWITCH_MPLS_OP_L2VPN, &vc, &edit, 7, 1), 0);
     const ctc_mpls_nexthop_t l2vpn = mpls_nexthop(10);
@@ -48,6 +56,9 @@ TEST_F(MplsNexthops, OnlyAnL2vpnPushTakesTheVlanEditAndTheLogicPort)
     EXPECT_EQ(l2vpn.working.push.vlan_edit.valid, CTC_EGRESS_VLAN_EDIT_SVID_VALID);
     EXPECT_EQ(l2vpn.working.push.control_word, 1);
     EXPECT_EQ(l2vpn.working.push.label.label, 500U);
+    EXPECT_EQ(l2vpn.working.push.label.ttl, 100);
+    EXPECT_EQ(l2vpn.working.push.label.exp_type, 2);
+    EXPECT_EQ(l2vpn.working.push.label.exp, 6);
 
     ASSERT_EQ(switch_ctc_mpls_nexthop_push_add(0, 1, 11, SWITCH_MPLS_OP_ROUTE, &vc, &edit, 7, 0), 0);
     const ctc_mpls_nexthop_t route = mpls_nexthop(11);

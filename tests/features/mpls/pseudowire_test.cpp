@@ -77,12 +77,43 @@ TEST_F(Pseudowire, WithoutATunnelOrALabelNothingStays)
     EXPECT_EQ(nhid, 0U) << "no id taken";
     pw = vpls_pw(11, kNoLabel);
     EXPECT_EQ(hw_driver_vpls_pw_entry_add(0, &pw, &nhid, &logic_port), SWITCH_MPLS_E_ILM);
-    pw = vpls_pw(11, 500);
-    pw.intf.tunnel_mask_len = 129;
-    EXPECT_EQ(hw_driver_vpls_pw_entry_add(0, &pw, &nhid, &logic_port), SWITCH_E_PARAM);
-    pw.intf.tunnel_mask_len = 32;
-    pw.vplsid = 6;
-    EXPECT_EQ(hw_driver_vpls_pw_entry_add(0, &pw, &nhid, &logic_port), SWITCH_MPLS_E_NO_VPLS);
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(Pseudowire, EachFieldIsCheckedAtItsLastValueAndBeyond)
+{
+    const chip::Snapshot before = chip::snapshot();
+    using Change = void (*)(switch_l2vpn_pw_info&);
+    const struct {
+        const char* what;
+        Change change;
+        int status;
+    } cases[] = {
+        {"vplsid 11263, an instance that does not exist", [](auto& pw) { pw.vplsid = 11263; }, SWITCH_MPLS_E_NO_VPLS},
+        {"vplsid 11264", [](auto& pw) { pw.vplsid = 11264; }, SWITCH_E_PARAM},
+        {"in label 0x100000", [](auto& pw) { pw.in_vpn_label.label = 0x100000; }, SWITCH_E_PARAM},
+        {"mask 129", [](auto& pw) { pw.intf.tunnel_mask_len = 129; }, SWITCH_E_PARAM},
+        {"out label 0x100000", [](auto& pw) { pw.out_vpn_label.label = 0x100000; }, SWITCH_E_PARAM},
+        {"out exp 8", [](auto& pw) { pw.out_vpn_label.exp = 8; }, SWITCH_E_PARAM},
+        {"out exp_type 3", [](auto& pw) { pw.out_vpn_label.exp_type = 3; }, SWITCH_E_PARAM},
+    };
+    for (const auto& c : cases) {
+        switch_l2vpn_pw_info pw = vpls_pw(11, 500);
+        c.change(pw);
+        uint32_t nhid = 0;
+        uint32_t logic_port = 0;
+        EXPECT_EQ(hw_driver_vpls_pw_entry_add(0, &pw, &nhid, &logic_port), c.status) << c.what;
+    }
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+
+    switch_l2vpn_pw_info pw = vpls_pw(11, 0xFFFFF);
+    pw.out_vpn_label = {0xFFFFF, 0, 64, 2, 7, {}};
+    uint32_t nhid = 0;
+    uint32_t logic_port = 0;
+    ASSERT_EQ(hw_driver_vpls_pw_entry_add(1, &pw, &nhid, &logic_port), 0) << "unit 1 and the last labels";
+    EXPECT_TRUE(chip::ilm_entries.contains(0xFFFFF));
+    EXPECT_EQ(mpls_nexthop(nhid).working.push.label.label, 0xFFFFFU);
+    EXPECT_EQ(hw_driver_vpls_pw_entry_del(0, &pw), 0);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 

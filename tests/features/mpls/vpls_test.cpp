@@ -31,6 +31,11 @@ TEST_F(Vpls, AnInstanceFloodsOnItsOwnFidAndAnswersItsVplsId)
     uint32_t taken = first;
     EXPECT_EQ(hw_driver_vpls_add(0, 9, &taken), SWITCH_MPLS_E_NO_VPLS_FID) << "the FID of instance 7";
     EXPECT_EQ(hw_driver_vpls_add(0, 11264, &taken), SWITCH_E_PARAM);
+    uint32_t last = 0;
+    ASSERT_EQ(hw_driver_vpls_add(0, 11263, &last), 0) << "the last instance";
+    switch_ctc_vpls_id_get(static_cast<uint16_t>(last), &vpls_id);
+    EXPECT_EQ(vpls_id, 11263);
+    EXPECT_EQ(hw_driver_vpls_del(0, 11263), 0);
     EXPECT_EQ(hw_driver_vpls_add(0, 9, nullptr), SWITCH_E_PARAM);
 
     EXPECT_EQ(hw_driver_vpls_del(0, 7), 0);
@@ -57,8 +62,10 @@ TEST_F(Vpls, AKeyTypeReachesOnlyLocalGportsAndRefusesTheTimingPort)
     ASSERT_EQ(ctc_linkagg_create(&group), 0);
     ASSERT_EQ(ctc_linkagg_add_port(4, 0x0007), 0);
     ASSERT_EQ(ctc_linkagg_add_port(4, 0x0207), 0);
+    ASSERT_EQ(ctc_linkagg_add_port(4, 0x0009), 0); // the last member
     ASSERT_EQ(hw_driver_port_scl_key_type_set(0, 1, 4, 0, 0, 2), 0);
     EXPECT_EQ(chip::ports.at(0x0007).scl[0]->hash_type, 2);
+    EXPECT_EQ(chip::ports.at(0x0009).scl[0]->hash_type, 2);
     EXPECT_FALSE(chip::ports.contains(0x0207)) << "a member on the other card's chip";
 
     ASSERT_EQ(hw_driver_port_scl_key_type_set(0, 2, 0x0008, 0, 0, 1), 0);

@@ -34,14 +34,34 @@ TEST_F(DscpMap, APortTrustsDscpOrItsCos)
     EXPECT_EQ(policy_of(gport), 2U);
     ASSERT_EQ(hw_driver_port_dscp_map_enable_get(kUplink, &enabled), 0);
     EXPECT_EQ(enabled, 0U);
+}
 
+TEST_F(DscpMap, PortsOneTo41AndFlagsZeroAndOneAreTaken)
+{
+    struct Case {
+        uint32_t port;
+        uint32_t enable;
+    };
     const chip::Snapshot before = chip::snapshot();
-    EXPECT_EQ(hw_driver_port_dscp_map_enable_set(0, 1), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_port_dscp_map_enable_set(42, 1), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_port_dscp_map_enable_set(kIdle, 2), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_port_dscp_map_enable_set(kRemote, 1), 0);
+    for (const Case c : {Case{0, 1}, Case{42, 1}, Case{kIdle, 2}}) {
+        EXPECT_EQ(hw_driver_port_dscp_map_enable_set(c.port, c.enable), SWITCH_E_PARAM) << c.port << " " << c.enable;
+    }
+    uint32_t enabled = 99;
+    EXPECT_EQ(hw_driver_port_dscp_map_enable_get(0, &enabled), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_port_dscp_map_enable_get(42, &enabled), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_port_dscp_map_enable_get(kUplink, nullptr), SWITCH_E_PARAM);
     EXPECT_EQ(chip::snapshot(), before);
+
+    // Port 41 is the other main card's: taken, and left alone.
+    EXPECT_EQ(hw_driver_port_dscp_map_enable_set(41, 1), 0);
+    EXPECT_EQ(hw_driver_port_dscp_map_enable_get(41, &enabled), 0);
+    EXPECT_EQ(enabled, 99U);
+    EXPECT_EQ(chip::snapshot(), before);
+
+    // Slot port 1 reaches the chip through vOLT 0's internal gports.
+    ASSERT_EQ(hw_driver_port_dscp_map_enable_set(1, 1), 0);
+    EXPECT_EQ(hw_driver_port_dscp_map_enable_get(1, &enabled), 0);
+    EXPECT_EQ(enabled, 1U);
 }
 
 // The port and the output are refused before the port is translated, so a refusal prints its argument line alone.

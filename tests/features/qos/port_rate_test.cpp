@@ -90,7 +90,7 @@ TEST_F(PortRate, ThePolicerStopsAtTheFirstFailureButTheRatesGoOn)
 TEST_F(PortRate, PortsWithoutGportsOfThisCardAreLeftAloneAndPortZeroIsRefused)
 {
     const chip::Snapshot before = chip::snapshot();
-    for (const uint32_t port : {42U, kRemote, kIdle, UINT32_MAX}) {
+    for (const uint32_t port : {1U, 41U, 42U, kRemote, kIdle, UINT32_MAX}) {
         EXPECT_EQ(hw_driver_set_port_egress_rate(0, port, 1, 1), 0) << port;
         EXPECT_EQ(hw_driver_set_port_ingress_rate(0, port, 1, 1), 0) << port;
         EXPECT_EQ(hw_driver_set_port_policer(0, port, 1, 1, 1, 1, 1, 0, 1), 0) << port;

@@ -30,6 +30,9 @@ TEST_F(QueueMaps, ACosMapsToTwiceItsQueueWithEitherCfi)
     EXPECT_EQ(domain_map(CTC_QOS_DOMAIN_MAP_IGS_COS_TO_PRI_COLOR, 3, 0), kPriority10Green);
     EXPECT_EQ(domain_map(CTC_QOS_DOMAIN_MAP_IGS_COS_TO_PRI_COLOR, 3, 1), kPriority10Green);
 
+    ASSERT_EQ(hw_driver_set_cos_queue_map(0, 7, 7), 0) << "the last CoS and the last queue";
+    EXPECT_EQ(domain_map(CTC_QOS_DOMAIN_MAP_IGS_COS_TO_PRI_COLOR, 7, 1), std::make_pair(uint8_t{14}, uint8_t{3}));
+
     const chip::Snapshot before = chip::snapshot();
     EXPECT_EQ(hw_driver_set_cos_queue_map(0, 8, 0), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_set_cos_queue_map(0, 0, 8), SWITCH_E_PARAM);
@@ -45,11 +48,22 @@ TEST_F(QueueMaps, ADscpMapReadsBackItsQueue)
     EXPECT_EQ(switch_ctc_get_dscp_queue_map(10, 1, &queue), 0) << "a failed read is only reported";
     EXPECT_EQ(queue, 0U);
 
+    ASSERT_EQ(switch_ctc_set_dscp_queue_map(63, 3, 7), 0) << "the last DSCP, ECN and queue";
+    ASSERT_EQ(switch_ctc_get_dscp_queue_map(63, 3, &queue), 0);
+    EXPECT_EQ(queue, 7U);
+
+    struct Case {
+        uint32_t dscp;
+        uint32_t ecn;
+        uint32_t queue;
+    };
     const chip::Snapshot before = chip::snapshot();
-    EXPECT_EQ(switch_ctc_set_dscp_queue_map(64, 0, 0), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_ctc_set_dscp_queue_map(0, 4, 0), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_ctc_set_dscp_queue_map(0, 0, 8), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_ctc_get_dscp_queue_map(64, 0, &queue), SWITCH_E_PARAM);
+    for (const Case c : {Case{64, 0, 0}, Case{0, 4, 0}, Case{0, 0, 8}}) {
+        EXPECT_EQ(switch_ctc_set_dscp_queue_map(c.dscp, c.ecn, c.queue), SWITCH_E_PARAM) << c.dscp << " " << c.ecn;
+        if (c.queue == 0) {
+            EXPECT_EQ(switch_ctc_get_dscp_queue_map(c.dscp, c.ecn, &queue), SWITCH_E_PARAM) << c.dscp << " " << c.ecn;
+        }
+    }
     EXPECT_EQ(switch_ctc_get_dscp_queue_map(0, 0, nullptr), SWITCH_E_PARAM);
     EXPECT_EQ(chip::snapshot(), before);
 }
@@ -110,9 +124,16 @@ TEST_F(QueueMaps, QueueCountersOfACosPrintAsSixtyFourBitsAndClear)
                 HasSubstr("Error: switch_ctc_show_cos_color_queue_stat line,N\r\n"
                           "ctc_qos_query_queue_stats(&queue_stats_param)=-29000 "));
 
-    EXPECT_EQ(switch_ctc_show_cos_color_queue_stat(8, kSlot, 0, nullptr), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_ctc_show_cos_color_queue_stat(0, 0, 0, nullptr), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_ctc_show_cos_color_queue_stat(0, 38, 0, nullptr), SWITCH_E_PARAM);
+    // CoS 0 to 7 on the first slot port to the last own port.
+    struct Case {
+        uint32_t cos;
+        uint32_t port;
+        int status;
+    };
+    for (const Case c : {Case{7, 1, 0}, Case{8, kSlot, SWITCH_E_PARAM}, Case{0, 0, SWITCH_E_PARAM}, Case{0, 37, 0},
+                         Case{0, 38, SWITCH_E_PARAM}}) {
+        EXPECT_EQ(switch_ctc_show_cos_color_queue_stat(c.cos, c.port, 0, nullptr), c.status) << c.cos << " " << c.port;
+    }
 }
 
 TEST_F(QueueMaps, TrustGoesToTheGportsOfVoltZero)
@@ -130,9 +151,15 @@ TEST_F(QueueMaps, TrustGoesToTheGportsOfVoltZero)
 
     const chip::Snapshot before = chip::snapshot();
     EXPECT_EQ(hw_driver_qos_trust_set(0, kRemote, 1), 0);
+    EXPECT_EQ(hw_driver_qos_trust_set(0, 41, 1), 0) << "the last port, the other main card's";
     EXPECT_EQ(hw_driver_qos_trust_set(0, 0, 1), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_qos_trust_set(0, 42, 1), SWITCH_E_PARAM);
     EXPECT_EQ(chip::snapshot(), before);
+
+    ASSERT_EQ(hw_driver_qos_trust_set(0, 1, 6), 0) << "the first port";
+    ASSERT_EQ(switch_volt_port_logical_to_gport(0, 1, gports, &count), 0);
+    ASSERT_GT(count, 0U);
+    EXPECT_EQ(property(gports[count - 1], CTC_PORT_PROP_QOS_POLICY), 6U);
 }
 
 TEST_F(QueueMaps, EachRewriteTypeHasItsPortProperty)

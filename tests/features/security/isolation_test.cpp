@@ -3,6 +3,7 @@
 #include "core/model/card_types.h"
 #include "core/model/inject_ports.h"
 #include "core/model/log_port_table.h"
+#include "core/model/port_translation.h"
 #include "features/security/isolation.h"
 #include "support/card.h"
 
@@ -17,11 +18,22 @@ using Isolation = Card;
 constexpr uint32_t kSlot1Volt3[] = {51, 60};
 constexpr LogPort kUplink1 = 18;
 constexpr LogPort kUplink2 = 19;
+constexpr LogPort kLastSlotPort = 17;
+constexpr LogPort kOtherCardsUplink = 38;
 
 bool bit_set(uint32_t src, uint8_t kind, uint32_t dst)
 {
     const chip::IsolationBitmap bitmap = chip::isolations.value_or({src, kind});
     return (bitmap[dst / 32] >> (dst % 32) & 1U) != 0;
+}
+
+/// The internal gports through which `volt` reaches `port`.
+std::vector<uint32_t> volt_gports(uint32_t volt, LogPort port)
+{
+    uint32_t gports[kMaxPortGports] = {};
+    uint32_t count = 0;
+    EXPECT_EQ(switch_volt_port_logical_to_gport(volt, port, gports, &count), 0);
+    return {gports, gports + count};
 }
 
 void give_uplinks_a_work_mode()
@@ -91,8 +103,13 @@ TEST_F(Isolation, LiftingAVoltsSlotSeparationClearsItsFourBitsAndLetsItsSlotPort
         EXPECT_TRUE(bit_set(5, kind, 19)); // the CPU injection ports stay apart
     }
     EXPECT_TRUE(bit_set(9, 0x01, 9)); // other vOLTs keep theirs
+    const std::vector<uint32_t> last_slot = volt_gports(3, kLastSlotPort);
+    ASSERT_FALSE(last_slot.empty());
     for (const uint32_t gport : kSlot1Volt3) {
         EXPECT_TRUE(chip::reflective_ports.at(gport));
+    }
+    for (const uint32_t gport : last_slot) {
+        EXPECT_TRUE(chip::reflective_ports.at(gport)) << gport;
     }
 
     chip::start_journal();
@@ -105,6 +122,9 @@ TEST_F(Isolation, LiftingAVoltsSlotSeparationClearsItsFourBitsAndLetsItsSlotPort
     for (const uint32_t gport : kSlot1Volt3) {
         EXPECT_FALSE(chip::reflective_ports.at(gport));
     }
+    for (const uint32_t gport : last_slot) {
+        EXPECT_FALSE(chip::reflective_ports.at(gport)) << gport;
+    }
 }
 
 TEST_F(Isolation, AVoltSeparationRefusesAVoltOrStateOutOfRange)
@@ -115,6 +135,7 @@ TEST_F(Isolation, AVoltSeparationRefusesAVoltOrStateOutOfRange)
               "Error: hw_driver_set_volt_slot_separate line,N\r\nrv=-4 Invalid parameter\r\n");
     EXPECT_EQ(hw_driver_set_volt_slot_separate(0, 1, 2), -4);
     EXPECT_THAT(chip::journal(), IsEmpty());
+    EXPECT_EQ(hw_driver_set_volt_slot_separate(0, 7, 1), 0) << "the last vOLT, already separated";
 }
 
 TEST_F(Isolation, TwoPortsAreSeparatedInOneDirectionForOnePacketKind)
@@ -125,6 +146,14 @@ TEST_F(Isolation, TwoPortsAreSeparatedInOneDirectionForOnePacketKind)
     EXPECT_FALSE(bit_set(3, 0x10, 3));
     ASSERT_EQ(hw_driver_set_port_separate_by_pkt_type(0, kUplink1, 0, kUplink2, 0, 4, 0), 0);
     EXPECT_FALSE(bit_set(3, 0x08, 3));
+
+    // Toward the other main card's uplink, id 4: from the source's id to the destination's only.
+    switch_log_port_tab_used_phy_ports_cnt_set(kOtherCardsUplink, 1);
+    ASSERT_EQ(hw_driver_set_port_separate_by_pkt_type(0, kUplink1, 0, kOtherCardsUplink, 0, 4, 1), 0);
+    EXPECT_TRUE(bit_set(3, 0x08, 4));
+    EXPECT_FALSE(bit_set(4, 0x08, 3));
+    ASSERT_EQ(hw_driver_set_port_separate_by_pkt_type(0, kUplink1, 0, kOtherCardsUplink, 0, 4, 0), 0);
+    EXPECT_FALSE(bit_set(3, 0x08, 4));
 
     // A type outside 1 to 5 is every kind; all five types together are the same.
     ASSERT_EQ(hw_driver_set_port_separate_by_pkt_type(0, kUplink1, 0, kUplink2, 0, 6, 1), 0);

@@ -6,6 +6,7 @@
 #include "chip/security.h"
 #include "core/model/card_types.h"
 #include "core/model/log_port_table.h"
+#include "core/model/numbering.h"
 #include "features/security/mac_move.h"
 #include "features/security/vlan_filter.h"
 #include "support/card.h"
@@ -15,6 +16,7 @@ namespace {
 using MacMove = Card;
 
 constexpr uint32_t kUplinkGport = 0x8000; // logical port 18 of device type 15, chip 0
+constexpr LogPort kLastOwnPort = 37;      // uplink card B's last port
 
 uint32_t property(uint32_t gport, uint32_t number)
 {
@@ -24,12 +26,20 @@ uint32_t property(uint32_t gport, uint32_t number)
 TEST_F(MacMove, UplinksAndTrunksDetectByPropertyAndSlotPortsDropByPortSecurity)
 {
     switch_log_port_tab_used_phy_ports_cnt_set(18, 1);
+    ASSERT_EQ(hw_driver_card_type_set(switch_ctc_get_uplink_slotid(2), SWITCH_CARD_TYPE_GT3K), 0);
+    switch_log_port_tab_used_phy_ports_cnt_set(kLastOwnPort, 1);
+    uint32_t last_gports[kMaxPortGports] = {};
+    uint32_t count = 0;
+    ASSERT_EQ(hw_driver_get_port_physical_list(0, kLastOwnPort, last_gports, &count), 0);
+    ASSERT_EQ(count, 1U);
     ASSERT_EQ(hw_driver_l2_move_detect(1, 1, 50), 0);
     EXPECT_EQ(g_anti_macmove_enable, 1);
     EXPECT_EQ(g_anti_macmove_drop, 1);
 
-    EXPECT_EQ(property(kUplinkGport, 83), 1U);
-    EXPECT_EQ(property(kUplinkGport, 84), 1U);
+    for (const uint32_t gport : {kUplinkGport, last_gports[0]}) { // the first uplink and the last own port
+        EXPECT_EQ(property(gport, 83), 1U) << gport;
+        EXPECT_EQ(property(gport, 84), 1U) << gport;
+    }
     EXPECT_FALSE(chip::port_security.at(kUplinkGport));
     for (const uint32_t gport : {48U, 64U}) { // slot 1, vOLTs 0 and 7
         EXPECT_EQ(property(gport, 83), 0U);
@@ -104,11 +114,17 @@ using VlanFilter = Card;
 TEST_F(VlanFilter, EachGportOfThePortFiltersInTheDirectionsAsked)
 {
     switch_log_port_tab_used_phy_ports_cnt_set(18, 1);
-    ASSERT_EQ(switch_ctc_set_port_vlan_filter(18, 1, 1), 0);
-    EXPECT_TRUE(chip::macs.at(0x8000).filter_out);
-    ASSERT_EQ(switch_ctc_set_port_vlan_filter(18, 2, 0), 0);
-    EXPECT_FALSE(chip::macs.at(0x8000).filter_in);
-    EXPECT_FALSE(chip::macs.at(0x8000).filter_out);
+    const struct {
+        uint32_t dir;
+        uint32_t enable;
+        bool in;
+        bool out;
+    } cases[] = {{2, 0, false, false}, {1, 1, false, true}, {0, 1, true, true}, {0, 0, false, true}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(switch_ctc_set_port_vlan_filter(18, c.dir, c.enable), 0) << c.dir;
+        EXPECT_EQ(chip::macs.at(0x8000).filter_in, c.in) << c.dir;
+        EXPECT_EQ(chip::macs.at(0x8000).filter_out, c.out) << c.dir;
+    }
 
     chip::start_journal();
     EXPECT_EQ(switch_ctc_set_port_vlan_filter(18, 3, 1), -4);

@@ -201,6 +201,7 @@ TEST_F(StormOnPortVlan, RefusedOrFailedEnablesGiveBackWhatTheyTook)
     } cases[] = {
         {4, 0, kSlotPort, 10, 1, nullptr, SWITCH_E_PARAM}, // no such type: nothing taken
         {1, 8, kSlotPort, 10, 1, nullptr, SWITCH_E_PARAM},
+        {1, 0, 0, 10, 1, nullptr, SWITCH_E_PARAM},
         {1, 0, 42, 10, 1, nullptr, SWITCH_E_PARAM},
         {1, 0, kSlotPort, 4096, 1, nullptr, SWITCH_E_PARAM},
         {1, 0, kSlotPort, 10, 2, nullptr, SWITCH_E_PARAM},
@@ -222,6 +223,16 @@ TEST_F(StormOnPortVlan, RefusedOrFailedEnablesGiveBackWhatTheyTook)
         EXPECT_THAT(changed, Not(Contains("storm limits")));
         EXPECT_EQ(port_vlan_storm_of(kSlotPort, 10).enabled, 0U);
     }
+}
+
+TEST_F(StormOnPortVlan, TheLastTypeVoltVlanAndPointerAreTakenAndAPointerBeyondIsRefused)
+{
+    EXPECT_EQ(switch_ctc_set_port_vlan_storm_control_by_num(0, 3, 7, kSlotPort, 10, 1, 100, 4096), SWITCH_E_PARAM);
+    ASSERT_EQ(switch_ctc_set_port_vlan_storm_control_by_num(0, 3, 7, kSlotPort, 4095, 1, 100, 4095), 0);
+    EXPECT_EQ(port_vlan_storm_of(kSlotPort, 4095).vlan_ptr, 4095U);
+    EXPECT_EQ(switch_ctc_set_port_vlan_storm_control_by_num(0, 0, 0, 41, 10, 1, 100, 0), 0) << "the last port";
+    EXPECT_EQ(chip::storm_limits.at({CTC_SECURITY_STORM_CTL_OP_VLAN, 4095, CTC_SECURITY_STORM_CTL_ALL_MCAST}).threshold,
+              100U);
 }
 
 TEST_F(StormOnPortVlan, APointerNamedBeforeIsUsedOnceAndForgottenWhenTaken)

@@ -22,8 +22,8 @@ TEST_F(McastVlanStats, OnlyMulticastGroupsInRealVlansAreCounted)
         int status;
     };
     const Case cases[] = {
-        {0, 0xE0000001, 1, 0},
-        {0, 0xEFFFFFFF, 4095, 0},
+        {0, 0xE0000000, 1, 0},
+        {1, 0xEFFFFFFF, 4095, 0},
         {0, 0xDFFFFFFF, 1, SWITCH_E_PARAM},
         {0, 0xF0000000, 1, SWITCH_E_PARAM},
         {0, kGroup, 0, SWITCH_E_PARAM},

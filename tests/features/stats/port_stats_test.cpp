@@ -140,9 +140,12 @@ TEST_F(PortStats, TheListingsShowEachCounterOnItsLine)
 
     const std::string each = terminal_of([](cl_terminal* vty) { EXPECT_EQ(switch_cl_port_stat_show(kSlot, vty), 0); });
     EXPECT_THAT(each, HasSubstr("-------------- PHY_GPORT_ID 0x0023"));
+    EXPECT_THAT(each, HasSubstr("-------------- PHY_GPORT_ID 0x0020")) << "the port's last gport";
     EXPECT_THAT(each, HasSubstr("OutPause            :                1021\r\n\r\n"));
     EXPECT_EQ(terminal_of([](cl_terminal* vty) { EXPECT_EQ(switch_cl_port_stat_show(0, vty), SWITCH_E_PARAM); }),
               "Error: log_port_id(0) is invalid\r\n");
+    EXPECT_EQ(terminal_of([](cl_terminal* vty) { EXPECT_EQ(switch_cl_port_stat_show(42, vty), SWITCH_E_PARAM); }),
+              "Error: log_port_id(42) is invalid\r\n");
 }
 
 } // namespace

@@ -103,6 +103,7 @@ TEST_F(VlanStats, ReadingAVlanWithoutCountersWritesNothing)
     EXPECT_EQ(hw_driver_set_vlan_statis(0, 4096, 1), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_set_vlan_statis(0, 0x10000, 1), 0) << "the entry passes the low 16 bits: VLAN 0";
     EXPECT_EQ(switch_set_vlan_statis(2, 1, 1), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_set_vlan_statis(1, 4095, 1), 0) << "the last unit and the last VLAN";
     EXPECT_EQ(hw_driver_get_vlan_statis(0, 0, &cells[0], &cells[1], &cells[2], &cells[3]), 0);
 }
 

@@ -91,6 +91,9 @@ TEST_F(VxlanArpRules, BadArgumentsChangeNothing)
     EXPECT_EQ(remove_rule(kVni, kSlot), SWITCH_E_PARAM);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
     EXPECT_TRUE(g_switch_vxlan_intf_list.empty());
+
+    EXPECT_EQ(add_rule(kVni, kUplink, 4095), 0) << "the last outer VLAN";
+    EXPECT_EQ(add_rule(kOtherVni, kUplink, 0), 0) << "the first";
 }
 
 TEST_F(VxlanArpRules, AFailedRuleOrInterfaceLeavesNothingOfTheCall)

@@ -1,6 +1,8 @@
 #include "chip/l3if.h"
 #include "chip/overlay_tunnel.h"
 #include "chip/port.h"
+#include "core/model/card_types.h"
+#include "core/model/numbering.h"
 #include "features/vxlan/chip_entries.h"
 #include "features/vxlan/endpoint.h"
 #include "features/vxlan/module.h"
@@ -84,13 +86,23 @@ TEST_F(VxlanChipEntries, TheEndpointConfigurationSetsTheUplinksAndChecksItsArgum
     EXPECT_EQ(hw_driver_config_vxlan(2, &vtep, 0), SWITCH_E_PARAM);
     EXPECT_EQ(g_vxlan_vtep_ip, 0U);
 
+    constexpr int32_t kLastUplink = 31; // uplink card B's last port on type 17
+    ASSERT_EQ(hw_driver_card_type_set(switch_ctc_get_uplink_slotid(2), SWITCH_CARD_TYPE_GT3K), 0);
+    give_work_mode(kLastUplink, 1);
+    uint32_t last[kMaxPortGports] = {};
+    uint32_t count = 0;
+    ASSERT_EQ(switch_port_logical_to_physical(kLastUplink, last, &count), 0);
     EXPECT_EQ(hw_driver_config_vxlan(0, &vtep, 1), 0);
     EXPECT_EQ(g_vxlan_vtep_ip, kLocalIp);
     EXPECT_EQ(g_vxlan_flood_learning_en, 1U);
-    const ctc_port_scl_property_t& lookup = *chip::ports.at(uplink_gport()).scl[0];
-    EXPECT_EQ(lookup.hash_type, 18);
-    EXPECT_EQ(lookup.action_type, 2);
-    EXPECT_EQ(lookup.tcam_type, 5);
+    for (const uint32_t gport : {uplink_gport(), last[0]}) { // the first and last uplinks
+        const ctc_port_scl_property_t& lookup = *chip::ports.at(gport).scl[0];
+        EXPECT_EQ(lookup.hash_type, 18) << gport;
+        EXPECT_EQ(lookup.action_type, 2) << gport;
+        EXPECT_EQ(lookup.tcam_type, 5) << gport;
+    }
+    EXPECT_EQ(hw_driver_config_vxlan(1, &vtep, 0), 0) << "unit 1 and flag 0";
+    EXPECT_EQ(g_vxlan_flood_learning_en, 0U);
     EXPECT_EQ(locks_held(), 0);
 }
 

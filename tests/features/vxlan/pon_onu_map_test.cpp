@@ -149,13 +149,18 @@ TEST_F(VxlanPonOnuMap, BadArgumentsAreRefusedWithTheirMessage)
         {[] { return switch_get_vxlan_pon_onu_map_en(19); },
          "Error: switch_get_vxlan_pon_onu_map_en line,N\r\nport(19)>18(18)\r\n"},
         {[] { return enable(kSlot, 2); }, "Error: switch_enable_vxlan_pon_onu_map line,N\r\nenable(2)>1(1)\r\n"},
+        {[] { return enable(kSlot, -1); }, "Error: switch_enable_vxlan_pon_onu_map line,N\r\nenable(-1)<0(0)\r\n"},
         {[] { return enable(kUplink, 1); }, "Error: switch_enable_vxlan_pon_onu_map line,N\r\nport 8 is not slot\n\r"},
         {[] { return switch_set_vxlan_wqt_when_pon_onu_map(kUplink, 0); },
          "Error: switch_set_vxlan_wqt_when_pon_onu_map line,N\r\nport 8 is not slot\n\r"},
         {[] { return switch_set_vxlan_wqt_acl(-1); }, "Error: switch_set_vxlan_wqt_acl line,N\r\nenable(-1)<0(0)\r\n"},
+        {[] { return switch_set_vxlan_wqt_acl(2); }, "Error: switch_set_vxlan_wqt_acl line,N\r\nenable(2)>1(1)\r\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(console_of([&] { EXPECT_EQ(c.call(), SWITCH_E_PARAM); }), c.message);
+    }
+    for (const int32_t port : {1, 18}) { // the first and last ports of the map
+        EXPECT_EQ(switch_get_vxlan_pon_onu_map_en(port), 0) << port;
     }
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }

@@ -132,6 +132,19 @@ TEST_F(VxlanRemoteVteps, BadArgumentsChangeNothing)
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
+TEST_F(VxlanRemoteVteps, TheFirstAndLastOuterVlansAndTheLastUnitAreTaken)
+{
+    const chip::Snapshot before = chip::snapshot();
+    for (const int32_t vlan : {0, 4095}) {
+        ASSERT_EQ(add_vtep(vlan), 0) << vlan;
+        EXPECT_NE(vtep(), nullptr) << vlan;
+        EXPECT_EQ(hw_driver_delete_vxlan_tunnel_bum_entry(1, kVni, static_cast<uint32_t>(vlan), &kRemote), 0) << vlan;
+        EXPECT_EQ(vtep(), nullptr) << vlan;
+    }
+    EXPECT_THAT(chip::changed_since(before), ElementsAre("L3 interfaces", "id pools"))
+        << "only the outer VLANs' interfaces stay, to be shared";
+}
+
 TEST_F(VxlanRemoteVteps, UnderKeyTypeTwoAVtepEndsItsOwnTunnelsToo)
 {
     ASSERT_EQ(switch_ctc_set_vxlan_nni_scl_type(2), 0);

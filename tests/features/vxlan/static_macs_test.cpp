@@ -49,6 +49,14 @@ TEST_F(VxlanStaticMacs, MacsBehindOneVtepShareItsTunnelWhichCarriesTheirVni)
     EXPECT_EQ(g_switch_vxlan_intf_list.size(), 1) << "the tunnel stays";
 }
 
+TEST_F(VxlanStaticMacs, TheFirstAndLastOuterVlansAreTaken)
+{
+    ASSERT_EQ(add_behind_vtep(kMac, 0), 0);
+    ASSERT_EQ(add_behind_vtep(kOtherMac, 4095), 0);
+    EXPECT_NE(chip::fdb.find(kMac, kFirstFid), nullptr);
+    EXPECT_NE(chip::fdb.find(kOtherMac, kFirstFid), nullptr);
+}
+
 TEST_F(VxlanStaticMacs, AnExistingTunnelIsMarked)
 {
     vxlan_nni_interface vtep = nni_of(VXLAN_NNI_TYPE_ENCAP);

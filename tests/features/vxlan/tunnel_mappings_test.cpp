@@ -70,6 +70,10 @@ TEST_F(VxlanTunnelMappings, APortOrVoltOutOfRangeTakesNoLockAndChangesNothing)
     EXPECT_EQ(hw_driver_delete_vxlan_tunnel_mapping(0, kVni, 8, kSlot, 0, 0, 0, 1), SWITCH_E_PARAM);
     EXPECT_EQ(host::mutex_takes(g_switch_mutex_volt.handle()), takes);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
+
+    const int last_volt = map(VXLAN_UNI_TYPE_PORT_MAPPING, 7);
+    ASSERT_GT(last_volt, 0) << "vOLT 7 is the last";
+    EXPECT_EQ(switch_vxlan_interface_by_id(static_cast<uint32_t>(last_volt))->intf.uni_intf.volt_id, 7U);
 }
 
 } // namespace
