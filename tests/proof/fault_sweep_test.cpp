@@ -54,7 +54,8 @@ struct Scenario {
     const char* goes_on = nullptr;
     /// Why a reported failure may leave what the create made before it; null where the create undoes it.
     const char* leaves = nullptr;
-    /// Why a removal that the chip refuses may leave its entry in the chip, so that the next create collides with it.
+    /// Why a removal that the chip refuses, a delete's or a failed create's undo's, may leave its entry in the chip,
+    /// so that the next create collides with it.
     const char* orphans = nullptr;
     /// Takes away what a failure left, where the delete does not; the delete where it is null.
     std::function<int()> clean = nullptr;
@@ -267,8 +268,8 @@ constexpr const char* kFlushes = "a port that leaves flushes its addresses, and 
 constexpr const char* kMembership = "the vOLT model reports a FID, SCL or flood step of a port and goes on";
 constexpr const char* kL3Properties = "the outer VLAN's L3 interface properties are set without testing their results";
 constexpr const char* kMepIndex = "the chip gives every MEP it adds a new index";
-// What a delete does with a removal that the chip refuses, where it goes on and forgets the entry.
-constexpr const char* kStormLimitDisable = "a (port, VLAN) limit's disable tests no result and always clears its entry";
+// What a delete does with a removal that the chip refuses, where it goes on and forgets the entry. A create whose
+// undo the chip refuses too forgets what it made in the same way.
 constexpr const char* kNexthopRelease = "the last user's release does not test the chip's removal";
 constexpr const char* kMplsDelete =
     "a delete that finds its entry always frees it, reporting failed chip steps in its mask";
@@ -277,6 +278,8 @@ constexpr const char* kL2vpnRemoval = "a removal always removes its nodes, repor
 constexpr const char* kMirrorRemoval = "removing the mirrors tests no chip result and gives 0";
 constexpr const char* kInterfaceDelete =
     "an interface delete ignores the chip's answers and always forgets the interface";
+constexpr const char* kSclInstallUndo =
+    "an SCL entry whose install fails, and then its removal, is forgotten with its key still taken";
 
 const Scenario kScenarios[] = {
     // VLANs, vOLTs and the forwarding database
@@ -378,7 +381,7 @@ const Scenario kScenarios[] = {
      .create = [] { return hw_driver_set_port_vlan_storm_control_by_num(0, 1, 2, kSlot, 200, 1, 500); },
      .remove = [] { return hw_driver_set_port_vlan_storm_control_by_num(0, 1, 2, kSlot, 200, 0, 500); },
      .goes_on = "the port's SCL key settings are not tested",
-     .orphans = kStormLimitDisable},
+     .orphans = kSclInstallUndo},
     // statistics
     {.name = "VlanCounters",
      .create = [] { return hw_driver_set_vlan_statis(0, kVlan, 1); },
