@@ -1,5 +1,7 @@
 // Every create and delete that a host reaches, run with each of its chip calls failing in turn: nothing crashes,
-// no lock stays held, a reported failure leaves the chip and the id pools as they were, and a retry works.
+// no lock stays held, a reported failure leaves the chip and the id pools as they were, and a retry works. Run
+// again with every call from that one on failing, so that the undo fails too: once the chip works again, the
+// delete clears what the create left and a new create works.
 #include "chip/snapshot.h"
 #include "features/mpls/l2vpn.h"
 #include "features/oam/cfm_record.h"
@@ -54,9 +56,10 @@ struct Scenario {
     const char* goes_on = nullptr;
     /// Why a reported failure may leave what the create made before it; null where the create undoes it.
     const char* leaves = nullptr;
-    /// Why a removal that the chip refuses, a delete's or a failed create's undo's, may leave its entry in the chip,
-    /// so that the next create collides with it.
+    /// Why a removal that the chip refuses may leave its entry in the chip, so that the next create collides with it.
     const char* orphans = nullptr;
+    /// Why a create whose undo the chip refuses too may forget an entry that every later create collides with.
+    const char* forgets = nullptr;
     /// Takes away what a failure left, where the delete does not; the delete where it is null.
     std::function<int()> clean = nullptr;
     /// Tables that differ after a create and its delete however often they run, and why.
@@ -268,8 +271,7 @@ constexpr const char* kFlushes = "a port that leaves flushes its addresses, and 
 constexpr const char* kMembership = "the vOLT model reports a FID, SCL or flood step of a port and goes on";
 constexpr const char* kL3Properties = "the outer VLAN's L3 interface properties are set without testing their results";
 constexpr const char* kMepIndex = "the chip gives every MEP it adds a new index";
-// What a delete does with a removal that the chip refuses, where it goes on and forgets the entry. A create whose
-// undo the chip refuses too forgets what it made in the same way.
+// What a delete does with a removal that the chip refuses, where it goes on and forgets the entry.
 constexpr const char* kNexthopRelease = "the last user's release does not test the chip's removal";
 constexpr const char* kMplsDelete =
     "a delete that finds its entry always frees it, reporting failed chip steps in its mask";
@@ -278,8 +280,11 @@ constexpr const char* kL2vpnRemoval = "a removal always removes its nodes, repor
 constexpr const char* kMirrorRemoval = "removing the mirrors tests no chip result and gives 0";
 constexpr const char* kInterfaceDelete =
     "an interface delete ignores the chip's answers and always forgets the interface";
+// What a failed create forgets when its undo's removal fails too.
 constexpr const char* kSclInstallUndo =
     "an SCL entry whose install fails, and then its removal, is forgotten with its key still taken";
+constexpr const char* kL2vpnUndo = "a failed create forgets the VLAN mapping or ILM entry that its undo could not "
+                                   "remove, with its key still taken";
 
 const Scenario kScenarios[] = {
     // VLANs, vOLTs and the forwarding database
@@ -381,7 +386,7 @@ const Scenario kScenarios[] = {
      .create = [] { return hw_driver_set_port_vlan_storm_control_by_num(0, 1, 2, kSlot, 200, 1, 500); },
      .remove = [] { return hw_driver_set_port_vlan_storm_control_by_num(0, 1, 2, kSlot, 200, 0, 500); },
      .goes_on = "the port's SCL key settings are not tested",
-     .orphans = kSclInstallUndo},
+     .forgets = kSclInstallUndo},
     // statistics
     {.name = "VlanCounters",
      .create = [] { return hw_driver_set_vlan_statis(0, kVlan, 1); },
@@ -550,7 +555,8 @@ const Scenario kScenarios[] = {
              return hw_driver_vpls_ac_entry_del(0, &ac);
          },
      .gone = SWITCH_MPLS_E_NO_AC,
-     .orphans = kL2vpnRemoval},
+     .orphans = kL2vpnRemoval,
+     .forgets = kL2vpnUndo},
     {.name = "VplsPseudowire",
      .prepare =
          [] {
@@ -570,13 +576,15 @@ const Scenario kScenarios[] = {
              return hw_driver_vpls_pw_entry_del(0, &pw);
          },
      .gone = SWITCH_MPLS_E_NO_PW,
-     .orphans = kL2vpnRemoval},
+     .orphans = kL2vpnRemoval,
+     .forgets = kL2vpnUndo},
     {.name = "Vpws",
      .prepare = [] { add_tunnel(1); },
      .create = [] { return add_vpws(false); },
      .remove = delete_vpws,
      .gone = SWITCH_MPLS_E_NO_AC,
-     .orphans = kL2vpnRemoval},
+     .orphans = kL2vpnRemoval,
+     .forgets = kL2vpnUndo},
     {.name = "ProtectedVpws",
      .prepare =
          [] {
@@ -586,7 +594,8 @@ const Scenario kScenarios[] = {
      .create = [] { return add_vpws(true); },
      .remove = delete_vpws,
      .gone = SWITCH_MPLS_E_NO_AC,
-     .orphans = kL2vpnRemoval},
+     .orphans = kL2vpnRemoval,
+     .forgets = kL2vpnUndo},
     // OAM
     {.name = "BfdLocalMep",
      .create =
@@ -676,7 +685,8 @@ const Scenario kScenarios[] = {
      .create = map_uplink_svlan,
      .remove = unmap_uplink_svlan,
      .goes_on = "a mapping's gport classes, S-VLAN membership, flooding and storm limits cannot fail it",
-     .orphans = kInterfaceDelete},
+     .orphans = kInterfaceDelete,
+     .forgets = "a failed mapping forgets the UNI entries that its undo could not remove, with their keys still taken"},
     {.name = "VxlanRemoteVtep",
      .prepare = configure_vtep_with_vni,
      .create =
@@ -782,7 +792,7 @@ protected:
         if (row().leaves != nullptr) {
             clean();
         }
-        if (row().orphans == nullptr) {
+        if (row().forgets == nullptr) {
             EXPECT_EQ(create(), row().created) << "the create after the delete";
             EXPECT_EQ(remove(), row().removed) << "the delete after that create";
         }
@@ -825,7 +835,7 @@ TEST_P(FaultSweep, EachFailedCallOfTheCreate)
             }
         },
         faults());
-    if (faults().lasting && row().orphans != nullptr) {
+    if (faults().lasting && row().forgets != nullptr) {
         return;
     }
     EXPECT_EQ(status, row().created);
