@@ -56,6 +56,12 @@ void fail_any(int nth, int code)
     fail({}, code, nth);
 }
 
+void fail_from(int nth, int code)
+{
+    const Lock lock;
+    s_gate.plans.add({}, nth, code, true);
+}
+
 bool cancel_failures()
 {
     const Lock lock;

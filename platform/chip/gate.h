@@ -42,7 +42,10 @@ void fail(std::string_view function, int code = CTC_E_HW_FAIL, int nth = 1);
 /// Makes the `nth` call of any function from now on fail with `code`, once.
 void fail_any(int nth, int code = CTC_E_HW_FAIL);
 
-/// Drops the planned failures that have not happened, and tells whether there were any.
+/// Makes the `nth` call of any function from now on fail with `code`, and every call after it until cancelled.
+void fail_from(int nth, int code = CTC_E_HW_FAIL);
+
+/// Drops every planned failure, and tells whether one of them had not happened yet.
 bool cancel_failures();
 
 /// Starts an empty journal of the calls made.

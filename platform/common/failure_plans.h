@@ -1,19 +1,19 @@
-// Planned failures of a stand-in's calls: the nth call of one name from now on, or of any name, fails.
+// Planned failures of a stand-in's calls: the nth call of one name from now on, or of any name, fails, alone or with
+// every call after it.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class FailurePlans {
 public:
-    static constexpr int kEveryCall = -1; ///< a plan that never runs out
-
-    /// Makes the `nth` call of `call` from now on fail with `code` (non-zero), once; every call for kEveryCall.
-    /// An empty `call` counts the calls of any name.
-    void add(std::string_view call, int nth, int code)
+    /// Makes the `nth` call of `call` from now on fail with `code` (non-zero): once, or, when `lasting`, that call
+    /// and every later one until cancelled. An empty `call` counts the calls of any name.
+    void add(std::string_view call, int nth, int code, bool lasting = false)
     {
-        plans_.push_back({.call = std::string(call), .calls_left = nth, .code = code});
+        plans_.push_back({.call = std::string(call), .calls_left = nth, .code = code, .lasting = lasting});
     }
 
     /// Counts a call of `call` in every plan that it matches and gives the code of one that falls due, or 0.
@@ -24,23 +24,23 @@ public:
             if (!plan.call.empty() && plan.call != call) {
                 continue;
             }
-            if (plan.calls_left != kEveryCall) {
+            if (plan.calls_left > 0) {
                 --plan.calls_left;
             }
-            if (plan.calls_left == kEveryCall || plan.calls_left == 0) {
+            if (plan.calls_left == 0) {
                 code = plan.code;
             }
         }
-        std::erase_if(plans_, [](const Plan& plan) { return plan.calls_left == 0; });
+        std::erase_if(plans_, [](const Plan& plan) { return plan.calls_left == 0 && !plan.lasting; });
         return code;
     }
 
     bool empty() const { return plans_.empty(); }
 
-    /// Drops the plans that have not fallen due, and tells whether there were any.
+    /// Drops every plan, and tells whether one of them had not fallen due yet.
     bool cancel()
     {
-        const bool waiting = !plans_.empty();
+        const bool waiting = std::ranges::any_of(plans_, [](const Plan& plan) { return plan.calls_left > 0; });
         plans_.clear();
         return waiting;
     }
@@ -50,6 +50,7 @@ private:
         std::string call;
         int calls_left;
         int code;
+        bool lasting;
     };
 
     std::vector<Plan> plans_;

@@ -118,7 +118,7 @@ void fail(const std::string& call, int nth)
 
 void fail_always(const std::string& call)
 {
-    plans().add(call, FailurePlans::kEveryCall, EIO);
+    plans().add(call, 1, EIO, true);
 }
 
 bool cancel_failures()

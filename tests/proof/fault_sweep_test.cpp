@@ -1,5 +1,7 @@
 // Every create and delete that a host reaches, run with each of its chip calls failing in turn: nothing crashes,
-// no lock stays held, a reported failure leaves the chip and the id pools as they were, and a retry works.
+// no lock stays held, a reported failure leaves the chip and the id pools as they were, and a retry works. Run
+// again with every call from that one on failing, so that the undo fails too: once the chip works again, the
+// delete clears what the create left and a new create works.
 #include "chip/snapshot.h"
 #include "features/mpls/l2vpn.h"
 #include "features/oam/cfm_record.h"
@@ -16,6 +18,7 @@
 #include <arpa/inet.h>
 #include <array>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -55,6 +58,8 @@ struct Scenario {
     const char* leaves = nullptr;
     /// Why a removal that the chip refuses may leave its entry in the chip, so that the next create collides with it.
     const char* orphans = nullptr;
+    /// Why a create whose undo the chip refuses too may forget an entry that every later create collides with.
+    const char* forgets = nullptr;
     /// Takes away what a failure left, where the delete does not; the delete where it is null.
     std::function<int()> clean = nullptr;
     /// Tables that differ after a create and its delete however often they run, and why.
@@ -267,7 +272,6 @@ constexpr const char* kMembership = "the vOLT model reports a FID, SCL or flood 
 constexpr const char* kL3Properties = "the outer VLAN's L3 interface properties are set without testing their results";
 constexpr const char* kMepIndex = "the chip gives every MEP it adds a new index";
 // What a delete does with a removal that the chip refuses, where it goes on and forgets the entry.
-constexpr const char* kStormLimitDisable = "a (port, VLAN) limit's disable tests no result and always clears its entry";
 constexpr const char* kNexthopRelease = "the last user's release does not test the chip's removal";
 constexpr const char* kMplsDelete =
     "a delete that finds its entry always frees it, reporting failed chip steps in its mask";
@@ -276,6 +280,11 @@ constexpr const char* kL2vpnRemoval = "a removal always removes its nodes, repor
 constexpr const char* kMirrorRemoval = "removing the mirrors tests no chip result and gives 0";
 constexpr const char* kInterfaceDelete =
     "an interface delete ignores the chip's answers and always forgets the interface";
+// What a failed create forgets when its undo's removal fails too.
+constexpr const char* kSclInstallUndo =
+    "an SCL entry whose install fails, and then its removal, is forgotten with its key still taken";
+constexpr const char* kL2vpnUndo = "a failed create forgets the VLAN mapping or ILM entry that its undo could not "
+                                   "remove, with its key still taken";
 
 const Scenario kScenarios[] = {
     // VLANs, vOLTs and the forwarding database
@@ -311,7 +320,8 @@ const Scenario kScenarios[] = {
      .remove = [] { return hw_driver_delete_mac(0, 0, kMac.data(), kVlan, 0, 0); }},
     {.name = "StaticMac",
      .create = [] { return hw_driver_add_static_mac(0, kMac.data(), 4000, kUplink); },
-     .remove = [] { return hw_driver_delete_static_mac(0, kMac.data(), 4000); }},
+     .remove = [] { return hw_driver_delete_static_mac(0, kMac.data(), 4000); },
+     .gone = CTC_E_ENTRY_NOT_EXIST},
     // trunks
     {.name = "Trunk",
      .create = [] { return hw_driver_create_trunk(0, kTrunk); },
@@ -376,7 +386,7 @@ const Scenario kScenarios[] = {
      .create = [] { return hw_driver_set_port_vlan_storm_control_by_num(0, 1, 2, kSlot, 200, 1, 500); },
      .remove = [] { return hw_driver_set_port_vlan_storm_control_by_num(0, 1, 2, kSlot, 200, 0, 500); },
      .goes_on = "the port's SCL key settings are not tested",
-     .orphans = kStormLimitDisable},
+     .forgets = kSclInstallUndo},
     // statistics
     {.name = "VlanCounters",
      .create = [] { return hw_driver_set_vlan_statis(0, kVlan, 1); },
@@ -445,10 +455,12 @@ const Scenario kScenarios[] = {
              ASSERT_EQ(add_nexthop(), 0);
          },
      .create = [] { return hw_driver_add_ip_entry(0, 0, 1, kPrefix.data(), 24, ids.nexthop); },
-     .remove = [] { return hw_driver_del_ip_entry(0, 0, 1, kPrefix.data(), 24, ids.nexthop); }},
+     .remove = [] { return hw_driver_del_ip_entry(0, 0, 1, kPrefix.data(), 24, ids.nexthop); },
+     .gone = CTC_E_ENTRY_NOT_EXIST},
     {.name = "DefaultRouteToCpu",
      .create = [] { return hw_driver_default_route_set(0, 1, 0, 1, kCpuRate, kCpuBurst); },
      .remove = [] { return hw_driver_default_route_set(0, 1, 0, 0, kCpuRate, kCpuBurst); },
+     .gone = CTC_E_ENTRY_NOT_EXIST,
      .leaves = "the route stays when its CPU rate cannot be set"},
     {.name = "Ecmp",
      .prepare =
@@ -465,7 +477,8 @@ const Scenario kScenarios[] = {
      .gone = SWITCH_E_INTERNAL},
     {.name = "GreTunnel",
      .create = [] { return hw_driver_add_gre_tunnel(0, 5, kAddress.data(), kRemote.data(), kGreKey, 1); },
-     .remove = [] { return hw_driver_del_gre_tunnel(0, kAddress.data(), kRemote.data(), kGreKey); }},
+     .remove = [] { return hw_driver_del_gre_tunnel(0, kAddress.data(), kRemote.data(), kGreKey); },
+     .gone = CTC_E_ENTRY_NOT_EXIST},
     {.name = "IpMulticastGroup",
      .create =
          [] {
@@ -481,7 +494,8 @@ const Scenario kScenarios[] = {
              ASSERT_EQ(set_ipmc_group(1), 0);
          },
      .create = [] { return set_ipmc_member(1); },
-     .remove = [] { return set_ipmc_member(0); }},
+     .remove = [] { return set_ipmc_member(0); },
+     .gone = CTC_E_MEMBER_NOT_EXIST},
     {.name = "UnknownIpMulticastToCpu",
      .create =
          [] {
@@ -541,7 +555,8 @@ const Scenario kScenarios[] = {
              return hw_driver_vpls_ac_entry_del(0, &ac);
          },
      .gone = SWITCH_MPLS_E_NO_AC,
-     .orphans = kL2vpnRemoval},
+     .orphans = kL2vpnRemoval,
+     .forgets = kL2vpnUndo},
     {.name = "VplsPseudowire",
      .prepare =
          [] {
@@ -561,13 +576,15 @@ const Scenario kScenarios[] = {
              return hw_driver_vpls_pw_entry_del(0, &pw);
          },
      .gone = SWITCH_MPLS_E_NO_PW,
-     .orphans = kL2vpnRemoval},
+     .orphans = kL2vpnRemoval,
+     .forgets = kL2vpnUndo},
     {.name = "Vpws",
      .prepare = [] { add_tunnel(1); },
      .create = [] { return add_vpws(false); },
      .remove = delete_vpws,
      .gone = SWITCH_MPLS_E_NO_AC,
-     .orphans = kL2vpnRemoval},
+     .orphans = kL2vpnRemoval,
+     .forgets = kL2vpnUndo},
     {.name = "ProtectedVpws",
      .prepare =
          [] {
@@ -577,7 +594,8 @@ const Scenario kScenarios[] = {
      .create = [] { return add_vpws(true); },
      .remove = delete_vpws,
      .gone = SWITCH_MPLS_E_NO_AC,
-     .orphans = kL2vpnRemoval},
+     .orphans = kL2vpnRemoval,
+     .forgets = kL2vpnUndo},
     // OAM
     {.name = "BfdLocalMep",
      .create =
@@ -590,6 +608,7 @@ const Scenario kScenarios[] = {
              switch_bfd_mep_t mep = ip_bfd_mep();
              return hw_driver_bfd_lmep_del(0, &mep);
          },
+     .gone = CTC_E_ENTRY_NOT_EXIST,
      .kept = {"next MEP index"},
      .kept_because = kMepIndex},
     {.name = "BfdRemoteMep",
@@ -608,11 +627,13 @@ const Scenario kScenarios[] = {
              switch_bfd_mep_t mep = ip_bfd_mep();
              return hw_driver_bfd_rmep_del(0, &mep);
          },
+     .gone = CTC_E_ENTRY_NOT_EXIST,
      .kept = {"next MEP index"},
      .kept_because = kMepIndex},
     {.name = "CfmMaid",
      .create = [] { return hw_driver_cfm_set_maid(0, 0, cfm_meps().maid, cfm_meps().maid_len, 1); },
-     .remove = [] { return hw_driver_cfm_set_maid(0, 0, cfm_meps().maid, cfm_meps().maid_len, 0); }},
+     .remove = [] { return hw_driver_cfm_set_maid(0, 0, cfm_meps().maid, cfm_meps().maid_len, 0); },
+     .gone = SWITCH_E_INTERNAL},
     {.name = "CfmMeps",
      .prepare = [] { ASSERT_EQ(hw_driver_cfm_set_maid(0, 0, cfm_meps().maid, cfm_meps().maid_len, 1), 0); },
      .create =
@@ -636,7 +657,8 @@ const Scenario kScenarios[] = {
      .kept_because = kMepIndex},
     {.name = "CfmMip",
      .create = [] { return hw_driver_set_cfm_oam_mip(0, kUplink, 300, 5, 0, 1); },
-     .remove = [] { return hw_driver_set_cfm_oam_mip(0, kUplink, 300, 5, 0, 0); }},
+     .remove = [] { return hw_driver_set_cfm_oam_mip(0, kUplink, 300, 5, 0, 0); },
+     .gone = SWITCH_E_INTERNAL},
     // mirroring
     {.name = "PortMirror",
      .create = [] { return hw_driver_set_port_mirror(0, kSlot, 0, kUplink, 0, SWITCH_MIRROR_BOTH); },
@@ -663,7 +685,8 @@ const Scenario kScenarios[] = {
      .create = map_uplink_svlan,
      .remove = unmap_uplink_svlan,
      .goes_on = "a mapping's gport classes, S-VLAN membership, flooding and storm limits cannot fail it",
-     .orphans = kInterfaceDelete},
+     .orphans = kInterfaceDelete,
+     .forgets = "a failed mapping forgets the UNI entries that its undo could not remove, with their keys still taken"},
     {.name = "VxlanRemoteVtep",
      .prepare = configure_vtep_with_vni,
      .create =
@@ -713,34 +736,80 @@ std::string failing(int nth)
     return "call " + std::to_string(nth) + " failing: " + calls.at(static_cast<size_t>(nth) - 1);
 }
 
-class FaultSweep : public FdbCard, public testing::WithParamInterface<Scenario> {
+/// Each step runs with each of its calls failing alone, and with every call from it on failing, so that the undo
+/// of a failed step fails too; each with a hardware failure and with the chip out of room.
+constexpr CallFaults kSweepFaults[] = {
+    kNthCallFails,
+    {.name = "NthCallOutOfRoom", .lasting = false, .code = CTC_E_NO_RESOURCE},
+    {.name = "FromNthCall", .lasting = true, .code = CTC_E_HW_FAIL},
+    {.name = "FromNthCallOutOfRoom", .lasting = true, .code = CTC_E_NO_RESOURCE},
+};
+
+using SweepCase = std::tuple<Scenario, CallFaults>;
+
+class FaultSweep : public FdbCard, public testing::WithParamInterface<SweepCase> {
 protected:
     void SetUp() override
     {
         FdbCard::SetUp();
-        if (GetParam().prepare) {
-            GetParam().prepare();
+        if (row().prepare) {
+            row().prepare();
         }
         // A first use may set what stays for every later one, as a chip-wide hash or a port's policer record.
-        ASSERT_EQ(create(), GetParam().created);
-        ASSERT_EQ(remove(), GetParam().removed);
+        ASSERT_EQ(create(), row().created);
+        ASSERT_EQ(remove(), row().removed);
         before = chip::snapshot();
         free_ids = free_scl_entry_ids();
     }
 
-    int create() const { return quietly(GetParam().create); }
-    int remove() const { return quietly(GetParam().remove); }
+    static const Scenario& row() { return std::get<Scenario>(GetParam()); }
+    static const CallFaults& faults() { return std::get<CallFaults>(GetParam()); }
+
+    int create() const { return quietly(row().create); }
+    int remove() const { return quietly(row().remove); }
+    int clean() const { return quietly(row().clean ? row().clean : row().remove); }
 
     /// What differs from `before`, but for the tables that the row keeps on purpose.
-    std::vector<std::string> changed() const { return changed_but(before, GetParam().kept); }
+    std::vector<std::string> changed() const { return changed_but(before, row().kept); }
 
-    /// The create and delete once more with nothing failing, back to where the row began.
-    void expect_retry_works()
+    /// Nothing is left of the row's object: not in the chip, not in the SCL entry ids.
+    void expect_as_before(const char* when) const
     {
-        EXPECT_EQ(create(), GetParam().created) << "the create retried";
-        EXPECT_EQ(remove(), GetParam().removed) << "the delete after the retried create";
-        EXPECT_THAT(changed(), IsEmpty()) << "after the retry";
-        EXPECT_EQ(free_scl_entry_ids(), free_ids) << "after the retry";
+        EXPECT_THAT(changed(), IsEmpty()) << when;
+        EXPECT_EQ(free_scl_entry_ids(), free_ids) << when;
+    }
+
+    /// After a failed create whose undo failed too, once the chip works again: the delete takes away what the
+    /// create left, as far as its operation lets it, and a new create and its delete work. A failed undo may
+    /// leave ids and entries behind, so the chip is not compared.
+    void expect_delete_clears(int failed) const
+    {
+        if (failed == row().created) {
+            EXPECT_EQ(remove(), row().removed) << "the delete of a create that went on";
+        } else {
+            EXPECT_THAT(remove(), testing::AnyOf(row().removed, row().gone)) << "the delete once the chip works";
+        }
+        if (row().leaves != nullptr) {
+            clean();
+        }
+        if (row().forgets == nullptr) {
+            EXPECT_EQ(create(), row().created) << "the create after the delete";
+            EXPECT_EQ(remove(), row().removed) << "the delete after that create";
+        }
+    }
+
+    /// After a failed create whose undo worked: the chip and the ids are as they were, and a retry works.
+    void expect_undone(int failed) const
+    {
+        if (failed == row().created) {
+            EXPECT_EQ(remove(), row().removed);
+        } else if (row().leaves != nullptr) {
+            clean();
+        }
+        expect_as_before("after the failed create");
+        EXPECT_EQ(create(), row().created) << "the create retried";
+        EXPECT_EQ(remove(), row().removed) << "the delete after the retried create";
+        expect_as_before("after the retry");
     }
 
     chip::Snapshot before;
@@ -749,51 +818,62 @@ protected:
 
 TEST_P(FaultSweep, EachFailedCallOfTheCreate)
 {
-    const Scenario& row = GetParam();
-    const int status = with_each_call_failing(journaled(row.create), [&](int nth, int failed) {
-        SCOPED_TRACE(failing(nth));
-        ASSERT_EQ(locks_held(), 0);
-        if (failed == row.created) {
-            EXPECT_NE(row.goes_on, nullptr) << "a failure reported as success";
-            EXPECT_EQ(remove(), row.removed);
-        } else {
-            EXPECT_LT(failed, 0);
-            if (row.leaves != nullptr) {
-                quietly(row.clean ? row.clean : row.remove);
+    const int status = with_each_call_failing(
+        journaled(row().create),
+        [&](int nth, int failed) {
+            SCOPED_TRACE(failing(nth));
+            ASSERT_EQ(locks_held(), 0);
+            if (failed == row().created) {
+                EXPECT_NE(row().goes_on, nullptr) << "a failure reported as success";
+            } else {
+                EXPECT_LT(failed, 0);
             }
-        }
+            if (faults().lasting) {
+                expect_delete_clears(failed);
+            } else {
+                expect_undone(failed);
+            }
+        },
+        faults());
+    if (faults().lasting && row().forgets != nullptr) {
+        return;
+    }
+    EXPECT_EQ(status, row().created);
+    EXPECT_EQ(remove(), row().removed);
+    if (!faults().lasting) {
         EXPECT_THAT(changed(), IsEmpty());
-        EXPECT_EQ(free_scl_entry_ids(), free_ids);
-        expect_retry_works();
-    });
-    EXPECT_EQ(status, row.created);
-    EXPECT_EQ(remove(), row.removed);
-    EXPECT_THAT(changed(), IsEmpty());
+    }
 }
 
 // A delete goes on past a refused removal where its operation says so, and keeps no undo: what the chip still
 // holds is the chip's. What it must do is give every lock back and answer a retry.
 TEST_P(FaultSweep, EachFailedCallOfTheDelete)
 {
-    const Scenario& row = GetParam();
-    ASSERT_EQ(create(), row.created);
-    const int status = with_each_call_failing(journaled(row.remove), [&](int nth, int) {
-        SCOPED_TRACE(failing(nth));
-        ASSERT_EQ(locks_held(), 0);
-        EXPECT_THAT(remove(), testing::AnyOf(row.removed, row.gone)) << "the delete retried";
-        quietly(row.clean ? row.clean : row.remove);
-        ASSERT_EQ(locks_held(), 0);
-        const int created = create();
-        if (row.orphans == nullptr) {
-            EXPECT_EQ(created, row.created) << "the create of the next round";
-        }
-    });
-    if (row.orphans == nullptr) {
-        EXPECT_EQ(status, row.removed);
+    ASSERT_EQ(create(), row().created);
+    const int status = with_each_call_failing(
+        journaled(row().remove),
+        [&](int nth, int) {
+            SCOPED_TRACE(failing(nth));
+            ASSERT_EQ(locks_held(), 0);
+            EXPECT_THAT(remove(), testing::AnyOf(row().removed, row().gone)) << "the delete retried";
+            clean();
+            ASSERT_EQ(locks_held(), 0);
+            const int created = create();
+            if (row().orphans == nullptr) {
+                EXPECT_EQ(created, row().created) << "the create of the next round";
+            }
+        },
+        faults());
+    if (row().orphans == nullptr) {
+        EXPECT_EQ(status, row().removed);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Proof, FaultSweep, testing::ValuesIn(kScenarios),
-                         [](const testing::TestParamInfo<Scenario>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Proof, FaultSweep,
+                         testing::Combine(testing::ValuesIn(kScenarios), testing::ValuesIn(kSweepFaults)),
+                         [](const testing::TestParamInfo<SweepCase>& param) {
+                             return std::string(std::get<Scenario>(param.param).name) + "_" +
+                                    std::get<CallFaults>(param.param).name;
+                         });
 
 } // namespace

@@ -9,14 +9,26 @@
 #include <string>
 #include <vector>
 
-/// Runs `operation` with its first, then its second, ... SDK call failing, and `after(nth, status)` after each run
-/// in which the planned failure happened. Ends with the first run that reaches no planned failure, and gives its
-/// status.
+/// How a sweep fails the calls of an operation: the nth alone, or the nth and every later one until cancelled, with
+/// one code.
+struct CallFaults {
+    const char* name;
+    bool lasting;
+    int code;
+
+    void plan(int nth) const { lasting ? chip::fail_from(nth, code) : chip::fail_any(nth, code); }
+};
+
+inline constexpr CallFaults kNthCallFails = {.name = "NthCall", .lasting = false, .code = CTC_E_HW_FAIL};
+
+/// Runs `operation` with its first, then its second, ... SDK call failing as `faults` plans, and `after(nth, status)`
+/// after each run in which the planned failure happened, with the failures cancelled. Ends with the first run that
+/// reaches no planned failure, and gives its status.
 template <typename Operation, typename After>
-int with_each_call_failing(Operation operation, After after)
+int with_each_call_failing(Operation operation, After after, const CallFaults& faults = kNthCallFails)
 {
     for (int nth = 1;; ++nth) {
-        chip::fail_any(nth);
+        faults.plan(nth);
         const int status = operation();
         if (chip::cancel_failures()) {
             return status;

@@ -11,6 +11,32 @@
 
 namespace {
 
+/// Takes back an entry of (vOLT, VLAN) that the chip would not remove. It stays recorded for the (vOLT, VLAN),
+/// without a FID, so that the next create can take it away before its own entry needs the key.
+void release_or_keep(uint32_t volt_id, uint32_t vid, uint32_t entry_id)
+{
+    if (switch_ctc_scl_entry_release(entry_id) != 0) {
+        switch_volt_tab_scl_entry_id_set(volt_id, vid, entry_id);
+    }
+}
+
+/// Removes the entry that an earlier failed create left for a (vOLT, VLAN) without a FID; one that the chip no
+/// longer holds counts as removed.
+int release_leftover_entry(uint32_t volt_id, uint32_t vid)
+{
+    const uint32_t entry_id = switch_volt_tab_scl_entry_id_get(volt_id, vid);
+    uint16_t fid = 0;
+    if (entry_id == 0 || switch_volt_tab_fid_get(volt_id, vid, &fid) == SWITCH_E_NONE) {
+        return SWITCH_E_NONE;
+    }
+    switch_ctc_scl_entry_uninstall(entry_id);
+    if (const int status = switch_ctc_scl_entry_remove(entry_id); status != 0 && status != CTC_E_ENTRY_NOT_EXIST) {
+        return status;
+    }
+    switch_volt_tab_scl_entry_id_del(volt_id, vid);
+    return switch_scl_entry_id_free(entry_id);
+}
+
 /// Adds and installs the (class, VLAN) entry of the FID; on success `*entry_id` holds its id.
 int add_scl_entry(uint32_t volt_id, uint32_t vid, uint16_t fid, uint32_t* entry_id)
 {
@@ -24,7 +50,7 @@ int add_scl_entry(uint32_t volt_id, uint32_t vid, uint16_t fid, uint32_t* entry_
         return SWITCH_E_INTERNAL;
     }
     if (switch_ctc_scl_entry_install(*entry_id) != 0) {
-        switch_ctc_scl_entry_release(*entry_id);
+        release_or_keep(volt_id, vid, *entry_id);
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;
@@ -50,7 +76,7 @@ int switch_ctc_fid_create(uint32_t volt_id, uint32_t vid, uint16_t fid)
     switch_ctc_l2_fid_drop_unknown_mcast_set(fid, 0);
 
     uint32_t entry_id = 0;
-    if (add_scl_entry(volt_id, vid, fid, &entry_id) != 0) {
+    if (release_leftover_entry(volt_id, vid) != 0 || add_scl_entry(volt_id, vid, fid, &entry_id) != 0) {
         return SWITCH_E_INTERNAL;
     }
     switch_volt_tab_scl_entry_id_set(volt_id, vid, entry_id);
@@ -61,7 +87,7 @@ int switch_ctc_fid_create(uint32_t volt_id, uint32_t vid, uint16_t fid)
         REPORT(error, "switch_ctc_volt_l2_vlan_default_entry_set fid %d fail rv %d\n\r", fid, status);
         switch_volt_tab_fid_del(volt_id, vid);
         switch_volt_tab_scl_entry_id_del(volt_id, vid);
-        switch_ctc_scl_entry_release(entry_id);
+        release_or_keep(volt_id, vid, entry_id);
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;

@@ -15,6 +15,8 @@
 #include "core/model/port_translation.h"
 #include "core/model/volt_table.h"
 
+#include <ctc/error.h>
+#include <ctc/scl.h>
 #include <ctc/security.h>
 
 #include <array>
@@ -212,11 +214,28 @@ int classify_slot_port(uint32_t volt, int32_t port)
     return SWITCH_E_NONE;
 }
 
-/// Removes a (port, VLAN) classification entry and gives back its id and, for a TCAM entry, its group.
-void remove_port_vlan_entry(uint32_t entry_id)
+/// Removes the (port, VLAN) classification entry and gives back its id and, for a TCAM entry, its group. An entry
+/// that the chip keeps stays recorded in the entry plane, with its id taken, for the next enable to remove; one
+/// that the chip no longer holds counts as removed.
+void remove_port_vlan_entry(int32_t port, uint32_t vlan, uint32_t entry_id)
 {
-    switch_scl_entry_discard(entry_id);
+    ctc_scl_uninstall_entry(entry_id);
+    const int status = ctc_scl_remove_entry(entry_id);
+    if (status != CTC_E_NONE && status != CTC_E_ENTRY_NOT_EXIST) {
+        plane(port, vlan, kSclEntryPlane) = entry_id;
+        return;
+    }
+    switch_scl_entry_id_free(entry_id);
     switch_ctc_release_vxlan_uni_scl_group(entry_id);
+    plane(port, vlan, kSclEntryPlane) = 0;
+}
+
+/// Takes away an entry that an earlier enable or disable of the (port, VLAN) could not remove.
+void remove_leftover_entry(int32_t port, uint32_t vlan)
+{
+    if (const uint32_t leftover = plane(port, vlan, kSclEntryPlane); leftover != 0) {
+        remove_port_vlan_entry(port, vlan, leftover);
+    }
 }
 
 /// Steers the port's traffic of the VLAN to a VLAN pointer of its own and limits the pointer. Everything taken is
@@ -225,6 +244,7 @@ int enable_port_vlan_limit(uint32_t unit, uint32_t type, uint32_t volt, int32_t 
                            uint32_t specify_vlan_ptr)
 {
     CHECK_RANGE(type, SWITCH_STORM_UNKNOWN_UCAST, SWITCH_STORM_ALL_MCAST);
+    remove_leftover_entry(port, vlan);
     uint32_t vlan_ptr = 0;
     TRY(take_vlan_ptr(port, vlan, specify_vlan_ptr, &vlan_ptr));
     Rollback rollback;
@@ -242,7 +262,7 @@ int enable_port_vlan_limit(uint32_t unit, uint32_t type, uint32_t volt, int32_t 
         REPORT(error, "set port+vlan to vlan ptr scl failed! rv %d\n\r ", status);
         return status;
     }
-    rollback.add([entry_id] { remove_port_vlan_entry(entry_id); });
+    rollback.add([port, vlan, entry_id] { remove_port_vlan_entry(port, vlan, entry_id); });
     TRY(switch_ctc_set_vlan_storm_control_by_num(unit, type, vlan_ptr, 1, pps));
     rollback.commit();
     plane(port, vlan, kEnabledPlane) = 1;
@@ -258,10 +278,9 @@ int disable_port_vlan_limit(uint32_t unit, int32_t port, uint32_t vlan, uint32_t
     for (uint32_t type = SWITCH_STORM_UNKNOWN_UCAST; type <= SWITCH_STORM_ALL_MCAST; ++type) {
         switch_ctc_set_vlan_storm_control_by_num(unit, type, vlan_ptr, 0, pps);
     }
-    remove_port_vlan_entry(plane(port, vlan, kSclEntryPlane));
+    remove_port_vlan_entry(port, vlan, plane(port, vlan, kSclEntryPlane));
     switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_VLAN_PTR, vlan_ptr);
     plane(port, vlan, kEnabledPlane) = 0;
-    plane(port, vlan, kSclEntryPlane) = 0;
     plane(port, vlan, kVlanPtrPlane) = 0;
     return SWITCH_E_NONE;
 }

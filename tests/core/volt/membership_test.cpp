@@ -6,6 +6,7 @@
 #include "host/bridge_log.h"
 #include "host/chassis.h"
 #include "support/card.h"
+#include "support/faults.h"
 #include "support/volt.h"
 
 #include <ctc/error.h>
@@ -239,6 +240,29 @@ TEST_F(Membership, AJoinThatCannotMakeItsFidFailsAndLeavesNothing)
     }
     EXPECT_THAT(host::bridge_log, IsEmpty());
     EXPECT_FALSE(chip::cancel_failures());
+}
+
+TEST_F(Membership, AnEntryThatAFailedJoinCouldNotRemoveGoesWithTheNextJoin)
+{
+    ASSERT_EQ(hw_driver_volt_obj_add(0, kSlot1), 0);
+    const uint32_t free_ids = free_scl_entry_ids();
+    for (const char* call : {"ctc_scl_install_entry", "ctc_l2_add_default_entry"}) {
+        SCOPED_TRACE(call);
+        chip::fail(call);
+        chip::fail("ctc_scl_remove_entry"); // the undo's
+        EXPECT_EQ(switch_volt_port_vlan_set(kSlot1, 40), SWITCH_E_INTERNAL);
+        EXPECT_FALSE(chip::cancel_failures());
+        EXPECT_EQ(chip::scl_entries.size(), 1U);
+        EXPECT_EQ(free_scl_entry_ids(), free_ids - 1);
+
+        EXPECT_EQ(switch_volt_port_vlan_set(kSlot1, 40), 0);
+        EXPECT_EQ(chip::scl_entries.size(), 1U);
+        ASSERT_NE(volt_scl_entry(10, 40), nullptr); // vOLT 0's class
+        EXPECT_EQ(volt_scl_entry(10, 40)->fid(), fid_of(0, 40));
+        EXPECT_EQ(switch_volt_port_vlan_del(kSlot1, 40), 0);
+        EXPECT_TRUE(chip::scl_entries.empty());
+        EXPECT_EQ(free_scl_entry_ids(), free_ids);
+    }
 }
 
 TEST_F(Membership, AFloodEntryThatIsThereAlreadyIsMadeAgainEmpty)

@@ -4,6 +4,7 @@
 #include "core/model/log_port_table.h"
 #include "features/security/storm_control.h"
 #include "support/card.h"
+#include "support/faults.h"
 
 namespace {
 
@@ -233,6 +234,43 @@ TEST_F(StormOnPortVlan, TheLastTypeVoltVlanAndPointerAreTakenAndAPointerBeyondIs
     EXPECT_EQ(switch_ctc_set_port_vlan_storm_control_by_num(0, 0, 0, 41, 10, 1, 100, 0), 0) << "the last port";
     EXPECT_EQ(chip::storm_limits.at({CTC_SECURITY_STORM_CTL_OP_VLAN, 4095, CTC_SECURITY_STORM_CTL_ALL_MCAST}).threshold,
               100U);
+}
+
+TEST_F(StormOnPortVlan, AnEntryThatTheChipKeptIsRemovedByTheNextEnable)
+{
+    const uint32_t free_ids = free_scl_entry_ids();
+    const struct {
+        const char* how;
+        void (*leave)(); ///< leaves the entry of (port, VLAN 40) in the chip while its limit is off
+    } cases[] = {
+        {"an enable whose limit and undo fail",
+         [] {
+             chip::fail("ctc_storm_ctl_set_cfg");
+             chip::fail("ctc_scl_remove_entry");
+             EXPECT_EQ(set(kBcast, 40, 1), CTC_E_HW_FAIL);
+         }},
+        {"a disable whose removal fails",
+         [] {
+             ASSERT_EQ(set(kBcast, 40, 1), 0);
+             chip::fail("ctc_scl_remove_entry");
+             EXPECT_EQ(set(kBcast, 40, 0), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.leave();
+        EXPECT_FALSE(chip::cancel_failures());
+        EXPECT_EQ(chip::scl_entries.size(), 1U);
+        EXPECT_EQ(free_scl_entry_ids(), free_ids - 1) << "the kept entry's id is not handed out again";
+        EXPECT_EQ(set(kBcast, 40, 0), 0);
+
+        ASSERT_EQ(set(kBcast, 40, 1), 0);
+        ASSERT_EQ(chip::scl_entries.size(), 1U);
+        EXPECT_EQ(chip::scl_entries.begin()->first, port_vlan_storm_of(kSlotPort, 40).scl_entry_id);
+        ASSERT_EQ(set(kBcast, 40, 0), 0);
+        EXPECT_TRUE(chip::scl_entries.empty());
+        EXPECT_EQ(free_scl_entry_ids(), free_ids);
+    }
 }
 
 TEST_F(StormOnPortVlan, APointerNamedBeforeIsUsedOnceAndForgottenWhenTaken)

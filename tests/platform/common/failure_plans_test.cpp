@@ -18,17 +18,30 @@ TEST(FailurePlans, EachPlanCountsEveryCallItMatchesFromWhenItWasMade)
     EXPECT_EQ(plans.due("read"), 0);
 }
 
-TEST(FailurePlans, APlanOfEveryCallLastsUntilCancelled)
+TEST(FailurePlans, ALastingPlanFailsItsNthCallAndEveryLaterOneUntilCancelled)
 {
     FailurePlans plans;
-    plans.add("ioctl", FailurePlans::kEveryCall, 5);
+    plans.add("ioctl", 2, 5, true);
+    plans.add({}, 3, 7);
+    EXPECT_EQ(plans.due("ioctl"), 0);
+    EXPECT_EQ(plans.due("ioctl"), 5);
+    EXPECT_EQ(plans.due("open"), 7); // the third call of any name
     for (int call = 0; call < 3; ++call) {
         EXPECT_EQ(plans.due("ioctl"), 5);
     }
     EXPECT_EQ(plans.due("open"), 0);
-    EXPECT_TRUE(plans.cancel());
-    EXPECT_FALSE(plans.cancel());
+    EXPECT_FALSE(plans.cancel()); // every plan fell due
     EXPECT_EQ(plans.due("ioctl"), 0);
+}
+
+TEST(FailurePlans, CancellingTellsWhetherAPlanHadNotFallenDue)
+{
+    FailurePlans plans;
+    plans.add("read", 2, 5, true);
+    EXPECT_EQ(plans.due("read"), 0);
+    EXPECT_TRUE(plans.cancel());
+    EXPECT_TRUE(plans.empty());
+    EXPECT_FALSE(plans.cancel());
 }
 
 } // namespace
