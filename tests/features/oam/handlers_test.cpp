@@ -53,7 +53,7 @@ ctc_oam_event_entry_t entry(uint32_t mep_type, uint32_t bitmap, uint32_t gport, 
 TEST_F(OamEvents, EachEntryReachesItsOwnKindOfHandler)
 {
     ASSERT_EQ(hw_driver_register_bfd_handler(0, first_bfd), 0);
-    ASSERT_EQ(hw_driver_register_bfd_handler(0, second_bfd), 0);
+    ASSERT_EQ(hw_driver_register_bfd_handler(1, second_bfd), 0); // the last unit
     ASSERT_EQ(hw_driver_register_ccm_handler(0, ccm), 0);
     EXPECT_EQ(hw_driver_register_bfd_handler(0, first_bfd), -8);
     EXPECT_EQ(hw_driver_register_ccm_handler(2, ccm), -4);
@@ -63,7 +63,7 @@ TEST_F(OamEvents, EachEntryReachesItsOwnKindOfHandler)
     event->valid_entry_num = 3;
     event->oam_event_entry[0] = entry(1, 0x500, 0x1F05);
     event->oam_event_entry[1] = entry(3, 0, 0, 77);
-    event->oam_event_entry[2] = entry(0, 0x38, 0x1F09);
+    event->oam_event_entry[2] = entry(2, 0x38, 0x1F09); // the last CFM type; 3 is the first of BFD
     EXPECT_EQ(chip::raise_event(CTC_EVENT_OAM_STATUS_UPDATE, event.get()), 0);
     ASSERT_EQ(s_calls.size(), 4U);
     EXPECT_EQ(s_calls[0].kind, "ccm");
