@@ -40,6 +40,26 @@ TEST_F(Batch, TheFirstEntriesUpToTheCapacityInQueryOrder)
     EXPECT_EQ(count, 99U);
     EXPECT_EQ(hw_driver_get_fdb_entry_batch(0, 3, records.data(), 1, &count), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_get_fdb_entry_batch(0, 0, nullptr, 1, &count), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_get_fdb_entry_batch(2, 0, records.data(), 1, &count), SWITCH_E_PARAM);
+    EXPECT_EQ(count, 99U);
+    ASSERT_EQ(hw_driver_get_fdb_entry_batch(1, 0, records.data(), 1, &count), 0) << "the last unit";
+    EXPECT_EQ(count, 1U);
+}
+
+TEST_F(Batch, AReadGoesOnOverTheQueryPagesToTheLastEntry)
+{
+    constexpr uint8_t kEntries = 101; // one beyond a page of the query
+    for (uint8_t i = 0; i < kEntries; ++i) {
+        learn(mac_ending(i), fid, 0x1F01);
+    }
+    std::vector<switch_fdb_batch_entry> records = untouched(kEntries + 1);
+    uint32_t count = 0;
+    ASSERT_EQ(hw_driver_get_fdb_entry_batch(0, 0, records.data(), kEntries + 1, &count), 0);
+    ASSERT_EQ(count, kEntries);
+    EXPECT_EQ(records[0].mac[5], 0);
+    EXPECT_EQ(records[kEntries - 1].mac[5], kEntries - 1);
+    EXPECT_EQ(records[kEntries - 1].port, 1U);
+    EXPECT_EQ(records[kEntries].mac[5], kUntouched);
 }
 
 TEST_F(Batch, EachKindOfPortInTheNumberingAsked)
@@ -58,7 +78,7 @@ TEST_F(Batch, EachKindOfPortInTheNumberingAsked)
         int16_t volt;
         uint32_t modid;
     };
-    for (const uint32_t numbering : {0U, 2U}) {
+    for (const uint32_t numbering : {0U, 1U, 2U}) { // 0 and 1 both number by logical port
         std::vector<switch_fdb_batch_entry> records = untouched(4);
         uint32_t count = 0;
         ASSERT_EQ(hw_driver_get_fdb_entry_batch(0, numbering, records.data(), 4, &count), 0);

@@ -94,6 +94,7 @@ TEST_F(Entries, BadArgumentsChangeNothing)
     };
     const Case cases[] = {
         {2, 0, kVlan, 0, 3, SWITCH_PORT_TYPE_TRUNK, 0, false, SWITCH_E_PARAM},
+        {1, 0, 101, 0, 3, SWITCH_PORT_TYPE_TRUNK, 0, false, SWITCH_E_NOT_FOUND}, // the last unit gets to the FID
         {0, 0, kVlan, 0, 3, SWITCH_PORT_TYPE_TRUNK, 0, true, SWITCH_E_PARAM},
         {0, 9, kVlan, 0, 3, SWITCH_PORT_TYPE_TRUNK, 0, false, SWITCH_E_PARAM},
         {0, 0, kVlan, 2, 3, SWITCH_PORT_TYPE_TRUNK, 0, false, SWITCH_E_PARAM},
@@ -101,6 +102,7 @@ TEST_F(Entries, BadArgumentsChangeNothing)
         {0, 0, kVlan, 0, 42, SWITCH_PORT_TYPE_LOGIC, 0, false, SWITCH_E_PARAM},
         {0, 0, kVlan, 0, 3, 3, 0, false, SWITCH_E_PARAM},
         {0, 0, 4096, 0, 3, SWITCH_PORT_TYPE_TRUNK, 0, false, SWITCH_E_PARAM},
+        {0, 0, 4095, 0, 3, SWITCH_PORT_TYPE_TRUNK, 0, false, SWITCH_E_NOT_FOUND}, // the last VLAN has no FID
         {0, 0, 101, 0, 3, SWITCH_PORT_TYPE_TRUNK, 0, false, SWITCH_E_NOT_FOUND},
         {0, 3, kVlan, 0, 3, SWITCH_PORT_TYPE_TRUNK, 0, false, SWITCH_E_NOT_FOUND},
         {0, 0, kVlan, 0, 3, SWITCH_PORT_TYPE_TRUNK, SWITCH_MAC_TYPE_VXLAN, false, SWITCH_E_NOT_FOUND}, // no VNI FID

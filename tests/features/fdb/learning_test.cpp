@@ -31,18 +31,25 @@ TEST_F(Learning, AgingZeroStopsItAndANegativeTimeKeepsTheInterval)
 
 TEST_F(Learning, ALimitReachesTheUplinksFirstGportAndZeroLiftsIt)
 {
-    ASSERT_EQ(hw_driver_set_port_learn_limit(0, kUplink, SWITCH_PORT_TYPE_LOGIC, 100), 0);
-    EXPECT_EQ(chip::port_learn_limits.at(uplink_gport).limit_num, 100U);
-    EXPECT_EQ(chip::port_learn_limits.at(uplink_gport).limit_action, 2U);
-    ASSERT_EQ(hw_driver_set_port_learn_limit(0, kUplink, SWITCH_PORT_TYPE_TRUNK, 0), 0);
-    EXPECT_EQ(chip::port_learn_limits.at(uplink_gport).limit_num, 0U);
-    EXPECT_EQ(chip::port_learn_limits.at(uplink_gport).limit_action, 0U);
+    const struct {
+        int32_t port_type; ///< not looked at
+        int32_t limit;
+        uint32_t action;
+    } cases[] = {{SWITCH_PORT_TYPE_LOGIC, 100, 2},
+                 {SWITCH_PORT_TYPE_TRUNK, 0, 0},
+                 {SWITCH_PORT_TYPE_LOGIC, 1, 2},
+                 {SWITCH_PORT_TYPE_LOGIC, -1, 0}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(hw_driver_set_port_learn_limit(0, kUplink, c.port_type, c.limit), 0) << c.limit;
+        EXPECT_EQ(chip::port_learn_limits.at(uplink_gport).limit_num, static_cast<uint32_t>(c.limit)) << c.limit;
+        EXPECT_EQ(chip::port_learn_limits.at(uplink_gport).limit_action, c.action) << c.limit;
+    }
 }
 
 TEST_F(Learning, APortWithoutAnUplinkGportGetsNoLimitAnywhere)
 {
     const chip::Snapshot before = chip::snapshot();
-    EXPECT_EQ(hw_driver_set_port_learn_limit(0, 45, 0, 10), 0);
+    EXPECT_EQ(hw_driver_set_port_learn_limit(0, 42, 0, 10), 0); // the first port beyond the chassis
     EXPECT_EQ(hw_driver_set_port_learn_limit(0, 12, 0, 10), 0); // the other main card's
     EXPECT_EQ(hw_driver_set_port_learn_limit(0, 0, 0, 10), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_set_port_learn_limit(0, kSlot, 0, 10), SWITCH_E_UNAVAIL);

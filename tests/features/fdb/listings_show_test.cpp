@@ -1,8 +1,10 @@
 #include "base/debug.h"
 #include "base/lock.h"
+#include "core/volt/membership.h"
 #include "features/fdb/listings_show.h"
 #include "support/card.h"
 #include "support/fdb.h"
+#include "support/volt.h"
 
 #include <ctc/fdb.h>
 #include <oltswitch/commands.h>
@@ -125,6 +127,27 @@ TEST_F(Listings, TheByVlanShowListsEachVoltThatHasTheVlan)
     const std::string text = listed([](Terminal* t) { return switch_ctc_show_fdb_entry_by_vlan(0, 200, t); });
     EXPECT_EQ(lines_of(text, "mac="), 1U);
     EXPECT_EQ(lines_of(text, "fdb entry count"), 1U);
+}
+
+TEST_F(Listings, ThePassesReachTheLastVoltAndItsLastVlan)
+{
+    ASSERT_EQ(hw_driver_volt_obj_add(7, kSlot), 0);
+    ASSERT_EQ(switch_volt_port_vlan_set_on_volt(7, kSlot, 4095), 0);
+    learn(mac_ending(5), static_cast<uint16_t>(fid_of(7, 4095)), kTrunkGport);
+    EXPECT_EQ(listed([](Terminal* t) { return switch_ctc_show_fdb_count_entry_by_port(0, kTrunk, kByTrunk, t, 7, 0); }),
+              count_line(1));
+    EXPECT_EQ(listed([](Terminal* t) {
+                  return switch_ctc_show_fdb_count_entry_by_port(0, kTrunk, kByTrunk, t, kEveryVolt, 0);
+              }),
+              count_line(4))
+        << "vOLT 0 counts the unowned FID's entry";
+    EXPECT_EQ(listed([](Terminal* t) { return switch_ctc_show_fdb_count_entry_by_volt_vlan(0, 7, 4095, t, 0); }),
+              count_line(1));
+    const std::string text = listed([](Terminal* t) { return switch_ctc_show_fdb_entry_by_vlan(0, 4095, t); });
+    EXPECT_THAT(text, HasSubstr("mac=00:11:22:33:44:05 "));
+    EXPECT_EQ(listed([](Terminal* t) { return switch_ctc_show_all_fdb_count_entry(1, t, kEveryVolt, 0); }),
+              count_line(5))
+        << "the last unit";
 }
 
 TEST_F(Listings, BadArgumentsPrintTheirLineAndListNothing)

@@ -59,7 +59,10 @@ TEST_F(Snapshot, OnlyATakenSnapshotIsReadAndOnlyWithinItsSize)
     EXPECT_EQ(hw_driver_get_fdb_entry(0, -1, &entry), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_get_fdb_entry(0, 1, &entry), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_get_fdb_entry(0, 0, nullptr), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_get_fdb_entry(0, 0, &entry), 0) << "the first and last index of one entry";
+    EXPECT_EQ(entry.mac[5], 1);
     EXPECT_EQ(hw_driver_begin_get_fdb_entry(2, &count), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_begin_get_fdb_entry(1, &count), 0) << "the last unit";
     EXPECT_EQ(hw_driver_begin_get_fdb_entry(0, nullptr), SWITCH_E_PARAM);
 }
 
@@ -82,9 +85,24 @@ TEST_F(Snapshot, AVoltsListedAddressesInVlan4088ReadAsVlanZero)
         EXPECT_EQ(switch_ctc_set_mac_fake_vlan0(0, 3, 1, mac_ending(i).data()), 0);
     }
     EXPECT_EQ(switch_ctc_set_mac_fake_vlan0(0, 3, 1, mac.data()), SWITCH_E_FULL);
-    EXPECT_EQ(switch_ctc_set_mac_fake_vlan0(0, 3, 2, mac.data()), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_ctc_set_mac_fake_vlan0(0, 9, 1, mac.data()), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_ctc_set_mac_fake_vlan0(0, 3, 1, nullptr), SWITCH_E_PARAM);
+    const struct {
+        uint32_t volt;
+        int32_t en;
+        const uint8_t* mac;
+        int status;
+    } edges[] = {
+        {0, 1, mac.data(), 0},               // the first vOLT
+        {8, 1, mac.data(), 0},               // the driver's own, the last of the table
+        {9, 1, mac.data(), SWITCH_E_PARAM},  // the first beyond it
+        {3, -1, mac.data(), SWITCH_E_PARAM}, // below the enables
+        {3, 2, mac.data(), SWITCH_E_PARAM},  // above them
+        {3, 1, nullptr, SWITCH_E_PARAM},     // an add needs an address
+        {3, 0, nullptr, 0},                  // a clear needs none
+    };
+    for (const auto& c : edges) {
+        EXPECT_EQ(switch_ctc_set_mac_fake_vlan0(0, c.volt, c.en, c.mac), c.status) << c.volt << " " << c.en;
+    }
+    EXPECT_EQ(switch_ctc_set_mac_fake_vlan0(0, 3, 1, mac.data()), 0) << "the clear freed the slots";
 }
 
 TEST_F(Snapshot, CopyingStopsAtTheMacTableAndCountsWhatItKept)

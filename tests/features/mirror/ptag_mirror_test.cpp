@@ -81,6 +81,14 @@ TEST_F(PtagMirror, BothDirectionsOfEveryPortAreTwoGlobalRules)
     EXPECT_EQ(MacBytes(std::to_array(only_record().ingress_smac)), kSmac);
 }
 
+TEST_F(PtagMirror, TheDriversOwnVoltIsTheLastThatAMirrorTakes)
+{
+    ASSERT_EQ(hw_driver_set_pon_onu_mirror(0, 8, -1, 0, 0, -1, nullptr, kUplink, kIngress, 0, 0, nullptr, 0, 0, 0, 0),
+              0);
+    EXPECT_EQ(only_record().volt_id, 8U);
+    EXPECT_EQ(entries_in(global_ingress_group_id), 1U);
+}
+
 TEST_F(PtagMirror, ACollectorMirrorBuildsATunnelFromTheDeviceMacAndDeleteRemovesIt)
 {
     for (const uint32_t type : {1U, 2U}) { // every type but 0 wraps the frames
@@ -113,11 +121,13 @@ TEST_F(PtagMirror, RefusedMirrorsChangeNothing)
         int status;
     };
     const Case cases[] = {
-        {9, -1, 0, -1, kUplink, 0, 0, true, SWITCH_E_PARAM},      // no such vOLT
-        {0, -1, 0, -1, kUplink, 3, 0, true, SWITCH_E_PARAM},      // no such direction
-        {0, -1, 0, -1, kUplink, 0, 1, false, SWITCH_E_PARAM},     // a collector without its MAC
-        {0, kUplink, 3, -1, 19, 0, 0, true, SWITCH_E_PARAM},      // a PON of an uplink
-        {0, -1, 0, -1, kSlot, 0, 0, true, SWITCH_E_PARAM},        // a slot port is no destination
+        {9, -1, 0, -1, kUplink, 0, 0, true, SWITCH_E_PARAM},  // no such vOLT
+        {0, -1, 0, -1, kUplink, 3, 0, true, SWITCH_E_PARAM},  // no such direction
+        {0, -1, 0, -1, kUplink, 0, 1, false, SWITCH_E_PARAM}, // a collector without its MAC
+        {0, kUplink, 3, -1, 19, 0, 0, true, SWITCH_E_PARAM},  // a PON of an uplink
+        {0, -1, 0, -1, kSlot, 0, 0, true, SWITCH_E_PARAM},    // a slot port is no destination
+        {0, 0, 0, -1, kUplink, 0, 0, true, SWITCH_E_PARAM},   // port 0 is no source; -1 means every port
+        {0, -2, 0, -1, kUplink, 0, 0, true, SWITCH_E_PARAM},
         {0, kRemote, 0, -1, kUplink, 0, 0, true, 0},              // the other card's source
         {0, -1, 0, 100, kUplink, 0, 0, true, SWITCH_E_NOT_FOUND}, // a VLAN that vOLT 0 does not have
     };
@@ -155,6 +165,9 @@ TEST_F(PtagMirror, PonAndOnuNumbersBecomeATagAndMask)
         {3, 5, "ptag=0x505, ptag_mask=0xfff"},   {12, 0, "ptag=0xc00, ptag_mask=0xf00"},
         {1, 256, "ptag=0x700, ptag_mask=0xfff"},                                           // the ONU byte only
         {16, 0, "ptag=0x800, ptag_mask=0xf00"},  {0, 0, "ptag=0xffffffff, ptag_mask=0x0"}, // the whole port
+        {8, 0, "ptag=0x0, ptag_mask=0xf00"},     {9, 0, "ptag=0xf00, ptag_mask=0xf00"},    // the ranges' edges
+        {17, 0, "ptag=0x0, ptag_mask=0xf00"},    {-1, 0, "ptag=0xffffffff, ptag_mask=0x0"},
+        {0, 1, "ptag=0x1, ptag_mask=0xfff"}, // an ONU of no PON
     };
     g_switch_debug_flags |= 1U << 4; // parameters
     for (const Case& c : cases) {

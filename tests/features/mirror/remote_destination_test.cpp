@@ -87,6 +87,10 @@ TEST_F(RemoteMirror, ASetBuildsTheTunnelAndASecondReplacesIt)
     EXPECT_EQ(tunnel(second).flag, 0U);
     EXPECT_EQ(tunnel_count(), 1);
     EXPECT_EQ(destination().vid, 100U);
+
+    ASSERT_EQ(set(31, 1, 0), 0) << "the last trunk";
+    EXPECT_EQ(tunnel(destination().add_udp_header_nexthop).gport, 0x1F1FU);
+    EXPECT_EQ(tunnel_count(), 1);
 }
 
 TEST_F(RemoteMirror, RefusedDestinationsLeaveThePreviousOne)

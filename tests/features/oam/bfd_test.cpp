@@ -63,14 +63,44 @@ TEST_F(Bfd, BadRecordsAreRefusedBeforeTheChip)
     EXPECT_EQ(hw_driver_bfd_rmep_update(0, &update), -16);
     EXPECT_EQ(hw_driver_bfd_lmep_update(0, nullptr), -4);
     EXPECT_EQ(hw_driver_bfd_lmep_add(0, nullptr), -4);
-    mep = ip_mep(8);
-    mep.out_vid = 4096;
-    EXPECT_EQ(hw_driver_bfd_lmep_add(0, &mep), -4);
-    mep.out_vid = 0;
-    mep.ip_type = 3;
-    EXPECT_EQ(hw_driver_bfd_lmep_add(2, &mep), -4);
-    EXPECT_EQ(hw_driver_bfd_lmep_add(0, &mep), -4);
+    const struct {
+        uint32_t unit;
+        uint16_t out_vid;
+        int32_t port_type;
+        uint32_t ip_type;
+    } refused[] = {
+        {2, 0, 0, 2}, {0, 4096, 0, 2}, {0, 0, -1, 2}, {0, 0, 3, 2}, {0, 0, 0, 0}, {0, 0, 0, 3},
+    };
+    for (const auto& r : refused) {
+        mep = ip_mep(8);
+        mep.out_vid = r.out_vid;
+        mep.port_type = r.port_type;
+        mep.ip_type = r.ip_type;
+        EXPECT_EQ(hw_driver_bfd_lmep_add(r.unit, &mep), -4)
+            << r.unit << " " << r.out_vid << " " << r.port_type << " " << r.ip_type;
+    }
     EXPECT_EQ(chip::snapshot(), before);
+}
+
+TEST_F(Bfd, TheLastUnitVlanPortTypeAndEachAddressFamilyAreTaken)
+{
+    const struct {
+        uint32_t unit;
+        uint16_t out_vid;
+        int32_t port_type;
+        uint32_t ip_type;
+    } accepted[] = {{1, 4095, 2, 1}, {0, 0, 0, 2}};
+    uint32_t my_disc = 30;
+    for (const auto& a : accepted) {
+        switch_bfd_mep_t mep = ip_mep(++my_disc);
+        mep.out_vid = a.out_vid;
+        mep.port_type = a.port_type;
+        mep.ip_type = a.ip_type;
+        EXPECT_EQ(hw_driver_bfd_lmep_add(a.unit, &mep), 0) << my_disc;
+        const uint32_t flags = chip::bfd_lmeps.at({CTC_OAM_MEP_TYPE_IP_BFD, my_disc}).bfd.flags;
+        EXPECT_EQ((flags & CTC_OAM_BFD_LMEP_FLAG_IPV4) != 0, a.ip_type == 1) << my_disc;
+        EXPECT_EQ((flags & CTC_OAM_BFD_LMEP_FLAG_IPV6) != 0, a.ip_type == 2) << my_disc;
+    }
 }
 
 TEST_F(Bfd, UpdatesCarryTheirValueRecords)

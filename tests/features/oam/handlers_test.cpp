@@ -19,9 +19,13 @@ struct Call {
 std::vector<Call> s_calls;
 int s_first_answer = 0;
 
-int first_bfd(uint32_t my_disc, uint8_t state, uint8_t /*diag*/)
+uint8_t s_last_diag = 0;
+switch_ccm_event_t s_last_report{};
+
+int first_bfd(uint32_t my_disc, uint8_t state, uint8_t diag)
 {
     s_calls.push_back({"bfd", my_disc, state, 0});
+    s_last_diag = diag;
     return s_first_answer;
 }
 
@@ -34,6 +38,7 @@ int second_bfd(uint32_t my_disc, uint8_t /*state*/, uint8_t /*diag*/)
 int ccm(switch_ccm_event_t* report, int is_trunk)
 {
     s_calls.push_back({"ccm", report->def, report->port, is_trunk});
+    s_last_report = *report;
     return 0;
 }
 
@@ -53,7 +58,7 @@ ctc_oam_event_entry_t entry(uint32_t mep_type, uint32_t bitmap, uint32_t gport, 
 TEST_F(OamEvents, EachEntryReachesItsOwnKindOfHandler)
 {
     ASSERT_EQ(hw_driver_register_bfd_handler(0, first_bfd), 0);
-    ASSERT_EQ(hw_driver_register_bfd_handler(0, second_bfd), 0);
+    ASSERT_EQ(hw_driver_register_bfd_handler(1, second_bfd), 0); // the last unit
     ASSERT_EQ(hw_driver_register_ccm_handler(0, ccm), 0);
     EXPECT_EQ(hw_driver_register_bfd_handler(0, first_bfd), -8);
     EXPECT_EQ(hw_driver_register_ccm_handler(2, ccm), -4);
@@ -63,7 +68,7 @@ TEST_F(OamEvents, EachEntryReachesItsOwnKindOfHandler)
     event->valid_entry_num = 3;
     event->oam_event_entry[0] = entry(1, 0x500, 0x1F05);
     event->oam_event_entry[1] = entry(3, 0, 0, 77);
-    event->oam_event_entry[2] = entry(0, 0x38, 0x1F09);
+    event->oam_event_entry[2] = entry(2, 0x38, 0x1F09); // the last CFM type; 3 is the first of BFD
     EXPECT_EQ(chip::raise_event(CTC_EVENT_OAM_STATUS_UPDATE, event.get()), 0);
     ASSERT_EQ(s_calls.size(), 4U);
     EXPECT_EQ(s_calls[0].kind, "ccm");
@@ -84,6 +89,53 @@ TEST_F(OamEvents, EachEntryReachesItsOwnKindOfHandler)
     ASSERT_EQ(s_calls.size(), 1U) << "the first handler consumed it";
     EXPECT_EQ(chip::raise_event(CTC_EVENT_OAM_STATUS_UPDATE, nullptr), -32000);
     EXPECT_EQ(locks_held(), 0);
+}
+
+TEST_F(OamEvents, EachFieldOfAnEntryReachesItsOwnPlaceInTheReport)
+{
+    ASSERT_EQ(hw_driver_register_bfd_handler(0, first_bfd), 0);
+    ASSERT_EQ(hw_driver_register_ccm_handler(0, ccm), 0);
+    const auto event = std::make_unique<ctc_oam_event_t>();
+    event->valid_entry_num = 2;
+    ctc_oam_event_entry_t& cfm = event->oam_event_entry[0];
+    cfm = entry(1, 0x100, 0x1F06);
+    cfm.maid[0] = 'M';
+    cfm.maid[47] = 'Z';
+    cfm.lmep_id = 11;
+    cfm.rmep_id = 12;
+    cfm.is_remote = 1;
+    cfm.local_state = 21;
+    cfm.local_diag = 22;
+    cfm.remote_state = 23;
+    cfm.remote_diag = 24;
+    cfm.vlan_id = 100;
+    cfm.cvlan_id = 200;
+    cfm.md_level = 5;
+    cfm.entry_data[0] = 31;
+    cfm.entry_data[1] = 32;
+    ctc_oam_event_entry_t& bfd = event->oam_event_entry[1];
+    bfd = entry(3, 0, 0, 77);
+    bfd.local_state = 2;
+    bfd.local_diag = 6;
+    EXPECT_EQ(chip::raise_event(CTC_EVENT_OAM_STATUS_UPDATE, event.get()), 0);
+
+    const switch_ccm_event_t& r = s_last_report;
+    EXPECT_EQ(r.maid[0], 'M');
+    EXPECT_EQ(r.maid[47], 'Z');
+    EXPECT_EQ(r.lmep, 11);
+    EXPECT_EQ(r.rmep, 12);
+    EXPECT_EQ(r.is_remote, 1);
+    EXPECT_EQ(r.def, 1U);
+    EXPECT_EQ(r.port, 6U);
+    EXPECT_THAT(r.state, ElementsAre(21, 22, 23, 24));
+    EXPECT_EQ(r.vlan_id, 100);
+    EXPECT_EQ(r.cvlan_id, 200);
+    EXPECT_EQ(r.md_level, 5);
+    EXPECT_THAT(r.entry_data, ElementsAre(31, 32));
+    ASSERT_EQ(s_calls.size(), 2U);
+    EXPECT_EQ(s_calls[1].value, 77U);
+    EXPECT_EQ(s_calls[1].port, 2U) << "the local state";
+    EXPECT_EQ(s_last_diag, 6) << "the local diagnostic";
 }
 
 TEST_F(OamEvents, TheDefectFollowsTheBitmapAndTheCountStaysInTheRecord)

@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "chip/packet.h"
 #include "features/packet/rx_fixture.h"
 #include "host/chassis.h"
@@ -54,18 +55,33 @@ TEST_F(GroupSend, AMulticastCopyGoesUntaggedToEachFloodGportOfTheVolt)
     EXPECT_EQ(chip::sent_packets[1].tx_info.dest_gport, 0x40U);
 }
 
-TEST_F(GroupSend, AMulticastSendThatFindsNoDestinationSendsNothing)
+TEST_F(GroupSend, AMulticastSendThatFindsNoDestinationSendsNothingAndSaysWhy)
 {
     const port_info gport{.log_port_id = 0, .phy_gport_id = 0x31, .port_type = SWITCH_MCAST_PORT_GPORT};
     const port_info other{.log_port_id = kSlot, .phy_gport_id = 0x31, .port_type = 2};
-    const port_info stranger{.log_port_id = kSlot, .phy_gport_id = 0, .port_type = 0};
-    EXPECT_EQ(mcast(&gport, 4096 + 100, 100), 0) << "a VID beyond the VLANs has no members";
-    EXPECT_EQ(mcast(&gport, 100, 100), 0) << "no member of VLAN 100";
-    EXPECT_EQ(mcast(&other, 0, 100), 0);
-    EXPECT_EQ(mcast(&stranger, 0, 100, 2), 0) << "no member of vOLT 2";
-    EXPECT_EQ(mcast(&stranger, 0, 100, 8), 0);
-    host::is_master = false;
-    EXPECT_EQ(mcast(&stranger, 0, 100), 0);
+    const port_info stranger{.log_port_id = kSlot, .phy_gport_id = 0, .port_type = SWITCH_MCAST_PORT_LOGICAL};
+    const port_info outside{.log_port_id = 42, .phy_gport_id = 0, .port_type = SWITCH_MCAST_PORT_LOGICAL};
+    const struct {
+        const port_info* port;
+        uint32_t vid;
+        uint32_t volt;
+        bool master;
+        const char* refusal; ///< the trace line that tells this refusal from a send to no member
+    } cases[] = {
+        {&gport, 4096 + 100, kVolt, true, "switch_volt_is_port_in_vlan() rv=-4 volt_id=1 vid=4196 log_port_id=1\r\n"},
+        {&gport, 100, kVolt, true, "switch_volt_is_port_in_vlan() rv=-7 volt_id=1 vid=100 log_port_id=1\r\n"},
+        {&other, 0, kVolt, true, "tx_port_type=2\r\n"},
+        {&stranger, 0, 2, true, "Error: log_port_id(1) isn't a member of volt(2).\r\n"},
+        {&outside, 0, kVolt, true, "Error: log_port_id(42) is invalid.\r\n"},
+        {&stranger, 0, 8, true, "Error: volt_id(8) is invalid.\r\n"},
+        {&stranger, 0, kVolt, false, "slave does not send packet\n\r"},
+    };
+    g_switch_debug_flags |= debug_mask(Report::tx);
+    for (const auto& c : cases) {
+        host::is_master = c.master;
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(mcast(c.port, c.vid, 100, c.volt), 0); }), HasSubstr(c.refusal))
+            << c.refusal;
+    }
     EXPECT_TRUE(chip::sent_packets.empty());
     EXPECT_EQ(mcast(nullptr, 0, 100), -4);
 

@@ -45,6 +45,19 @@ TEST_F(MacDepthTest, RefusesAPortOutsideTheChassisBeforeTouchingTheRuleEngine)
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
+TEST_F(MacDepthTest, TheFirstAndLastPortOfTheChassisReachTheRuleEngine)
+{
+    switch_log_port_tab_used_phy_ports_cnt_set(1, 1);
+    const Guard lock(g_sdk_lock);
+    EXPECT_EQ(switch_test_add_mac_depth_acl_2ndport_to_cpu(1), 0);
+    EXPECT_EQ(chip::acl_entries.size(), 1U);
+    EXPECT_EQ(switch_test_delete_mac_depth_acl_2ndport_to_cpu(1), 0);
+    EXPECT_TRUE(chip::acl_entries.empty());
+    // The other card's port 41 has no chip entry here, but is no refusal either.
+    EXPECT_EQ(switch_test_add_mac_depth_acl_2ndport_to_cpu(41), 0);
+    EXPECT_EQ(switch_test_delete_mac_depth_acl_2ndport_to_cpu(41), 0);
+}
+
 TEST_F(MacDepthTest, StartingCopiesTheSecondPortsIpv4ToTheCpuAndKeepsItsUnknownUnicastFromTheWatchPort)
 {
     switch_log_port_tab_used_phy_ports_cnt_set(18, 1);

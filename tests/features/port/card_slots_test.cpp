@@ -120,6 +120,7 @@ TEST_F(CardsOf17, RemovingALineCardReportsItsPortDown)
     ASSERT_EQ(hw_driver_register_link_handler(0, record_link, 1), 0);
     ASSERT_EQ(hw_driver_set_port_work_mode(0, 3, 0, SWITCH_WORK_MODE_10GKR, 2), 0);
     ASSERT_EQ(switch_ctc_link_handle_manually(0, 3, 1), 0);
+    ASSERT_EQ(hw_driver_volt_obj_add(7, 3), 0); // the last vOLT
     s_reports.clear();
 
     EXPECT_EQ(hw_driver_card_type_del(3), 0);
@@ -127,6 +128,7 @@ TEST_F(CardsOf17, RemovingALineCardReportsItsPortDown)
     EXPECT_EQ(g_switch_card_type[3], SWITCH_CARD_TYPE_NONE);
     EXPECT_EQ(switch_log_port_tab_work_mode_get(3), SWITCH_WORK_MODE_NONE);
     EXPECT_EQ(switch_volt_tab_port_is_member(0, 3), 0);
+    EXPECT_EQ(switch_volt_tab_port_is_member(7, 3), 0);
     EXPECT_EQ(bound_gports(3).size(), 8U); // a line-card slot keeps its chip ports
 
     // Its next card sets the port up from the start.
@@ -140,10 +142,14 @@ TEST_F(CardsOf17, BadSlotsAreRefused)
     const chip::Snapshot before = chip::snapshot();
     EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_card_type_set(20, 1), -4); }), HasSubstr("slot_id(20)>19(19)"));
     EXPECT_EQ(hw_driver_card_type_set(0, 1), -4);
-    EXPECT_EQ(hw_driver_card_type_del(8), -4); // a main slot
-    EXPECT_EQ(hw_driver_card_type_del(20), -4);
+    for (const uint32_t slot : {0U, 8U, 20U}) { // 8 is a main slot
+        EXPECT_EQ(hw_driver_card_type_del(slot), -4) << slot;
+    }
     EXPECT_EQ(chip::snapshot(), before);
     EXPECT_EQ(g_switch_card_type[8], SWITCH_CARD_TYPE_MV2R_V402); // the default, kept
+
+    EXPECT_EQ(hw_driver_card_type_set(1, SWITCH_CARD_TYPE_MV2R_V51), 0) << "the first slot";
+    EXPECT_EQ(g_switch_card_type[1], SWITCH_CARD_TYPE_MV2R_V51);
 }
 
 // Type 18: uplink slots 16 and 17 hold line cards from the start, but their chip ports are bound only when the

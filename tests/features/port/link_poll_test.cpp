@@ -183,7 +183,9 @@ TEST_F(LinkPolling, ManualReportsCompareWithTheLastReport)
     EXPECT_EQ(switch_ctc_link_handle_manually(0, 5, 0), 0);
     EXPECT_EQ(switch_ctc_link_handle_manually(0, 5, 1), 0);
     EXPECT_EQ(switch_ctc_link_handle_manually(0, 5, 1), 0);
-    EXPECT_THAT(s_calls, ElementsAre("a 0 5 1"));
+    EXPECT_EQ(switch_ctc_link_handle_manually(0, 1, 1), 0);  // the first port
+    EXPECT_EQ(switch_ctc_link_handle_manually(0, 41, 1), 0); // and the last
+    EXPECT_THAT(s_calls, ElementsAre("a 0 5 1", "a 0 1 1", "a 0 41 1"));
     EXPECT_EQ(switch_ctc_link_handler(0, nullptr, nullptr), -4);
 }
 

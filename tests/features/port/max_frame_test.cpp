@@ -74,9 +74,14 @@ TEST_F(FrameSizes, EightLengthsFillTheProfilesAndANinthIsRefused)
 TEST_F(FrameSizes, ALengthBeyondSixteenBitsTakesNoProfile)
 {
     const chip::Snapshot before = chip::snapshot();
-    EXPECT_EQ(hw_driver_set_port_max_frame(kUnit, kPortA, 0x10000 + 1536), SWITCH_E_PARAM);
+    for (const uint32_t length : {0x10000U, 0x10000U + 1536}) {
+        EXPECT_EQ(hw_driver_set_port_max_frame(kUnit, kPortA, length), SWITCH_E_PARAM) << length;
+    }
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
     EXPECT_EQ(g_max_frame_size[1].enabled, 0);
+    EXPECT_EQ(hw_driver_set_port_max_frame(kUnit, kPortA, 0xFFFF), 0) << "the longest that a profile holds";
+    EXPECT_EQ(chip::frame_sizes[1], 0xFFFF);
+    EXPECT_EQ(frame_of(kPortA), 0xFFFFU);
 }
 
 TEST_F(FrameSizes, AProfileThatCannotBeWrittenStaysFree)
@@ -98,10 +103,12 @@ TEST_F(FrameSizes, PortsOutOfReachAndNullOutputs)
 {
     uint32_t length = 7;
     EXPECT_EQ(hw_driver_get_port_max_frame(kUnit, kPortA, nullptr), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_get_port_max_frame(kUnit, 38, &length), 0);
+    for (const uint32_t port : {38U, 42U}) { // the other card's, and the first beyond the chassis
+        EXPECT_EQ(hw_driver_get_port_max_frame(kUnit, port, &length), 0) << port;
+        EXPECT_EQ(hw_driver_set_port_max_frame(kUnit, port, 9000), 0) << port;
+    }
     EXPECT_EQ(hw_driver_get_port_max_frame(kUnit, 5, &length), SWITCH_E_NOT_FOUND); // no work mode yet
     EXPECT_EQ(length, 7U);
-    EXPECT_EQ(hw_driver_set_port_max_frame(kUnit, 38, 9000), 0);
     EXPECT_EQ(hw_driver_set_port_max_frame(kUnit, 5, 9000), 0);
     EXPECT_EQ(g_max_frame_size[1].enabled, 0);
 }

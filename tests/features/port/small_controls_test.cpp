@@ -52,12 +52,27 @@ TEST_F(SmallControls, ProtocolActionsPickTheIndexOfTheirKind)
         EXPECT_EQ(l2pdu(step.sdk_kind), std::pair(step.index, 1)) << step.pkt_type << " " << step.action;
     }
     const chip::Snapshot before = chip::snapshot();
-    EXPECT_EQ(hw_driver_set_protocol_pkt_action(0, 1, 2), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_set_protocol_pkt_action(0, 4, 0), SWITCH_E_PARAM);
+    const struct {
+        int32_t pkt_type, action;
+    } refused[] = {{1, 2}, {1, -1}, {4, 0}, {-1, 0}};
+    for (const auto& r : refused) {
+        EXPECT_EQ(hw_driver_set_protocol_pkt_action(0, r.pkt_type, r.action), SWITCH_E_PARAM)
+            << r.pkt_type << " " << r.action;
+    }
     EXPECT_EQ(g_switch_lacp_protocol_pkt_action, 0);
     EXPECT_EQ(switch_ctc_set_l2pdu_port_action(0x0008, 0, 4), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_ctc_set_l2pdu_global_config(5, 1, 1), SWITCH_E_PARAM);
+    const struct {
+        uint32_t type, enable;
+    } refused_kinds[] = {{5, 1}, {0, 1}, {1, 2}};
+    for (const auto& r : refused_kinds) {
+        EXPECT_EQ(switch_ctc_set_l2pdu_global_config(r.type, 1, r.enable), SWITCH_E_PARAM) << r.type << " " << r.enable;
+    }
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
+
+    EXPECT_EQ(switch_ctc_set_l2pdu_port_action(0x0008, 2, 3), 0) << "the last port action";
+    EXPECT_EQ(chip::l2pdu_port_actions.at({0x0008, 2}), 3U);
+    ASSERT_EQ(switch_ctc_set_l2pdu_global_config(4, 3, 0), 0) << "the last kind, switched off";
+    EXPECT_EQ(l2pdu(kSdkKindOfLacpAndEsmc), std::pair(3, 0));
 }
 
 TEST_F(SmallControls, TheTemperatureDropsBitThirtyOne)
@@ -84,8 +99,18 @@ TEST_F(SmallControls, ASlotSwitchesBetweenLineAndUplinkCard)
     chip::start_journal();
     EXPECT_EQ(hw_driver_set_rvte_work_mode(0, kSlot, 1), 0); // already so: nothing redone
     EXPECT_THAT(chip::journal(), IsEmpty());
-    EXPECT_EQ(hw_driver_set_rvte_work_mode(0, kSlot, 2), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_set_rvte_work_mode(0, 99, 0), SWITCH_E_PARAM);
+    const struct {
+        int32_t slot, mode;
+    } refused[] = {{kSlot, 2}, {kSlot, -1}, {0, 0}, {9, 0}, {20, 0}, {99, 0}}; // 9 and 10 are the main slots
+    for (const auto& r : refused) {
+        EXPECT_EQ(hw_driver_set_rvte_work_mode(0, r.slot, r.mode), SWITCH_E_PARAM) << r.slot << " " << r.mode;
+    }
+    EXPECT_THAT(chip::journal(), IsEmpty());
+    for (const int32_t slot : {1, 8, 11, 19}) { // the first and last of each run of line-card slots
+        g_switch_card_type[slot] = SWITCH_CARD_TYPE_RVTE_UPLINK;
+        ASSERT_EQ(hw_driver_set_rvte_work_mode(0, slot, 0), 0) << slot;
+        EXPECT_EQ(switch_card_type_get(slot), SWITCH_CARD_TYPE_MV2R_V51) << slot;
+    }
     g_switch_card_type[kSlot] = SWITCH_CARD_TYPE_MV2R_V402;
     EXPECT_EQ(hw_driver_set_rvte_work_mode(0, kSlot, 0), SWITCH_E_CONFIG);
     EXPECT_EQ(switch_card_type_get(kSlot), SWITCH_CARD_TYPE_MV2R_V402);

@@ -152,10 +152,18 @@ TEST_F(LaneBalancing, OnlyLineCardSlotsAreBalanced)
     g_switch_card_type[2] = SWITCH_CARD_TYPE_GT3K;
     EXPECT_EQ(console_of([] { EXPECT_EQ(switch_ctc_set_loadbalance_wqt_compatible(2, 1), -4); }),
               "Error: switch_ctc_set_loadbalance_wqt_compatible line,N\r\ncard type of slot 2 is not linecard\n\r");
-    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_set_loadbalance_wqt_compatible(20, 1), -4); }),
-                HasSubstr("slot(20)>19(19)"));
-    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_set_loadbalance_wqt_compatible(1, 2), -4); }),
-                HasSubstr("enable(2)>1(1)"));
+    const struct {
+        uint32_t slot, enable;
+        const char* line;
+    } refused[] = {
+        {20, 1, "slot(20)>19(19)"},
+        {0, 1, "slot(0)<1(1)"},
+        {1, 2, "enable(2)>1(1)"},
+    };
+    for (const auto& r : refused) {
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_set_loadbalance_wqt_compatible(r.slot, r.enable), -4); }),
+                    HasSubstr(r.line));
+    }
 }
 
 } // namespace

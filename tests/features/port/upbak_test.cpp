@@ -2,6 +2,8 @@
 #include "features/port/upbak.h"
 #include "support/card.h"
 
+#include <functional>
+
 namespace {
 
 /// Chip 0 of a device type 17: logical ports 16 to 31 are the uplink cards', 12 to 15 the other main card's.
@@ -62,13 +64,29 @@ TEST_F(UplinkBackup, RefusalsChangeNothing)
     EXPECT_EQ(console_of([] { EXPECT_EQ(switch_ctc_create_upbakgroup(0, 5), -8); }),
               "Error: switch_ctc_create_upbakgroup line,N\r\ngroup=5 exists\r\n");
     for (const int32_t group : {0, 129}) {
+        int32_t listed[2] = {99, 99};
+        uint32_t count = 99;
+        uint32_t active = 99;
         EXPECT_EQ(switch_ctc_create_upbakgroup(0, group), -4);
         EXPECT_EQ(switch_ctc_destroy_upbakgroup(0, group), -4);
         EXPECT_EQ(switch_ctc_add_upbakgroup_port(0, group, 16), -4);
         EXPECT_EQ(switch_ctc_set_upbakgroup_mode(0, group, 0), -4);
+        EXPECT_EQ(hw_driver_get_upbak_info(0, group, &active, &active), -4);
+        EXPECT_EQ(switch_ctc_get_upbakgroup_ports(0, group, listed, &count), -4);
+        EXPECT_EQ(count, 99U);
     }
-    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_create_upbakgroup(2, 6), -4); }), HasSubstr("unit(2)>1(1)"));
-    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_set_upbakgroup_mode(0, 5, 2), -4); }), HasSubstr("mode(2)>1(1)"));
+    const struct {
+        std::function<int()> operation;
+        const char* line;
+    } refused[] = {
+        {[] { return switch_ctc_create_upbakgroup(2, 6); }, "unit(2)>1(1)"},
+        {[] { return switch_ctc_create_upbakgroup(-1, 6); }, "unit(-1)<0(0)"},
+        {[] { return switch_ctc_set_upbakgroup_mode(0, 5, 2); }, "mode(2)>1(1)"},
+        {[] { return switch_ctc_set_upbakgroup_mode(0, 5, -1); }, "mode(-1)<0(0)"},
+    };
+    for (const auto& r : refused) {
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(r.operation(), -4) << r.line; }), HasSubstr(r.line));
+    }
     EXPECT_EQ(console_of([] { EXPECT_EQ(switch_ctc_add_upbakgroup_port(0, 5, 3), -4); }), ""); // a slot port
 
     for (const auto& operation : std::vector<std::function<int()>>{
@@ -87,6 +105,13 @@ TEST_F(UplinkBackup, RefusalsChangeNothing)
     EXPECT_EQ(active, 99U);
     EXPECT_EQ(count, 99U);
     EXPECT_EQ(info(5), std::make_pair(-1, -1));
+
+    // The last unit, the last uplink-card port, and a mode back to 0.
+    EXPECT_EQ(hw_driver_add_upbakGroup_port(1, 5, 31), 0);
+    EXPECT_EQ(hw_driver_set_upbakGroup_mode(1, 5, 1), 0);
+    EXPECT_EQ(hw_driver_set_upbakGroup_mode(0, 5, 0), 0);
+    EXPECT_EQ(g_switch_upbak_group[4].mode, 0U);
+    EXPECT_EQ(info(5), std::make_pair(31, -1));
     EXPECT_EQ(locks_held(), 0);
 }
 

@@ -254,6 +254,26 @@ TEST_F(Chassis15, ThePortsLanesCanBeResetAlone)
     EXPECT_EQ(switch_port_work_mode_none_set(42), SWITCH_E_PARAM);
 }
 
+TEST_F(Chassis15, HundredGigRunsOnTheTwoHundredGigSlotsAndTheFirstPortOfEachUplinkCard)
+{
+    const struct {
+        LogPort port;
+        int status;
+    } cases[] = {
+        {8, SWITCH_E_PARAM},  // slot 8
+        {9, 0},               // slot 11
+        {10, 0},              // slot 12
+        {11, SWITCH_E_PARAM}, // slot 13
+        {SWITCH_LOG_PORT_UPLINK_A_1, 0},
+        {SWITCH_LOG_PORT_UPLINK_A_2, SWITCH_E_PARAM},
+        {SWITCH_LOG_PORT_UPLINK_B_1, 0},
+        {SWITCH_LOG_PORT_UPLINK_B_2, SWITCH_E_PARAM},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(switch_port_work_mode_100gkr4_set(c.port), c.status) << c.port;
+    }
+}
+
 // Type 15: slot 3 (port 3, chip ports 35 to 32, channel groups 6 and 7) and slot 11 (port 9, S36 to S39, groups
 // 18 and 19, one of the two 100G slots).
 TEST(CardCodes, ChangeTheChannelsAndTheFecOfTheFirstSetup)

@@ -98,9 +98,66 @@ TEST_F(Expansion, ARoleIsChangedOnlyThroughNone)
     EXPECT_EQ(port_expansion_table[kSlot], SWITCH_EXPANSION_PON_LINECARD);
 
     EXPECT_EQ(set_role(kTwoLaneSlot, SWITCH_EXPANSION_CARD), SWITCH_E_CONFIG);
-    EXPECT_EQ(set_role(kSlot, 4), SWITCH_E_PARAM);
-    EXPECT_EQ(set_role(0, SWITCH_EXPANSION_UPLINK), SWITCH_E_PARAM);
+    // Type 17 on chip 0: the range runs from slot port 1 to port 31, the uplink base 7 + 24.
+    const struct {
+        int32_t port, type;
+        int status;
+    } edges[] = {
+        {kSlot, 4, SWITCH_E_PARAM},
+        {kSlot, -1, SWITCH_E_PARAM},
+        {0, SWITCH_EXPANSION_UPLINK, SWITCH_E_PARAM},
+        {32, SWITCH_EXPANSION_NONE, SWITCH_E_PARAM},
+        {31, SWITCH_EXPANSION_NONE, 0}, // unbound, but in the range
+    };
+    for (const auto& e : edges) {
+        EXPECT_EQ(set_role(e.port, static_cast<uint32_t>(e.type)), e.status) << e.port << " " << e.type;
+    }
     EXPECT_EQ(port_expansion_table[kTwoLaneSlot], SWITCH_EXPANSION_NONE);
+}
+
+TEST_F(Expansion, AChainChecksEachPortAgainstTheRange)
+{
+    give_roles();
+    const struct {
+        int32_t uplink, pon, pre, cur;
+        const char* line;
+    } refused[] = {
+        {kUplink, kSlot, -1, kCardA, "pre_port(-1)<0(0)"},
+        {kUplink, kSlot, 32, kCardA, "pre_port(32)>31(31)"},
+        {0, kSlot, 0, kCardA, "uplink_port(0)<1(1)"},
+        {32, kSlot, 0, kCardA, "uplink_port(32)>31(31)"},
+        {kUplink, 0, 0, kCardA, "pon_linecard_port(0)<1(1)"},
+        {kUplink, 32, 0, kCardA, "pon_linecard_port(32)>31(31)"},
+        {kUplink, kSlot, 0, 0, "cur_port(0)<1(1)"},
+        {kUplink, kSlot, 0, 32, "cur_port(32)>31(31)"},
+        {kUplink, kSlot, 31, kCardA, "port not configured yet\n\r"}, // in the range, without a role
+    };
+    const std::map<uint32_t, uint32_t> before = cross_connects();
+    for (const auto& r : refused) {
+        EXPECT_THAT(console_of([&] {
+                        const Guard lock(g_sdk_lock);
+                        EXPECT_EQ(switch_ctc_set_port_external_fdb_expansion(r.uplink, r.pon, r.pre, r.cur, 0),
+                                  SWITCH_E_PARAM);
+                    }),
+                    HasSubstr(r.line));
+    }
+    EXPECT_EQ(cross_connects(), before);
+}
+
+TEST_F(Expansion, TheChainsEndsAreTheLastPortsOfTheRangeWithTheirRoles)
+{
+    ASSERT_EQ(hw_driver_card_type_set(7, SWITCH_CARD_TYPE_GT3K), 0); // uplink card B: ports 24 to 31
+    const int32_t last_port = SWITCH_LOG_PORT_UPLINK_B_8;
+    give_roles();
+    ASSERT_EQ(set_role(last_port, SWITCH_EXPANSION_UPLINK), 0);
+    ASSERT_EQ(enable(1), 0);
+    const PortGports a = gports_of(kCardA);
+    const PortGports b = gports_of(kCardB);
+    const uint32_t last_uplink = gports_of(last_port).front();
+    EXPECT_EQ(cross_connects()[a[2]], last_uplink);
+    EXPECT_EQ(cross_connects()[b[2]], last_uplink) << "the last card of the walk";
+    ASSERT_EQ(enable(0), 0);
+    EXPECT_EQ(port_expansion_table[last_port], SWITCH_EXPANSION_NONE);
 }
 
 /// What a chip port's extender does: its VLAN base and first internal port, or nothing while it is off.

@@ -159,6 +159,23 @@ TEST_F(SCForward, ATrunkMemberOfTheOtherCardGetsNoRules)
     EXPECT_EQ(rule(record->entry_id_2[0].ipv4)->action.redirect_port, trunk_gport(3));
 }
 
+TEST_F(SCForward, TheLastTrunkAndTheFirstAndLastVoltAreServed)
+{
+    if (!rules_install()) {
+        GTEST_SKIP() << "the rule engine does not bind rules to one port yet";
+    }
+    ASSERT_EQ(hw_driver_create_trunk(0, 31), 0);
+    ASSERT_EQ(hw_driver_add_trunk_port(0, 31, kUplink), 0);
+    const switch_s_c_node trunk{.type = 3, .slot_id = 31, .pon_id = 0};
+    for (const uint32_t volt : {0U, 8U}) {
+        EXPECT_EQ(hw_driver_s_c_forward_set(volt, 100, 200, &trunk, &kOnuNode), 0) << volt;
+        const switch_volt_s_c_entry* record = record_of(static_cast<int32_t>(volt), 100, 200);
+        ASSERT_NE(record, nullptr) << volt;
+        EXPECT_EQ(record->phy_gport_1, trunk_gport(31)) << volt;
+        EXPECT_EQ(rule(record->entry_id_2[0].ipv4)->action.redirect_port, trunk_gport(31)) << volt;
+    }
+}
+
 TEST_F(SCForward, ARefusedRuleLeavesNoRuleOfTheCall)
 {
     if (!rules_install()) {
@@ -193,7 +210,9 @@ TEST_F(SCForward, EndpointsThatDoNotResolveChangeNothing)
 
     EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_s_c_forward_set(0, 100, 200, &kUplinkNode, nullptr), -4); }),
                 HasSubstr("node_2(0)==NULL(0)"));
-    EXPECT_EQ(hw_driver_s_c_forward_set(9, 100, 200, &kUplinkNode, &kOnuNode), -4);
+    for (const uint32_t volt : {9U, 0xFFFFFFFFU}) { // above vOLT 8, the driver's own, and below vOLT 0
+        EXPECT_EQ(hw_driver_s_c_forward_set(volt, 100, 200, &kUplinkNode, &kOnuNode), -4) << volt;
+    }
     EXPECT_EQ(hw_driver_s_c_forward_del(0, 100, 200), 0); // never set
     EXPECT_EQ(chip::snapshot(), before);
     EXPECT_EQ(g_switch_volt_s_c_entry_count, 0U);

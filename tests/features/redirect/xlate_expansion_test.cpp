@@ -4,6 +4,8 @@
 #include "chip/nexthop.h"
 #include "chip/port.h"
 #include "chip/scl.h"
+#include "core/model/card_types.h"
+#include "core/model/numbering.h"
 #include "core/model/port_translation.h"
 #include "features/redirect/expansion.h"
 #include "features/redirect/xlate_expansion.h"
@@ -74,6 +76,24 @@ TEST_F(XlateExpansion, EachCardIsWiredToBothEnds)
     EXPECT_EQ(enable(1), SWITCH_E_NOT_FOUND);
 }
 
+TEST_F(XlateExpansion, TheUplinkEndMayBeTheLastPortOfTheRange)
+{
+    ASSERT_EQ(hw_driver_card_type_set(7, SWITCH_CARD_TYPE_GT3K), 0); // uplink card B: ports 24 to 31
+    const int32_t last_port = SWITCH_LOG_PORT_UPLINK_B_8;
+    {
+        const Guard lock(g_sdk_lock);
+        ASSERT_EQ(switch_ctc_set_port_expansion_type(last_port, SWITCH_EXPANSION_UPLINK), 0);
+    }
+    PortGports card;
+    ASSERT_EQ(switch_port_gports(kCard, &card), 0);
+    PortGports last;
+    ASSERT_EQ(switch_port_gports(last_port, &last), 0);
+    ASSERT_EQ(enable(1), 0);
+    EXPECT_EQ(nexthop_of(card[2]), chip::l2uc_nexthop(last.front()));
+    ASSERT_EQ(enable(0), 0);
+    EXPECT_EQ(port_expansion_table[last_port], SWITCH_EXPANSION_NONE);
+}
+
 TEST_F(XlateExpansion, RedirectsOfBothDirectionsCoexistAndAreReleased)
 {
     const size_t entries_before = chip::scl_entries.size();
@@ -114,8 +134,13 @@ TEST_F(XlateExpansion, RedirectsOfBothDirectionsCoexistAndAreReleased)
     EXPECT_EQ(redirect(kSlot, kCard), CTC_E_HW_FAIL);
     EXPECT_EQ(port_vlan_xlate_expansion_upstream_scl_entry_table[kCard], kept);
 
-    EXPECT_EQ(redirect(kSlot, kSlot), SWITCH_E_PARAM); // not an expansion-card port
-    EXPECT_EQ(redirect(0, kCard), SWITCH_E_PARAM);
+    const std::pair<int32_t, int32_t> refused[] = {
+        {kSlot, kSlot}, // not an expansion-card port
+        {0, kCard},     {42, kCard}, {kSlot, 0}, {kSlot, 42},
+    };
+    for (const auto& [source, destination] : refused) {
+        EXPECT_EQ(redirect(source, destination), SWITCH_E_PARAM) << source << " " << destination;
+    }
 
     ASSERT_EQ(enable(0), 0);
     EXPECT_EQ(chip::scl_entries.size(), entries_before);
