@@ -150,8 +150,32 @@ TEST_F(AddressTable, LearningIsSwitchedPerPortAndLimitedToThirteenBits)
 
     EXPECT_EQ(switch_set_port_learn_limit(0, 1, 300), 0);
     EXPECT_EQ(chip.writes.back(), (spi::RegisterWrite{0x41, 0x20 + 2 * 15, {0x2C, 0x01}}));
-    EXPECT_EQ(switch_set_port_learn_limit(0, 1, 0xFFFF), 0);
-    EXPECT_EQ(chip.writes.back(), (spi::RegisterWrite{0x41, 0x20 + 2 * 15, {0xFF, 0x1F}}));
+    const struct {
+        uint32_t limit;
+        std::vector<uint8_t> bytes;
+    } limits[] = {{0x1FFF, {0xFF, 0x1F}}, {0x2000, {0x00, 0x00}}, {0xFFFF, {0xFF, 0x1F}}}; // 13 bits kept
+    for (const auto& c : limits) {
+        EXPECT_EQ(switch_set_port_learn_limit(0, 1, c.limit), 0) << c.limit;
+        EXPECT_EQ(chip.writes.back(), (spi::RegisterWrite{0x41, 0x20 + 2 * 15, c.bytes})) << c.limit;
+    }
+
+    // Logical 0 and 25, the first and the last with a physical port, are physical 24 and 25; 26 has none.
+    for (const auto& [port, phy] : {std::pair{0, 24}, std::pair{25, 25}}) {
+        const auto phy_port = static_cast<uint8_t>(phy);
+        chip.set(0x40, phy_port, 0x01);
+        EXPECT_EQ(switch_set_port_learn(0, port, 0), 0) << port;
+        EXPECT_EQ(chip.get(0x40, phy_port), 0x21U) << port;
+        EXPECT_EQ(switch_set_port_learn_limit(0, port, 300), 0) << port;
+        EXPECT_EQ(chip.writes.back(), (spi::RegisterWrite{0x41, static_cast<uint8_t>(0x20 + 2 * phy), {0x2C, 0x01}}))
+            << port;
+    }
+    chip.writes.clear();
+    g_switch_debug_flags = 0;
+    for (const int32_t port : {26, 28, -1}) {
+        EXPECT_EQ(switch_set_port_learn(0, port, 0), -1) << port;
+        EXPECT_EQ(switch_set_port_learn_limit(0, port, 300), -1) << port;
+    }
+    EXPECT_THAT(chip.writes, IsEmpty());
 }
 
 } // namespace

@@ -116,6 +116,42 @@ TEST_F(Vlan, TheDefaultTagTakesTheVlanAndThePriorityAndDropsBitTwelve)
     EXPECT_EQ(priority, 3U);
 }
 
+TEST_F(Vlan, TheFirstAndLastPortsTakeMembershipAndTagsAndThePortsBeyondAreRefused)
+{
+    // Logical 0 and 25, the first and the last with a physical port, are physical 24 and 25; 26 has none.
+    for (const auto& [port, phy] : {std::pair{0, 24}, std::pair{25, 25}}) {
+        chip.vlans[100] = {};
+        ASSERT_EQ(switch_add_port_vlan(0, port, 100, 1), 0) << port;
+        ASSERT_EQ(switch_add_port_vlan(0, port, 100, 0), 0) << port;
+        EXPECT_EQ(chip.vlans[100], (spi::VlanEntry{on_port(phy), on_port(phy)})) << port;
+        ASSERT_EQ(switch_delete_port_vlan(0, port, 100, 0), 0) << port;
+        EXPECT_EQ(chip.vlans[100], (spi::VlanEntry{on_port(phy), 0})) << port;
+
+        const auto tag_of_port = static_cast<uint8_t>(0x40 + 2 * phy);
+        chip.set(0x34, tag_of_port, 0, 2);
+        ASSERT_EQ(switch_set_port_pvlan(0, port, 4094), 0) << port;
+        ASSERT_EQ(switch_set_port_priority(0, port, 6), 0) << port;
+        EXPECT_EQ(chip.get(0x34, tag_of_port, 2), 0xCFFEU) << port;
+        uint32_t pvid = 0;
+        uint32_t priority = 0;
+        ASSERT_EQ(switch_get_port_pvlan_priority(0, port, &pvid, &priority), 0) << port;
+        EXPECT_EQ(pvid * 10 + priority, 40946U) << port;
+    }
+
+    chip.writes.clear();
+    g_switch_debug_flags = 0;
+    for (const int32_t port : {26, 28, -1}) {
+        uint32_t pvid = 0;
+        uint32_t priority = 0;
+        EXPECT_EQ(switch_add_port_vlan(0, port, 100, 1), -1) << port;
+        EXPECT_EQ(switch_delete_port_vlan(0, port, 100, 1), -1) << port;
+        EXPECT_EQ(switch_set_port_pvlan(0, port, 5), -1) << port;
+        EXPECT_EQ(switch_set_port_priority(0, port, 5), -1) << port;
+        EXPECT_EQ(switch_get_port_pvlan_priority(0, port, &pvid, &priority), -1) << port;
+    }
+    EXPECT_THAT(chip.writes, IsEmpty());
+}
+
 TEST_F(Vlan, EnablingSetsTheModeBitAndTurns8021qOnOrOff)
 {
     chip.set(0x00, 0x00, 0x10);

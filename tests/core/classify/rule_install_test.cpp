@@ -133,12 +133,35 @@ TEST_F(RuleEngine, InstallsARuleOnceAndRemovesItToWhereItBegan)
     EXPECT_EQ(switch_ctc_get_entry_id_by_fp_rule(0, &rule, &entry), -7);
 }
 
-TEST_F(RuleEngine, RefusesANullRuleAndAStageOutsideTheThree)
+TEST_F(RuleEngine, TakesEachOfTheThreeStagesAndRefusesANullRuleAndAStageOutside)
 {
-    fp_rule rule = global_rule();
-    rule.stage = 3;
-    EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), -4); }),
-              "Error: switch_ctc_create_fp_rule line,N\r\nfp_rule->stage(3)>2(2)\r\n");
+    uint32_t builders_group = 0; // where a rule of both directions goes
+    ASSERT_EQ(switch_ctc_acl_create_global_groupid(FP_STAGE_INGRESS, &builders_group), 0);
+    const struct {
+        int32_t stage;
+        int status;
+        uint32_t group; // of an installed rule
+        const char* text;
+    } stages[] = {
+        {-1, SWITCH_E_PARAM, 0, "Error: switch_ctc_create_fp_rule line,N\r\nfp_rule->stage(-1)<0(0)\r\n"},
+        {FP_STAGE_INGRESS, 0, global_ingress_group_id, ""},
+        {FP_STAGE_EGRESS, 0, global_egress_group_id, ""},
+        {FP_STAGE_BOTH, 0, builders_group, ""},
+        {3, SWITCH_E_PARAM, 0, "Error: switch_ctc_create_fp_rule line,N\r\nfp_rule->stage(3)>2(2)\r\n"},
+    };
+    const chip::Snapshot before = chip::snapshot();
+    for (const auto& c : stages) {
+        fp_rule rule = global_rule();
+        rule.stage = c.stage;
+        rule.group = builders_group;
+        EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), c.status) << c.stage; }), c.text)
+            << c.stage;
+        if (c.status == 0) {
+            EXPECT_EQ(chip::acl_entries.at(rule.entry).group_id, c.group) << c.stage;
+            EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), 0) << c.stage;
+        }
+        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.stage;
+    }
     EXPECT_EQ(switch_ctc_create_fp_rule(0, nullptr), -4);
     EXPECT_TRUE(chip::acl_entries.empty());
 }
@@ -164,6 +187,18 @@ TEST_F(RuleEngine, TranslatesEachActionIntoTheChipsAction)
              r.action.cpu_cosq = 8;
          },
          [](const ctc_acl_action_t& a) { EXPECT_EQ(a.nh_id, 32008U); }},
+        {"to the CPU under the first reason row",
+         [](fp_rule& r) {
+             r.action.flags = FP_ACTION_DROP | FP_ACTION_COPYTOCPU | FP_ACTION_COSQCPUNEW;
+             r.action.cpu_cosq = 0;
+         },
+         [](const ctc_acl_action_t& a) { EXPECT_EQ(a.nh_id, 32000U); }},
+        {"to the CPU under the last reason row",
+         [](fp_rule& r) {
+             r.action.flags = FP_ACTION_DROP | FP_ACTION_COPYTOCPU | FP_ACTION_COSQCPUNEW;
+             r.action.cpu_cosq = 11;
+         },
+         [](const ctc_acl_action_t& a) { EXPECT_EQ(a.nh_id, 32011U); }},
         {"copy alone", [](fp_rule& r) { r.action.flags = FP_ACTION_COPYTOCPU; },
          [](const ctc_acl_action_t& a) { EXPECT_EQ(a.flag, 0x1000U); }},
         {"redirect to a port",

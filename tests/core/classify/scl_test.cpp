@@ -62,6 +62,13 @@ TEST(Scl, ATcamEntryMatchesWhatItIsGiven)
     ASSERT_EQ(ranged.status, 0);
     EXPECT_EQ(key_of(ranged).flag, CTC_SCL_TCAM_MAC_KEY_FLAG_MAC_SA | CTC_SCL_TCAM_MAC_KEY_FLAG_SVLAN);
     EXPECT_EQ(key_of(ranged).svlan_mask, 0xF00);
+
+    Added last{0, 0, 0}; // the last unit and the last S-VLAN
+    ASSERT_EQ(switch_ctc_add_mac_svlan_tcam_ingress_scl(1, 0x8005, nullptr, nullptr, nullptr, nullptr, 4095, 0, 32009,
+                                                        0, 0, &last.entry_id, &last.group_id),
+              0);
+    EXPECT_EQ(key_of(last).flag, CTC_SCL_TCAM_MAC_KEY_FLAG_SVLAN);
+    EXPECT_EQ(key_of(last).svlan, 4095);
 }
 
 TEST(Scl, ATcamEntryThatFailsGivesBackWhatItTook)
@@ -95,9 +102,18 @@ TEST(Scl, ATcamEntryThatFailsGivesBackWhatItTook)
 TEST(Scl, PortLookupsAndGroups)
 {
     boot();
-    EXPECT_EQ(switch_ctc_create_scl_group(7, 2), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_ctc_create_scl_group(7, 1), 0);
-    EXPECT_EQ(chip::scl_groups.at(7).priority, 1);
+    const struct {
+        uint32_t group;
+        int32_t priority;
+        int status;
+    } priorities[] = {{7, -1, SWITCH_E_PARAM}, {7, 2, SWITCH_E_PARAM}, {7, 1, 0}, {8, 0, 0}};
+    for (const auto& c : priorities) {
+        EXPECT_EQ(switch_ctc_create_scl_group(c.group, c.priority), c.status) << c.priority;
+        EXPECT_EQ(chip::scl_groups.contains(c.group), c.status == 0) << c.priority;
+        if (c.status == 0) {
+            EXPECT_EQ(chip::scl_groups.at(c.group).priority, c.priority);
+        }
+    }
     EXPECT_NE(switch_ctc_create_scl_group(7, 1), 0);
 
     const auto lookup1 = chip::ports[0x8003].scl[1];

@@ -40,14 +40,48 @@ TEST_F(ChipTables, FlagsAreWrittenAsTheChipWantsThem)
     EXPECT_EQ(field("IpeLookupCtl", "fdbFlushLearningDisable"), 0U);
 }
 
-TEST_F(ChipTables, OutOfRangeFlagsWriteNothing)
+TEST_F(ChipTables, EachOneBitSettingTakesZeroAndOneAndRefusesTwo)
 {
-    const chip::Snapshot before = chip::snapshot();
+    using Setter = int (*)(uint32_t);
+    const struct {
+        const char* name;
+        Setter set;
+        const char* table;
+        const char* field;
+        uint32_t index;
+        uint32_t written[2]; // for 0 and for 1
+    } settings[] = {
+        {"disable",
+         [](uint32_t v) { return switch_ctc_set_lport_stag_operation_dis(0, 5, v); },
+         "dsdestport",
+         "stagOperationDisable",
+         5,
+         {0, 1}},
+        {"enable",
+         [](uint32_t v) { return switch_ctc_set_int_lport_egress_add_mux_vlan_en(0, 60, v); },
+         "dsdestport",
+         "muxPortType",
+         60,
+         {0, 2}},
+        {"enable",
+         [](uint32_t v) { return hw_driver_vlan_set_global_learn_enable(0, v); },
+         "IpeLookupCtl",
+         "fdbFlushLearningDisable",
+         0,
+         {1, 0}},
+    };
+    for (const auto& s : settings) {
+        for (const uint32_t value : {1U, 0U}) {
+            ASSERT_EQ(s.set(value), 0) << s.field << value;
+            EXPECT_EQ(field(s.table, s.field, s.index), s.written[value]) << s.field << value;
+        }
+        const chip::Snapshot before = chip::snapshot();
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(s.set(2), SWITCH_E_PARAM) << s.field; }),
+                    HasSubstr(std::string(s.name) + "(2)>1(1)\r\n"));
+        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << s.field;
+    }
     EXPECT_EQ(console_of([] { EXPECT_EQ(switch_ctc_set_lport_stag_operation_dis(0, 5, 2), SWITCH_E_PARAM); }),
               "Error: switch_ctc_set_lport_stag_operation_dis line,N\r\ndisable(2)>1(1)\r\n");
-    EXPECT_EQ(switch_ctc_set_int_lport_egress_add_mux_vlan_en(0, 5, 3), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_vlan_set_global_learn_enable(0, 2), SWITCH_E_PARAM);
-    EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
 TEST_F(ChipTables, FailedWritesAreReportedAsTheirKindWants)

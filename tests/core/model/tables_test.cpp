@@ -83,8 +83,27 @@ TEST(LogPortTable, BindingStopsAtTwelveAndStartsAgainAfterUnbinding)
     }
     EXPECT_EQ(switch_log_port_tab_phy_port_set(5, 13), SWITCH_E_FULL);
     EXPECT_EQ(switch_log_port_tab_phy_ports_cnt_get(5), 12U);
-    EXPECT_EQ(switch_log_port_tab_phy_port_set(42, 1), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_log_port_tab_phy_port_set(-1, 1), SWITCH_E_PARAM);
+    const struct {
+        int32_t port;
+        int status;
+        const char* text; // of a refusal
+    } edges[] = {
+        {-1, SWITCH_E_PARAM, "log_port_id(-1)<0(0)\r\n"},
+        {0, 0, ""},
+        {41, 0, ""},
+        {42, SWITCH_E_PARAM, "log_port_id(42)>41(41)\r\n"},
+    };
+    for (const auto& c : edges) {
+        const uint32_t gport = 0x100 + static_cast<uint32_t>(c.port + 1);
+        const std::string text =
+            console_of([&] { EXPECT_EQ(switch_log_port_tab_phy_port_set(c.port, gport), c.status) << c.port; });
+        if (c.status == 0) {
+            EXPECT_EQ(switch_log_port_tab_phy_ports_cnt_get(c.port), 1U) << c.port;
+            EXPECT_EQ(g_switch_log_port_tab[c.port].phy_ports[0], gport) << c.port;
+        } else {
+            EXPECT_THAT(text, HasSubstr(c.text)) << c.port;
+        }
+    }
     switch_log_port_tab_used_phy_ports_cnt_set(5, 12);
     switch_log_port_tab_phy_port_del(5);
     uint32_t used = 9;

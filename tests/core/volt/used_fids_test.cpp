@@ -1,3 +1,4 @@
+#include "core/model/numbering.h"
 #include "core/volt/used_fids.h"
 #include "support/allocation.h"
 #include "support/card.h"
@@ -82,22 +83,19 @@ TEST(UsedFids, MembersAndTheSyncFlagBelongToAFidInUse)
     boot();
     ASSERT_EQ(switch_fid_occupy(SWITCH_FID_TYPE_VLAN, 3, 30, 0, 3000), 0);
     EXPECT_EQ(switch_fid_tab_has_member_port(3000), 0);
-    EXPECT_EQ(switch_fid_tab_add_member_port(3000, 41), 0);
-    EXPECT_EQ(switch_fid_tab_has_member_port(3000), 1);
-    EXPECT_EQ(switch_fid_tab_is_member_port_existed(3000, 41), 1);
-    EXPECT_EQ(switch_fid_tab_remove_member_port(3000, 41), 0);
-    EXPECT_EQ(switch_fid_tab_has_member_port(3000), 0); // still in use without members
-
-    const struct {
-        int32_t port;
-        int add;
-        int existed;
-    } ports[] = {
-        {0, SWITCH_E_PARAM, SWITCH_E_PORT}, {42, SWITCH_E_PARAM, SWITCH_E_PORT}, {-1, SWITCH_E_PARAM, SWITCH_E_PORT}};
-    for (const auto& p : ports) {
-        EXPECT_EQ(switch_fid_tab_add_member_port(3000, p.port), p.add) << p.port;
-        EXPECT_EQ(switch_fid_tab_remove_member_port(3000, p.port), p.add) << p.port;
-        EXPECT_EQ(switch_fid_tab_is_member_port_existed(3000, p.port), p.existed) << p.port;
+    // The first and the last port are members each alone; the ports beyond them are refused.
+    for (const int32_t port : {kFirstLogPort, kLastLogPort}) {
+        EXPECT_EQ(switch_fid_tab_add_member_port(3000, port), 0) << port;
+        EXPECT_EQ(switch_fid_tab_has_member_port(3000), 1) << port;
+        EXPECT_EQ(switch_fid_tab_is_member_port_existed(3000, port), 1) << port;
+        EXPECT_EQ(switch_fid_tab_remove_member_port(3000, port), 0) << port;
+        EXPECT_EQ(switch_fid_tab_is_member_port_existed(3000, port), 0) << port;
+        EXPECT_EQ(switch_fid_tab_has_member_port(3000), 0) << port; // still in use without members
+    }
+    for (const int32_t port : {kFirstLogPort - 1, kLastLogPort + 1, -1}) {
+        EXPECT_EQ(switch_fid_tab_add_member_port(3000, port), SWITCH_E_PARAM) << port;
+        EXPECT_EQ(switch_fid_tab_remove_member_port(3000, port), SWITCH_E_PARAM) << port;
+        EXPECT_EQ(switch_fid_tab_is_member_port_existed(3000, port), SWITCH_E_PORT) << port;
     }
 
     EXPECT_EQ(switch_fid_tab_sync_flag_set(3000, -1), SWITCH_E_PARAM);

@@ -4,7 +4,9 @@
 #include "chip/mac.h"
 #include "chip/port.h"
 #include "chip/vlan.h"
+#include "core/model/card_types.h"
 #include "core/model/log_port_table.h"
+#include "core/model/numbering.h"
 #include "core/model/port_class.h"
 #include "core/model/port_translation.h"
 #include "core/volt/membership.h"
@@ -165,6 +167,40 @@ TEST_F(Vlans, TheLastVlanAndTheFirstAndLastDefaultVlanAreTaken)
     for (const uint16_t pvid : {uint16_t{1}, kLastVid}) {
         ASSERT_EQ(hw_driver_set_port_pvlan(0, kUplink, 0, pvid), 0);
         EXPECT_EQ(chip::ports.at(uplink_gport).default_vlan, pvid);
+    }
+}
+
+TEST_F(Vlans, AnUplinkOfSeveralGportsJoinsAndLeavesOnItsFirstAndLastGport)
+{
+    const int32_t kWide = SWITCH_LOG_PORT_UPLINK_B_1; // four chip ports on a five-port card
+    ASSERT_EQ(hw_driver_card_type_set(7, SWITCH_CARD_TYPE_DW5N), 0);
+    give_work_mode(kWide, 4);
+    ASSERT_EQ(hw_driver_volt_obj_add(0, kWide), 0);
+    PortGports gports;
+    ASSERT_EQ(switch_port_gports(kWide, &gports), 0);
+    ASSERT_EQ(gports.size(), 4U);
+    const std::array<uint32_t, 2> ends{gports.front(), gports[gports.size() - 1]};
+
+    ASSERT_EQ(hw_driver_add_port_vlan(0, kWide, 0, kVid, 1), 0);
+    for (const uint32_t gport : ends) {
+        EXPECT_TRUE(member(kVid, gport)) << gport;
+        EXPECT_TRUE(tagged(kVid, gport)) << gport;
+    }
+    ASSERT_EQ(hw_driver_delete_port_vlan(0, kWide, 0, kVid), 0);
+    for (const uint32_t gport : ends) {
+        EXPECT_FALSE(member(kVid, gport)) << gport;
+    }
+
+    ASSERT_EQ(hw_driver_add_port_vlan(0, kWide, 0, kVid, 0), 0);
+    for (const uint32_t gport : ends) {
+        EXPECT_TRUE(member(kVid, gport)) << gport;
+        EXPECT_FALSE(tagged(kVid, gport)) << gport;
+        EXPECT_FALSE(member(VLAN_4088, gport)) << gport;
+    }
+    ASSERT_EQ(hw_driver_delete_port_vlan(0, kWide, 0, kVid), 0);
+    for (const uint32_t gport : ends) {
+        EXPECT_FALSE(member(kVid, gport)) << gport;
+        EXPECT_TRUE(member(VLAN_4088, gport)) << gport;
     }
 }
 

@@ -108,16 +108,50 @@ TEST_F(VoltObjects, ThePortIsTestedBeforeTheVolt)
 {
     const chip::Snapshot before = chip::snapshot();
     const auto remote_volts = volts_of(kRemote); // vOLT 0, from the start-up's remote uplink map
-    EXPECT_EQ(hw_driver_volt_obj_add(9, 50), 0);
-    EXPECT_EQ(hw_driver_volt_obj_add(1, kRemote), 0);
-    EXPECT_EQ(hw_driver_volt_obj_del(9, 50), 0);
+    const struct {
+        int32_t volt;
+        int32_t port;
+        const char* text; // of a refusal; empty: passed over with 0
+    } refused[] = {
+        {9, 42, ""},
+        {9, 50, ""},
+        {1, kRemote, ""},
+        {8, 41, "volt_id(8)>7(7)\r\n"},
+        {-1, kSlot, "volt_id(-1)<0(0)\r\n"},
+        {0, 0, "log_port_id(0)<1(1)\r\n"},
+    };
+    for (const auto& c : refused) {
+        const int status = *c.text == '\0' ? 0 : SWITCH_E_PARAM;
+        const auto volt = static_cast<uint32_t>(c.volt);
+        const auto port = static_cast<uint32_t>(c.port);
+        const std::string added =
+            console_of([&] { EXPECT_EQ(hw_driver_volt_obj_add(volt, port), status) << c.volt << c.port; });
+        const std::string deleted =
+            console_of([&] { EXPECT_EQ(hw_driver_volt_obj_del(volt, port), status) << c.volt << c.port; });
+        for (const std::string& text : {added, deleted}) {
+            EXPECT_EQ(text.empty(), status == 0) << c.volt << c.port;
+            EXPECT_THAT(text, HasSubstr(c.text)) << c.volt << c.port;
+        }
+    }
     EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_volt_obj_add(9, 5), SWITCH_E_PARAM); }),
               "Error: switch_volt_obj_add line,N\r\nvolt_id(9)>7(7)\r\n"
               "Error: hw_driver_volt_obj_add line,N\r\nrv=-4 Invalid parameter\r\n");
-    EXPECT_EQ(hw_driver_volt_obj_add(0, 0), SWITCH_E_PARAM);
-    EXPECT_EQ(hw_driver_volt_obj_del(0x80000000U, 5), SWITCH_E_PARAM);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
     EXPECT_EQ(volts_of(kRemote), remote_volts);
+}
+
+TEST_F(VoltObjects, TheLastVoltTakesTheFirstPort)
+{
+    ASSERT_EQ(hw_driver_volt_obj_add(7, kSlot), 0);
+    EXPECT_THAT(volts_of(kSlot), Contains(7));
+    for (const uint32_t phy : {35U, 27U}) {
+        EXPECT_EQ(volt_class_of(internal_gport(phy, 7)), 17) << phy;
+    }
+    ASSERT_EQ(hw_driver_volt_obj_del(7, kSlot), 0);
+    EXPECT_THAT(volts_of(kSlot), Not(Contains(7)));
+    for (const uint32_t phy : {35U, 27U}) {
+        EXPECT_EQ(volt_class_of(internal_gport(phy, 7)), 0) << phy;
+    }
 }
 
 TEST_F(VoltObjects, AnUplinkLendsItsVlansOneVoltAtATime)
@@ -125,7 +159,22 @@ TEST_F(VoltObjects, AnUplinkLendsItsVlansOneVoltAtATime)
     ASSERT_EQ(hw_driver_volt_obj_add(0, kUplink), 0);
     EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, kUplink, 4095), 0);
     EXPECT_EQ(switch_log_port_tab_is_vlan_map_volt(kUplink, 4095, 4), 1);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(7, kUplink, 1), 0);
+    EXPECT_EQ(switch_log_port_tab_is_vlan_map_volt(kUplink, 1, 7), 1);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_del(7, kUplink, 1), 0);
+    EXPECT_EQ(switch_log_port_tab_is_vlan_map_volt(kUplink, 1, 7), 0);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, kUplink, 0), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, kUplink, 4096), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(0xFFFFFFFFU, kUplink, 20), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, 41, 20), SWITCH_E_PARAM); // no uplink on this chassis
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, 42, 20), 0);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_del(4, 41, 20), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_del(4, 42, 20), 0);
+    for (const uint32_t vid : {0U, 4096U}) {
+        EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_del(4, kUplink, vid), SWITCH_E_PARAM) << vid;
+    }
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_del(4, kUplink, 4095), 0);
+    EXPECT_EQ(switch_log_port_tab_is_vlan_map_volt(kUplink, 4095, 4), 0);
     EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, kUplink, 0x10000), SWITCH_E_PARAM); // the low 16 bits: 0
     EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, kSlot, 20), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, kRemote, 20), 0);

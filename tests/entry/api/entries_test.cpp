@@ -163,6 +163,96 @@ TEST_F(ApiEntries, EveryAcceptedTypeMakesTheSameCallOnALogicalPort)
     }
 }
 
+/// An entry with one port type that gates: it takes the types 0 to `accepted` - 1.
+struct Gate {
+    const char* entry;
+    int32_t accepted;
+    std::function<int(int32_t)> call;
+};
+
+TEST_F(ApiEntries, EachGatingEntryTakesEveryAcceptedTypeAndRefusesTheFirstOnEitherSide)
+{
+    constexpr int32_t kPort = 18;       // an uplink of this card
+    constexpr int32_t kPortOrTrunk = 2; // types taken
+    constexpr int32_t kPortTrunkOrGport = 3;
+    give_work_mode(kPort, 1);
+    static constexpr uint8_t frame[64] = {};
+    const auto word = [](int32_t type) { return static_cast<uint32_t>(type); };
+    const Gate gates[] = {
+        {"hw_driver_add_port_vlan", kPortTrunkOrGport,
+         [](int32_t t) { return hw_driver_add_port_vlan(0, kPort, t, 100, 1); }},
+        {"hw_driver_delete_port_vlan", kPortTrunkOrGport,
+         [](int32_t t) { return hw_driver_delete_port_vlan(0, kPort, t, 100); }},
+        {"hw_driver_set_port_pvlan", kPortTrunkOrGport,
+         [](int32_t t) { return hw_driver_set_port_pvlan(0, kPort, t, 100); }},
+        {"hw_driver_set_port_vlan_filter_en", kPortTrunkOrGport,
+         [](int32_t t) { return hw_driver_set_port_vlan_filter_en(0, kPort, t, 0, 1); }},
+        {"hw_driver_set_port_learn_limit", kPortOrTrunk,
+         [](int32_t t) { return hw_driver_set_port_learn_limit(0, kPort, t, 10); }},
+        {"hw_driver_set_port_enable", kPortTrunkOrGport,
+         [&](int32_t t) { return hw_driver_set_port_enable(0, kPort, word(t), 1); }},
+        {"hw_driver_set_port_autoneg", kPortTrunkOrGport,
+         [&](int32_t t) { return hw_driver_set_port_autoneg(0, kPort, word(t), 1); }},
+        {"hw_driver_set_port_speed", kPortTrunkOrGport,
+         [&](int32_t t) { return hw_driver_set_port_speed(0, kPort, word(t), 1000); }},
+        {"hw_driver_set_port_duplex", kPortTrunkOrGport,
+         [&](int32_t t) { return hw_driver_set_port_duplex(0, kPort, word(t), 1); }},
+        {"hw_driver_set_port_flowcontrol", kPortTrunkOrGport,
+         [&](int32_t t) { return hw_driver_set_port_flowcontrol(0, kPort, word(t), 1); }},
+        {"hw_driver_set_port_dlf_limit_by_num", kPortTrunkOrGport,
+         [&](int32_t t) { return hw_driver_set_port_dlf_limit_by_num(0, kPort, word(t), 9); }},
+        {"hw_driver_set_port_dlf_limit_by_speed", kPortTrunkOrGport,
+         [&](int32_t t) { return hw_driver_set_port_dlf_limit_by_speed(0, kPort, word(t), 9); }},
+        {"hw_driver_set_port_bcast_limit_by_num", kPortTrunkOrGport,
+         [&](int32_t t) { return hw_driver_set_port_bcast_limit_by_num(0, kPort, word(t), 9); }},
+        {"hw_driver_set_port_bcast_limit_by_speed", kPortTrunkOrGport,
+         [&](int32_t t) { return hw_driver_set_port_bcast_limit_by_speed(0, kPort, word(t), 9); }},
+        {"hw_driver_set_port_mcast_limit_by_num", kPortTrunkOrGport,
+         [&](int32_t t) { return hw_driver_set_port_mcast_limit_by_num(0, kPort, word(t), 9); }},
+        {"hw_driver_set_port_mcast_limit_by_speed", kPortTrunkOrGport,
+         [&](int32_t t) { return hw_driver_set_port_mcast_limit_by_speed(0, kPort, word(t), 9); }},
+        {"hw_driver_send_pkt_to_port", kPortOrTrunk,
+         [](int32_t t) { return hw_driver_send_pkt_to_port(0, kPort, t, 100, 0, frame, sizeof frame); }},
+        {"hw_driver_send_pkt_to_port_universal", kPortOrTrunk,
+         [](int32_t t) { return hw_driver_send_pkt_to_port_universal(0, kPort, t, 100, 0, frame, sizeof frame); }},
+        {"hw_driver_send_pkt_to_port_slot_slave", kPortOrTrunk,
+         [](int32_t t) { return hw_driver_send_pkt_to_port_slot_slave(0, kPort, t, 100, 0, frame, sizeof frame); }},
+    };
+    for (const Gate& gate : gates) {
+        for (int32_t type = -1; type <= gate.accepted; ++type) {
+            const Outcome result = observe([&] { return gate.call(type); });
+            const bool accepted = type >= 0 && type < gate.accepted;
+            EXPECT_EQ(result.takes, accepted ? 1U : 0U) << gate.entry << " " << type;
+            EXPECT_EQ(result.status == SWITCH_E_UNAVAIL, !accepted) << gate.entry << " " << type;
+        }
+    }
+
+    // The pairing entries take a logical port or a trunk on each side.
+    using Pair = std::function<int(uint32_t, uint32_t)>;
+    const struct {
+        const char* entry;
+        Pair call;
+    } pairs[] = {
+        {"hw_driver_set_port_mirror",
+         [](uint32_t s, uint32_t d) { return hw_driver_set_port_mirror(0, 1, s, 2, d, 1); }},
+        {"hw_driver_set_port_separate",
+         [](uint32_t s, uint32_t d) { return hw_driver_set_port_separate(0, 1, s, 2, d, 1); }},
+        {"hw_driver_set_port_separate_by_pkt_type",
+         [](uint32_t s, uint32_t d) { return hw_driver_set_port_separate_by_pkt_type(0, 1, s, 2, d, 1, 1); }},
+    };
+    for (const auto& pair : pairs) {
+        for (int32_t src = -1; src <= SWITCH_PORT_TYPE_GPORT; ++src) {
+            for (int32_t dst = -1; dst <= SWITCH_PORT_TYPE_GPORT; ++dst) {
+                const Outcome result = observe([&] { return pair.call(word(src), word(dst)); });
+                const bool accepted =
+                    src >= 0 && src < SWITCH_PORT_TYPE_GPORT && dst >= 0 && dst < SWITCH_PORT_TYPE_GPORT;
+                EXPECT_EQ(result.takes, accepted ? 1U : 0U) << pair.entry << " " << src << " " << dst;
+                EXPECT_EQ(result.status == SWITCH_E_UNAVAIL, !accepted) << pair.entry << " " << src << " " << dst;
+            }
+        }
+    }
+}
+
 TEST_F(ApiEntries, SilentEntriesReportNothingButTakeTheLock)
 {
     g_switch_debug_flags = kAllFlags;

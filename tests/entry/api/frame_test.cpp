@@ -19,11 +19,14 @@ TEST_F(ApiFrame, ReportsAFailureAtTheEntrysLevelButNeverABadPort)
         int status;
         const char* text;
     } cases[] = {
+        {0x2001, Report::error, -1, "Error: entry line,N\r\nrv=-1 Internal error\r\n"},
         {0x2001, Report::error, -7, "Error: entry line,N\r\nrv=-7 Entry not found\r\n"},
+        {0x2001, Report::error, -19, "Error: entry line,N\r\nrv=-19 Unknown error\r\n"},
         {0x2001, Report::error, -31993, "Error: entry line,N\r\nrv=-31993 Unknown error\r\n"},
         {0x2001, Report::warning, -7, ""},
         {0x0002, Report::warning, -17, "Waring: entry line,N\r\nrv=-17 Feature not initialized\r\n"},
         {0x0003, Report::error, -18, ""},
+        {0x0003, Report::error, 0, ""},
         {0x0003, Report::error, 3, ""},
     };
     for (const auto& c : cases) {

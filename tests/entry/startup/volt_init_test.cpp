@@ -30,6 +30,18 @@ TEST(VoltInit, TheDefaultVoltTakesThisCardsPortsThatHaveAWorkMode)
     EXPECT_EQ(locks_held(), 0);
 }
 
+TEST(VoltInit, TheDefaultVoltWalksFromTheFirstSlotToTheLastPortOfTheCard)
+{
+    boot({.device_type = 15, .chip = 2}); // this card's main ports are 38 to 41, the last logical ports
+    for (const int32_t port : {1, 41}) {
+        give_work_mode(port, 1);
+    }
+    EXPECT_EQ(switch_volt_default_volt_set(), 0);
+    for (const uint32_t port : {1U, 41U}) {
+        EXPECT_EQ(switch_volt_tab_port_is_member(0, port), 1) << port;
+    }
+}
+
 TEST(VoltInit, TheListingsGiveAVoltsUplinkAndChipGports)
 {
     boot({.device_type = 17, .chip = 0});
@@ -45,6 +57,12 @@ TEST(VoltInit, TheListingsGiveAVoltsUplinkAndChipGports)
     uint32_t count = 0;
     EXPECT_EQ(switch_volt_phy_gport_get_all(3, gports, &count), 0);
     EXPECT_THAT(std::vector<uint32_t>(gports, gports + count), ElementsAre(35, 27, 0x8000));
+    // The extended vOLT 8 is the last that the listings take.
+    switch_volt_tab_member_set(8, 8);
+    EXPECT_THAT(uplink_gports(8), ElementsAre(0x8000));
+    count = 0;
+    EXPECT_EQ(switch_volt_phy_gport_get_all(8, gports, &count), 0);
+    EXPECT_THAT(std::vector<uint32_t>(gports, gports + count), ElementsAre(0x8000));
     EXPECT_EQ(switch_volt_phy_gport_get_all(9, gports, &count), SWITCH_E_PARAM);
     EXPECT_EQ(switch_volt_gport_get_uplink_all(9, gports, &count), SWITCH_E_PARAM);
 }
