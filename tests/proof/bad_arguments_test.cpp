@@ -1,8 +1,8 @@
 // Every entry, called with a boundary integer or a null pointer in one argument and ordinary values in the others:
 // whatever it answers, it must not crash, trip a sanitizer or keep a lock.
+#include "support/card.h"
 #include "support/entry_forms.h"
 #include "support/paths.h"
-#include "support/ported_card.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -82,19 +82,6 @@ constexpr int64_t kBoundaries[] = {
     std::numeric_limits<int32_t>::min(),
 };
 
-/// Sets every debug flag, so that each report and trace formats what it is given.
-constexpr uint32_t kEveryFlag = (1U << SWITCH_DEBUG_FLAG_COUNT) - 1;
-
-bool fits(const entries::Argument& argument, int64_t value)
-{
-    if (argument.kind.form != Form::length) {
-        return true;
-    }
-    // A length larger than the caller's own buffer is the caller's fault, not the driver's to catch.
-    const int64_t as_passed = argument.is_signed ? static_cast<int32_t>(value) : static_cast<uint32_t>(value);
-    return as_passed <= static_cast<int64_t>(argument.kind.room);
-}
-
 /// The ordinary call first, then each argument in turn given each value that its kind can hold.
 std::vector<Choice> choices_of(const EntryForm& entry)
 {
@@ -103,7 +90,7 @@ std::vector<Choice> choices_of(const EntryForm& entry)
         const entries::Argument& argument = entry.arguments[i];
         if (!argument.is_pointer) {
             for (const int64_t value : kBoundaries) {
-                if (fits(argument, value)) {
+                if (argument.fits(value)) {
                     choices.push_back({.argument = i, .value = Choice::Value::number, .number = value});
                 }
             }
@@ -131,32 +118,26 @@ std::string describe(const EntryForm& entry, const Choice& choice)
     return text.str();
 }
 
-/// The card of PortedCard, with its uplink in VLAN 100 of vOLT 0 so that ordinary calls reach a FID, and a
-/// snapshot of the FDB open so that reads by index reach their bounds.
-class BadArguments : public PortedCard, public testing::WithParamInterface<EntryForm> {
+/// A card in the state that the ordinary values name, so that ordinary calls reach a FID and reads by index reach
+/// their bounds.
+class BadArguments : public Card, public testing::WithParamInterface<EntryForm> {
 protected:
     void SetUp() override
     {
-        PortedCard::SetUp();
-        constexpr uint32_t kVlan = 100;
-        constexpr uint8_t kMac[] = {0x00, 0x10, 0x94, 0x00, 0x00, 0x01};
-        ASSERT_EQ(hw_driver_add_port_vlan(0, kUplink, SWITCH_PORT_TYPE_LOGIC, kVlan, 1), 0);
-        ASSERT_EQ(hw_driver_add_mac(0, 0, kMac, kVlan, 0, kUplink, SWITCH_PORT_TYPE_LOGIC, 0, 0, 0, 0), 0);
-        uint32_t count = 0;
-        ASSERT_EQ(hw_driver_begin_get_fdb_entry(0, &count), 0);
-        ASSERT_EQ(count, 1U);
+        Card::SetUp();
+        ASSERT_EQ(entries::prepare_card(), 0);
     }
 };
 
 TEST_P(BadArguments, NeitherCrashNorKeepALock)
 {
     const EntryForm& entry = GetParam();
-    g_switch_debug_flags = kEveryFlag;
+    g_switch_debug_flags = entries::kEveryDebugFlag;
     for (const Choice& choice : choices_of(entry)) {
         const std::string call = describe(entry, choice);
         std::printf("[sweep] %s\n", call.c_str()); // the last of these names the call after a crash
         std::fflush(stdout);
-        entry.call(choice);
+        entry.call_with(choice);
         ASSERT_EQ(locks_held(), 0) << call;
     }
 }
