@@ -1,6 +1,7 @@
 // The chip's event records: a learning cache, an aging FIFO or a batch of OAM events, as the SDK hands them to the
-// driver's callbacks, on a started card with an L2, a BFD and a CCM handler registered. Each handler reads every
-// byte that it is given and checks that it runs with its list's lock alone; after the event no lock is held.
+// driver's callbacks, on a started card with an L2, a BFD and a CCM handler registered and every report and trace
+// on. Each handler reads every byte that it is given and checks that it runs with its list's lock alone; after the
+// event no lock is held.
 //
 // Input: a byte that chooses the event, the chip it comes from (a byte), then the event's record, laid over a
 // zeroed one of its own size.
@@ -90,6 +91,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
         hw_driver_register_bfd_handler(0, on_bfd) != 0 || hw_driver_register_ccm_handler(0, on_ccm) != 0) {
         std::abort();
     }
+    g_switch_debug_flags = entries::kEveryDebugFlag;
     drop_console_output();
     return 0;
 }
