@@ -2,10 +2,12 @@
 // every integer and every buffer taken from the fuzzer's bytes, and every report and trace on. Whatever it answers,
 // the call must give back every lock it took.
 //
-// Input: the entry's place among those entries (u16, taken modulo their count); then for each integer argument a
-// u32 that is XORed with its ordinary value, so that zeros make the ordinary call; then the buffers in order, each
+// Input: the entry's place among those entries (u16, taken modulo their count); the SDK call of the entry that
+// fails, so that its undoing runs too (a byte: 0 none, else the nth); then for each integer argument a u32 that is
+// XORed with its ordinary value, so that zeros make the ordinary call; then the buffers in order, each
 // laid over its ordinary contents with as many bytes as it holds. A length that would pass the caller's own buffer,
 // or leave the driver to trust the buffer's counts, keeps its ordinary value; a string keeps its last byte zero.
+#include "chip/gate.h"
 #include "input.h"
 #include "quiet.h"
 #include "support/boot.h"
@@ -112,8 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Input input(data, size);
     const std::vector<const EntryForm*>& forms = entries_with_buffers();
     const EntryForm& entry = *forms[input.take<uint16_t>() % forms.size()];
+    if (const auto failing = input.take<uint8_t>(); failing != 0) {
+        chip::fail_any(failing);
+    }
     FuzzedValues values(entry, input);
     entry.call(values);
+    chip::cancel_failures();
     if (locks_held() != 0) {
         std::fprintf(stderr, "%s kept %d locks\n", entry.name, locks_held());
         std::abort();
