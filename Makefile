@@ -47,7 +47,7 @@ bench: configure-native
 
 # Each fuzzer runs for FUZZ_SECONDS, JOBS at a time; the short default is the brief run of CI.
 FUZZ_SECONDS ?= 5
-FUZZERS := receive command profile stream_rule
+FUZZERS := receive command profile stream_rule records events
 fuzz: configure-fuzz
 	$(call build,fuzz,fuzzers)
 	tools/run-fuzzers $(FUZZ_SECONDS) $(JOBS) $(FUZZERS)

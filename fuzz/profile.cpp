@@ -16,17 +16,17 @@
 
 namespace {
 
-/// The file that each input is written to, made once for this process.
+/// The file that each input is written to, made once for this process. It is unlinked at once, so that no run
+/// leaves it behind, not even one that crashes; the readers open it by the name of its descriptor.
 const std::string& profile_path()
 {
     static const std::string path = [] {
         std::string name = (std::filesystem::temp_directory_path() / "oltswitch-fuzz-profile-XXXXXX").string();
         const int descriptor = mkstemp(name.data());
-        if (descriptor < 0) {
+        if (descriptor < 0 || unlink(name.c_str()) != 0) {
             std::abort();
         }
-        close(descriptor);
-        return name;
+        return "/proc/self/fd/" + std::to_string(descriptor);
     }();
     return path;
 }

@@ -81,19 +81,6 @@ constexpr int64_t kBoundaries[] = {
     std::numeric_limits<int32_t>::min(),
 };
 
-/// Sets every debug flag, so that each report and trace formats what it is given.
-constexpr uint32_t kEveryFlag = (1U << SWITCH_DEBUG_FLAG_COUNT) - 1;
-
-bool fits(const entries::Argument& argument, int64_t value)
-{
-    if (argument.kind.form != Form::length) {
-        return true;
-    }
-    // A length larger than the caller's own buffer is the caller's fault, not the driver's to catch.
-    const int64_t as_passed = argument.is_signed ? static_cast<int32_t>(value) : static_cast<uint32_t>(value);
-    return as_passed <= static_cast<int64_t>(argument.kind.room);
-}
-
 /// The ordinary call first, then each argument in turn given each value that its kind can hold.
 std::vector<Choice> choices_of(const EntryForm& entry)
 {
@@ -102,7 +89,7 @@ std::vector<Choice> choices_of(const EntryForm& entry)
         const entries::Argument& argument = entry.arguments[i];
         if (!argument.is_pointer) {
             for (const int64_t value : kBoundaries) {
-                if (fits(argument, value)) {
+                if (argument.fits(value)) {
                     choices.push_back({.argument = i, .value = Choice::Value::number, .number = value});
                 }
             }
@@ -135,12 +122,12 @@ using BadArguments = EntrySweep;
 TEST_P(BadArguments, NeitherCrashNorKeepALock)
 {
     const EntryForm& entry = GetParam();
-    g_switch_debug_flags = kEveryFlag;
+    g_switch_debug_flags = entries::kEveryDebugFlag;
     for (const Choice& choice : choices_of(entry)) {
         const std::string call = describe(entry, choice);
         std::printf("[sweep] %s\n", call.c_str()); // the last of these names the call after a crash
         std::fflush(stdout);
-        entry.call(choice);
+        entry.call_with(choice);
         ASSERT_EQ(locks_held(), 0) << call;
     }
 }

@@ -43,8 +43,9 @@ TEST_P(EntryLocks, HoldTheDriverLockOnceAroundEverySdkCallUnlessTheyTakeNoLock)
 {
     const entries::EntryForm& entry = GetParam();
     std::vector<std::string> unlocked_calls;
-    const unsigned takes = takes_of(
-        g_sdk_lock, [&] { unlocked_calls = calls_without(g_sdk_lock, [&] { console_of([&] { entry.call({}); }); }); });
+    const unsigned takes = takes_of(g_sdk_lock, [&] {
+        unlocked_calls = calls_without(g_sdk_lock, [&] { console_of([&] { entry.call_with({}); }); });
+    });
     if (kUnlockedEntries.contains(entry.name)) {
         EXPECT_EQ(takes, 0U);
     } else {

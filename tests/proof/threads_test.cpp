@@ -221,12 +221,12 @@ TEST_F(Threads, EveryThreadAtOnceEndsWithNoRaceAndNoLockHeld)
         // Two host threads that walk all the entries in opposite orders, calling each with ordinary arguments.
         [&](int round) {
             for (const entries::EntryForm& entry : share_of(forms, round)) {
-                entry.call({});
+                entry.call_with({});
             }
         },
         [&](int round) {
             for (const entries::EntryForm& entry : share_of(forms, kRounds - 1 - round) | std::views::reverse) {
-                entry.call({});
+                entry.call_with({});
             }
         },
         // A host thread that adds, reads and removes the addresses that learning and aging report.

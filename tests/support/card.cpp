@@ -1,7 +1,5 @@
 #include "support/card.h"
 
-#include "chip/sal.h"
-#include "host/mutexes.h"
 #include "host/shell.h"
 
 #include <regex>
@@ -20,11 +18,6 @@ std::string terminal_of(const std::function<void(cl_terminal*)>& show)
     host::Terminal terminal;
     show(&terminal);
     return terminal.text;
-}
-
-int locks_held()
-{
-    return host::mutexes_held() + chip::mutexes_held();
 }
 
 std::string command(std::string_view line)

@@ -5,6 +5,7 @@
 #include "chip/snapshot.h"
 #include "host/terminal.h"
 #include "support/boot.h"
+#include "support/locks.h"
 
 #include <oltswitch/oltswitch.h>
 
@@ -33,6 +34,3 @@ std::string terminal_of(const std::function<void(cl_terminal*)>& show);
 /// What the command `line` prints on an operator's terminal. A line that runs no command, or whose handler does
 /// not return 0, fails the test.
 std::string command(std::string_view line);
-
-/// How many mutexes, the host's and the SDK's, the calling thread holds.
-int locks_held();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <list>
 #include <span>
 #include <tuple>
@@ -61,7 +62,8 @@ constexpr Kind zero = number(0);
 constexpr Kind cell = cells(1);
 constexpr Kind gports = cells(kGports);
 constexpr Kind buffer = cells(kStreamBufferBytes);
-constexpr Kind buffer_length = length(kStreamBufferBytes, kStreamBufferBytes);
+constexpr Kind buffer_length{
+    .form = Form::length, .usual = kStreamBufferBytes, .room = kStreamBufferBytes, .zero_trusts_counts = true};
 constexpr Kind batch = cells(kBatchRecords);
 constexpr Kind batch_length = length(kBatchRecords, kBatchRecords);
 constexpr Kind members = cells(kListed);
@@ -97,9 +99,10 @@ struct Idle<Result (*)(Arguments...)> {
     static Result call(Arguments...) { return Result{}; }
 };
 
+constexpr uint8_t kMac[] = {0x00, 0x10, 0x94, 0x00, 0x00, 0x01};
+
 void write_usual(Form form, std::span<std::byte> block)
 {
-    static constexpr uint8_t kMac[] = {0x00, 0x10, 0x94, 0x00, 0x00, 0x01};
     static constexpr uint8_t kAddress[] = {10, 0, 0, 1};
     static constexpr uint8_t kFrame[] = {0x00, 0x10, 0x94, 0x00, 0x00, 0x02, 0x00, 0x10, 0x94,
                                          0x00, 0x00, 0x01, 0x81, 0x00, 0x00, 100,  0x08, 0x00};
@@ -146,63 +149,161 @@ constexpr size_t element_size()
 }
 
 template <typename T>
-T argument(const Kind& kind, bool chosen, const Choice& choice, Buffers& buffers)
+T argument(size_t index, const Argument& each, Values& values, Buffers& buffers)
 {
     if constexpr (std::is_integral_v<T>) {
-        return static_cast<T>(chosen && choice.value == Choice::Value::number ? choice.number : kind.usual);
+        return static_cast<T>(values.number(index, each));
     } else {
         static_assert(std::is_pointer_v<T>);
-        if (chosen && choice.value == Choice::Value::null) {
+        if (values.null(index, each)) {
             return nullptr;
         }
         using Pointee = std::remove_cv_t<std::remove_pointer_t<T>>;
         if constexpr (std::is_function_v<Pointee>) {
             return &Idle<T>::call;
         } else {
-            const std::span<std::byte> block = buffers.take(kind.room * element_size<Pointee>());
-            if (chosen && choice.value == Choice::Value::ones) {
-                std::ranges::fill(block, std::byte{0xFF});
-                if (kind.form == Form::text) {
-                    block.back() = std::byte{0};
-                }
-            } else {
-                write_usual(kind.form, block);
-            }
+            const std::span<std::byte> block = buffers.take(each.size);
+            values.fill(index, each, block);
             return static_cast<T>(static_cast<void*>(block.data()));
         }
     }
 }
 
+/// The size of the buffer that an ordinary call passes for an argument of type T.
+template <typename T>
+constexpr size_t buffer_size(const Kind& kind)
+{
+    if constexpr (std::is_pointer_v<T> && !std::is_function_v<std::remove_pointer_t<T>>) {
+        return kind.room * element_size<std::remove_cv_t<std::remove_pointer_t<T>>>();
+    } else {
+        return 0;
+    }
+}
+
 template <auto entry, Kind... kinds>
-int call(const Choice& choice)
+const std::array<Argument, sizeof...(kinds)>& arguments_of()
 {
     using Tuple = typename Signature<decltype(entry)>::Tuple;
+    static_assert(std::tuple_size_v<Tuple> == sizeof...(kinds), "one kind for each argument");
     [[maybe_unused]] static constexpr std::array<Kind, sizeof...(kinds)> kKinds{kinds...};
+    static const auto arguments = [&]<size_t... i>(std::index_sequence<i...>) {
+        return std::array<Argument, sizeof...(kinds)>{
+            Argument{.kind = kKinds[i],
+                     .is_signed = std::is_signed_v<std::tuple_element_t<i, Tuple>>,
+                     .is_pointer = std::is_pointer_v<std::tuple_element_t<i, Tuple>>,
+                     .size = buffer_size<std::tuple_element_t<i, Tuple>>(kKinds[i])}...};
+    }(std::make_index_sequence<sizeof...(kinds)>{});
+    return arguments;
+}
+
+template <auto entry, Kind... kinds>
+int call(Values& values)
+{
+    using Tuple = typename Signature<decltype(entry)>::Tuple;
+    [[maybe_unused]] const auto& arguments = arguments_of<entry, kinds...>();
     Buffers buffers;
+    // A braced list is evaluated from left to right, so that the arguments are asked for in order.
     return [&]<size_t... i>(std::index_sequence<i...>) {
-        return entry(argument<std::tuple_element_t<i, Tuple>>(kKinds[i], choice.argument == i, choice, buffers)...);
+        return std::apply(entry, Tuple{argument<std::tuple_element_t<i, Tuple>>(i, arguments[i], values, buffers)...});
     }(std::make_index_sequence<sizeof...(kinds)>{});
 }
 
 template <auto entry, Kind... kinds>
 EntryForm form(const char* name)
 {
-    using Tuple = typename Signature<decltype(entry)>::Tuple;
-    static_assert(std::tuple_size_v<Tuple> == sizeof...(kinds), "one kind for each argument");
-    [[maybe_unused]] static constexpr std::array<Kind, sizeof...(kinds)> kKinds{kinds...};
-    return [&]<size_t... i>(std::index_sequence<i...>) {
-        using Types = std::tuple<std::tuple_element_t<i, Tuple>...>;
-        return EntryForm{.name = name,
-                         .arguments = {Argument{.kind = kKinds[i],
-                                                .is_signed = std::is_signed_v<std::tuple_element_t<i, Types>>,
-                                                .is_pointer = std::is_pointer_v<std::tuple_element_t<i, Types>>}...},
-                         .call = &call<entry, kinds...>};
-    }(std::make_index_sequence<sizeof...(kinds)>{});
+    const auto& arguments = arguments_of<entry, kinds...>();
+    return EntryForm{.name = name, .arguments = {arguments.begin(), arguments.end()}, .call = &call<entry, kinds...>};
 }
+
+/// An ordinary call with the one change that a choice makes.
+class ChosenValues final : public UsualValues {
+public:
+    explicit ChosenValues(const Choice& choice) : choice_(choice) {}
+
+    int64_t number(size_t index, const Argument& argument) override
+    {
+        return chosen(index, Choice::Value::number) ? choice_.number : UsualValues::number(index, argument);
+    }
+
+    bool null(size_t index, const Argument& /*argument*/) override { return chosen(index, Choice::Value::null); }
+
+    void fill(size_t index, const Argument& argument, std::span<std::byte> block) override
+    {
+        if (!chosen(index, Choice::Value::ones)) {
+            UsualValues::fill(index, argument, block);
+            return;
+        }
+        std::ranges::fill(block, std::byte{0xFF});
+        if (argument.kind.form == Form::text) {
+            block.back() = std::byte{0};
+        }
+    }
+
+private:
+    bool chosen(size_t index, Choice::Value value) const { return choice_.argument == index && choice_.value == value; }
+
+    const Choice& choice_;
+};
 
 #define ENTRY(name, ...) form<&name __VA_OPT__(, ) __VA_ARGS__>(#name)
 
 } // namespace
+
+bool Argument::fits(int64_t value) const
+{
+    if (kind.form != Form::length) {
+        return true;
+    }
+    const int64_t as_passed = is_signed ? static_cast<int32_t>(value) : static_cast<uint32_t>(value);
+    return as_passed <= static_cast<int64_t>(kind.room);
+}
+
+int64_t UsualValues::number(size_t /*index*/, const Argument& argument)
+{
+    return argument.kind.usual;
+}
+
+bool UsualValues::null(size_t /*index*/, const Argument& /*argument*/)
+{
+    return false;
+}
+
+void UsualValues::fill(size_t /*index*/, const Argument& argument, std::span<std::byte> block)
+{
+    write_usual(argument.kind.form, block);
+}
+
+int prepare_card()
+{
+    // Slot port 3 uses chip ports 35 to 32 (XAUI), the uplink one chip port (SGMII).
+    constexpr uint32_t kSlot = 3;
+    constexpr uint32_t kSlotGports = 4;
+    const auto uplink = static_cast<uint32_t>(port.usual);
+    const auto vlan = static_cast<uint32_t>(vid.usual);
+    uint32_t count = 0;
+    const std::function<int()> steps[] = {
+        [&] {
+            return hw_driver_set_port_work_mode(0, kSlot, SWITCH_PORT_TYPE_LOGIC, SWITCH_WORK_MODE_XAUI, kSlotGports);
+        },
+        [&] { return hw_driver_set_port_work_mode(0, uplink, SWITCH_PORT_TYPE_LOGIC, SWITCH_WORK_MODE_SGMII, 1); },
+        [&] { return hw_driver_add_port_vlan(0, uplink, SWITCH_PORT_TYPE_LOGIC, vlan, 1); },
+        [&] { return hw_driver_add_mac(0, 0, kMac, vlan, 0, uplink, SWITCH_PORT_TYPE_LOGIC, 0, 0, 0, 0); },
+        [&] { return hw_driver_begin_get_fdb_entry(0, &count); },
+        [&] { return count == 1 ? SWITCH_E_NONE : SWITCH_E_INTERNAL; },
+    };
+    for (const auto& step : steps) {
+        if (const int status = step(); status != SWITCH_E_NONE) {
+            return status;
+        }
+    }
+    return SWITCH_E_NONE;
+}
+
+int EntryForm::call_with(const Choice& choice) const
+{
+    ChosenValues values(choice);
+    return call(values);
+}
 
 const std::vector<EntryForm>& entry_forms()
 {

@@ -2,8 +2,11 @@
 // its choosing in one argument and ordinary values in all the others.
 #pragma once
 
+#include <oltswitch/debug.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace entries {
@@ -26,6 +29,9 @@ struct Kind {
     Form form;
     int64_t usual = 0; ///< of a number or a length
     uint32_t room = 1; ///< of a buffer, in elements; of a length, the largest that it may be
+    /// Of a length: 0 tells the driver to read as much as the buffer's own counts say, which only a caller that
+    /// wrote the buffer can vouch for.
+    bool zero_trusts_counts = false;
 };
 
 /// One argument of an entry: its kind, and what its C type is.
@@ -33,6 +39,11 @@ struct Argument {
     Kind kind;
     bool is_signed;
     bool is_pointer;
+    size_t size; ///< of the buffer that an ordinary call passes, in bytes; 0 for an integer or a handler
+
+    /// Whether `value` may be passed here: a length larger than the caller's own buffer is the caller's fault, not
+    /// the driver's to catch.
+    bool fits(int64_t value) const;
 };
 
 /// The argument of a call that differs from an ordinary call, and how.
@@ -50,14 +61,50 @@ struct Choice {
     int64_t number = 0;
 };
 
+/// Where the values of a call come from. Each argument is asked for once, from the first to the last.
+class Values {
+public:
+    /// The integer for argument `index`.
+    virtual int64_t number(size_t index, const Argument& argument) = 0;
+    /// Whether pointer argument `index` is null.
+    virtual bool null(size_t index, const Argument& argument) = 0;
+    /// Writes buffer argument `index`, which comes zeroed, `argument.size` bytes long.
+    virtual void fill(size_t index, const Argument& argument, std::span<std::byte> block) = 0;
+
+protected:
+    ~Values() = default;
+};
+
+/// The ordinary value of each argument: the usual integer, and the buffer that the kind describes.
+class UsualValues : public Values {
+public:
+    int64_t number(size_t index, const Argument& argument) override;
+    bool null(size_t index, const Argument& argument) override;
+    void fill(size_t index, const Argument& argument, std::span<std::byte> block) override;
+
+protected:
+    ~UsualValues() = default;
+};
+
 struct EntryForm {
     const char* name;
     std::vector<Argument> arguments;
-    /// Calls the entry as `choice` says, with buffers of its own that live for the call.
-    int (*call)(const Choice& choice);
+    /// Calls the entry with what `values` give, in buffers of its own that live for the call.
+    int (*call)(Values& values);
+
+    /// Calls the entry as `choice` says.
+    int call_with(const Choice& choice) const;
 };
+
+/// Every debug flag, for a sweep in which each report and trace formats what it is given.
+constexpr uint32_t kEveryDebugFlag = (1U << SWITCH_DEBUG_FLAG_COUNT) - 1;
 
 /// Every hw_driver_* entry of the public headers, in the headers' order.
 const std::vector<EntryForm>& entry_forms();
+
+/// Gives a started card the state that the ordinary values name: port 18, this card's first uplink, with one chip
+/// port in VLAN 100 of vOLT 0 with one learned address, slot port 3 with four chip ports, and a snapshot of the
+/// FDB open. 0, or the status of the first call that fails.
+int prepare_card();
 
 } // namespace entries

@@ -1,7 +1,13 @@
 #include "support/locks.h"
 
 #include "chip/gate.h"
+#include "chip/sal.h"
 #include "host/mutexes.h"
+
+int locks_held()
+{
+    return host::mutexes_held() + chip::mutexes_held();
+}
 
 std::vector<LockedCall> calls_under(const HostMutex& mutex, const std::function<void()>& action)
 {

@@ -1,4 +1,4 @@
-// Which of the driver's locks each SDK call is made under.
+// What the calling thread holds, and which of the driver's locks each SDK call is made under.
 #pragma once
 
 #include "base/lock.h"
@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+/// How many mutexes, the host's and the SDK's, the calling thread holds.
+int locks_held();
 
 /// An SDK call, and whether its thread held the mutex asked about.
 struct LockedCall {

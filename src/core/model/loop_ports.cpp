@@ -36,13 +36,13 @@ int switch_ctc_alloc_int_loopback_lport(uint8_t gchip, uint32_t* lport, uint32_t
 {
     CHECK_NOT_NULL(lport);
     CHECK_NOT_NULL(nhid);
-    Rollback rollback;
     ctc_internal_port_assign_para_t port_assign = iloop_request(gchip);
+    uint32_t id = 0;
+    Rollback rollback; // after what its steps name, so that it unwinds while they live
     SDK_TRY(ctc_alloc_internal_port(&port_assign));
     rollback.add([&] { ctc_free_internal_port(&port_assign); });
     REPORT(param, "alloc iloop internal port %d\n\r", port_assign.inter_port);
 
-    uint32_t id = 0;
     SDK_TRY_AS("switch_ctc_db_index_get( SWITCH_CTC_DB_IDX_NHID, &nhid)",
                switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_NHID, &id));
     rollback.add([&] { switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, id); });

@@ -463,7 +463,7 @@ int switch_ctc_set_ptag_mirror(uint32_t unit, uint32_t volt_id, int32_t srcport,
     SDK_TRY_AS("switch_add_ptag_mirror_acl(unit, volt_id, srcport, ptag, ptag_mask, vlan, ingress_smac, dir, "
                "iloop_gport, iloop_nexthop)",
                add_rules(unit, rules));
-    rollback.add([&] { delete_rules(unit, rules); });
+    rollback.add([unit, rules] { delete_rules(unit, rules); }); // a copy: the rules die before the rollback runs
     if (pon_tag) {
         classify_loop_port(unit, loop_gport, &record);
         rollback.add([&] { free_uni_scl_entry(record.iloop_port_ingress_scl_id); });
