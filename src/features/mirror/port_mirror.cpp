@@ -44,7 +44,7 @@ struct Members {
 };
 
 /// Each host vOLT's internal gports of a slot port; a vOLT that does not translate is passed over.
-Members slot_members(LogPort port, bool disabling = false)
+Members slot_members(LogPort port, bool disabling, Site site = Site::here())
 {
     Members members{.gports = {}, .internal = true};
     for (uint32_t volt = 0; volt < SWITCH_VOLT_CNT; ++volt) {
@@ -52,9 +52,9 @@ Members slot_members(LogPort port, bool disabling = false)
         uint32_t count = 0;
         if (switch_volt_port_logical_to_gport(volt, port, gports, &count) < 0) {
             if (disabling) {
-                REPORT(param, "volt_id %d logic port %d to internal gport failed\n\r", volt, port);
+                REPORT_AT(site, Report::param, "volt_id %d logic port %d to internal gport failed\n\r", volt, port);
             } else {
-                REPORT(param, "volt_id %d logic port %d to internal port failed\n\r", volt, port);
+                REPORT_AT(site, Report::param, "volt_id %d logic port %d to internal port failed\n\r", volt, port);
             }
             continue;
         }
@@ -79,10 +79,10 @@ int uplink_members(LogPort port, Translation translate, Members* members)
 }
 
 /// The source's gports: -4 for a port that is neither a slot port nor an uplink (nor the CPU, when accepted).
-int source_members(LogPort srcport, bool cpu_accepted, Members* members)
+int source_members(LogPort srcport, bool cpu_accepted, Members* members, Site site = Site::here())
 {
     if (switch_log_port_is_slot(srcport) != 0) {
-        *members = slot_members(srcport);
+        *members = slot_members(srcport, false, site);
         return SWITCH_E_NONE;
     }
     if (switch_log_port_is_uplink(srcport) != 0) {
@@ -95,10 +95,10 @@ int source_members(LogPort srcport, bool cpu_accepted, Members* members)
     return SWITCH_E_PARAM;
 }
 
-int destination_members(LogPort dstport, Members* members)
+int destination_members(LogPort dstport, Members* members, Site site = Site::here())
 {
     if (switch_log_port_is_slot(dstport) != 0) {
-        *members = slot_members(dstport);
+        *members = slot_members(dstport, false, site);
         return SWITCH_E_NONE;
     }
     if (switch_log_port_is_uplink(dstport) != 0 || switch_log_port_is_remote_uplink(dstport) != 0) {
@@ -120,37 +120,37 @@ constexpr SourceTexts kInternalSourceTexts = {"add src internal gport 0x%x to mi
 constexpr SourceTexts kPhySourceTexts = {"add src phy port 0x%x to mirror session id %d\n\r",
                                          "add src phy port 0x%x to mirror session id %d failed\n\r"};
 
-void enable_sources(const Members& sources, uint8_t direction, uint8_t session)
+void enable_sources(const Members& sources, uint8_t direction, uint8_t session, Site site = Site::here())
 {
     const bool cpu = sources.gports.size() == 1 && sources.gports.front() == own_cpu_gport();
     const SourceTexts& texts = cpu ? kCpuSourceTexts : sources.internal ? kInternalSourceTexts : kPhySourceTexts;
     for (const Gport gport : sources.gports) {
-        REPORT(param, texts.added, gport, session);
+        REPORT_AT(site, Report::param, texts.added, gport, session);
         if (ctc_mirror_set_port_en(gport, direction, true, session) < 0) {
-            REPORT(error, texts.failed, gport, session);
+            REPORT_AT(site, Report::error, texts.failed, gport, session);
         }
     }
 }
 
-int add_session(Gport destination, uint8_t session, uint8_t direction)
+int add_session(Gport destination, uint8_t session, uint8_t direction, Site site = Site::here())
 {
     ctc_mirror_dest_t mirror{};
     mirror.session_id = session;
     mirror.dest_gport = destination;
     mirror.type = session == kCpuSession ? CTC_MIRROR_CPU_SESSION : CTC_MIRROR_L2SPAN_SESSION;
     mirror.dir = direction;
-    SDK_TRY(ctc_mirror_add_session(&mirror));
+    SDK_TRY_AT(site, ctc_mirror_add_session(&mirror));
     return SWITCH_E_NONE;
 }
 
-int check_flags(uint32_t flags)
+int check_flags(uint32_t flags, Site site = Site::here())
 {
-    return check_range("flags", flags, {kFirstFlags, "0x01"}, {kLastFlags, "0x03"});
+    return check_range("flags", flags, {kFirstFlags, "0x01"}, {kLastFlags, "0x03"}, site);
 }
 
-int check_trunk(const char* name, int32_t trunk)
+int check_trunk(const char* name, int32_t trunk, Site site = Site::here())
 {
-    return check_range(name, trunk, 0, {kLastTrunk, "31"});
+    return check_range(name, trunk, 0, {kLastTrunk, "31"}, site);
 }
 
 bool out_of_reach(LogPort port)

@@ -173,19 +173,20 @@ int check_rule_source(int32_t srcport)
     return known ? SWITCH_E_NONE : SWITCH_E_PARAM;
 }
 
-void trace_rules(const MirrorRules& rules)
+void trace_rules(const MirrorRules& rules, Site site = Site::here())
 {
-    REPORT(param, "src_port=%d volt%d ptag=%d ptag_mask=0x%x vlan=%d dir=%d dst_gport=0x%x dst_nexthop=%d\r\n",
-           rules.srcport, rules.volt_id, rules.ptag, rules.ptag_mask, rules.vlan, rules.dir, rules.dst_gport,
-           rules.dst_nexthop);
+    REPORT_AT(site, Report::param,
+              "src_port=%d volt%d ptag=%d ptag_mask=0x%x vlan=%d dir=%d dst_gport=0x%x dst_nexthop=%d\r\n",
+              rules.srcport, rules.volt_id, rules.ptag, rules.ptag_mask, rules.vlan, rules.dir, rules.dst_gport,
+              rules.dst_nexthop);
     if (rules.smac != nullptr) {
         trace_mac(Report::param, "ingress_smac:", rules.smac, "\r\n");
     }
 }
 
-int add_rules(uint32_t unit, const MirrorRules& rules)
+int add_rules(uint32_t unit, const MirrorRules& rules, Site site = Site::here())
 {
-    trace_rules(rules);
+    trace_rules(rules, site);
     TRY(check_rule_source(rules.srcport));
     fp_rule first = rules.rule(rules.first_stage());
     TRY(switch_ctc_create_fp_rule(unit, &first));
@@ -199,9 +200,9 @@ int add_rules(uint32_t unit, const MirrorRules& rules)
     return SWITCH_E_NONE;
 }
 
-int delete_rules(uint32_t unit, const MirrorRules& rules)
+int delete_rules(uint32_t unit, const MirrorRules& rules, Site site = Site::here())
 {
-    trace_rules(rules);
+    trace_rules(rules, site);
     TRY(check_rule_source(rules.srcport));
     const fp_rule first = rules.rule(rules.first_stage());
     int status = switch_ctc_delete_fp_rule(unit, &first);
@@ -216,10 +217,10 @@ int delete_rules(uint32_t unit, const MirrorRules& rules)
 /// The nexthop that the loop port is cross-connected to, and its undo.
 int destination_nexthop(uint32_t unit, uint32_t type, Gport dst_gport, uint32_t outer_vlan, const uint8_t* outer_dmac,
                         uint32_t outer_sip, uint32_t outer_dip, uint32_t l4srcport, uint32_t l4dstport,
-                        uint32_t* nexthop, Rollback* rollback)
+                        uint32_t* nexthop, Rollback* rollback, Site site = Site::here())
 {
     if (type == kTypePlain) {
-        SDK_TRY(ctc_nh_get_l2uc(dst_gport, CTC_NH_PARAM_BRGUC_SUB_TYPE_BASIC, nexthop));
+        SDK_TRY_AT(site, ctc_nh_get_l2uc(dst_gport, CTC_NH_PARAM_BRGUC_SUB_TYPE_BASIC, nexthop));
         return SWITCH_E_NONE;
     }
     uint8_t device_mac[kMacSize] = {};
@@ -227,17 +228,17 @@ int destination_nexthop(uint32_t unit, uint32_t type, Gport dst_gport, uint32_t 
     TRY(switch_ctc_add_udp_ip_tunnel_nexthop(unit, low16(dst_gport), low16(outer_vlan), device_mac, outer_dmac,
                                              outer_sip, outer_dip, kCollectorDscp, low16(l4srcport), low16(l4dstport),
                                              nexthop));
-    rollback->add([nexthop] { switch_ctc_remove_udp_ip_tunnel_nexthop(*nexthop); });
+    rollback->add([nexthop, site] { switch_ctc_remove_udp_ip_tunnel_nexthop(*nexthop, site); });
     return SWITCH_E_NONE;
 }
 
-int add_port_scl(uint16_t gport, uint16_t svlan_add, uint32_t* entry_id)
+int add_port_scl(uint16_t gport, uint16_t svlan_add, uint32_t* entry_id, Site site = Site::here())
 {
-    REPORT(param, "unit=%d, gport=0x%x, svlan_add=%d\r\n", 0, gport, svlan_add);
-    CHECK_NOT_NULL(entry_id);
+    TRY(check_not_null("entry_id", entry_id, site));
+    REPORT_AT(site, Report::param, "unit=%d, gport=0x%x, svlan_add=%d\r\n", 0, gport, svlan_add);
     uint32_t scl_entry_id = 0;
-    SDK_TRY_AS("switch_scl_entry_id_alloc(&scl_entry_id)", switch_scl_entry_id_alloc(&scl_entry_id));
-    REPORT(param, "allocate scl_entry_id %d\n\r", scl_entry_id);
+    TRY(fatal_if_failed(switch_scl_entry_id_alloc(&scl_entry_id), "switch_scl_entry_id_alloc(&scl_entry_id)", site));
+    REPORT_AT(site, Report::param, "allocate scl_entry_id %d\n\r", scl_entry_id);
 
     ctc_scl_entry_t entry{};
     entry.key_type = CTC_SCL_KEY_HASH_PORT;
@@ -249,12 +250,12 @@ int add_port_scl(uint16_t gport, uint16_t svlan_add, uint32_t* entry_id)
     entry.action.svid = svlan_add;
     entry.entry_id = scl_entry_id;
     if (const int status = ctc_scl_add_entry(CTC_SCL_GROUP_ID_HASH_PORT, &entry); status < 0) {
-        REPORT(error, "ctc_scl_add_entry fail rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "ctc_scl_add_entry fail rv %d\n\r", status);
         switch_scl_entry_id_free(scl_entry_id);
         return status;
     }
     if (const int status = ctc_scl_install_entry(scl_entry_id); status < 0) {
-        REPORT(error, "ctc_scl_install_entry fail rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "ctc_scl_install_entry fail rv %d\n\r", status);
         ctc_scl_remove_entry(scl_entry_id);
         switch_scl_entry_id_free(scl_entry_id);
         return status;
@@ -288,61 +289,71 @@ void release_pon_tag_source(uint32_t unit, switch_ptag_mirror_entry* record)
 /// lookup of each of its gports, has them leave with their tag, and binds vOLT 8's label groups to the port. A
 /// failure is reported and the walk goes on; the entries made go into the record.
 void classify_pon_tag_source(uint32_t unit, uint32_t volt_id, uint32_t count, uint16_t fid,
-                             switch_ptag_mirror_entry* record)
+                             switch_ptag_mirror_entry* record, Site site = Site::here())
 {
     const int32_t vlan = entry_vlan(record->vlan);
     for (uint32_t i = 0; i < count && i < kMaxPortGports; ++i) {
         const uint32_t gport = record->src_gports[i];
-        SDK_NOTE_AS(error, "switch_ctc_set_int_lport_egress_add_mux_vlan_en( unit, CTC_MAP_GPORT_TO_LPORT(gport), 0)",
-                    switch_ctc_set_int_lport_egress_add_mux_vlan_en(unit, lport_of(gport), kMuxVlanOff));
-        SDK_NOTE_AS(error,
-                    "switch_ctc_gport_scl_key_type_set( gport, 1, 0, CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN, "
-                    "CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE)",
-                    switch_ctc_gport_scl_key_type_set(gport, kIngressLookup, 0, CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN,
-                                                      CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE));
-        SDK_NOTE_AS(error,
-                    "switch_ctc_gport_egress_scl_key_type_set( gport, 1, 0, CTC_PORT_EGS_SCL_HASH_TYPE_PORT, "
-                    "CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE)",
-                    switch_ctc_gport_egress_scl_key_type_set(gport, kIngressLookup, 0, CTC_PORT_EGS_SCL_HASH_TYPE_PORT,
-                                                             CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE));
-        SDK_NOTE_AS(error, "switch_ctc_add_ptag_port_egress_scl( unit, gport, volt_id, &(src_port_egress_scl_id[i]))",
-                    switch_ctc_add_ptag_port_egress_scl(unit, low16(gport), low16(volt_id),
-                                                        &record->src_port_egress_scl_id[i]));
-        SDK_NOTE_AS(error,
-                    "switch_ctc_set_vxlan_uni_scl( unit, gport, ptag, ptag_mask, vlan, fid, 0, 2, 0, 0, vlan, "
-                    "&(src_port_ingress_scl_id[i]))",
-                    switch_ctc_set_vxlan_uni_scl(static_cast<int32_t>(unit), low16(gport), record->ptag,
-                                                 record->ptag_mask, vlan, fid, 0, kUniSclPort2Vlan, 0, 0,
-                                                 low16(static_cast<uint32_t>(vlan)),
-                                                 &record->src_port_ingress_scl_id[i]));
-        REPORT(param, "src gport 0x%x scl ingress-%d egress-%d\n\r", gport, record->src_port_ingress_scl_id[i],
-               record->src_port_egress_scl_id[i]);
+        noted_if_failed(
+            Report::error, switch_ctc_set_int_lport_egress_add_mux_vlan_en(unit, lport_of(gport), kMuxVlanOff),
+            "switch_ctc_set_int_lport_egress_add_mux_vlan_en( unit, CTC_MAP_GPORT_TO_LPORT(gport), 0)", site);
+        noted_if_failed(Report::error,
+                        switch_ctc_gport_scl_key_type_set(gport, kIngressLookup, 0,
+                                                          CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN,
+                                                          CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE),
+                        "switch_ctc_gport_scl_key_type_set( gport, 1, 0, CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN, "
+                        "CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE)",
+                        site);
+        noted_if_failed(Report::error,
+                        switch_ctc_gport_egress_scl_key_type_set(gport, kIngressLookup, 0,
+                                                                 CTC_PORT_EGS_SCL_HASH_TYPE_PORT,
+                                                                 CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE),
+                        "switch_ctc_gport_egress_scl_key_type_set( gport, 1, 0, CTC_PORT_EGS_SCL_HASH_TYPE_PORT, "
+                        "CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE)",
+                        site);
+        noted_if_failed(
+            Report::error,
+            switch_ctc_add_ptag_port_egress_scl(unit, low16(gport), low16(volt_id), &record->src_port_egress_scl_id[i]),
+            "switch_ctc_add_ptag_port_egress_scl( unit, gport, volt_id, &(src_port_egress_scl_id[i]))", site);
+        noted_if_failed(Report::error,
+                        switch_ctc_set_vxlan_uni_scl(static_cast<int32_t>(unit), low16(gport), record->ptag,
+                                                     record->ptag_mask, vlan, fid, 0, kUniSclPort2Vlan, 0, 0,
+                                                     low16(static_cast<uint32_t>(vlan)),
+                                                     &record->src_port_ingress_scl_id[i]),
+                        "switch_ctc_set_vxlan_uni_scl( unit, gport, ptag, ptag_mask, vlan, fid, 0, 2, 0, 0, vlan, "
+                        "&(src_port_ingress_scl_id[i]))",
+                        site);
+        REPORT_AT(site, Report::param, "src gport 0x%x scl ingress-%d egress-%d\n\r", gport,
+                  record->src_port_ingress_scl_id[i], record->src_port_egress_scl_id[i]);
     }
-    SDK_NOTE_AS(error, "switch_volt_slot_acl_label_group_set(SWITCH_VOLT_EXTEND_VOLT_ID, srcport)",
-                switch_volt_slot_acl_label_group_set(SWITCH_VOLT_EXTEND_VOLT_ID, record->srcport));
+    noted_if_failed(Report::error, switch_volt_slot_acl_label_group_set(SWITCH_VOLT_EXTEND_VOLT_ID, record->srcport),
+                    "switch_volt_slot_acl_label_group_set(SWITCH_VOLT_EXTEND_VOLT_ID, srcport)", site);
 }
 
 /// The loop port classifies the mirrored copies by the same tag, and the destination joins the tag's VLAN, so that
 /// the copies leave with their tag. Failures are reported only.
-void classify_loop_port(uint32_t unit, Gport loop_gport, switch_ptag_mirror_entry* record)
+void classify_loop_port(uint32_t unit, Gport loop_gport, switch_ptag_mirror_entry* record, Site site = Site::here())
 {
     switch_ctc_gport_scl_key_type_set(loop_gport, kIngressLookup, 0, CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN,
                                       CTC_PORT_IGS_SCL_TCAM_TYPE_DISABLE);
-    SDK_NOTE_AS(error,
-                "switch_ctc_set_vxlan_uni_scl( unit, gport, ptag, ptag_mask, vlan, 0, 0, 2, 0, 0, 0, "
-                "&iloop_port_ingress_scl_id)",
-                switch_ctc_set_vxlan_uni_scl(static_cast<int32_t>(unit), low16(loop_gport), record->ptag,
-                                             record->ptag_mask, entry_vlan(record->vlan), 0, 0, kUniSclPort2Vlan, 0, 0,
-                                             0, &record->iloop_port_ingress_scl_id));
+    noted_if_failed(Report::error,
+                    switch_ctc_set_vxlan_uni_scl(static_cast<int32_t>(unit), low16(loop_gport), record->ptag,
+                                                 record->ptag_mask, entry_vlan(record->vlan), 0, 0, kUniSclPort2Vlan, 0,
+                                                 0, 0, &record->iloop_port_ingress_scl_id),
+                    "switch_ctc_set_vxlan_uni_scl( unit, gport, ptag, ptag_mask, vlan, 0, 0, 2, 0, 0, 0, "
+                    "&iloop_port_ingress_scl_id)",
+                    site);
     ctc_vlan_add_port(low16(static_cast<uint32_t>(record->ptag)), record->dst_gport);
 }
 
 void trace_set(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t ptag, uint32_t ptag_mask, int32_t vlan,
-               const uint8_t* ingress_smac, int32_t dstport, uint32_t type, uint32_t outer_vlan)
+               const uint8_t* ingress_smac, int32_t dstport, uint32_t type, uint32_t outer_vlan,
+               Site site = Site::here())
 {
-    REPORT(param, "unit=%d, volt%d srcport=%d, ptag=0x%x, ptag_mask=0x%x, vlan=%d, dstport=%d, type=%d\r\n", unit,
-           volt_id, srcport, ptag, ptag_mask, vlan, dstport, type);
-    REPORT(param, "volt %d outer vlan=%d\n\r", volt_id, outer_vlan);
+    REPORT_AT(site, Report::param,
+              "unit=%d, volt%d srcport=%d, ptag=0x%x, ptag_mask=0x%x, vlan=%d, dstport=%d, type=%d\r\n", unit, volt_id,
+              srcport, ptag, ptag_mask, vlan, dstport, type);
+    REPORT_AT(site, Report::param, "volt %d outer vlan=%d\n\r", volt_id, outer_vlan);
     if (ingress_smac != nullptr) {
         trace_mac(Report::param, "ingress_smac:", ingress_smac, "\r\n");
     }
@@ -357,14 +368,14 @@ struct Source {
 /// The checks and translations before anything changes: the source's gports in vOLT 8 and the destination gport
 /// go into the record.
 int resolve(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t ptag, int32_t vlan, int32_t dstport,
-            switch_ptag_mirror_entry* record, Source* source)
+            switch_ptag_mirror_entry* record, Source* source, Site site = Site::here())
 {
     TRY(check_ports(srcport, ptag, dstport));
     if (vlan >= 1) {
         uint32_t fid = 0;
         if (const int status = switch_ctc_get_fid(unit, 0, volt_id, static_cast<uint32_t>(vlan), 0, &fid);
             status != SWITCH_E_NONE) {
-            REPORT(error, "volt %d vlan %d not created yet\n\r", volt_id, vlan);
+            REPORT_AT(site, Report::error, "volt %d vlan %d not created yet\n\r", volt_id, vlan);
             return status;
         }
         source->fid = low16(fid);
@@ -373,7 +384,7 @@ int resolve(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t ptag, int3
         if (const int status = switch_volt_port_logical_to_gport(SWITCH_VOLT_EXTEND_VOLT_ID, srcport,
                                                                  record->src_gports, &source->count);
             status != SWITCH_E_NONE) {
-            REPORT(error, "srcport %d to internal port err rv %d\n\r", srcport, status);
+            REPORT_AT(site, Report::error, "srcport %d to internal port err rv %d\n\r", srcport, status);
             return status;
         }
     }
@@ -381,7 +392,7 @@ int resolve(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t ptag, int3
     uint32_t dst_count = 0;
     if (const int status = switch_port_logical_to_physical_in_use(dstport, dst_gports, &dst_count);
         status != SWITCH_E_NONE) {
-        REPORT(error, "dstport %d to phy port err rv %d\n\r", dstport, status);
+        REPORT_AT(site, Report::error, "dstport %d to phy port err rv %d\n\r", dstport, status);
         return status;
     }
     record->dst_gport = dst_gports[0];
@@ -458,12 +469,14 @@ int switch_ctc_set_ptag_mirror(uint32_t unit, uint32_t volt_id, int32_t srcport,
     rollback.add([&] { switch_ctc_free_int_iloop_lport(g_switch_gchip_id, record.iloop_lport, record.iloop_nexthop); });
     const Gport loop_gport = gport_of(g_switch_gchip_id, record.iloop_lport);
 
-    const MirrorRules rules{volt_id,      srcport, ptag,       ptag_mask,           vlan,
-                            ingress_smac, dir,     loop_gport, record.iloop_nexthop};
     SDK_TRY_AS("switch_add_ptag_mirror_acl(unit, volt_id, srcport, ptag, ptag_mask, vlan, ingress_smac, dir, "
                "iloop_gport, iloop_nexthop)",
-               add_rules(unit, rules));
-    rollback.add([unit, rules] { delete_rules(unit, rules); }); // a copy: the rules die before the rollback runs
+               switch_add_ptag_mirror_acl(unit, volt_id, srcport, ptag, ptag_mask, vlan, ingress_smac, dir, loop_gport,
+                                          record.iloop_nexthop));
+    rollback.add([&, loop_gport] { // a copy: the gport dies before the rollback runs
+        switch_del_ptag_mirror_acl(unit, volt_id, srcport, ptag, ptag_mask, vlan, ingress_smac, dir, loop_gport,
+                                   record.iloop_nexthop);
+    });
     if (pon_tag) {
         classify_loop_port(unit, loop_gport, &record);
         rollback.add([&] { free_uni_scl_entry(record.iloop_port_ingress_scl_id); });
@@ -484,8 +497,8 @@ int switch_ctc_delete_ptag_mirror(uint32_t unit, switch_ptag_mirror_entry* recor
     TRY(check_not_null("p_ptag_mirror", record));
     const Gport loop_gport = gport_of(g_switch_gchip_id, record->iloop_lport);
     if (record->exist == 1) {
-        delete_rules(unit, {record->volt_id, record->srcport, record->ptag, record->ptag_mask, record->vlan,
-                            record->ingress_smac, record->dir, loop_gport, record->iloop_nexthop});
+        switch_del_ptag_mirror_acl(unit, record->volt_id, record->srcport, record->ptag, record->ptag_mask,
+                                   record->vlan, record->ingress_smac, record->dir, loop_gport, record->iloop_nexthop);
     }
     if (record->type != kTypePlain && record->dst_nexthop != 0) {
         switch_ctc_remove_udp_ip_tunnel_nexthop(record->dst_nexthop);

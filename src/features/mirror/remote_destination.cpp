@@ -28,12 +28,12 @@ constexpr uint32_t kTunnelUntagged = 0x1000; ///< the outer header carries no VL
 auto& destination = g_switch_remote_mirror_destination_info;
 
 /// The loop port and its nexthop, recorded in the destination.
-int allocate_loop_port()
+int allocate_loop_port(Site site = Site::here())
 {
     uint32_t loop_lport = 0;
     uint32_t loop_nexthop = 0;
-    SDK_TRY_AS("switch_ctc_alloc_int_iloop_lport(g_switch_gchip_id, &loop_lport, &loop_nexthop)",
-               switch_ctc_alloc_int_iloop_lport(g_switch_gchip_id, &loop_lport, &loop_nexthop));
+    TRY(fatal_if_failed(switch_ctc_alloc_int_iloop_lport(g_switch_gchip_id, &loop_lport, &loop_nexthop),
+                        "switch_ctc_alloc_int_iloop_lport(g_switch_gchip_id, &loop_lport, &loop_nexthop)", site));
     destination.loop_mirror_dst_gport = gport_of(g_switch_gchip_id, loop_lport);
     destination.loop_mirror_nexthop = loop_nexthop;
     ctc_port_set_learning_en(destination.loop_mirror_dst_gport, false);
@@ -41,15 +41,15 @@ int allocate_loop_port()
 }
 
 /// The destination's gport; 0 when a logical port has none.
-int destination_gport(uint32_t port, uint32_t port_type, Gport* gport)
+int destination_gport(uint32_t port, uint32_t port_type, Gport* gport, Site site = Site::here())
 {
     if (port_type == kPortTypeTrunk) {
-        TRY(check_range("port", port, 0, {kLastTrunk, "31"}));
+        TRY(check_range("port", port, 0, {kLastTrunk, "31"}, site));
         *gport = trunk_gport(port);
         return SWITCH_E_NONE;
     }
     if (port_type != kPortTypeLogical) {
-        return check_max("port_type", port_type, {kPortTypeTrunk, "1"});
+        return check_max("port_type", port_type, {kPortTypeTrunk, "1"}, site);
     }
     uint32_t gports[kMaxPortGports] = {};
     uint32_t count = 0;
@@ -77,12 +77,12 @@ void store(uint32_t port, uint32_t port_type, uint16_t vid, uint32_t pri, uint32
 }
 
 void trace_tunnel(uint32_t unit, uint16_t dest_gport, uint16_t vid, const uint8_t* dmac, uint32_t sip, uint32_t dip,
-                  uint16_t l4_src_port, uint16_t l4_dst_port)
+                  uint16_t l4_src_port, uint16_t l4_dst_port, Site site = Site::here())
 {
-    REPORT(param,
-           "unit %d, dest_gport 0x%x, outer_vlan %d l4_srcport %d l4_dstport %d outer_sip 0x%08x, outer_dip "
-           "0x%08x\n\r",
-           unit, dest_gport, vid, l4_src_port, l4_dst_port, sip, dip);
+    REPORT_AT(site, Report::param,
+              "unit %d, dest_gport 0x%x, outer_vlan %d l4_srcport %d l4_dstport %d outer_sip 0x%08x, outer_dip "
+              "0x%08x\n\r",
+              unit, dest_gport, vid, l4_src_port, l4_dst_port, sip, dip);
     TRACE(param, "outer_dest_mac ");
     if (dmac != nullptr) {
         TRACE(param, "%02x-%02x-%02x-%02x-%02x-%02x", MAC_BYTES(dmac));
@@ -205,8 +205,8 @@ int switch_ctc_add_udp_ip_tunnel_nexthop(uint32_t unit, uint16_t dest_gport, uin
     return SWITCH_E_NONE;
 }
 
-void switch_ctc_remove_udp_ip_tunnel_nexthop(uint32_t nexthop_id)
+void switch_ctc_remove_udp_ip_tunnel_nexthop(uint32_t nexthop_id, Site site)
 {
-    SDK_NOTE(error, ctc_nh_remove_ip_tunnel(nexthop_id));
-    SDK_NOTE(error, switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, nexthop_id));
+    SDK_NOTE_AT(site, error, ctc_nh_remove_ip_tunnel(nexthop_id));
+    SDK_NOTE_AT(site, error, switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, nexthop_id));
 }

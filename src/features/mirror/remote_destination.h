@@ -5,6 +5,8 @@
 // The setter and getter run under the driver lock; start-up runs before any other road.
 #pragma once
 
+#include "base/site.h"
+
 #include <cstdint>
 
 /// Start-up: clears the destination, allocates the loop port, switches learning off on it and points it at
@@ -33,5 +35,6 @@ int switch_ctc_add_udp_ip_tunnel_nexthop(uint32_t unit, uint16_t dest_gport, uin
                                          const uint8_t* dmac, uint32_t sip, uint32_t dip, uint8_t dscp,
                                          uint16_t l4_src_port, uint16_t l4_dst_port, uint32_t* nexthop_id);
 
-/// Removes a tunnel nexthop that the builder made and gives its id back; failures are reported.
-void switch_ctc_remove_udp_ip_tunnel_nexthop(uint32_t nexthop_id);
+/// Removes a tunnel nexthop that the builder made and gives its id back; failures are reported in the name of
+/// `site`, the operation that drops the nexthop.
+void switch_ctc_remove_udp_ip_tunnel_nexthop(uint32_t nexthop_id, Site site = Site::here());

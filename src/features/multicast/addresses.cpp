@@ -40,20 +40,20 @@ ctc_l2_mcast_addr_t mcast_address_of(const uint8_t* mac, Fid fid)
     return address;
 }
 
-int check_group_bit(const uint8_t* mac)
+int check_group_bit(const uint8_t* mac, Site site)
 {
     if (!is_mcast_mac(mac)) {
-        REPORT(error, "mac is not mcast addr.\r");
+        REPORT_AT(site, Report::error, "mac is not mcast addr.\r");
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;
 }
 
-int check_mcast_address(int32_t unit, const uint8_t* mac)
+int check_mcast_address(int32_t unit, const uint8_t* mac, Site site)
 {
-    CHECK_UNIT(unit);
-    CHECK_NOT_NULL(mac);
-    return check_group_bit(mac);
+    TRY(check_range("unit", unit, 0, kLastUnit, site));
+    TRY(check_not_null("mac", mac, site));
+    return check_group_bit(mac, site);
 }
 
 int switch_ctc_add_mcast_addr(int32_t unit, const uint8_t* mac, Fid fid)

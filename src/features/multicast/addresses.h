@@ -3,6 +3,7 @@
 // too, so these take no lock of their own.
 #pragma once
 
+#include "base/site.h"
 #include "base/types.h"
 
 #include <ctc/l2mcast.h>
@@ -25,8 +26,8 @@ int switch_ctc_delete_mcast_addr(int32_t unit, const uint8_t* mac, Fid fid);
 /// The SDK's record of (mac, fid), the rest zero.
 ctc_l2_mcast_addr_t mcast_address_of(const uint8_t* mac, Fid fid);
 
-/// The argument checks of the address operations: unit, MAC pointer, group bit.
-int check_mcast_address(int32_t unit, const uint8_t* mac);
+/// The argument checks of the address operations: unit, MAC pointer, group bit. They report in the name of `site`.
+int check_mcast_address(int32_t unit, const uint8_t* mac, Site site = Site::here());
 
-/// -1, reported, for a MAC without the group bit.
-int check_group_bit(const uint8_t* mac);
+/// -1, reported in the name of `site`, for a MAC without the group bit.
+int check_group_bit(const uint8_t* mac, Site site = Site::here());

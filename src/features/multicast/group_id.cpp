@@ -26,7 +26,7 @@ int add_address(const switch_mc_group_entry& entry, uint32_t group_id)
 }
 
 /// Adds the entry's members on this card's chip to its address again; a refusal is noted and the rest go on.
-void replay_local_members(const switch_mc_group_entry& entry)
+void replay_local_members(const switch_mc_group_entry& entry, Site site = Site::here())
 {
     for (const Gport gport : entry.memports) {
         if (gport == 0 || switch_ctc_is_gport_local(kOwnUnit, gport) != 1) {
@@ -34,16 +34,16 @@ void replay_local_members(const switch_mc_group_entry& entry)
         }
         ctc_l2_mcast_addr_t address = mcast_address_of(entry.mac, entry.fid);
         address.member_port = gport;
-        SDK_NOTE_AS(warning, "ctc_l2mcast_add_member(&l2mc_addr)", ctc_l2mcast_add_member(&address));
+        noted_if_failed(Report::warning, ctc_l2mcast_add_member(&address), "ctc_l2mcast_add_member(&l2mc_addr)", site);
     }
 }
 
 /// After the chip refused the address under a new id: its old id and its address as they were, where they can be.
-void restore(const switch_mc_group_entry& entry)
+void restore(const switch_mc_group_entry& entry, Site site = Site::here())
 {
     switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_MC_GROUPID, entry.group_id);
     if (add_address(entry, entry.group_id) >= 0) {
-        replay_local_members(entry);
+        replay_local_members(entry, site);
     }
 }
 
@@ -53,22 +53,22 @@ void give_back(uint32_t group_id)
 }
 
 /// Moves the entry to the reserved id, which goes back to the pool when the move fails.
-int move_to(switch_mc_group_entry* entry, uint32_t group_id)
+int move_to(switch_mc_group_entry* entry, uint32_t group_id, Site site = Site::here())
 {
     const int status = switch_ctc_modify_mcast_addr_groupid(entry, group_id);
     if (status != SWITCH_E_NONE) {
-        REPORT(error, "switch_ctc_modify_mcast_addr_groupid rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "switch_ctc_modify_mcast_addr_groupid rv %d\n\r", status);
         give_back(group_id);
     }
     return status;
 }
 
 /// Creates the address with the reserved id, which goes back to the pool when that fails.
-int create_with(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_id)
+int create_with(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_id, Site site = Site::here())
 {
     const int status = switch_ctc_add_mcast_addr_with_groupid(unit, mac, fid, group_id);
     if (status != SWITCH_E_NONE) {
-        REPORT(error, "switch_ctc_add_mcast_addr_with_groupid rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "switch_ctc_add_mcast_addr_with_groupid rv %d\n\r", status);
     }
     return status;
 }
@@ -76,46 +76,46 @@ int create_with(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_id)
 /// Puts (mac, fid) on the id that the caller has just reserved; `absent_text` and `present_text` (null for none)
 /// say which way it went.
 int assign_reserved(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_id, const char* absent_text,
-                    const char* present_text)
+                    const char* present_text, Site site = Site::here())
 {
     switch_mc_group_entry* entry = nullptr;
     if (switch_ctc_multicast_group_tab_search_by_mac(mac, fid, &entry) != SWITCH_E_NONE) {
-        REPORT(mc, "%s", absent_text);
-        return create_with(unit, mac, fid, group_id);
+        REPORT_AT(site, Report::mc, "%s", absent_text);
+        return create_with(unit, mac, fid, group_id, site);
     }
     if (present_text != nullptr) {
-        REPORT(mc, "%s", present_text);
+        REPORT_AT(site, Report::mc, "%s", present_text);
     }
-    REPORT(mc, "the mcast addr has been created with other group id\n\r");
-    return move_to(entry, group_id);
+    REPORT_AT(site, Report::mc, "the mcast addr has been created with other group id\n\r");
+    return move_to(entry, group_id, site);
 }
 
 /// The id is held: by (mac, fid) itself, by another address, which moves to a new id, or by no address at all.
-int take_from_holder(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_id)
+int take_from_holder(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_id, Site site = Site::here())
 {
-    REPORT(mc, "the group id has been used for other mcast or fid\n\r");
+    REPORT_AT(site, Report::mc, "the group id has been used for other mcast or fid\n\r");
     switch_mc_group_entry* holder = nullptr;
     if (switch_ctc_multicast_group_tab_search_by_groupid(group_id, &holder) != SWITCH_E_NONE) {
-        REPORT(error, "the group id %d has been used for fid\n\r", static_cast<int32_t>(group_id));
+        REPORT_AT(site, Report::error, "the group id %d has been used for fid\n\r", static_cast<int32_t>(group_id));
         return SWITCH_E_FAIL;
     }
-    REPORT(mc, "the group id has been used for mcast:");
+    REPORT_AT(site, Report::mc, "the group id has been used for mcast:");
     trace_mac(Report::mc, "mac=", holder->mac, "\r\n");
-    REPORT(mc, "fid %d\n\r", holder->fid);
+    REPORT_AT(site, Report::mc, "fid %d\n\r", holder->fid);
     if (std::memcmp(holder->mac, mac, kMacSize) == 0 && holder->fid == fid) {
-        REPORT(mc, "the group id has already been used for the specified mcast, return OK\n\r");
+        REPORT_AT(site, Report::mc, "the group id has already been used for the specified mcast, return OK\n\r");
         return SWITCH_E_NONE;
     }
-    REPORT(mc, "the group id has been used for another mcast\n\r");
+    REPORT_AT(site, Report::mc, "the group id has been used for another mcast\n\r");
     uint32_t fresh = 0;
     if (const int status = switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_MC_GROUPID, &fresh); status != SWITCH_E_NONE) {
-        REPORT(error, "allocate group id fail rv %d\n\r", status);
+        REPORT_AT(site, Report::error, "allocate group id fail rv %d\n\r", status);
         return SWITCH_E_RESOURCE;
     }
-    REPORT(mc, "allocate new group id %d\n\r", static_cast<int32_t>(fresh));
-    TRY(move_to(holder, fresh));
+    REPORT_AT(site, Report::mc, "allocate new group id %d\n\r", static_cast<int32_t>(fresh));
+    TRY(move_to(holder, fresh, site));
     switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_MC_GROUPID, group_id);
-    return assign_reserved(unit, mac, fid, group_id, "the mcast addr has not been created yet\n\r", nullptr);
+    return assign_reserved(unit, mac, fid, group_id, "the mcast addr has not been created yet\n\r", nullptr, site);
 }
 
 } // namespace

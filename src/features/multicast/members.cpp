@@ -25,7 +25,7 @@ int check_member(VoltId volt_id, const uint8_t* mac, uint16_t vid, const port_in
                  Fid* fid, Site site = Site::here())
 {
     TRY(check_not_null("mac", mac, site));
-    TRY(check_group_bit(mac));
+    TRY(check_group_bit(mac, site));
     TRY(check_not_null("port_info", member, site));
     TRY(check_range("volt_id", volt_id, 0, kLastVoltArgument, site));
     TRY(check_max("vid", vid, kLastVlan, site));
@@ -37,7 +37,7 @@ int check_member(VoltId volt_id, const uint8_t* mac, uint16_t vid, const port_in
         REPORT_AT(site, Report::error, "%s\r", type_error);
         return SWITCH_E_INTERNAL;
     }
-    return mcast_vlan_fid(volt_id, vid, fid);
+    return mcast_vlan_fid(volt_id, vid, fid, site);
 }
 
 bool is_local(int32_t unit, Gport gport)
@@ -57,13 +57,15 @@ Gport* slot_of(switch_mc_group_entry& entry, Gport gport)
 }
 
 /// Creates (mac, fid) for its first member, with a reserved id when one is given. The group id, or -1.
-int create_address(int32_t unit, const uint8_t* mac, Fid fid, std::optional<uint32_t> group_id)
+int create_address(int32_t unit, const uint8_t* mac, Fid fid, std::optional<uint32_t> group_id,
+                   Site site = Site::here())
 {
     int status = 0;
     if (group_id.has_value()) {
         if (const int occupied = switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_MC_GROUPID, *group_id);
             occupied != SWITCH_E_NONE) {
-            REPORT(error, "Error: Failed to occupy groupid %d rv %d\r\n", static_cast<int32_t>(*group_id), occupied);
+            REPORT_AT(site, Report::error, "Error: Failed to occupy groupid %d rv %d\r\n",
+                      static_cast<int32_t>(*group_id), occupied);
             return SWITCH_E_INTERNAL;
         }
         status = switch_ctc_add_mcast_addr_with_groupid(unit, mac, fid, *group_id);
@@ -72,21 +74,22 @@ int create_address(int32_t unit, const uint8_t* mac, Fid fid, std::optional<uint
         status = switch_ctc_add_mcast_addr(unit, mac, fid);
     }
     if (status < 0) {
-        REPORT(error, "Error: Failed to add mcast addr. rv=%d\r\n", status);
+        REPORT_AT(site, Report::error, "Error: Failed to add mcast addr. rv=%d\r\n", status);
         return SWITCH_E_INTERNAL;
     }
     return status;
 }
 
 /// The group id of (mac, fid), creating the address when it is absent; `rollback` deletes an address it created.
-int group_of(int32_t unit, const uint8_t* mac, Fid fid, std::optional<uint32_t> group_id, Rollback& rollback)
+int group_of(int32_t unit, const uint8_t* mac, Fid fid, std::optional<uint32_t> group_id, Rollback& rollback,
+             Site site = Site::here())
 {
     uint32_t existing = 0;
     if (switch_ctc_multicast_group_search(mac, fid, &existing) == SWITCH_E_NONE) {
         return static_cast<int>(existing);
     }
-    REPORT(mc, "switch_ctc_multicast_group_search SWITCH_E_NOT_FOUND\r");
-    const int created = create_address(unit, mac, fid, group_id);
+    REPORT_AT(site, Report::mc, "switch_ctc_multicast_group_search SWITCH_E_NOT_FOUND\r");
+    const int created = create_address(unit, mac, fid, group_id, site);
     if (created >= 0) {
         rollback.add([=] { switch_ctc_delete_mcast_addr(unit, mac, fid); });
     }
@@ -102,7 +105,7 @@ int add_member(VoltId volt_id, int32_t unit, const uint8_t* mac, uint16_t vid, c
     REPORT_AT(site, Report::mc, "mc fid=%d\r\n", fid);
 
     Rollback rollback;
-    const int group = group_of(unit, mac, fid, group_id, rollback);
+    const int group = group_of(unit, mac, fid, group_id, rollback, site);
     TRY(group);
     const Gport gport = member->phy_gport_id;
     REPORT_AT(site, Report::mc, "physical_port=0x%04x\r\n", gport);
@@ -131,7 +134,7 @@ int add_member(VoltId volt_id, int32_t unit, const uint8_t* mac, uint16_t vid, c
 
 } // namespace
 
-int mcast_vlan_fid(VoltId volt_id, uint16_t vid, Fid* fid)
+int mcast_vlan_fid(VoltId volt_id, uint16_t vid, Fid* fid, Site site)
 {
     int status = 0;
     {
@@ -139,7 +142,8 @@ int mcast_vlan_fid(VoltId volt_id, uint16_t vid, Fid* fid)
         status = switch_volt_tab_fid_get(static_cast<uint32_t>(volt_id), vid, fid);
     }
     if (status != SWITCH_E_NONE) {
-        REPORT(error, "Error: switch_volt_tab_fid_get rv=%d volt_id=%d,vid=%d\r\n", status, volt_id, vid);
+        REPORT_AT(site, Report::error, "Error: switch_volt_tab_fid_get rv=%d volt_id=%d,vid=%d\r\n", status, volt_id,
+                  vid);
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;

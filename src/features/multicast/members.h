@@ -3,6 +3,7 @@
 // whole body and the vOLT lock around its FID lookup.
 #pragma once
 
+#include "base/site.h"
 #include "base/types.h"
 
 #include <oltswitch/multicast.h>
@@ -25,5 +26,6 @@ int switch_ctc_add_mcast_port_with_groupid(VoltId volt_id, int32_t unit, const u
 int switch_ctc_remove_mcast_port(VoltId volt_id, int32_t unit, const uint8_t* mac, uint16_t vid,
                                  const port_info* member);
 
-/// The FID of (volt_id, vid) under the vOLT lock, which it takes; -1, reported, when the VLAN has none.
-int mcast_vlan_fid(VoltId volt_id, uint16_t vid, Fid* fid);
+/// The FID of (volt_id, vid) under the vOLT lock, which it takes; -1, reported in the name of `site`, when the VLAN
+/// has none.
+int mcast_vlan_fid(VoltId volt_id, uint16_t vid, Fid* fid, Site site = Site::here());

@@ -35,11 +35,11 @@ int check_show_unit(int32_t unit, Terminal* vty, Site site = Site::here())
 }
 
 /// The FID that the show selects, after the mends' range checks of vOLT and VLAN.
-int show_fid(VoltId volt_id, uint16_t vid, Fid* fid)
+int show_fid(VoltId volt_id, uint16_t vid, Fid* fid, Site site = Site::here())
 {
-    TRY(check_range("volt_id", volt_id, 0, kLastVoltArgument));
-    TRY(check_max("vid", vid, kLastVlan));
-    return mcast_vlan_fid(volt_id, vid, fid);
+    TRY(check_range("volt_id", volt_id, 0, kLastVoltArgument, site));
+    TRY(check_max("vid", vid, kLastVlan, site));
+    return mcast_vlan_fid(volt_id, vid, fid, site);
 }
 
 void show_counts(Terminal* vty, const switch_mc_group_entry& entry)

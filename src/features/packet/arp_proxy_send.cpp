@@ -28,51 +28,52 @@ constexpr TxPath kArpProxyPath{
     kTxRefusalMessage, print_label};
 
 /// The logical port behind a physical uplink gport or an internal gport; its failure's code.
-int logical_port_of(Gport gport)
+int logical_port_of(Gport gport, Site site = Site::here())
 {
     const Guard lock(g_switch_mutex_volt);
     if (switch_gport_is_phy_port(gport) != 0) {
         const int port = switch_port_physical_to_logical(gport);
         if (port < 0) {
-            REPORT(error, "phy port 0x%x to logic port fail\n\r", gport);
+            REPORT_AT(site, Report::error, "phy port 0x%x to logic port fail\n\r", gport);
             return port;
         }
-        TX_PARAMS("gport_id is phy port, logic_port %d", port);
+        TX_PARAMS(site, "gport_id is phy port, logic_port %d", port);
         const bool uplink = switch_log_port_is_uplink(port) != 0 || switch_log_port_is_remote_uplink(port) != 0;
         return uplink ? port : SWITCH_E_PARAM;
     }
     const int port = switch_port_internal_to_logical(gport);
     if (port < 0) {
-        REPORT(error, "internal port 0x%x to logic port fail\n\r", gport);
+        REPORT_AT(site, Report::error, "internal port 0x%x to logic port fail\n\r", gport);
         return port;
     }
-    TX_PARAMS("gport_id is internal port, logic_port %d", port);
+    TX_PARAMS(site, "gport_id is internal port, logic_port %d", port);
     return port;
 }
 
-int send_to_gport(uint32_t unit, Gport gport, uint32_t vid, uint32_t priority, const uint8_t* data, int32_t length)
+int send_to_gport(uint32_t unit, Gport gport, uint32_t vid, uint32_t priority, const uint8_t* data, int32_t length,
+                  Site site = Site::here())
 {
     // A trunk gport's chip field also passes the physical test, so the trunk is tried first.
     if (is_trunk_gport(gport)) {
         return switch_ctc_send_pkt_to_trunk(unit, static_cast<int32_t>(trunk_of(gport)), vid, priority, data, length);
     }
-    const int port = logical_port_of(gport);
+    const int port = logical_port_of(gport, site);
     TRY(port);
     bool tagged = false;
     if (vid != 0) {
         const int tag = switch_volt_port_vlan_tag_flag_get(port, static_cast<int32_t>(vid));
         if (tag < 0) {
-            REPORT(tx, "Error: switch_volt_port_vlan_tag_flag_get() rv=%d vid=%d log_port_id=%d\r\n", tag,
-                   static_cast<int>(vid), port);
+            REPORT_AT(site, Report::tx, "Error: switch_volt_port_vlan_tag_flag_get() rv=%d vid=%d log_port_id=%d\r\n",
+                      tag, static_cast<int>(vid), port);
             return SWITCH_E_NONE;
         }
-        TX_PARAMS("tag %d\n\r", tag);
+        TX_PARAMS(site, "tag %d\n\r", tag);
         tagged = tag != 0;
     }
     TxFrame frame{.data = data, .length = length, .tagged = tagged, .subject = port, .info = {}};
     frame.info.flags = CTC_PKT_FLAG_NHID_VALID | CTC_PKT_FLAG_MCAST;
     frame.info.dest_gport = gport;
-    return transmit(kArpProxyPath, frame);
+    return transmit(kArpProxyPath, frame, site);
 }
 
 } // namespace
@@ -80,11 +81,11 @@ int send_to_gport(uint32_t unit, Gport gport, uint32_t vid, uint32_t priority, c
 int switch_ctc_arp_proxy_send_pkt_to_port(uint32_t unit, uint32_t gport_id, uint32_t port_type, uint32_t vid,
                                           uint32_t priority, const uint8_t* data, int32_t length)
 {
-    TX_PARAMS("unit=%d, gport_id=0x%x, port_type=%d, vid=%d, priority=%d, data=%p, length=%d\r\n",
+    TX_PARAMS(HERE, "unit=%d, gport_id=0x%x, port_type=%d, vid=%d, priority=%d, data=%p, length=%d\r\n",
               static_cast<int>(unit), gport_id, static_cast<int>(port_type), static_cast<int>(vid),
               static_cast<int>(priority), static_cast<const void*>(data), length);
     if (ysn_GetSmuState() != YSN_SMU_STATE_MASTER) {
-        TX_PARAMS("slave does not send packet\n\r");
+        TX_PARAMS(HERE, "slave does not send packet\n\r");
         return SWITCH_E_NONE;
     }
     if (port_type != SWITCH_PORT_TYPE_TRUNK && port_type != SWITCH_PORT_TYPE_GPORT) {

@@ -50,7 +50,7 @@ int inject(const TxPath& path, uint32_t volt_id, const uint8_t* data, int32_t le
 
 int switch_ctc_send_ether_pkt(int32_t unit, uint32_t vid, uint32_t priority, const uint8_t* data, int32_t length)
 {
-    TX_PARAMS("unit=%d, vid=%d, priority=%d, data=%p, length=%d\r\n", unit, static_cast<int>(vid),
+    TX_PARAMS(HERE, "unit=%d, vid=%d, priority=%d, data=%p, length=%d\r\n", unit, static_cast<int>(vid),
               static_cast<int>(priority), static_cast<const void*>(data), length);
     CHECK_UNIT(unit);
     CHECK_NOT_NULL(data);
@@ -60,7 +60,7 @@ int switch_ctc_send_ether_pkt(int32_t unit, uint32_t vid, uint32_t priority, con
 int switch_ctc_send_ether_pkt_on_volt(int32_t unit, uint32_t vid, uint32_t volt_id, uint32_t priority,
                                       const uint8_t* data, int32_t length)
 {
-    TX_PARAMS("unit=%d, vid=%d, priority=%d, data=%p, length=%d\r\n", unit, static_cast<int>(vid),
+    TX_PARAMS(HERE, "unit=%d, vid=%d, priority=%d, data=%p, length=%d\r\n", unit, static_cast<int>(vid),
               static_cast<int>(priority), static_cast<const void*>(data), length);
     CHECK_UNIT(unit);
     CHECK_NOT_NULL(data);

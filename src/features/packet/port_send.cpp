@@ -46,34 +46,34 @@ struct Send {
 };
 
 /// The vOLT's flood gports of a slot port; false when the port is no member or has none.
-bool slot_gports_of(uint32_t volt, int32_t port, uint32_t* gports, uint32_t* count)
+bool slot_gports_of(uint32_t volt, int32_t port, uint32_t* gports, uint32_t* count, Site site = Site::here())
 {
     const Guard lock(g_switch_mutex_volt);
     if (switch_volt_tab_port_is_member(volt, static_cast<uint32_t>(port)) == 0) {
-        TX_PARAMS("logic port %d not belong to volt_id %d\n\r", port, static_cast<int>(volt));
+        TX_PARAMS(site, "logic port %d not belong to volt_id %d\n\r", port, static_cast<int>(volt));
         return false;
     }
     if (switch_volt_flood_gports_get(volt, port, gports, count) < 0) {
-        TX_PARAMS("volt_id %d logic port %d to flood internal port failed\n\r", static_cast<int>(volt), port);
+        TX_PARAMS(site, "volt_id %d logic port %d to flood internal port failed\n\r", static_cast<int>(volt), port);
         return false;
     }
     return true;
 }
 
-int send_to_slot_port(const Send& send, uint32_t flag)
+int send_to_slot_port(const Send& send, uint32_t flag, Site site = Site::here())
 {
     FanOut fan_out;
     for (uint32_t volt = 0; volt < SWITCH_VOLT_CNT; ++volt) {
         uint32_t gports[kMaxPortGports];
         uint32_t count = 0;
-        if (!slot_gports_of(volt, send.port, gports, &count)) {
+        if (!slot_gports_of(volt, send.port, gports, &count, site)) {
             continue;
         }
         for (uint32_t i = flag == kSlotSendSkipFirst ? 1 : 0; i < count; ++i) {
-            TX_PARAMS("send packet to internal port 0x%x\n\r", gports[i]);
+            TX_PARAMS(site, "send packet to internal port 0x%x\n\r", gports[i]);
             const int status = send.to(gports[i]);
             if (status < 0) {
-                TX_PARAMS("send packet to internal port 0x%x failed\n\r", gports[i]);
+                TX_PARAMS(site, "send packet to internal port 0x%x failed\n\r", gports[i]);
             }
             if (send.vlan == kOneCopyVlan && flag == kSlotSendFirstOnly) {
                 return status;
@@ -85,7 +85,7 @@ int send_to_slot_port(const Send& send, uint32_t flag)
 }
 
 /// A slot in PON/ONU mapping takes one copy, on its first gport.
-int send_to_mapped_slot(const Send& send)
+int send_to_mapped_slot(const Send& send, Site site = Site::here())
 {
     uint32_t gports[kMaxPortGports];
     uint32_t count = 0;
@@ -95,18 +95,18 @@ int send_to_mapped_slot(const Send& send)
         status = switch_port_logical_to_physical(send.port, gports, &count);
     }
     if (status < 0) {
-        TX_PARAMS("vxlan logic port %d to phy port failed\n\r", send.port);
+        TX_PARAMS(site, "vxlan logic port %d to phy port failed\n\r", send.port);
         return status;
     }
-    TX_PARAMS("vxlan send packet to gport 0x%x\n\r", gports[0]);
+    TX_PARAMS(site, "vxlan send packet to gport 0x%x\n\r", gports[0]);
     status = send.to(gports[0]);
     if (status < 0) {
-        TX_PARAMS("vxlan send packet to internal port 0x%x failed\n\r", gports[0]);
+        TX_PARAMS(site, "vxlan send packet to internal port 0x%x failed\n\r", gports[0]);
     }
     return status;
 }
 
-int send_to_uplink(const Send& send)
+int send_to_uplink(const Send& send, Site site = Site::here())
 {
     uint32_t gports[kMaxPortGports];
     uint32_t count = 0;
@@ -116,10 +116,10 @@ int send_to_uplink(const Send& send)
     }
     FanOut fan_out;
     for (uint32_t i = 0; i < count; ++i) {
-        TX_PARAMS("send packet to phy port 0x%x\n\r", gports[i]);
+        TX_PARAMS(site, "send packet to phy port 0x%x\n\r", gports[i]);
         const int status = send.to(gports[i]);
         if (status < 0) {
-            TX_PARAMS("send packet to phy  port 0x%x failed\n\r", gports[i]);
+            TX_PARAMS(site, "send packet to phy  port 0x%x failed\n\r", gports[i]);
         }
         if (send.vlan == kOneCopyVlan) {
             return status;
@@ -131,17 +131,17 @@ int send_to_uplink(const Send& send)
 
 /// The port sends of the three flags.
 int send_with_vlan(uint32_t unit, int32_t port, uint32_t vid, uint32_t priority, const uint8_t* data, int32_t length,
-                   uint32_t flag)
+                   uint32_t flag, Site site = Site::here())
 {
-    TX_PARAMS("unit=%d, port=%d, vid=%d, priority=%d, data=%p, length=%d\r\n", static_cast<int>(unit), port,
+    TX_PARAMS(site, "unit=%d, port=%d, vid=%d, priority=%d, data=%p, length=%d\r\n", static_cast<int>(unit), port,
               static_cast<int>(vid), static_cast<int>(priority), static_cast<const void*>(data), length);
-    CHECK_NOT_NULL(data);
+    TRY(check_not_null("data", data, site));
     if (port > kLastLogPort) {
         return SWITCH_E_NONE;
     }
     uint32_t tag = 1;
     if (vid != 0) {
-        const int decision = port_vlan_tag_decision(port, vid);
+        const int decision = port_vlan_tag_decision(port, vid, site);
         if (decision < 0) {
             return SWITCH_E_NONE;
         }
@@ -152,7 +152,7 @@ int send_with_vlan(uint32_t unit, int32_t port, uint32_t vid, uint32_t priority,
 
 } // namespace
 
-int port_vlan_tag_decision(LogPort port, uint32_t vid)
+int port_vlan_tag_decision(LogPort port, uint32_t vid, Site site)
 {
     const Guard lock(g_switch_mutex_volt);
     bool member = false;
@@ -161,23 +161,24 @@ int port_vlan_tag_decision(LogPort port, uint32_t vid)
         member = switch_volt_is_port_in_vlan(volt, vid, port) == 1;
     }
     if (!member) {
-        REPORT(tx, "Error: log_port_id %d is not in vid %d of all volts \r\n", port, static_cast<int>(vid));
+        REPORT_AT(site, Report::tx, "Error: log_port_id %d is not in vid %d of all volts \r\n", port,
+                  static_cast<int>(vid));
         return SWITCH_E_NOT_FOUND;
     }
     const int tag = switch_volt_port_vlan_tag_flag_get(port, static_cast<int32_t>(vid));
     if (tag < 0) {
-        REPORT(tx, "Error: switch_volt_port_vlan_tag_flag_get() rv=%d vid=%d log_port_id=%d\r\n", tag,
-               static_cast<int>(vid), port);
+        REPORT_AT(site, Report::tx, "Error: switch_volt_port_vlan_tag_flag_get() rv=%d vid=%d log_port_id=%d\r\n", tag,
+                  static_cast<int>(vid), port);
         return tag;
     }
-    REPORT(tx, "vid tag=%d\r\n", tag);
+    REPORT_AT(site, Report::tx, "vid tag=%d\r\n", tag);
     return tag;
 }
 
 int switch_ctc_send_pkt_to_port_tag(uint32_t unit, int32_t port, const uint8_t* data, int32_t length, uint32_t tag,
                                     uint32_t vlan, uint32_t flag)
 {
-    TX_PARAMS("unit=%d, port=%d, data=%p, length=%d, tag=%d flag=%d\r\n", static_cast<int>(unit), port,
+    TX_PARAMS(HERE, "unit=%d, port=%d, data=%p, length=%d, tag=%d flag=%d\r\n", static_cast<int>(unit), port,
               static_cast<const void*>(data), length, static_cast<int>(tag), static_cast<int>(flag));
     CHECK_NOT_NULL(data);
     const Send send{unit, port, data, length, tag, vlan};
@@ -214,7 +215,7 @@ int switch_ctc_send_pkt_to_port_slot_slave(uint32_t unit, int32_t port, uint32_t
 int switch_ctc_send_pkt_to_trunk(uint32_t unit, int32_t tid, uint32_t vid, uint32_t priority, const uint8_t* data,
                                  int32_t length)
 {
-    TX_PARAMS("unit=%d, tid=%d, vid=%d, priority=%d, data=%p, length=%d\r\n", static_cast<int>(unit), tid,
+    TX_PARAMS(HERE, "unit=%d, tid=%d, vid=%d, priority=%d, data=%p, length=%d\r\n", static_cast<int>(unit), tid,
               static_cast<int>(vid), static_cast<int>(priority), static_cast<const void*>(data), length);
     CHECK_NOT_NULL(data);
     uint32_t members[kTrunkMemberRoom];

@@ -6,6 +6,7 @@
 // once. The caller holds the driver lock, or nothing (the diagnostic commands).
 #pragma once
 
+#include "base/site.h"
 #include "base/types.h"
 
 #include <cstdint>
@@ -49,5 +50,6 @@ int switch_ctc_send_pkt_to_ports(uint32_t unit, const uint32_t* ports, uint32_t 
                                  const uint8_t* data, int32_t length);
 
 /// The tag decision of a port for a VLAN, as the port send makes it: 1 tagged, 0 untagged; SWITCH_E_NOT_FOUND for a
-/// port that is in VLAN `vid` of no vOLT, or a VID above 4095; the refused decision's code. Takes the vOLT lock.
-int port_vlan_tag_decision(LogPort port, uint32_t vid);
+/// port that is in VLAN `vid` of no vOLT, or a VID above 4095; the refused decision's code. Its traces name `site`,
+/// the send that asks. Takes the vOLT lock.
+int port_vlan_tag_decision(LogPort port, uint32_t vid, Site site = Site::here());

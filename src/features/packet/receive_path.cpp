@@ -73,28 +73,28 @@ Gport rx_source_gport(const ctc_pkt_info_t& info)
 namespace {
 
 /// The vOLT of a physical gport: the one its port lends the frame's VLAN to, else the lowest it belongs to.
-int physical_source(const switch_volt_phy_gport_entry& entry, uint16_t svid, RxSource* source)
+int physical_source(const switch_volt_phy_gport_entry& entry, uint16_t svid, RxSource* source, Site site = Site::here())
 {
     const auto log_port = static_cast<int32_t>(entry.log_port_id);
     uint32_t volt = 0;
     uint32_t mapped = 0;
     switch_log_port_tab_vlan_map_volt_get(log_port, svid & kVidMask, &volt, &mapped);
     if (mapped == 1) {
-        REPORT(rx, "port vlan %d map to volt %d\n\r", svid & kVidMask, static_cast<int>(volt));
+        REPORT_AT(site, Report::rx, "port vlan %d map to volt %d\n\r", svid & kVidMask, static_cast<int>(volt));
     } else if (!lowest_volt_of(entry, &volt)) {
-        REPORT(rx, "switch_volt_phy_gport_tab_volt_id_get volt_id_cnt=0\n\r");
+        REPORT_AT(site, Report::rx, "switch_volt_phy_gport_tab_volt_id_get volt_id_cnt=0\n\r");
         return SWITCH_E_INTERNAL;
     }
     source->volt_id = volt;
     source->info.log_port = entry.log_port_id;
-    REPORT(rx, "rx1 src_port=0x%04x volt_id=%d log_port=%d phy_gport_id=0x%04x\r\n", source->info.phy_gport,
-           static_cast<int>(volt), log_port, source->info.phy_gport);
+    REPORT_AT(site, Report::rx, "rx1 src_port=0x%04x volt_id=%d log_port=%d phy_gport_id=0x%04x\r\n",
+              source->info.phy_gport, static_cast<int>(volt), log_port, source->info.phy_gport);
     return SWITCH_E_NONE;
 }
 
 } // namespace
 
-int resolve_rx_source(Gport gport, uint16_t svid, RxSource* source)
+int resolve_rx_source(Gport gport, uint16_t svid, RxSource* source, Site site)
 {
     source->info.phy_gport = gport;
     if (is_trunk_source(gport)) {
@@ -105,17 +105,17 @@ int resolve_rx_source(Gport gport, uint16_t svid, RxSource* source)
     const Guard lock(g_switch_mutex_volt);
     switch_volt_phy_gport_entry* entry = nullptr;
     if (switch_volt_phy_gport_tab_get(static_cast<int32_t>(gport), &entry) == SWITCH_E_NONE) {
-        return physical_source(*entry, svid, source);
+        return physical_source(*entry, svid, source, site);
     }
     switch_volt_used_int_gport_entry* internal = nullptr;
     if (switch_volt_used_int_gport_tab_get(static_cast<int32_t>(gport), &internal) != SWITCH_E_NONE) {
-        REPORT(rx, "switch_volt_used_int_gport_tab_get failed!\n\r");
+        REPORT_AT(site, Report::rx, "switch_volt_used_int_gport_tab_get failed!\n\r");
         return SWITCH_E_INTERNAL;
     }
     source->volt_id = internal->volt_id;
     source->info.log_port = internal->log_port_id;
-    REPORT(rx, "rx2 src_port=0x%04x volt_id=%d log_port=%d phy_gport_id(internal)=0x%04x\r\n", gport,
-           static_cast<int>(internal->volt_id), static_cast<int>(internal->log_port_id), gport);
+    REPORT_AT(site, Report::rx, "rx2 src_port=0x%04x volt_id=%d log_port=%d phy_gport_id(internal)=0x%04x\r\n", gport,
+              static_cast<int>(internal->volt_id), static_cast<int>(internal->log_port_id), gport);
     return SWITCH_E_NONE;
 }
 
@@ -215,14 +215,14 @@ void end_mac_depth_test()
 
 /// Under the receive lock: assembly, the frame's values, the counters and the handlers. True when the MAC-depth
 /// test has reached its limit.
-bool deliver(const ctc_pkt_rx_t& packet, RxSource& source)
+bool deliver(const ctc_pkt_rx_t& packet, RxSource& source, Site site = Site::here())
 {
     const Guard lock(switch_rx_mutex());
     uint32_t total = 0;
     if (!assemble_packet(packet, g_switch_rx_buf, kRxBufferSize, &total)) {
         return false; // dropped unseen: it would fill the buffer
     }
-    REPORT(rx, "frame_size %d len %d\n\r", static_cast<int>(total), packet.pkt_len);
+    REPORT_AT(site, Report::rx, "frame_size %d len %d\n\r", static_cast<int>(total), packet.pkt_len);
     uint32_t packet_length = 0;
     if (!trusted_length(packet, total, &packet_length)) {
         return false;

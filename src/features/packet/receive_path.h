@@ -2,6 +2,7 @@
 // the one receive buffer, keeps the CPU counters and diagnostics, and hands it to the host's receive handlers.
 #pragma once
 
+#include "base/site.h"
 #include "base/types.h"
 #include "features/packet/frame_view.h"
 
@@ -45,8 +46,8 @@ struct RxSource {
 Gport rx_source_gport(const ctc_pkt_info_t& info);
 
 /// The vOLT and logical port of a source gport, or the trunk of a trunk gport. -1 for a gport that the port model
-/// does not know. Takes the vOLT lock.
-int resolve_rx_source(Gport gport, uint16_t svid, RxSource* source);
+/// does not know. Its traces name `site`, the receiver that asks. Takes the vOLT lock.
+int resolve_rx_source(Gport gport, uint16_t svid, RxSource* source, Site site = Site::here());
 
 /// Copies the packet's buffers in order into `into` and gives their `total`; false when they would fill its `room`
 /// (or a buffer has no bytes), and the packet is to be dropped.

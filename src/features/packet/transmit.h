@@ -77,7 +77,6 @@ extern const TxPath kTrunkTxPath;
 int switch_ctc_send_pkt_to_gport_tag(uint32_t unit, int32_t log_port, Gport gport, const uint8_t* data, int32_t length,
                                      uint32_t tag, uint32_t vlan);
 
-/// A parameter trace of the transmit paths: printed when the levels param and verbose are both on.
-#define TX_PARAMS(...)                                                                                                 \
-    (reporting(Report::param) && reporting(Report::verbose) ? print_report(Report::param, Site::here(), __VA_ARGS__)   \
-                                                            : void())
+/// A parameter trace of the transmit paths, in the name of `site` (HERE in the operation itself): printed when the
+/// levels param and verbose are both on.
+#define TX_PARAMS(site, ...) (reporting(Report::verbose) ? REPORT_AT(site, Report::param, __VA_ARGS__) : void())

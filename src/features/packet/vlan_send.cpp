@@ -19,11 +19,11 @@ namespace {
 /// The logical ports of this chip's members of the VLAN, each once, in the order of their first chip port.
 using MemberPorts = FixedList<LogPort, kLogPortCount>;
 
-MemberPorts member_ports(uint32_t vid)
+MemberPorts member_ports(uint32_t vid, Site site = Site::here())
 {
     uint32_t map[CTC_PORT_BITMAP_WORDS] = {};
-    SDK_NOTE_AS(warning, "ctc_vlan_get_ports(vid, 0, port_bitmap)",
-                ctc_vlan_get_ports(static_cast<uint16_t>(vid), g_switch_gchip_id, map));
+    noted_if_failed(Report::warning, ctc_vlan_get_ports(static_cast<uint16_t>(vid), g_switch_gchip_id, map),
+                    "ctc_vlan_get_ports(vid, 0, port_bitmap)", site);
     MemberPorts ports;
     const Guard lock(g_switch_mutex_volt);
     for (uint32_t lport = 0; lport < kLportCount; ++lport) {
@@ -43,7 +43,7 @@ MemberPorts member_ports(uint32_t vid)
 int switch_ctc_send_pkt_to_vlan(uint32_t unit, int32_t exclude_port, uint32_t vid, uint32_t priority,
                                 const uint8_t* data, int32_t length)
 {
-    TX_PARAMS("unit=%d, exclude_port=%d, vid=%d, priority=%d, data=%p, length=%d\r\n", static_cast<int>(unit),
+    TX_PARAMS(HERE, "unit=%d, exclude_port=%d, vid=%d, priority=%d, data=%p, length=%d\r\n", static_cast<int>(unit),
               exclude_port, static_cast<int>(vid), static_cast<int>(priority), static_cast<const void*>(data), length);
     CHECK_NOT_NULL(data);
     CHECK_UNIT(unit);

@@ -40,20 +40,21 @@ void give_label_group(Gport gport)
 
 } // namespace
 
-void switch_ctc_fpga_port_setup()
+void switch_ctc_fpga_port_setup(Site site)
 {
     // Named as the failure reports name the calls' gport.
     const Gport PORT_FPGA_PHY = switch_fpga_port_gport();
-    SDK_NOTE(error, ctc_port_set_port_en(PORT_FPGA_PHY, 1));
-    SDK_NOTE(error, ctc_port_set_mac_en(PORT_FPGA_PHY, 1));
+    SDK_NOTE_AT(site, error, ctc_port_set_port_en(PORT_FPGA_PHY, 1));
+    SDK_NOTE_AT(site, error, ctc_port_set_mac_en(PORT_FPGA_PHY, 1));
     if (g_olt_ex_hardver == kFixedLinkBoard) {
         ctc_port_set_auto_neg(PORT_FPGA_PHY, 0);
     }
     give_label_group(PORT_FPGA_PHY);
     ctc_port_set_direction_property(PORT_FPGA_PHY, SWITCH_PORT_DIR_PROP_SET_AT_START, CTC_INGRESS, 1);
-    SDK_NOTE_AS(error, "ctc_vlan_add_port(VLAN_4088, PORT_FPGA_PHY)", ctc_vlan_add_port(VLAN_4088, PORT_FPGA_PHY));
-    SDK_NOTE_AS(error, "ctc_vlan_set_tagged_port(VLAN_4088, PORT_FPGA_PHY, 0)",
-                ctc_vlan_set_tagged_port(VLAN_4088, PORT_FPGA_PHY, 0));
+    noted_if_failed(Report::error, ctc_vlan_add_port(VLAN_4088, PORT_FPGA_PHY),
+                    "ctc_vlan_add_port(VLAN_4088, PORT_FPGA_PHY)", site);
+    noted_if_failed(Report::error, ctc_vlan_set_tagged_port(VLAN_4088, PORT_FPGA_PHY, 0),
+                    "ctc_vlan_set_tagged_port(VLAN_4088, PORT_FPGA_PHY, 0)", site);
     ctc_port_set_property(PORT_FPGA_PHY, CTC_PORT_PROP_DEFAULT_VLAN_MODE, 0);
     ctc_port_set_default_vlan(PORT_FPGA_PHY, VLAN_4088);
     switch_ctc_fpga_port_init();

@@ -12,28 +12,29 @@ namespace {
 
 constexpr uint32_t kLanes = 4;
 
-int lanes_to(int32_t base, uint32_t mode)
+int lanes_to(int32_t base, uint32_t mode, Site site = Site::here())
 {
     for (uint32_t i = 0; i < kLanes; ++i) {
-        SDK_TRY_AS("ctc_chip_set_serdes_mode(0, &serdes_info)", switch_ctc_serdes_mode_set(low8(base + i), mode));
+        TRY(fatal_if_failed(switch_ctc_serdes_mode_set(low8(base + i), mode),
+                            "ctc_chip_set_serdes_mode(0, &serdes_info)", site));
     }
     return SWITCH_E_NONE;
 }
 
-int one_swing(Gport gport, int32_t base)
+int one_swing(Gport gport, int32_t base, Site site = Site::here())
 {
-    SDK_TRY_AS("ctc_port_set_mac_en(gport , 0)", ctc_port_set_mac_en(gport, false));
-    TRY(lanes_to(base, SWITCH_SERDES_MODE_SGMII));
+    TRY(fatal_if_failed(ctc_port_set_mac_en(gport, false), "ctc_port_set_mac_en(gport , 0)", site));
+    TRY(lanes_to(base, SWITCH_SERDES_MODE_SGMII, site));
     for (uint32_t i = 0; i < kLanes; ++i) {
-        SDK_TRY_AS("ctc_port_set_mac_en((gport + i) , 1)", ctc_port_set_mac_en(gport + i, true));
+        TRY(fatal_if_failed(ctc_port_set_mac_en(gport + i, true), "ctc_port_set_mac_en((gport + i) , 1)", site));
     }
     ctc_port_set_auto_neg(gport, 0);
     for (uint32_t i = 0; i < kLanes; ++i) {
-        SDK_TRY_AS("ctc_port_set_mac_en((gport + i) , 0)", ctc_port_set_mac_en(gport + i, false));
+        TRY(fatal_if_failed(ctc_port_set_mac_en(gport + i, false), "ctc_port_set_mac_en((gport + i) , 0)", site));
     }
-    TRY(lanes_to(base, SWITCH_SERDES_MODE_XAUI));
+    TRY(lanes_to(base, SWITCH_SERDES_MODE_XAUI, site));
     for (uint32_t i = 0; i < kLanes; ++i) {
-        SDK_TRY_AS("ctc_port_set_mac_en(gport, 1)", ctc_port_set_mac_en(gport, true));
+        TRY(fatal_if_failed(ctc_port_set_mac_en(gport, true), "ctc_port_set_mac_en(gport, 1)", site));
     }
     return SWITCH_E_NONE;
 }

@@ -37,21 +37,23 @@ ProfileChoice choose_profile(uint32_t max_len)
     return choice;
 }
 
-int claim_profile(int index, uint32_t max_len)
+int claim_profile(int index, uint32_t max_len, Site site = Site::here())
 {
     if (const int rv = ctc_set_max_frame_size(static_cast<uint32_t>(index), low16(max_len)); rv < 0) {
-        REPORT(error, "Error! ctc_set_max_frame_size() rv=%d idx=%d maxlen=%d\r\n", rv, index, max_len);
+        REPORT_AT(site, Report::error, "Error! ctc_set_max_frame_size() rv=%d idx=%d maxlen=%d\r\n", rv, index,
+                  max_len);
         return rv;
     }
     g_max_frame_size[index] = {.enabled = 1, .max_frame_size = max_len};
     return SWITCH_E_NONE;
 }
 
-void bind_gports(const PortGports& gports, uint32_t max_len)
+void bind_gports(const PortGports& gports, uint32_t max_len, Site site = Site::here())
 {
     for (const Gport gport : gports) {
         if (const int rv = ctc_port_set_max_frame(gport, max_len); rv < 0) {
-            REPORT(warning, "Error! ctc_port_set_max_frame() rv=%d gport=0x%04x maxlen=%d\r\n", rv, gport, max_len);
+            REPORT_AT(site, Report::warning, "Error! ctc_port_set_max_frame() rv=%d gport=0x%04x maxlen=%d\r\n", rv,
+                      gport, max_len);
         }
     }
 }

@@ -114,11 +114,11 @@ LogPort last_uplink()
 }
 
 /// Sets `instance` forwarding on every gport of the port; a port without gports has none to set.
-int open_instance_on(LogPort port, int32_t instance)
+int open_instance_on(LogPort port, int32_t instance, Site site = Site::here())
 {
     for (const Gport gport : gports_of(port)) {
-        SDK_TRY_AS("ctc_stp_set_state(phy_port, instance, CTC_STP_FORWARDING)",
-                   ctc_stp_set_state(gport, stp_id(instance), CTC_STP_FORWARDING));
+        TRY(fatal_if_failed(ctc_stp_set_state(gport, stp_id(instance), CTC_STP_FORWARDING),
+                            "ctc_stp_set_state(phy_port, instance, CTC_STP_FORWARDING)", site));
     }
     return SWITCH_E_NONE;
 }

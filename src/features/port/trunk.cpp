@@ -162,10 +162,10 @@ void flush_port(int32_t unit, LogPort port)
 /// The bits of a gport that name a chip port on whichever chip.
 constexpr Gport kChipPortBits = ~kGportChipField;
 
-int set_hash(const ctc_linkagg_psc_t& hash)
+int set_hash(const ctc_linkagg_psc_t& hash, Site site = Site::here())
 {
     ctc_linkagg_psc_t linkagg_psc = hash;
-    SDK_TRY(ctc_linkagg_set_psc(&linkagg_psc));
+    SDK_TRY_AT(site, ctc_linkagg_set_psc(&linkagg_psc));
     return SWITCH_E_NONE;
 }
 

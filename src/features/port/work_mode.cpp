@@ -33,85 +33,86 @@ constexpr uint32_t kCountWithSpread = 2;
 constexpr uint32_t kGportsForSpread = 8;
 constexpr int kAlreadyInMode = 1;
 
-int check_request(uint32_t mode, uint32_t gport_cnt)
+int check_request(uint32_t mode, uint32_t gport_cnt, Site site = Site::here())
 {
     if (mode < SWITCH_WORK_MODE_XAUI || mode > SWITCH_WORK_MODE_XFI) {
-        REPORT(volt, "Error! Work mode(%d) is invalid.\r\n", mode);
+        REPORT_AT(site, Report::volt, "Error! Work mode(%d) is invalid.\r\n", mode);
         return SWITCH_E_PARAM;
     }
     if (std::ranges::find(kGportCounts, gport_cnt) == std::end(kGportCounts)) {
-        REPORT(volt, "Error! Work mode count(%d) is invalid.\r\n", gport_cnt);
+        REPORT_AT(site, Report::volt, "Error! Work mode count(%d) is invalid.\r\n", gport_cnt);
         return SWITCH_E_PARAM;
     }
     return SWITCH_E_NONE;
 }
 
 /// SWITCH_E_NONE when the change may go ahead, kAlreadyInMode when there is nothing to do, else the refusal.
-int admit_change(LogPort port, uint32_t mode, uint32_t gport_cnt)
+int admit_change(LogPort port, uint32_t mode, uint32_t gport_cnt, Site site = Site::here())
 {
     const uint32_t bound = switch_log_port_tab_phy_ports_cnt_get(port);
     if (bound == 0) {
-        REPORT(error, "Error! port map is not set. log_port_id=%d\r\n", port);
+        REPORT_AT(site, Report::error, "Error! port map is not set. log_port_id=%d\r\n", port);
         return SWITCH_E_NOT_FOUND;
     }
     if (gport_cnt > bound) {
-        REPORT(error, "Error! gport_cnt %d is greater than current phy port num %d of log_port_id=%d\r\n", gport_cnt,
-               bound, port);
+        REPORT_AT(site, Report::error,
+                  "Error! gport_cnt %d is greater than current phy port num %d of log_port_id=%d\r\n", gport_cnt, bound,
+                  port);
         return SWITCH_E_NOT_FOUND;
     }
     if (gport_cnt == kCountWithSpread && bound < kGportsForSpread) {
-        REPORT(error, "Error! gport_cnt %d needs %d phy ports, log_port_id=%d has %d\r\n", gport_cnt, kGportsForSpread,
-               port, bound);
+        REPORT_AT(site, Report::error, "Error! gport_cnt %d needs %d phy ports, log_port_id=%d has %d\r\n", gport_cnt,
+                  kGportsForSpread, port, bound);
         return SWITCH_E_NOT_FOUND;
     }
     const uint32_t old_mode = switch_log_port_tab_work_mode_get(port);
     if (old_mode == mode) {
-        REPORT(volt, "Exit! Port(%d) is in work mode(%d) already.\r\n", port, mode);
+        REPORT_AT(site, Report::volt, "Exit! Port(%d) is in work mode(%d) already.\r\n", port, mode);
         return kAlreadyInMode;
     }
     if (old_mode != SWITCH_WORK_MODE_NONE && switch_log_port_is_slot(port) != 0) {
-        REPORT(error, "Error! Can't change work mode of slot log_port(%d)\r\n", port);
+        REPORT_AT(site, Report::error, "Error! Can't change work mode of slot log_port(%d)\r\n", port);
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;
 }
 
-void autoneg_off(const PortGports& gports)
+void autoneg_off(const PortGports& gports, Site site = Site::here())
 {
     for (const Gport gport : gports) {
         if (const int rv = ctc_port_set_auto_neg(gport, 0); rv != 0) {
-            REPORT(error, "ctc_port_set_auto_neg 0x%04x 0 rv=%d\r\n", gport, rv);
+            REPORT_AT(site, Report::error, "ctc_port_set_auto_neg 0x%04x 0 rv=%d\r\n", gport, rv);
         }
     }
 }
 
-void macs_off(const PortGports& gports)
+void macs_off(const PortGports& gports, Site site = Site::here())
 {
     for (const Gport gport : gports) {
         if (const int rv = ctc_port_set_mac_en(gport, false); rv != 0) {
-            REPORT(error, "ctc_port_set_mac_en 0x%04x 0 rv=%d\r\n", gport, rv);
+            REPORT_AT(site, Report::error, "ctc_port_set_mac_en 0x%04x 0 rv=%d\r\n", gport, rv);
         }
     }
 }
 
-void lanes_off(LogPort port)
+void lanes_off(LogPort port, Site site = Site::here())
 {
     for (const uint8_t serdes : serdes_of(port)) {
         if (const int rv = switch_ctc_serdes_mode_set(serdes, SWITCH_SERDES_MODE_NONE); rv != 0) {
-            REPORT(error, "switch_ctc_serdes_mode_set %d 0 rv=%d\r\n", serdes, rv);
+            REPORT_AT(site, Report::error, "switch_ctc_serdes_mode_set %d 0 rv=%d\r\n", serdes, rv);
         }
     }
 }
 
 /// The port in its old mode goes quiet: auto-negotiation and MACs off, every lane to NONE, the order reset.
-void quiesce(LogPort port, uint32_t old_mode)
+void quiesce(LogPort port, uint32_t old_mode, Site site = Site::here())
 {
     const PortGports gports = gports_of(port);
     if (switch_work_mode_negotiates(old_mode)) {
-        autoneg_off(gports);
+        autoneg_off(gports, site);
     }
-    macs_off(gports);
-    lanes_off(port);
+    macs_off(gports, site);
+    lanes_off(port, site);
     g_log_port_phy_sequence_toggle_flag[port] = 0;
 }
 
@@ -149,7 +150,7 @@ void program_lanes(LogPort port, uint32_t mode, uint32_t gport_cnt)
 }
 
 /// The gports of the new mode come up with the port's stored MAC and auto-negotiation settings.
-void wake(LogPort port, uint32_t mode)
+void wake(LogPort port, uint32_t mode, Site site = Site::here())
 {
     const PortGports gports = gports_of(port);
     if (switch_work_mode_negotiates(mode)) {
@@ -161,14 +162,14 @@ void wake(LogPort port, uint32_t mode)
     const bool mac_en = switch_log_port_tab_mac_en_get(port) != 0;
     for (const Gport gport : gports) {
         if (const int rv = ctc_port_set_mac_en(gport, mac_en); rv != 0) {
-            REPORT(error, "1 ctc_port_set_mac_en 0x%04x rv=%d\r\n", gport, rv);
+            REPORT_AT(site, Report::error, "1 ctc_port_set_mac_en 0x%04x rv=%d\r\n", gport, rv);
         }
     }
     if (switch_work_mode_negotiates(mode)) {
         const uint32_t autoneg = switch_log_port_tab_autoneg_en_get(port);
         for (const Gport gport : gports) {
             if (const int rv = ctc_port_set_auto_neg(gport, autoneg); rv != 0) {
-                REPORT(error, "1 ctc_port_set_auto_neg 0x%04x rv=%d\r\n", gport, rv);
+                REPORT_AT(site, Report::error, "1 ctc_port_set_auto_neg 0x%04x rv=%d\r\n", gport, rv);
             }
         }
     }
@@ -178,18 +179,18 @@ void wake(LogPort port, uint32_t mode)
 }
 
 /// Under the vOLT lock: the old mode's lanes and gports off, the new mode's on. The old mode, or the refusal.
-int reshape(LogPort port, uint32_t mode, uint32_t gport_cnt, uint32_t* old_mode)
+int reshape(LogPort port, uint32_t mode, uint32_t gport_cnt, uint32_t* old_mode, Site site = Site::here())
 {
     const Guard lock(g_switch_mutex_volt);
-    if (const int admitted = admit_change(port, mode, gport_cnt); admitted != SWITCH_E_NONE) {
+    if (const int admitted = admit_change(port, mode, gport_cnt, site); admitted != SWITCH_E_NONE) {
         return admitted;
     }
     *old_mode = switch_log_port_tab_work_mode_get(port);
-    quiesce(port, *old_mode);
+    quiesce(port, *old_mode, site);
     program_lanes(port, mode, gport_cnt);
     switch_log_port_tab_work_mode_set(port, mode);
     switch_log_port_tab_used_phy_ports_cnt_set(port, gport_cnt);
-    wake(port, mode);
+    wake(port, mode, site);
     return SWITCH_E_NONE;
 }
 

@@ -11,6 +11,7 @@
 #include <ctc/port.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -75,10 +76,12 @@ TEST_F(PortMirror, TheCpuMirrorsThroughSessionTwoToAPortButNotToATrunk)
 TEST_F(PortMirror, EachSourceIsTracedAsWhatItIsAndAFailedOneIsReportedOnly)
 {
     g_switch_debug_flags |= debug_mask(Report::param) | debug_mask(Report::error);
+    // Each line in the name of the mirror set, with the level's prefix.
     const auto line = [](const char* format, uint32_t gport, int session) {
         char text[96] = {};
         std::snprintf(text, sizeof text, format, gport, session);
-        return std::string(text);
+        const bool failed = std::string_view(format).find("failed") != std::string_view::npos;
+        return std::string(failed ? "Error: " : "Params: ") + "switch_ctc_set_p2p_mirror line,N\r\n" + text;
     };
     const struct {
         int32_t srcport;
@@ -101,6 +104,34 @@ TEST_F(PortMirror, EachSourceIsTracedAsWhatItIsAndAFailedOneIsReportedOnly)
     const std::string text = console_of([] { EXPECT_EQ(hw_driver_set_port_mirror(0, kUplink, 0, kUplink, 0, 1), 0); });
     EXPECT_THAT(text, HasSubstr(line("add src phy port 0x%x to mirror session id %d failed\n\r",
                                      gports_of(kUplink).front(), 3)));
+}
+
+TEST_F(PortMirror, RefusalsNameTheMirrorSetThatMetThem)
+{
+    const struct {
+        std::function<int()> set;
+        int status;
+        const char* report;
+    } cases[] = {
+        {[] { return switch_ctc_set_p2t_mirror(0, kUplink, 5, 4); }, SWITCH_E_PARAM,
+         "Error: switch_ctc_set_p2t_mirror line,N\r\nflags(4)>0x03(3)\r\n"},
+        {[] { return switch_ctc_set_p2t_mirror(0, kUplink, 32, 1); }, SWITCH_E_PARAM,
+         "Error: switch_ctc_set_p2t_mirror line,N\r\ndst_trunk_id(32)>31(31)\r\n"},
+        {[] { return switch_ctc_set_t2t_mirror(0, 32, 5, 1); }, SWITCH_E_PARAM,
+         "Error: switch_ctc_set_t2t_mirror line,N\r\nsrc_trunk_id(32)>31(31)\r\n"},
+        {[] { return switch_ctc_set_t2p_mirror(0, -1, kUplink, 1); }, SWITCH_E_PARAM,
+         "Error: switch_ctc_set_t2p_mirror line,N\r\nsrc_trunk_id(-1)<0(0)\r\n"},
+        {[] { return switch_ctc_set_p2p_mirror(0, kUplink, kUplink, 0); }, SWITCH_E_PARAM,
+         "Error: switch_ctc_set_p2p_mirror line,N\r\nflags(0)<0x01(1)\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(c.set(), c.status); }), HasSubstr(c.report));
+    }
+    chip::fail("ctc_mirror_add_session");
+    EXPECT_THAT(
+        console_of([] { EXPECT_EQ(switch_ctc_set_p2t_mirror(0, kUplink, 5, 1), CTC_E_HW_FAIL); }),
+        HasSubstr("Error: switch_ctc_set_p2t_mirror line,N\r\n[switch_ctc_set_p2t_mirror:N]ctc_mirror_add_session("
+                  "&mirror) ret=-29000"));
 }
 
 TEST_F(PortMirror, APortMirrorsToATrunkGport)

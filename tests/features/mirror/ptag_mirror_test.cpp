@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "base/gport.h"
 #include "chip/acl.h"
 #include "chip/dkit.h"
@@ -140,6 +141,42 @@ TEST_F(PtagMirror, RefusedMirrorsChangeNothing)
         EXPECT_THAT(chip::changed_since(before), IsEmpty());
         EXPECT_TRUE(g_switch_ptag_mirror_list.empty());
     }
+}
+
+TEST_F(PtagMirror, ReportsNameTheOperationThatTheHostOrTheSetCalled)
+{
+    g_switch_debug_flags |= debug_mask(Report::param);
+    EXPECT_THAT(console_of([] {
+                    hw_driver_set_pon_onu_mirror(0, 0, -1, 0, 0, 100, nullptr, kUplink, 0, 0, 0, nullptr, 0, 0, 0, 0);
+                }),
+                HasSubstr("Error: switch_ctc_set_ptag_mirror line,N\r\nvolt 0 vlan 100 not created yet\n\r"));
+    const std::string set = console_of([] { ASSERT_EQ(mirror_all(kIngress, 0), 0); });
+    EXPECT_THAT(set,
+                HasSubstr("Params: switch_ctc_set_ptag_mirror line,N\r\nunit=0, volt0 srcport=-1, ptag=0xffffffff"));
+    EXPECT_THAT(set, HasSubstr("Params: switch_ctc_set_ptag_mirror line,N\r\nvolt 0 outer vlan=0\n\r"));
+    EXPECT_THAT(set, HasSubstr("Params: switch_add_ptag_mirror_acl line,N\r\nsrc_port=-1 volt0 ptag=-1 ptag_mask=0x0"));
+    EXPECT_THAT(console_of([] { hw_driver_disable_pon_onu_mirror(0); }),
+                HasSubstr("Params: switch_del_ptag_mirror_acl line,N\r\nsrc_port=-1 volt0 ptag=-1 ptag_mask=0x0"));
+
+    // The egress entry's own refusals are its own; the set notes the call that failed and goes on.
+    chip::fail("ctc_scl_add_entry");
+    const std::string pon_tag = console_of([] {
+        EXPECT_EQ(
+            hw_driver_set_pon_onu_mirror(0, 0, kSlot, 3, 5, -1, nullptr, kUplink, kIngress, 0, 0, nullptr, 0, 0, 0, 0),
+            0);
+    });
+    EXPECT_THAT(pon_tag, HasSubstr("Error: switch_ctc_add_ptag_port_egress_scl line,N\r\nctc_scl_add_entry fail rv "
+                                   "-29000\n\r"));
+    EXPECT_THAT(pon_tag, HasSubstr("Error: switch_ctc_set_ptag_mirror line,N\r\nswitch_ctc_add_ptag_port_egress_scl( "
+                                   "unit, gport, volt_id, &(src_port_egress_scl_id[i]))=-29000 Hardware failure\r\n"));
+
+    // A missing output is refused before the trace.
+    uint32_t* none = nullptr;
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_ctc_add_ptag_port_egress_scl(0, 0x31, 5, none), SWITCH_E_PARAM); }),
+              "Error: switch_ctc_add_ptag_port_egress_scl line,N\r\nentry_id(0)==NULL(0)\r\n");
+    EXPECT_EQ(
+        console_of([&] { EXPECT_EQ(switch_ctc_add_ptag_port_ingress_scl(0, 0x31, 0, 0, 5, none), SWITCH_E_PARAM); }),
+        "Error: switch_ctc_add_ptag_port_ingress_scl line,N\r\nentry_id(0)==NULL(0)\r\n");
 }
 
 TEST_F(PtagMirror, AFailedStepUndoesTheStepsBeforeIt)

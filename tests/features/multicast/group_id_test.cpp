@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "base/id_pools.h"
 #include "chip/l2mcast.h"
 #include "features/multicast/group_table.h"
@@ -8,6 +9,7 @@
 #include <oltswitch/multicast.h>
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -96,6 +98,34 @@ TEST_F(GroupIds, TheHolderOfTheIdMovesToAFreshOne)
     EXPECT_FALSE(taken(static_cast<uint32_t>(group_id))); // kGroup's old id
 }
 
+// However the id is found, each step of the assignment traces in the assignment's name.
+TEST_F(GroupIds, TheTracesOfAnAssignmentAreItsOwn)
+{
+    g_switch_debug_flags |= debug_mask(Report::mc);
+    constexpr const char* kSet = "switch_ctc_set_mcast_addr_groupid line,N\r\n";
+    const auto traced = [&](const char* level, const char* text) {
+        return HasSubstr(std::string(level) + kSet + text);
+    };
+    EXPECT_THAT(console_of([this] { EXPECT_EQ(assign(12000, kOther), 0); }),
+                traced("MCAST: ", "the mcast addr has not been created and group id is not used\n\r"));
+    ASSERT_GT(join(kGroup, kPeerGport), 0);
+    const std::string moved = console_of([this] { EXPECT_EQ(assign(12000), 0); });
+    const std::string holder_fid = "fid " + std::to_string(fid) + "\n\r";
+    for (const char* step : {"the group id has been used for other mcast or fid\n\r",
+                             "the group id has been used for mcast:", holder_fid.c_str(),
+                             "the group id has been used for another mcast\n\r", "allocate new group id ",
+                             "the mcast addr has been created with other group id\n\r"}) {
+        EXPECT_THAT(moved, traced("MCAST: ", step));
+    }
+    EXPECT_THAT(console_of([this] { EXPECT_EQ(assign(2000), SWITCH_E_FAIL); }),
+                traced("Error: ", "the group id 2000 has been used for fid\n\r"));
+    const std::array<uint8_t, 6> unicast{0x00, 0x00, 0x5e, 0x0a, 0x0b, 0x0c};
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(assign(12000, unicast), SWITCH_E_INTERNAL); }),
+                traced("Error: ", "mac is not mcast addr.\r"));
+    EXPECT_THAT(console_of([] { hw_driver_set_mcast_addr_groupid(0, kGroup.data(), 7, kVlan, 12000); }),
+                traced("Error: ", "Error: switch_volt_tab_fid_get rv="));
+}
+
 TEST_F(GroupIds, RefusalsLeaveNoIdTaken)
 {
     const std::array<uint8_t, 6> unicast{0x00, 0x00, 0x5e, 0x0a, 0x0b, 0x0c};
@@ -130,7 +160,12 @@ TEST_F(GroupIds, AMoveThatTheChipRefusesPutsTheAddressBackOnItsOldId)
     ASSERT_GT(old_id, 0);
     const chip::Snapshot before = chip::snapshot();
     chip::fail("ctc_l2mcast_add_addr", CTC_E_NO_RESOURCE);
-    EXPECT_EQ(assign(12000), CTC_E_NO_RESOURCE);
+    const std::string console = console_of([this] { EXPECT_EQ(assign(12000), CTC_E_NO_RESOURCE); });
+    EXPECT_THAT(console,
+                HasSubstr("Error: switch_ctc_modify_mcast_addr_groupid line,N\r\n[switch_ctc_modify_mcast_addr_"
+                          "groupid:N]ctc_l2mcast_add_addr(&l2mc_addr) ret="));
+    EXPECT_THAT(console, HasSubstr("Error: switch_ctc_set_mcast_addr_groupid line,N\r\nswitch_ctc_modify_mcast_addr_"
+                                   "groupid rv "));
     EXPECT_EQ(recorded(kGroup)->group_id, static_cast<uint32_t>(old_id));
     EXPECT_THAT(chip::changed_since(before), IsEmpty()); // the address, its member and both ids as they were
 }

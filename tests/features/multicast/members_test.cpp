@@ -107,26 +107,47 @@ TEST_F(Members, BadArgumentsChangeNothing)
     const std::array<uint8_t, 6> unicast{0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
     const port_info good = member(uplink_gport);
     const port_info logical{.log_port_id = 8, .phy_gport_id = uplink_gport, .port_type = 0};
+    constexpr const char* kNoFid = "Error: switch_volt_tab_fid_get rv=";
     struct Case {
         int32_t volt;
         const uint8_t* mac;
         uint32_t vid;
         const port_info* info;
         int status;
+        const char* report;                   ///< after the position line of each operation
+        const char* removal_report = nullptr; ///< where the removal words it otherwise
     };
     const Case cases[] = {
-        {0, nullptr, kVlan, &good, SWITCH_E_PARAM},          {0, unicast.data(), kVlan, &good, SWITCH_E_INTERNAL},
-        {0, kGroup.data(), kVlan, nullptr, SWITCH_E_PARAM},  {0, kGroup.data(), kVlan, &logical, SWITCH_E_INTERNAL},
-        {0, kGroup.data(), 101, &good, SWITCH_E_INTERNAL},   // no FID
-        {8, kGroup.data(), kVlan, &good, SWITCH_E_INTERNAL}, // the last vOLT taken, with no FID
-        {9, kGroup.data(), kVlan, &good, SWITCH_E_PARAM},    {-1, kGroup.data(), kVlan, &good, SWITCH_E_PARAM},
-        {0, kGroup.data(), 4095, &good, SWITCH_E_INTERNAL},  {0, kGroup.data(), 0x10000 | 4096, &good, SWITCH_E_PARAM},
+        {0, nullptr, kVlan, &good, SWITCH_E_PARAM, "mac(0)==NULL(0)\r\n"},
+        {0, unicast.data(), kVlan, &good, SWITCH_E_INTERNAL, "mac is not mcast addr.\r"},
+        {0, kGroup.data(), kVlan, nullptr, SWITCH_E_PARAM, "port_info(0)==NULL(0)\r\n"},
+        {0, kGroup.data(), kVlan, &logical, SWITCH_E_INTERNAL, "error: mc port_type must be phy_port\r",
+         "Error: mc port_type must be phy_port\r"},
+        {0, kGroup.data(), 101, &good, SWITCH_E_INTERNAL, kNoFid},
+        {8, kGroup.data(), kVlan, &good, SWITCH_E_INTERNAL, kNoFid}, // the last vOLT taken, with no FID
+        {9, kGroup.data(), kVlan, &good, SWITCH_E_PARAM, "volt_id(9)>"},
+        {-1, kGroup.data(), kVlan, &good, SWITCH_E_PARAM, "volt_id(-1)<0(0)\r\n"},
+        {0, kGroup.data(), 4095, &good, SWITCH_E_INTERNAL, kNoFid},
+        {0, kGroup.data(), 0x10000 | 4096, &good, SWITCH_E_PARAM, "vid(4096)>4095(4095)\r\n"},
+    };
+    const auto reported = [](const char* operation, const char* report) {
+        return HasSubstr(std::string("Error: ") + operation + " line,N\r\n" + report);
     };
     const chip::Snapshot before = chip::snapshot();
     for (const Case& c : cases) {
-        EXPECT_EQ(hw_driver_add_mcast_port(c.volt, 0, c.mac, c.vid, c.info), c.status) << c.volt << " " << c.vid;
-        EXPECT_EQ(hw_driver_add_mcast_port_with_groupid(c.volt, 0, c.mac, c.vid, c.info, 12000), c.status);
-        EXPECT_EQ(hw_driver_remove_mcast_port(c.volt, 0, c.mac, c.vid, c.info), c.status);
+        EXPECT_THAT(console_of([&] {
+                        EXPECT_EQ(hw_driver_add_mcast_port(c.volt, 0, c.mac, c.vid, c.info), c.status)
+                            << c.volt << " " << c.vid;
+                    }),
+                    reported("switch_ctc_add_mcast_port", c.report));
+        EXPECT_THAT(console_of([&] {
+                        EXPECT_EQ(hw_driver_add_mcast_port_with_groupid(c.volt, 0, c.mac, c.vid, c.info, 12000),
+                                  c.status);
+                    }),
+                    reported("switch_ctc_add_mcast_port_with_groupid", c.report));
+        EXPECT_THAT(
+            console_of([&] { EXPECT_EQ(hw_driver_remove_mcast_port(c.volt, 0, c.mac, c.vid, c.info), c.status); }),
+            reported("switch_ctc_remove_mcast_port", c.removal_report != nullptr ? c.removal_report : c.report));
         EXPECT_EQ(locks_held(), 0);
     }
     EXPECT_THAT(chip::changed_since(before), IsEmpty()); // group id 12000 was not taken
@@ -144,9 +165,18 @@ TEST_F(Members, AJoinWithAGroupIdTakesItOnlyForANewGroup)
 
     // An id that is taken is refused; one whose address the chip refuses is given back.
     const chip::Snapshot before = chip::snapshot();
-    EXPECT_EQ(hw_driver_add_mcast_port_with_groupid(0, 0, kGroup.data(), kVlan, &info, 2000), SWITCH_E_INTERNAL);
+    constexpr const char* kAdd = "Error: switch_ctc_add_mcast_port_with_groupid line,N\r\n";
+    EXPECT_THAT(console_of([&] {
+                    EXPECT_EQ(hw_driver_add_mcast_port_with_groupid(0, 0, kGroup.data(), kVlan, &info, 2000),
+                              SWITCH_E_INTERNAL);
+                }),
+                HasSubstr(std::string(kAdd) + "Error: Failed to occupy groupid 2000 rv "));
     chip::fail("ctc_l2mcast_add_addr", CTC_E_NO_RESOURCE);
-    EXPECT_EQ(hw_driver_add_mcast_port_with_groupid(0, 0, kGroup.data(), kVlan, &info, 12000), SWITCH_E_INTERNAL);
+    EXPECT_THAT(console_of([&] {
+                    EXPECT_EQ(hw_driver_add_mcast_port_with_groupid(0, 0, kGroup.data(), kVlan, &info, 12000),
+                              SWITCH_E_INTERNAL);
+                }),
+                HasSubstr(std::string(kAdd) + "Error: Failed to add mcast addr. rv="));
     EXPECT_EQ(hw_driver_add_mcast_port_with_groupid(0, 2, kGroup.data(), kVlan, &info, 12000), SWITCH_E_INTERNAL);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }

@@ -82,13 +82,20 @@ TEST_F(McastShow, BadArgumentsAreRefused)
     int status = 0;
     const std::string console = console_of([&] { show_port(unicast.data(), kVlan, &status); });
     EXPECT_EQ(status, SWITCH_E_INTERNAL);
-    EXPECT_THAT(console, HasSubstr("mac is not mcast addr."));
+    EXPECT_THAT(console, HasSubstr("Error: switch_ctc_show_mcast_port line,N\r\nmac is not mcast addr."));
     const struct {
         uint16_t vid;
         int status;
-    } vids[] = {{101, SWITCH_E_INTERNAL}, {4095, SWITCH_E_INTERNAL}, {4096, SWITCH_E_PARAM}, {40000, SWITCH_E_PARAM}};
+        const char* report;
+    } vids[] = {
+        {101, SWITCH_E_INTERNAL, "Error: switch_volt_tab_fid_get rv="},
+        {4095, SWITCH_E_INTERNAL, "Error: switch_volt_tab_fid_get rv="},
+        {4096, SWITCH_E_PARAM, "vid(4096)>4095(4095)\r\n"},
+        {40000, SWITCH_E_PARAM, "vid(40000)>4095(4095)\r\n"},
+    };
     for (const auto& c : vids) {
-        show_port(kGroup.data(), c.vid, &status);
+        EXPECT_THAT(console_of([&] { show_port(kGroup.data(), c.vid, &status); }),
+                    HasSubstr(std::string("Error: switch_ctc_show_mcast_port line,N\r\n") + c.report));
         EXPECT_EQ(status, c.status) << c.vid;
     }
 

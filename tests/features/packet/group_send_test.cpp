@@ -8,6 +8,8 @@
 
 namespace {
 
+using testing::ContainsRegex;
+
 // Device type 17, chip 0: slot port 1 has internal gports 0x30 + vOLT and 0x39 + vOLT; port 8 is an uplink.
 constexpr uint32_t kSlot = 1;
 constexpr uint32_t kUplink = 8;
@@ -89,6 +91,40 @@ TEST_F(GroupSend, AMulticastSendThatFindsNoDestinationSendsNothingAndSaysWhy)
     EXPECT_EQ(mcast(&gport, 0, 100), 0);
     ASSERT_EQ(chip::sent_packets.size(), 1U);
     EXPECT_EQ(chip::sent_packets[0].tx_info.dest_gport, 0x31U);
+}
+
+TEST_F(GroupSend, ReportsNameTheSendThatWasAsked)
+{
+    g_switch_debug_flags |= debug_mask(Report::tx) | debug_mask(Report::param) | debug_mask(Report::verbose);
+    const port_info gport{.log_port_id = 0, .phy_gport_id = 0x31, .port_type = SWITCH_MCAST_PORT_GPORT};
+    const port_info logical{.log_port_id = kSlot, .phy_gport_id = 0, .port_type = SWITCH_MCAST_PORT_LOGICAL};
+    // A chip port that the port model binds to no logical port; whichever way it is taken, the refusal is the send's.
+    constexpr uint32_t kUnknownGport = 0x0005;
+    const port_info unknown{.log_port_id = 0, .phy_gport_id = kUnknownGport, .port_type = SWITCH_MCAST_PORT_GPORT};
+    constexpr const char* kMcast = "TX: switch_ctc_send_mcast_pkt_to_port line,N\r\n";
+    EXPECT_THAT(console_of([&] { mcast(&gport, 100, 100); }),
+                HasSubstr(std::string(kMcast) + "Error: switch_volt_is_port_in_vlan() rv="));
+    EXPECT_THAT(console_of([&] { mcast(&gport, 0, 100); }), HasSubstr(std::string(kMcast) + "log_port_id=1\r\n"));
+    EXPECT_THAT(console_of([&] { mcast(&logical, 0, 100, 2); }),
+                HasSubstr(std::string(kMcast) + "Error: log_port_id(1) isn't a member of volt(2).\r\n"));
+    EXPECT_THAT(console_of([&] { mcast(&unknown, 0, 100); }),
+                ContainsRegex(std::string(kMcast) + "Error: switch_port_(physical|internal)_to_logical\\(\\) rv="));
+    EXPECT_THAT(console_of([&] { mcast(&logical, 0, 15); }),
+                HasSubstr("Error: switch_ctc_send_mcast_pkt_to_port line,N\r\npacket len=15\r\n"));
+
+    uint32_t gports[12] = {};
+    uint32_t count = 0;
+    ASSERT_EQ(hw_driver_get_port_physical_list(0, kUplink, gports, &count), 0);
+    constexpr const char* kArp = "switch_ctc_arp_proxy_send_pkt_to_port line,N\r\n";
+    EXPECT_THAT(console_of([&] { hw_driver_arp_proxy_send_pkt_to_port(0, gports[0], 2, 0, 0, frame_.data(), 15); }),
+                HasSubstr(std::string("Error: ") + kArp + "packet length=15\r\n"));
+    EXPECT_THAT(console_of([&] { hw_driver_arp_proxy_send_pkt_to_port(0, gports[0], 2, 0, 0, frame_.data(), 100); }),
+                HasSubstr(std::string("Params: ") + kArp + "gport_id is phy port, logic_port 8"));
+    EXPECT_THAT(console_of([&] { hw_driver_arp_proxy_send_pkt_to_port(0, 0x31, 2, 0, 0, frame_.data(), 100); }),
+                HasSubstr(std::string("Params: ") + kArp + "gport_id is internal port, logic_port 1"));
+    EXPECT_THAT(
+        console_of([&] { hw_driver_arp_proxy_send_pkt_to_port(0, kUnknownGport, 2, 0, 0, frame_.data(), 100); }),
+        ContainsRegex(std::string("Error: ") + kArp + "(phy|internal) port 0x5 to logic port fail"));
 }
 
 TEST_F(GroupSend, AnArpProxyAnswerReachesATrunkOnceAndIsBoundedAtThreeThousandBytes)

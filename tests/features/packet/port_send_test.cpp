@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "base/gport.h"
 #include "chip/gate.h"
 #include "chip/packet.h"
@@ -12,6 +13,8 @@
 #include <ctc/error.h>
 #include <ctc/linkagg.h>
 #include <ctc/vlan.h>
+
+#include <functional>
 
 namespace {
 
@@ -150,6 +153,46 @@ TEST_F(PortSend, AVlanSendNeedsMembershipAndAVidOfTheVlans)
     EXPECT_EQ(hw_driver_send_pkt_to_port_slot_slave(0, kSlot, SWITCH_PORT_TYPE_LOGIC, 0, 0, frame_.data(), 100), 0);
     EXPECT_EQ(hw_driver_send_pkt_to_port_universal(0, kSlot, SWITCH_PORT_TYPE_LOGIC, 0, 0, frame_.data(), 100), 0);
     EXPECT_EQ(chip::sent_packets.size(), 4U + 2U + 4U);
+}
+
+// The traces and refusals of a send name the send that the host asked for, whichever step meets them.
+TEST_F(PortSend, ReportsNameTheSendThatWasAsked)
+{
+    ASSERT_EQ(switch_volt_port_vlan_set(kSlot, kVid), 0);
+    ctc_linkagg_group_t group{.tid = kTid};
+    ASSERT_EQ(ctc_linkagg_create(&group), 0);
+    ASSERT_EQ(ctc_linkagg_add_port(kTid, gports_of(kUplink)[0]), 0);
+    g_switch_debug_flags |= debug_mask(Report::tx) | debug_mask(Report::param) | debug_mask(Report::verbose);
+    const uint8_t* data = frame_.data();
+    const struct {
+        std::function<void()> send;
+        const char* report;
+    } cases[] = {
+        {[&] { switch_ctc_send_pkt_to_port(0, kSlot, 200, 0, data, 100); },
+         "TX: switch_ctc_send_pkt_to_port line,N\r\nError: log_port_id 1 is not in vid 200 of all volts \r\n"},
+        {[&] { switch_ctc_send_pkt_to_port_universal(0, kSlot, kVid, 0, data, 100); },
+         "TX: switch_ctc_send_pkt_to_port_universal line,N\r\nvid tag="},
+        {[&] { switch_ctc_send_pkt_to_port_slot_slave(0, kSlot, 0, 0, nullptr, 100); },
+         "Error: switch_ctc_send_pkt_to_port_slot_slave line,N\r\ndata(0)==NULL(0)\r\n"},
+        {[&] { switch_ctc_send_pkt_to_trunk(0, kTid, kVid, 0, data, 100); },
+         "TX: switch_ctc_send_pkt_to_trunk line,N\r\nError: log_port_id 8 is not in vid 100 of all volts \r\n"},
+        {[&] { switch_ctc_send_pkt_to_port_tag(0, kSlot, data, 100, 1, 0, kSlotSendAll); },
+         "Params: switch_ctc_send_pkt_to_port_tag line,N\r\nsend packet to internal port 0x30\n\r"},
+        {[&] { switch_ctc_send_pkt_to_port_tag(0, kSlot, data, 100, 1, 0, kSlotSendAll); },
+         "Params: switch_ctc_send_pkt_to_port_tag line,N\r\nlogic port 1 not belong to volt_id 1\n\r"},
+        {[&] { switch_ctc_send_pkt_to_port_tag(0, kUplink, data, 100, 1, 0, kSlotSendAll); },
+         "Params: switch_ctc_send_pkt_to_port_tag line,N\r\nsend packet to phy port 0x"},
+        {[&] { switch_ctc_send_pkt_to_vlan(0, 0, kVid, 0, data, 100); },
+         "Params: switch_ctc_send_pkt_to_vlan line,N\r\nunit=0, exclude_port=0, vid=100"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(console_of(c.send), HasSubstr(c.report));
+    }
+    chip::fail("ctc_vlan_get_ports");
+    g_switch_debug_flags |= debug_mask(Report::warning);
+    EXPECT_THAT(
+        console_of([&] { switch_ctc_send_pkt_to_vlan(0, 0, kVid, 0, data, 100); }),
+        HasSubstr("Waring: switch_ctc_send_pkt_to_vlan line,N\r\nctc_vlan_get_ports(vid, 0, port_bitmap)=-29000"));
 }
 
 TEST_F(PortSend, ATrunkGetsOneUntaggedFrameOnItsGport)

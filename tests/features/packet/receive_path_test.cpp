@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "base/gport.h"
 #include "chip/dkit.h"
 #include "core/model/gport_tables.h"
@@ -42,6 +43,7 @@ using ReceivePath = Receiving;
 
 TEST_F(ReceivePath, NamesTheSourceOfEachKindOfPort)
 {
+    g_switch_debug_flags |= debug_mask(Report::rx);
     const uint32_t uplink = bound_gport(18);
     join(uplink, {5, 2});
     const struct {
@@ -49,14 +51,16 @@ TEST_F(ReceivePath, NamesTheSourceOfEachKindOfPort)
         uint32_t volt_id;
         uint32_t log_port;
         int port_type;
+        const char* trace; ///< what the receiver says of the source, in its own name
     } cases[] = {
-        {kTrunk7, 0, 7, 1},
-        {kVolt3OfPort1, 3, 1, 0}, // an internal gport: its own vOLT and port
-        {uplink, 2, 18, 0},       // a physical gport: the lowest of its vOLTs
+        {kTrunk7, 0, 7, 1, "RX: switch_ctc_rx_handler line,N\r\nframe_size "},
+        {kVolt3OfPort1, 3, 1, 0, "RX: switch_ctc_rx_handler line,N\r\nrx2 src_port=0x0033 volt_id=3 log_port=1 "},
+        {uplink, 2, 18, 0, "RX: switch_ctc_rx_handler line,N\r\nrx1 src_port="},
     };
     for (const auto& c : cases) {
         deliveries().clear();
-        EXPECT_EQ(chip::deliver(packet_of(ethernet_frame(64), c.src_port)), 1);
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(chip::deliver(packet_of(ethernet_frame(64), c.src_port)), 1); }),
+                    HasSubstr(c.trace));
         ASSERT_EQ(deliveries().size(), 1U) << std::hex << c.src_port;
         const Delivery& got = deliveries()[0];
         EXPECT_EQ(got.volt_id, c.volt_id);
@@ -82,9 +86,18 @@ TEST_F(ReceivePath, AVlanThatThePortLendsPicksTheVoltByItsLowTwelveBits)
 
 TEST_F(ReceivePath, DropsWhatThePortModelDoesNotKnowWithoutCountingIt)
 {
+    g_switch_debug_flags |= debug_mask(Report::rx);
     const uint32_t in_no_volt = bound_gport(18);
-    for (const uint32_t src_port : {in_no_volt, gport_of(1, 5)}) {
-        EXPECT_EQ(chip::deliver(packet_of(ethernet_frame(64), src_port)), -1);
+    const struct {
+        uint32_t src_port;
+        const char* report;
+    } cases[] = {
+        {in_no_volt, "switch_volt_phy_gport_tab_volt_id_get volt_id_cnt=0\n\r"},
+        {gport_of(1, 5), "switch_volt_used_int_gport_tab_get failed!\n\r"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(chip::deliver(packet_of(ethernet_frame(64), c.src_port)), -1); }),
+                    HasSubstr(std::string("RX: switch_ctc_rx_handler line,N\r\n") + c.report));
     }
     EXPECT_THAT(deliveries(), IsEmpty());
     EXPECT_EQ(counter(rx_pkts), 0U);

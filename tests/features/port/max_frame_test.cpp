@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "chip/gate.h"
 #include "chip/mac.h"
 #include "features/port/max_frame.h"
@@ -69,6 +70,24 @@ TEST_F(FrameSizes, EightLengthsFillTheProfilesAndANinthIsRefused)
     // Known lengths keep working.
     EXPECT_EQ(hw_driver_set_port_max_frame(kUnit, kPortB, 2003), 0);
     EXPECT_EQ(frame_of(kPortB), 2003U);
+}
+
+TEST_F(FrameSizes, ChipRefusalsAreReportedInTheNameOfTheSetting)
+{
+    g_switch_debug_flags |= debug_mask(Report::warning);
+    chip::fail("ctc_set_max_frame_size");
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_set_port_max_frame(kUnit, kPortA, 9600), CTC_E_HW_FAIL); }),
+                HasSubstr("Error: switch_ctc_set_port_max_frame line,N\r\nError! ctc_set_max_frame_size() rv=-29000 "
+                          "idx=1 maxlen=9600\r\n"));
+    EXPECT_EQ(g_max_frame_size[1].enabled, 0);
+
+    // A gport that refuses the profile is only warned of; the others still take it.
+    chip::fail("ctc_port_set_max_frame", CTC_E_HW_FAIL, 2);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_set_port_max_frame(kUnit, kPortA, 9600), 0); }),
+                HasSubstr("Waring: switch_ctc_set_port_max_frame line,N\r\nError! ctc_port_set_max_frame() rv=-29000 "
+                          "gport=0x0022 maxlen=9600\r\n"));
+    EXPECT_EQ(chip::macs.at(35).frame_profile, 1U);
+    EXPECT_EQ(chip::macs.at(33).frame_profile, 1U);
 }
 
 TEST_F(FrameSizes, ALengthBeyondSixteenBitsTakesNoProfile)

@@ -154,8 +154,10 @@ TEST_F(Stp, UnbindingAVlanOpensItsInstanceOnEveryUplink)
     chip::stp_states.set({gport_of_port(20), 5}, CTC_STP_BLOCKING);
     chip::stp_states.set({gport_of_port(21), 5}, CTC_STP_BLOCKING);
     chip::fail("ctc_stp_set_state", -29000, 3);
-    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_remove_inst_vlan(0, 5, 100), -29000); }),
-                HasSubstr("ctc_stp_set_state(phy_port, instance, CTC_STP_FORWARDING) ret=-29000"));
+    EXPECT_THAT(
+        console_of([] { EXPECT_EQ(switch_ctc_remove_inst_vlan(0, 5, 100), -29000); }),
+        HasSubstr("Error: switch_ctc_remove_inst_vlan line,N\r\n[switch_ctc_remove_inst_vlan:N]ctc_stp_set_state("
+                  "phy_port, instance, CTC_STP_FORWARDING) ret=-29000"));
     EXPECT_EQ(state(gport_of_port(21), 5), CTC_STP_BLOCKING);
 
     EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_remove_inst_vlan(0, 128, 100), -4); }),

@@ -173,6 +173,17 @@ TEST_F(Trunk, TheHashCodesSelectTheirFields)
     EXPECT_EQ(hw_driver_set_trunk_psc(0, 32, 1), -4);
     EXPECT_EQ(chip::snapshot(), before);
 
+    // The set clears the hash first and goes on whatever the clearing gives; each reports in its own name.
+    chip::fail("ctc_linkagg_set_psc");
+    EXPECT_THAT(
+        console_of([] { EXPECT_EQ(switch_ctc_set_trunk_psc(0, 0, 1), 0); }),
+        HasSubstr("Error: switch_ctc_unset_trunk_psc line,N\r\n[switch_ctc_unset_trunk_psc:N]ctc_linkagg_set_psc("
+                  "&linkagg_psc) ret=-29000"));
+    chip::fail("ctc_linkagg_set_psc", CTC_E_HW_FAIL, 2);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_set_trunk_psc(0, 0, 1), CTC_E_HW_FAIL); }),
+                HasSubstr("Error: switch_ctc_set_trunk_psc line,N\r\n[switch_ctc_set_trunk_psc:N]ctc_linkagg_set_psc("
+                          "&linkagg_psc) ret=-29000"));
+
     EXPECT_EQ(switch_ctc_unset_trunk_psc(), 0);
     EXPECT_EQ(chip::trunk_hash.psc_type_bitmap, 0x13U);
     EXPECT_EQ(chip::trunk_hash.l2_flag | chip::trunk_hash.ip_flag, 0U);

@@ -16,6 +16,9 @@
 #include "features/security/mac_move.h"
 #include "support/card.h"
 
+#include <ctc/error.h>
+
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -196,17 +199,82 @@ TEST_F(Chassis15, RefusedRequestsChangeNothing)
     EXPECT_EQ(locks_held(), 0);
 }
 
-TEST_F(Chassis15, RefusalsSayWhy)
+TEST_F(Chassis15, RefusalsSayWhyInTheNameOfTheChange)
 {
     switch_debug_control(debug_mask(Report::volt), true);
-    EXPECT_THAT(console_of([] { hw_driver_set_port_work_mode(kUnit, 3, kLogic, 4, 3); }),
-                HasSubstr("Error! Work mode count(3) is invalid.\r\n"));
-    EXPECT_THAT(console_of([] { hw_driver_set_port_work_mode(kUnit, 3, kLogic, 20, 1); }),
-                HasSubstr("Error! Work mode(20) is invalid.\r\n"));
-    EXPECT_THAT(console_of([] { hw_driver_set_port_work_mode(kUnit, 3, kLogic, 4, 8); }),
-                HasSubstr("Error! gport_cnt 8 is greater than current phy port num 4 of log_port_id=3\r\n"));
-    EXPECT_THAT(console_of([] { hw_driver_set_port_work_mode(kUnit, 22, kLogic, 18, 1); }),
-                HasSubstr("Error! port map is not set. log_port_id=22\r\n"));
+    const struct {
+        uint32_t port, mode, count;
+        const char* report;
+    } cases[] = {
+        {3, 4, 3, "VOLT: switch_ctc_set_port_work_mode line,N\r\nError! Work mode count(3) is invalid.\r\n"},
+        {3, 20, 1, "VOLT: switch_ctc_set_port_work_mode line,N\r\nError! Work mode(20) is invalid.\r\n"},
+        {3, 4, 8,
+         "Error: switch_ctc_set_port_work_mode line,N\r\nError! gport_cnt 8 is greater than current phy port num 4 of "
+         "log_port_id=3\r\n"},
+        {3, 4, 2,
+         "Error: switch_ctc_set_port_work_mode line,N\r\nError! gport_cnt 2 needs 8 phy ports, log_port_id=3 has 4\r\n"},
+        {22, 18, 1, "Error: switch_ctc_set_port_work_mode line,N\r\nError! port map is not set. log_port_id=22\r\n"},
+        {3, 4, 4, nullptr},
+        {3, 4, 4, "VOLT: switch_ctc_set_port_work_mode line,N\r\nExit! Port(3) is in work mode(4) already.\r\n"},
+        {3, 1, 4,
+         "Error: switch_ctc_set_port_work_mode line,N\r\nError! Can't change work mode of slot log_port(3)\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string console =
+            console_of([&] { hw_driver_set_port_work_mode(kUnit, c.port, kLogic, c.mode, c.count); });
+        if (c.report != nullptr) {
+            EXPECT_THAT(console, HasSubstr(c.report)) << c.port << " " << c.mode << " " << c.count;
+        }
+    }
+}
+
+// Past its refusals a change only reports what the chip refuses, in its own name, and goes on.
+TEST_F(Chassis15, ChipRefusalsNameTheChangeThatMetThem)
+{
+    constexpr LogPort kUplink = 18;
+    ASSERT_EQ(hw_driver_set_port_work_mode(kUnit, kUplink, kLogic, SWITCH_WORK_MODE_XFI, 1), 0);
+    const uint32_t gport = gports_in_use(kUplink).at(0);
+    const auto lane = static_cast<uint32_t>(switch_gport_id_to_serdes_id(static_cast<int32_t>(gport)));
+    const auto report = [](const char* operation, const char* format, uint32_t value) {
+        char text[128];
+        std::snprintf(text, sizeof text, format, value, CTC_E_HW_FAIL);
+        return std::string("Error: ") + operation + " line,N\r\n" + text;
+    };
+    constexpr const char* kChange = "switch_ctc_set_port_work_mode";
+    // Each row starts from the mode of the row before it, XFI for the first; XFI does not negotiate, SGMII does.
+    const struct {
+        uint32_t mode;
+        const char* call;
+        int nth;
+        std::string report;
+    } cases[] = {
+        {SWITCH_WORK_MODE_SGMII, "ctc_port_set_mac_en", 1,
+         report(kChange, "ctc_port_set_mac_en 0x%04x 0 rv=%d\r\n", gport)},
+        {SWITCH_WORK_MODE_XFI, "ctc_port_set_auto_neg", 1,
+         report(kChange, "ctc_port_set_auto_neg 0x%04x 0 rv=%d\r\n", gport)},
+        {SWITCH_WORK_MODE_SGMII, "ctc_chip_set_serdes_mode", 1,
+         report(kChange, "switch_ctc_serdes_mode_set %d 0 rv=%d\r\n", lane)},
+        {SWITCH_WORK_MODE_XFI, "ctc_port_set_mac_en", 2,
+         report(kChange, "1 ctc_port_set_mac_en 0x%04x rv=%d\r\n", gport)},
+        {SWITCH_WORK_MODE_SGMII, "ctc_port_set_auto_neg", 1,
+         report(kChange, "1 ctc_port_set_auto_neg 0x%04x rv=%d\r\n", gport)},
+    };
+    for (const auto& c : cases) {
+        chip::fail(c.call, CTC_E_HW_FAIL, c.nth);
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_set_port_work_mode(kUnit, kUplink, kLogic, c.mode, 1), 0); }),
+                    HasSubstr(c.report))
+            << c.mode << " " << c.call;
+        EXPECT_EQ(switch_log_port_tab_work_mode_get(kUplink), c.mode);
+        chip::cancel_failures();
+    }
+
+    // The return to no mode reports in its own name.
+    chip::fail("ctc_port_set_mac_en");
+    EXPECT_THAT(console_of([] {
+                    const Guard lock(g_switch_mutex_volt);
+                    EXPECT_EQ(switch_ctc_set_port_work_init(kUnit, kUplink), 0);
+                }),
+                HasSubstr(report("switch_ctc_set_port_work_init", "ctc_port_set_mac_en 0x%04x 0 rv=%d\r\n", gport)));
 }
 
 TEST_F(Chassis15, AnUplinkChangesModeFreelyAndKeepsItsStoredSettings)
