@@ -13,6 +13,8 @@
 #include "core/model/log_port_table.h"
 #include "support/card.h"
 
+#include <ctc/port.h>
+
 #include <cstring>
 #include <functional>
 
@@ -268,7 +270,7 @@ TEST_F(RuleEngine, AMeterGetsAPolicerOfItsOwnUnlessItsIdIsGiven)
     rule.action.flow_meter_burst = 64;
     ASSERT_EQ(switch_ctc_create_fp_rule(0, &rule), 0);
     EXPECT_EQ(rule.action.meter_id, 4U);
-    const ctc_qos_policer_t& policer = chip::policers.at({CTC_QOS_POLICER_TYPE_FLOW, 4});
+    const ctc_qos_policer_t& policer = chip::policers.at({CTC_QOS_POLICER_TYPE_FLOW, CTC_INGRESS, 4});
     EXPECT_EQ(policer.enable, 1);
     EXPECT_EQ(policer.policer.policer_mode, CTC_QOS_POLICER_MODE_RFC2698);
     EXPECT_EQ(policer.policer.drop_color, CTC_QOS_COLOR_YELLOW);
@@ -496,7 +498,7 @@ TEST_F(RuleEngine, TheSelfTestsCreateAndDeleteTheirRules)
     EXPECT_THAT(port_entries(rule), ElementsAre(std::pair{1, group_of(0, 1)}, std::pair{2, group_of(0, 2)}));
     const ctc_acl_action_t& action = chip_entry(rule.entry).action;
     EXPECT_EQ(action.flag, 0x1000U | 0x400 | 0x800);
-    EXPECT_EQ(chip::policers.at({CTC_QOS_POLICER_TYPE_FLOW, action.micro_policer_id}).policer.cir, 512U);
+    EXPECT_EQ(chip::policers.at({CTC_QOS_POLICER_TYPE_FLOW, CTC_INGRESS, action.micro_policer_id}).policer.cir, 512U);
     EXPECT_EQ(chip::mirror_sessions.at({CTC_MIRROR_ACLLOG_SESSION, action.log_session_id}).dest_gport, 0x8000U);
     EXPECT_EQ(switch_ctc_acl_action_test(kMac, 0), 0);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
@@ -535,7 +537,7 @@ TEST_F(RuleEngine, AFailedRemovalKeepsTheRuleWithWhatItStillHoldsUntilARetry)
     console_of([&] { EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), CTC_E_HW_FAIL); });
     uint32_t entry = 0;
     EXPECT_EQ(switch_ctc_get_entry_id_by_fp_rule(0, &rule, &entry), 0);
-    EXPECT_TRUE(chip::policers.contains({CTC_QOS_POLICER_TYPE_FLOW, rule.action.meter_id}));
+    EXPECT_TRUE(chip::policers.contains({CTC_QOS_POLICER_TYPE_FLOW, CTC_INGRESS, rule.action.meter_id}));
 
     chip::fail("ctc_qos_set_policer");
     EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), CTC_E_HW_FAIL); }),
@@ -937,7 +939,7 @@ TEST_F(RuleEngine, RemovingAPortBitmapRuleTriesEveryEntryAndKeepsWhatIsLeft)
     console_of([&] { EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), CTC_E_HW_FAIL); });
     EXPECT_THAT(chip::acl_entries, testing::SizeIs(1));
     EXPECT_TRUE(chip::acl_entries.contains(second));
-    EXPECT_TRUE(chip::policers.contains({CTC_QOS_POLICER_TYPE_FLOW, rule.action.meter_id}));
+    EXPECT_TRUE(chip::policers.contains({CTC_QOS_POLICER_TYPE_FLOW, CTC_INGRESS, rule.action.meter_id}));
     uint32_t entry = 0;
     EXPECT_EQ(switch_ctc_get_entry_id_by_fp_rule(0, &rule, &entry), 0);
 
