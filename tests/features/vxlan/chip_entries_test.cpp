@@ -51,7 +51,7 @@ TEST_F(VxlanChipEntries, KeyTypeTwoKeysByBothAddresses)
     const ctc_overlay_tunnel_t* entry = chip::overlay_tunnels.find({kPacketVni, kLocalIp, kRemoteIp, false});
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->flag, 0U);
-    EXPECT_EQ(chip::ports.at(0x10).scl[0]->hash_type, 18) << "the gport looks tunnels up";
+    EXPECT_EQ(chip::ports.at(0x10).scl[CTC_INGRESS][0]->hash_type, 18) << "the gport looks tunnels up";
 }
 
 TEST_F(VxlanChipEntries, AVlanInterfaceIsReusedAndOneWithoutARouterMacIsNotKept)
@@ -87,7 +87,7 @@ TEST_F(VxlanChipEntries, TheEndpointConfigurationSetsTheUplinksAndChecksItsArgum
     EXPECT_EQ(hw_driver_config_vxlan(0, &vtep, 1), 0);
     EXPECT_EQ(g_vxlan_vtep_ip, kLocalIp);
     EXPECT_EQ(g_vxlan_flood_learning_en, 1U);
-    const ctc_port_scl_property_t& lookup = *chip::ports.at(uplink_gport()).scl[0];
+    const ctc_port_scl_property_t& lookup = *chip::ports.at(uplink_gport()).scl[CTC_INGRESS][0];
     EXPECT_EQ(lookup.hash_type, 18);
     EXPECT_EQ(lookup.action_type, 2);
     EXPECT_EQ(lookup.tcam_type, 5);
