@@ -743,15 +743,11 @@ protected:
         EXPECT_EQ(free_scl_entry_ids(), free_ids) << "after the retry";
     }
 
-    chip::Snapshot before;
-    uint32_t free_ids = 0;
-};
-
-TEST_P(FaultSweep, EachFailedCallOfTheCreate)
-{
-    const Scenario& row = GetParam();
-    const int status = with_each_call_failing(journaled(row.create), [&](int nth, int failed) {
-        SCOPED_TRACE(failing(nth));
+    /// After a create that met a planned failure: a failure that it reports leaves nothing behind, one that it
+    /// passes over leaves a whole object, and a retry works.
+    void expect_failure_undone(int failed)
+    {
+        const Scenario& row = GetParam();
         ASSERT_EQ(locks_held(), 0);
         if (failed == row.created) {
             EXPECT_NE(row.goes_on, nullptr) << "a failure reported as success";
@@ -765,9 +761,33 @@ TEST_P(FaultSweep, EachFailedCallOfTheCreate)
         EXPECT_THAT(changed(), IsEmpty());
         EXPECT_EQ(free_scl_entry_ids(), free_ids);
         expect_retry_works();
+    }
+
+    chip::Snapshot before;
+    uint32_t free_ids = 0;
+};
+
+TEST_P(FaultSweep, EachFailedCallOfTheCreate)
+{
+    const int status = with_each_call_failing(journaled(GetParam().create), [&](int nth, int failed) {
+        SCOPED_TRACE(failing(nth));
+        expect_failure_undone(failed);
     });
-    EXPECT_EQ(status, row.created);
-    EXPECT_EQ(remove(), row.removed);
+    EXPECT_EQ(status, GetParam().created);
+    EXPECT_EQ(remove(), GetParam().removed);
+    EXPECT_THAT(changed(), IsEmpty());
+}
+
+// Running out of memory is a failure like any other: what the create took before it is given back.
+TEST_P(FaultSweep, EachFailedAllocationOfTheCreate)
+{
+    const int status = with_each_allocation_failing([this] { return create(); },
+                                                    [&](int nth, int failed) {
+                                                        SCOPED_TRACE("allocation " + std::to_string(nth) + " failing");
+                                                        expect_failure_undone(failed);
+                                                    });
+    EXPECT_EQ(status, GetParam().created);
+    EXPECT_EQ(remove(), GetParam().removed);
     EXPECT_THAT(changed(), IsEmpty());
 }
 

@@ -4,25 +4,41 @@
 
 #include "chip/gate.h"
 #include "chip/snapshot.h"
+#include "support/allocation.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-/// Runs `operation` with its first, then its second, ... SDK call failing, and `after(nth, status)` after each run
-/// in which the planned failure happened. Ends with the first run that reaches no planned failure, and gives its
-/// status.
-template <typename Operation, typename After>
-int with_each_call_failing(Operation operation, After after)
+/// Runs `operation` with its first, then its second, ... failure planned by `plan(nth)`, and `after(nth, status)`
+/// after each run in which `happened()` tells that the planned failure happened. Ends with the first run that
+/// reaches no planned failure, and gives its status.
+template <typename Plan, typename Happened, typename Operation, typename After>
+int with_each_failing(Plan plan, Happened happened, Operation operation, After after)
 {
     for (int nth = 1;; ++nth) {
-        chip::fail_any(nth);
+        plan(nth);
         const int status = operation();
-        if (chip::cancel_failures()) {
+        if (!happened()) {
             return status;
         }
         after(nth, status);
     }
+}
+
+/// The same with the nth SDK call failing.
+template <typename Operation, typename After>
+int with_each_call_failing(Operation operation, After after)
+{
+    return with_each_failing([](int nth) { chip::fail_any(nth); }, [] { return !chip::cancel_failures(); }, operation,
+                             after);
+}
+
+/// The same with the nth `new (std::nothrow)` giving null.
+template <typename Operation, typename After>
+int with_each_allocation_failing(Operation operation, After after)
+{
+    return with_each_failing(fail_allocation, allocation_failed, operation, after);
 }
 
 /// Each failing run of `add` fails and leaves the chip as it was; the run without a failure gives 0.
