@@ -38,7 +38,8 @@ int ctc_acl_add_entry(uint32_t group_id, ctc_acl_entry_t* acl_entry)
         if (!chip::acl_groups.contains(group_id)) {
             return CTC_E_ENTRY_NOT_EXIST;
         }
-        return chip::acl_entries.add(acl_entry->entry_id, {group_id, *acl_entry, false, acl_entry->priority});
+        const uint32_t priority = acl_entry->priority_valid != 0 ? acl_entry->priority : chip::kAclDefaultPriority;
+        return chip::acl_entries.add(acl_entry->entry_id, {group_id, *acl_entry, false, priority});
     });
 }
 

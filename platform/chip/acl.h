@@ -16,8 +16,11 @@ struct AclEntry {
     uint32_t group_id;
     ctc_acl_entry_t entry;
     bool installed;
-    uint32_t priority;
+    uint32_t priority; ///< the entry's own when it was added with a valid one, else the default until it is set
 };
+
+/// What an entry that is added without a valid priority has: the lowest.
+constexpr uint32_t kAclDefaultPriority = 0;
 
 constexpr size_t kAclEntryRoom = 4608;
 

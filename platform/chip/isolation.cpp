@@ -26,6 +26,11 @@ bool is_valid(const ctc_port_isolation_t& isolation)
     return isolation.gport < limit && (isolation.isolation_pkt_type & ~kEveryKind) == 0;
 }
 
+chip::IsolationKey key_of(const ctc_port_isolation_t& isolation, uint8_t kind)
+{
+    return {isolation.use_isolation_id != 0, isolation.gport, kind};
+}
+
 } // namespace
 
 int ctc_port_set_restriction(uint32_t gport, const ctc_port_restriction_t* restriction)
@@ -46,7 +51,7 @@ int ctc_port_set_isolation(uint8_t /*lchip*/, const ctc_port_isolation_t* isolat
             return CTC_E_INVALID_PARAM;
         }
         for_each_kind(isolation->isolation_pkt_type, [&](uint8_t kind) {
-            chip::IsolationBitmap& bitmap = chip::isolations[{isolation->gport, kind}];
+            chip::IsolationBitmap& bitmap = chip::isolations[key_of(*isolation, kind)];
             std::copy(std::begin(isolation->isolated_bitmap), std::end(isolation->isolated_bitmap), bitmap.begin());
         });
         return CTC_E_NONE;
@@ -62,7 +67,7 @@ int ctc_port_get_isolation(uint8_t /*lchip*/, ctc_port_isolation_t* isolation)
         // Several kinds read what they share: the bits that all of them hold.
         std::fill(std::begin(isolation->isolated_bitmap), std::end(isolation->isolated_bitmap), 0xFFFFFFFFU);
         for_each_kind(isolation->isolation_pkt_type, [&](uint8_t kind) {
-            const chip::IsolationBitmap bitmap = chip::isolations.value_or({isolation->gport, kind});
+            const chip::IsolationBitmap bitmap = chip::isolations.value_or(key_of(*isolation, kind));
             for (size_t word = 0; word < bitmap.size(); ++word) {
                 isolation->isolated_bitmap[word] &= bitmap[word];
             }

@@ -7,12 +7,15 @@
 #include <ctc/port_isolation.h>
 
 #include <array>
-#include <utility>
+#include <tuple>
 
 namespace chip {
 
 using IsolationBitmap = std::array<uint32_t, kIsolationBitmapWords>;
-using IsolationKey = std::pair<uint32_t, uint8_t>; ///< source isolation id, one CTC_PORT_ISOLATION_* bit
+/// Whether the source is an isolation id or a gport, the source, one CTC_PORT_ISOLATION_* bit: a source id and a
+/// gport of one number are two sources.
+using IsolationKey = std::tuple<bool, uint32_t, uint8_t>;
+constexpr bool kByIsolationId = true;
 
 /// The five single kinds, which a write of several kinds (or of 0, every kind) goes to one by one.
 inline constexpr uint8_t kIsolationKinds[] = {CTC_PORT_ISOLATION_UNKNOWN_UCAST, CTC_PORT_ISOLATION_UNKNOWN_MCAST,

@@ -13,7 +13,7 @@ namespace chip {
 /// By trunk id: the member gports.
 inline auto& trunks = table<uint8_t, std::vector<uint32_t>>("trunks");
 
-/// The last trunk hash set.
+/// The last trunk hash set, as the chip keeps it.
 inline auto& trunk_hash = setting<ctc_linkagg_psc_t>("trunk hash");
 
 /// By group id; a created group starts with no member.

@@ -198,6 +198,9 @@ int ctc_nh_get_l2uc(uint32_t gport, uint8_t sub_type, uint32_t* nhid)
 int ctc_nh_add_mcast(uint32_t nhid, ctc_mcast_nh_param_group_t* member)
 {
     return chip::call([&]() -> int {
+        if (member->member_flag != chip::kMcastLocalPortMember) {
+            return CTC_E_INVALID_PARAM;
+        }
         chip::McastNexthop* nexthop = chip::mcast_nexthops.find(nhid);
         if (nexthop == nullptr) {
             return chip::mcast_nexthops.add(nhid, {member->mc_grp_id, {member->member}});

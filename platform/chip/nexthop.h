@@ -54,6 +54,9 @@ int add_nexthop(uint32_t nhid, const Nexthop& nexthop);
 int update_nexthop(uint32_t nhid, const Nexthop& nexthop);
 int remove_nexthop(uint32_t nhid, NexthopKind kind);
 
+/// The member flag of a local port, the only kind of member that the stand-in keeps; it refuses any other.
+constexpr uint8_t kMcastLocalPortMember = 1;
+
 struct McastNexthop {
     uint32_t group_id;
     std::set<uint32_t> members;

@@ -35,15 +35,21 @@ int on_port(uint32_t gport, Action action, const char* function = __builtin_FUNC
 
 constexpr uint8_t kMaxInternalPorts = 64;
 
+/// Whether the property names one of a port's lookups in one direction.
+bool is_lookup(const ctc_port_scl_property_t& prop)
+{
+    return prop.scl_id < CTC_PORT_SCL_LOOKUPS && prop.direction < chip::kSclDirections;
+}
+
 } // namespace
 
 int ctc_port_set_scl_property(uint32_t gport, const ctc_port_scl_property_t* prop)
 {
     return on_port(gport, [&](chip::Port& port) {
-        if (prop->scl_id >= CTC_PORT_SCL_LOOKUPS) {
+        if (!is_lookup(*prop)) {
             return CTC_E_INVALID_PARAM;
         }
-        port.scl[prop->scl_id] = *prop;
+        port.scl[prop->direction][prop->scl_id] = *prop;
         return CTC_E_NONE;
     });
 }
@@ -51,14 +57,12 @@ int ctc_port_set_scl_property(uint32_t gport, const ctc_port_scl_property_t* pro
 int ctc_port_get_scl_property(uint32_t gport, ctc_port_scl_property_t* prop)
 {
     return chip::call([&]() -> int {
-        if (!is_port(gport) || prop->scl_id >= CTC_PORT_SCL_LOOKUPS) {
+        if (!is_port(gport) || !is_lookup(*prop)) {
             return CTC_E_INVALID_PARAM;
         }
         const chip::Port* port = chip::ports.find(gport);
-        if (port != nullptr && port->scl[prop->scl_id]) {
-            const uint8_t direction = prop->direction;
-            *prop = *port->scl[prop->scl_id];
-            prop->direction = direction;
+        if (port != nullptr && port->scl[prop->direction][prop->scl_id]) {
+            *prop = *port->scl[prop->direction][prop->scl_id];
         }
         return CTC_E_NONE;
     });

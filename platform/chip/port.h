@@ -14,8 +14,13 @@
 
 namespace chip {
 
+/// The directions that a port's SCL lookups are set for: ingress and egress, each on its own.
+constexpr uint8_t kSclDirections = CTC_EGRESS + 1;
+
+using SclLookups = std::array<std::optional<ctc_port_scl_property_t>, CTC_PORT_SCL_LOOKUPS>;
+
 struct Port {
-    std::array<std::optional<ctc_port_scl_property_t>, CTC_PORT_SCL_LOOKUPS> scl;
+    std::array<SclLookups, kSclDirections> scl; ///< by direction, then lookup
     bool scl_default_discard = false;
     uint16_t scl_default_vlan_ptr = 0; ///< given by the default action, 0 for none
     uint16_t default_vlan = 1;

@@ -64,7 +64,7 @@ constexpr uint32_t pri_map_key(uint8_t priority, uint8_t color)
 int ctc_qos_set_policer(ctc_qos_policer_t* policer)
 {
     return chip::call([&]() -> int {
-        const chip::PolicerKey key{policer->type, policer->id};
+        const chip::PolicerKey key{policer->type, policer->dir, policer->id};
         if (policer->type == CTC_QOS_POLICER_TYPE_FLOW && policer->enable == 0) {
             return chip::policers.remove(key);
         }
@@ -220,7 +220,7 @@ int ctc_qos_clear_queue_stats(ctc_qos_queue_stats_t* queue_stats)
 int ctc_qos_query_policer_stats(ctc_qos_policer_stats_t* policer_stats)
 {
     return chip::call([&]() -> int {
-        const chip::PolicerKey key{policer_stats->type, policer_stats->id};
+        const chip::PolicerKey key{policer_stats->type, policer_stats->dir, policer_stats->id};
         if (!chip::policers.contains(key)) {
             return CTC_E_ENTRY_NOT_EXIST;
         }
@@ -232,7 +232,7 @@ int ctc_qos_query_policer_stats(ctc_qos_policer_stats_t* policer_stats)
 int ctc_qos_clear_policer_stats(ctc_qos_policer_stats_t* policer_stats)
 {
     return chip::call([&] {
-        chip::policer_counters.remove({policer_stats->type, policer_stats->id});
+        chip::policer_counters.remove({policer_stats->type, policer_stats->dir, policer_stats->id});
         return CTC_E_NONE;
     });
 }

@@ -11,9 +11,9 @@
 
 namespace chip {
 
-using PolicerKey = std::pair<uint8_t, uint32_t>;          ///< policer type, gport or policer id
-using ShapeKey = std::tuple<uint8_t, uint32_t, uint32_t>; ///< shape type, gport or cpu reason, index or queue
-using QueueCfgKey = std::pair<uint8_t, uint32_t>;         ///< configuration type, cpu reason
+using PolicerKey = std::tuple<uint8_t, uint8_t, uint32_t>; ///< policer type, direction, gport or policer id
+using ShapeKey = std::tuple<uint8_t, uint32_t, uint32_t>;  ///< shape type, gport or cpu reason, index or queue
+using QueueCfgKey = std::pair<uint8_t, uint32_t>;          ///< configuration type, cpu reason
 
 inline auto& policers = table<PolicerKey, ctc_qos_policer_t>("policers");
 inline auto& shapes = table<ShapeKey, ctc_qos_shape_t>("shapes");

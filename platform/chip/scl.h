@@ -17,7 +17,13 @@ struct SclEntry {
 
     uint32_t class_id() const { return entry.key.hash_port_svlan.gport; }
     uint16_t svlan() const { return entry.key.hash_port_svlan.svlan; }
-    uint16_t fid() const { return entry.action.fid; }
+    /// The FID that a match gives: none unless an ingress action says so.
+    uint16_t fid() const
+    {
+        const ctc_scl_action_t& action = entry.action;
+        const bool gives_fid = action.type != CTC_SCL_ACTION_EGRESS && (action.flag & CTC_SCL_IGS_ACTION_FLAG_FID) != 0;
+        return gives_fid ? action.fid : uint16_t{0};
+    }
     auto fields() const { return std::tie(group_id, entry, installed); }
 };
 

@@ -19,6 +19,20 @@ int with_members(uint8_t tid, Action action, const char* function = __builtin_FU
                       function);
 }
 
+/// The hash as the chip keeps it: the fields of the header types that its bitmap names, and zeros for the others.
+ctc_linkagg_psc_t kept_hash(const ctc_linkagg_psc_t& given)
+{
+    const auto fields_of = [&](uint32_t type, uint32_t fields) {
+        return (given.psc_type_bitmap & type) != 0 ? fields : 0;
+    };
+    ctc_linkagg_psc_t kept{};
+    kept.psc_type_bitmap = given.psc_type_bitmap;
+    kept.l2_flag = fields_of(CTC_LINKAGG_PSC_TYPE_L2, given.l2_flag);
+    kept.ip_flag = fields_of(CTC_LINKAGG_PSC_TYPE_IP, given.ip_flag);
+    kept.mpls_flag = fields_of(CTC_LINKAGG_PSC_TYPE_MPLS, given.mpls_flag);
+    return kept;
+}
+
 } // namespace
 
 int ctc_linkagg_create(ctc_linkagg_group_t* group)
@@ -86,7 +100,7 @@ int ctc_linkagg_set_psc(ctc_linkagg_psc_t* psc)
         if (psc == nullptr) {
             return CTC_E_INVALID_PTR;
         }
-        chip::trunk_hash = *psc;
+        chip::trunk_hash = kept_hash(*psc);
         return CTC_E_NONE;
     });
 }

@@ -729,23 +729,28 @@ std::function<int()> journaled(const std::function<int()>& step)
     };
 }
 
-/// Names the failed call of the last journaled step.
-std::string failing(int nth)
+/// Names what failed in the last journaled step: its nth allocation, or its nth call.
+std::string failing(int nth, const Faults& faults)
 {
+    if (faults.kind == Faults::Kind::nth_allocation) {
+        return "allocation " + std::to_string(nth) + " failing";
+    }
     const std::vector<std::string> calls = chip::journal();
     return "call " + std::to_string(nth) + " failing: " + calls.at(static_cast<size_t>(nth) - 1);
 }
 
 /// Each step runs with each of its calls failing alone, and with every call from it on failing, so that the undo
-/// of a failed step fails too; each with a hardware failure and with the chip out of room.
-constexpr CallFaults kSweepFaults[] = {
+/// of a failed step fails too, each with a hardware failure and with the chip out of room; and with each of its
+/// allocations failing, since running out of memory is a failure like any other.
+constexpr Faults kSweepFaults[] = {
     kNthCallFails,
-    {.name = "NthCallOutOfRoom", .lasting = false, .code = CTC_E_NO_RESOURCE},
-    {.name = "FromNthCall", .lasting = true, .code = CTC_E_HW_FAIL},
-    {.name = "FromNthCallOutOfRoom", .lasting = true, .code = CTC_E_NO_RESOURCE},
+    {.name = "NthCallOutOfRoom", .kind = Faults::Kind::nth_call, .code = CTC_E_NO_RESOURCE},
+    {.name = "FromNthCall", .kind = Faults::Kind::from_nth_call},
+    {.name = "FromNthCallOutOfRoom", .kind = Faults::Kind::from_nth_call, .code = CTC_E_NO_RESOURCE},
+    {.name = "NthAllocation", .kind = Faults::Kind::nth_allocation},
 };
 
-using SweepCase = std::tuple<Scenario, CallFaults>;
+using SweepCase = std::tuple<Scenario, Faults>;
 
 class FaultSweep : public FdbCard, public testing::WithParamInterface<SweepCase> {
 protected:
@@ -763,7 +768,7 @@ protected:
     }
 
     static const Scenario& row() { return std::get<Scenario>(GetParam()); }
-    static const CallFaults& faults() { return std::get<CallFaults>(GetParam()); }
+    static const Faults& faults() { return std::get<Faults>(GetParam()); }
 
     int create() const { return quietly(row().create); }
     int remove() const { return quietly(row().remove); }
@@ -818,29 +823,29 @@ protected:
 
 TEST_P(FaultSweep, EachFailedCallOfTheCreate)
 {
-    const int status = with_each_call_failing(
+    const int status = with_each_failing(
         journaled(row().create),
         [&](int nth, int failed) {
-            SCOPED_TRACE(failing(nth));
+            SCOPED_TRACE(failing(nth, faults()));
             ASSERT_EQ(locks_held(), 0);
             if (failed == row().created) {
                 EXPECT_NE(row().goes_on, nullptr) << "a failure reported as success";
             } else {
                 EXPECT_LT(failed, 0);
             }
-            if (faults().lasting) {
+            if (faults().lasting()) {
                 expect_delete_clears(failed);
             } else {
                 expect_undone(failed);
             }
         },
         faults());
-    if (faults().lasting && row().forgets != nullptr) {
+    if (faults().lasting() && row().forgets != nullptr) {
         return;
     }
     EXPECT_EQ(status, row().created);
     EXPECT_EQ(remove(), row().removed);
-    if (!faults().lasting) {
+    if (!faults().lasting()) {
         EXPECT_THAT(changed(), IsEmpty());
     }
 }
@@ -850,10 +855,10 @@ TEST_P(FaultSweep, EachFailedCallOfTheCreate)
 TEST_P(FaultSweep, EachFailedCallOfTheDelete)
 {
     ASSERT_EQ(create(), row().created);
-    const int status = with_each_call_failing(
+    const int status = with_each_failing(
         journaled(row().remove),
         [&](int nth, int) {
-            SCOPED_TRACE(failing(nth));
+            SCOPED_TRACE(failing(nth, faults()));
             ASSERT_EQ(locks_held(), 0);
             EXPECT_THAT(remove(), testing::AnyOf(row().removed, row().gone)) << "the delete retried";
             clean();
@@ -873,7 +878,7 @@ INSTANTIATE_TEST_SUITE_P(Proof, FaultSweep,
                          testing::Combine(testing::ValuesIn(kScenarios), testing::ValuesIn(kSweepFaults)),
                          [](const testing::TestParamInfo<SweepCase>& param) {
                              return std::string(std::get<Scenario>(param.param).name) + "_" +
-                                    std::get<CallFaults>(param.param).name;
+                                    std::get<Faults>(param.param).name;
                          });
 
 } // namespace

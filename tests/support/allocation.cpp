@@ -6,20 +6,34 @@
 
 namespace {
 
-std::atomic<bool> s_fail_next{false};
+std::atomic<int> s_until_failure{0}; ///< allocations left before the one that fails; 0 when none is planned
 std::atomic<bool> s_failed{false};
+
+/// Whether this allocation is the planned failure, counting it down.
+bool fails_now()
+{
+    int left = s_until_failure.load();
+    while (left > 0 && !s_until_failure.compare_exchange_weak(left, left - 1)) {
+    }
+    return left == 1;
+}
 
 } // namespace
 
-void fail_next_allocation()
+void fail_allocation(int nth)
 {
     s_failed = false;
-    s_fail_next = true;
+    s_until_failure = nth;
+}
+
+void fail_next_allocation()
+{
+    fail_allocation(1);
 }
 
 bool allocation_failed()
 {
-    s_fail_next = false;
+    s_until_failure = 0;
     return s_failed.exchange(false);
 }
 
@@ -27,7 +41,7 @@ bool allocation_failed()
 // its allocation, also under a sanitizer.
 void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept
 {
-    if (s_fail_next.exchange(false)) {
+    if (fails_now()) {
         s_failed = true;
         return nullptr;
     }

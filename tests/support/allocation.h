@@ -2,6 +2,9 @@
 // result as a status; this makes the next such allocation of the test process return null.
 #pragma once
 
+/// The `nth` `new (std::nothrow)` from now returns null, once; a failure still pending is replaced.
+void fail_allocation(int nth);
+
 /// The next `new (std::nothrow)` returns null.
 void fail_next_allocation();
 

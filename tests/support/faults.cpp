@@ -9,7 +9,7 @@
 void expect_each_failure_undone(const std::string& name, const std::function<int()>& add)
 {
     chip::Snapshot before = chip::snapshot();
-    const int status = with_each_call_failing(add, [&](int nth, int failed) {
+    const int status = with_each_failing(add, [&](int nth, int failed) {
         EXPECT_LT(failed, 0) << name << ", call " << nth;
         EXPECT_THAT(chip::changed_since(before), testing::IsEmpty()) << name << ", call " << nth;
         before = chip::snapshot();

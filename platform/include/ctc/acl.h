@@ -145,7 +145,8 @@ int ctc_acl_create_group(uint32_t group_id, ctc_acl_group_info_t* group_info);
 int ctc_acl_install_group(uint32_t group_id, ctc_acl_group_info_t* group_info);
 int ctc_acl_destroy_group(uint32_t group_id);
 
-/// Refuses a group that does not exist and an entry id in use.
+/// Refuses a group that does not exist and an entry id in use. The entry's priority counts only when
+/// `priority_valid` is set; otherwise the entry has the lowest until ctc_acl_set_entry_priority.
 int ctc_acl_add_entry(uint32_t group_id, ctc_acl_entry_t* acl_entry);
 int ctc_acl_install_entry(uint32_t entry_id);
 int ctc_acl_uninstall_entry(uint32_t entry_id);

@@ -11,7 +11,10 @@
 #include "core/classify/rule_list.h"
 #include "core/classify/volt_acl_groups.h"
 #include "core/model/log_port_table.h"
+#include "support/allocation.h"
 #include "support/card.h"
+
+#include <ctc/port.h>
 
 #include <cstring>
 #include <functional>
@@ -33,6 +36,15 @@ protected:
         rule.qulify.vid = 100;
         rule.action.flags = FP_ACTION_DROP;
         return rule;
+    }
+
+    /// The id that `pool` would hand out next, leaving the pool as it was.
+    static uint32_t next_free(switch_ctc_db_idx pool)
+    {
+        uint32_t id = 0;
+        EXPECT_EQ(switch_ctc_db_index_get(pool, &id), 0);
+        switch_ctc_db_index_free(pool, id);
+        return id;
     }
 
     static uint32_t take_stat_id()
@@ -303,7 +315,7 @@ TEST_F(RuleEngine, AMeterGetsAPolicerOfItsOwnUnlessItsIdIsGiven)
     rule.action.flow_meter_burst = 64;
     ASSERT_EQ(switch_ctc_create_fp_rule(0, &rule), 0);
     EXPECT_EQ(rule.action.meter_id, 4U);
-    const ctc_qos_policer_t& policer = chip::policers.at({CTC_QOS_POLICER_TYPE_FLOW, 4});
+    const ctc_qos_policer_t& policer = chip::policers.at({CTC_QOS_POLICER_TYPE_FLOW, CTC_INGRESS, 4});
     EXPECT_EQ(policer.enable, 1);
     EXPECT_EQ(policer.policer.policer_mode, CTC_QOS_POLICER_MODE_RFC2698);
     EXPECT_EQ(policer.policer.drop_color, CTC_QOS_COLOR_YELLOW);
@@ -531,7 +543,7 @@ TEST_F(RuleEngine, TheSelfTestsCreateAndDeleteTheirRules)
     EXPECT_THAT(port_entries(rule), ElementsAre(std::pair{1, group_of(0, 1)}, std::pair{2, group_of(0, 2)}));
     const ctc_acl_action_t& action = chip_entry(rule.entry).action;
     EXPECT_EQ(action.flag, 0x1000U | 0x400 | 0x800);
-    EXPECT_EQ(chip::policers.at({CTC_QOS_POLICER_TYPE_FLOW, action.micro_policer_id}).policer.cir, 512U);
+    EXPECT_EQ(chip::policers.at({CTC_QOS_POLICER_TYPE_FLOW, CTC_INGRESS, action.micro_policer_id}).policer.cir, 512U);
     EXPECT_EQ(chip::mirror_sessions.at({CTC_MIRROR_ACLLOG_SESSION, action.log_session_id}).dest_gport, 0x8000U);
     EXPECT_EQ(switch_ctc_acl_action_test(kMac, 0), 0);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
@@ -570,7 +582,7 @@ TEST_F(RuleEngine, AFailedRemovalKeepsTheRuleWithWhatItStillHoldsUntilARetry)
     console_of([&] { EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), CTC_E_HW_FAIL); });
     uint32_t entry = 0;
     EXPECT_EQ(switch_ctc_get_entry_id_by_fp_rule(0, &rule, &entry), 0);
-    EXPECT_TRUE(chip::policers.contains({CTC_QOS_POLICER_TYPE_FLOW, rule.action.meter_id}));
+    EXPECT_TRUE(chip::policers.contains({CTC_QOS_POLICER_TYPE_FLOW, CTC_INGRESS, rule.action.meter_id}));
 
     chip::fail("ctc_qos_set_policer");
     EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), CTC_E_HW_FAIL); }),
@@ -941,21 +953,39 @@ TEST_F(RuleEngine, EgressPortBitmapRulesAreToldApartByTheirPorts)
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
-TEST_F(RuleEngine, APortBitmapRuleThatFailsOnALaterPortLeavesNothing)
+TEST_F(RuleEngine, APortBitmapRuleThatFailsAfterItsFirstEntryLeavesNothing)
 {
     const chip::Snapshot before = chip::snapshot();
+    const uint32_t first_entry_id = next_free(SWITCH_CTC_DB_IDX_ACL_ENTRYID);
+    const uint32_t first_meter_id = next_free(SWITCH_CTC_DB_IDX_METERID);
     const struct {
-        const char* call;
+        const char* what;
+        std::function<void()> plan;
         int status;
-    } cases[] = {{"ctc_acl_add_entry", SWITCH_E_INTERNAL}, {"ctc_acl_install_entry", CTC_E_HW_FAIL}};
+        const char* report;
+    } cases[] = {
+        {"the second port's add", [] { chip::fail("ctc_acl_add_entry", CTC_E_HW_FAIL, 2); }, SWITCH_E_INTERNAL, ""},
+        {"the second port's install", [] { chip::fail("ctc_acl_install_entry", CTC_E_HW_FAIL, 2); }, CTC_E_HW_FAIL, ""},
+        {"the rule list", fail_next_allocation, kNoMemoryForRule,
+         "Error: switch_ctc_create_fp_rule line,N\r\nallocate fp rule memory failed\r\n"},
+    };
     for (const auto& c : cases) {
         fp_rule rule = port_rule({1, 2, kSlot});
         rule.action.flags = FP_ACTION_METER;
         rule.action.flow_meter_commit = 512;
-        chip::fail(c.call, CTC_E_HW_FAIL, 2);
-        console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), c.status) << c.call; });
-        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.call;
-        EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 0) << c.call;
+        rule.action.flow_meter_burst = 64;
+        chip::start_journal();
+        c.plan();
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), c.status) << c.what; }),
+                    HasSubstr(c.report))
+            << c.what;
+        EXPECT_FALSE(chip::cancel_failures()) << c.what;
+        EXPECT_EQ(allocation_failed(), c.status == kNoMemoryForRule) << c.what;
+        EXPECT_THAT(chip::journal(), Contains("ctc_acl_remove_entry")) << c.what << ": an entry was made and undone";
+        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.what;
+        EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 0) << c.what;
+        EXPECT_EQ(next_free(SWITCH_CTC_DB_IDX_ACL_ENTRYID), first_entry_id) << c.what;
+        EXPECT_EQ(next_free(SWITCH_CTC_DB_IDX_METERID), first_meter_id) << c.what;
     }
 }
 
@@ -972,7 +1002,7 @@ TEST_F(RuleEngine, RemovingAPortBitmapRuleTriesEveryEntryAndKeepsWhatIsLeft)
     console_of([&] { EXPECT_EQ(switch_ctc_delete_fp_rule(0, &rule), CTC_E_HW_FAIL); });
     EXPECT_THAT(chip::acl_entries, testing::SizeIs(1));
     EXPECT_TRUE(chip::acl_entries.contains(second));
-    EXPECT_TRUE(chip::policers.contains({CTC_QOS_POLICER_TYPE_FLOW, rule.action.meter_id}));
+    EXPECT_TRUE(chip::policers.contains({CTC_QOS_POLICER_TYPE_FLOW, CTC_INGRESS, rule.action.meter_id}));
     uint32_t entry = 0;
     EXPECT_EQ(switch_ctc_get_entry_id_by_fp_rule(0, &rule, &entry), 0);
 

@@ -116,17 +116,23 @@ TEST(Scl, PortLookupsAndGroups)
     }
     EXPECT_NE(switch_ctc_create_scl_group(7, 1), 0);
 
-    const auto lookup1 = chip::ports[0x8003].scl[1];
+    const chip::SclLookups ingress_lookups = chip::ports[0x8003].scl[CTC_INGRESS];
     EXPECT_EQ(switch_ctc_gport_egress_scl_key_type_set(0x8003, 1, 0, kSclEgressHashPort, kSclTcamDisable), 0);
-    const auto& egress = chip::ports.at(0x8003).scl[0];
+    const auto& egress = chip::ports.at(0x8003).scl[CTC_EGRESS][0];
     ASSERT_TRUE(egress.has_value());
     EXPECT_EQ(egress->direction, 1);
     EXPECT_EQ(egress->hash_type, kSclEgressHashPort);
     EXPECT_EQ(egress->class_id_en, 0);
-    EXPECT_EQ(chip::ports.at(0x8003).scl[1].has_value(), lookup1.has_value()); // the egress lookup is its own
+    for (size_t id = 0; id < ingress_lookups.size(); ++id) { // the egress lookup is its own
+        const auto& lookup = chip::ports.at(0x8003).scl[CTC_INGRESS][id];
+        ASSERT_EQ(lookup.has_value(), ingress_lookups[id].has_value()) << id;
+        EXPECT_EQ(lookup.value_or(ctc_port_scl_property_t{}).hash_type,
+                  ingress_lookups[id].value_or(ctc_port_scl_property_t{}).hash_type)
+            << id;
+    }
 
     EXPECT_EQ(switch_ctc_gport_scl_key_type_set(0x8003, 1, 205, kSclHashPortSvlan, kSclTcamByClass), 0);
-    const auto& ingress = chip::ports.at(0x8003).scl[1];
+    const auto& ingress = chip::ports.at(0x8003).scl[CTC_INGRESS][1];
     EXPECT_EQ(ingress->class_id_en * 1000 + ingress->class_id, 1205);
     EXPECT_NE(switch_ctc_gport_scl_key_type_set(0x8003, 2, 0, 0, 0), 0);
 }

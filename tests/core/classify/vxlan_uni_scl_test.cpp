@@ -51,8 +51,8 @@ TEST_F(VxlanUniScl, EachMappingTypeTakesItsHashGroupKeyAndPortLookup)
         const uint32_t edit = c.edit ? CTC_SCL_IGS_ACTION_FLAG_VLAN_EDIT : 0;
         EXPECT_EQ(stored.entry.action.flag, CTC_SCL_IGS_ACTION_FLAG_FID | CTC_SCL_IGS_ACTION_FLAG_LOGIC_PORT | edit)
             << c.type << "/" << c.cvlan;
-        EXPECT_EQ(chip::ports.at(kGport).scl[0]->hash_type, c.hash_type) << c.type;
-        EXPECT_EQ(chip::ports.at(kGport).scl[0]->tcam_type, 2);
+        EXPECT_EQ(chip::ports.at(kGport).scl[CTC_INGRESS][0]->hash_type, c.hash_type) << c.type;
+        EXPECT_EQ(chip::ports.at(kGport).scl[CTC_INGRESS][0]->tcam_type, 2);
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(VxlanUniScl, TheLastUnitAndVlansAndTheEgressLookupAreTaken)
     EXPECT_EQ(stored.entry.key.hash_port_2vlan.svlan, 4095);
     EXPECT_EQ(stored.entry.key.hash_port_2vlan.cvlan, 4095);
     ASSERT_EQ(switch_ctc_set_vxlan_uni_gport_scl_id_type(0, kGport, 0, kUniSclPortSvlan, 1), 0);
-    EXPECT_EQ(chip::ports.at(kGport).scl[0]->direction, 1);
+    EXPECT_EQ(chip::ports.at(kGport).scl[CTC_EGRESS][0]->direction, 1);
 }
 
 } // namespace

@@ -18,8 +18,8 @@ TEST(InjectPorts, EachVoltGetsALoopbackPortInItsClassThatDropsWhatNoEntryTakes)
         EXPECT_EQ(gport, gport_of(0, 174 + volt)); // the stand-in's internal ports start at 174
         EXPECT_TRUE(chip::macs.at(gport).port_enabled);
         const chip::Port& port = chip::ports.at(gport);
-        ASSERT_TRUE(port.scl[1].has_value());
-        EXPECT_EQ(port.scl[1]->class_id, 10 + volt);
+        ASSERT_TRUE(port.scl[CTC_INGRESS][1].has_value());
+        EXPECT_EQ(port.scl[CTC_INGRESS][1]->class_id, 10 + volt);
         EXPECT_TRUE(port.scl_default_discard);
         EXPECT_EQ(port.properties.at(CTC_PORT_PROP_QOS_POLICY), CTC_QOS_TRUST_PORT);
         EXPECT_EQ(port.properties.at(CTC_PORT_PROP_DEFAULT_PCP), 7U);
@@ -35,7 +35,7 @@ TEST(InjectPorts, AVoltWhosePortIsRefusedGetsNoneAndLocalPortZeroStaysUntouched)
     EXPECT_EQ(g_cpu_send_packet_inter_ports[3], gport_of(0, 176));
     const chip::Port fpga_port = chip::ports.value_or(gport_of(0, 0));
     EXPECT_FALSE(fpga_port.properties.contains(CTC_PORT_PROP_DEFAULT_PCP));
-    EXPECT_NE(fpga_port.scl[1].value_or(ctc_port_scl_property_t{}).class_id, 10 + 2);
+    EXPECT_NE(fpga_port.scl[CTC_INGRESS][1].value_or(ctc_port_scl_property_t{}).class_id, 10 + 2);
 
     const uint8_t frame[64] = {};
     EXPECT_EQ(hw_driver_send_ether_pkt_on_volt(0, 0, 2, 0, frame, sizeof frame), SWITCH_E_INTERNAL);

@@ -81,8 +81,8 @@ TEST(InternalPorts, StartUpGivesEachInternalPortItsRecordAndDefaults)
 
     const chip::Port& port = chip::ports.at(0x8041);
     EXPECT_TRUE(port.scl_default_discard);
-    EXPECT_EQ(port.scl[1]->class_id_en, 1);
-    EXPECT_EQ(port.scl[1]->class_id, 0);
+    EXPECT_EQ(port.scl[CTC_INGRESS][1]->class_id_en, 1);
+    EXPECT_EQ(port.scl[CTC_INGRESS][1]->class_id, 0);
     EXPECT_EQ(port.default_vlan, VLAN_4088);
     EXPECT_EQ(port.properties.at(CTC_PORT_PROP_QOS_POLICY), CTC_QOS_TRUST_STAG_COS);
     EXPECT_EQ(chip::table_fields.at({"dssrcport", "stpdisable", 0x141}), 1U);

@@ -50,11 +50,11 @@ TEST(PortMap, Type17OnChip0BindsEverySlotAndTheMasterUplinks)
     // Own uplinks drop what no SCL entry takes and start in no vOLT; slot ports are classified elsewhere.
     chip::Port& uplink = chip::ports.at(0x8000);
     EXPECT_TRUE(uplink.scl_default_discard);
-    ASSERT_TRUE(uplink.scl[1].has_value());
-    EXPECT_EQ(uplink.scl[1]->class_id_en, 1);
-    EXPECT_EQ(uplink.scl[1]->class_id, 0);
-    EXPECT_EQ(uplink.scl[1]->hash_type, CTC_PORT_IGS_SCL_HASH_TYPE_PORT_SVLAN);
-    EXPECT_FALSE(chip::ports.value_or(35).scl[1].has_value());
+    ASSERT_TRUE(uplink.scl[CTC_INGRESS][1].has_value());
+    EXPECT_EQ(uplink.scl[CTC_INGRESS][1]->class_id_en, 1);
+    EXPECT_EQ(uplink.scl[CTC_INGRESS][1]->class_id, 0);
+    EXPECT_EQ(uplink.scl[CTC_INGRESS][1]->hash_type, CTC_PORT_IGS_SCL_HASH_TYPE_PORT_SVLAN);
+    EXPECT_FALSE(chip::ports.value_or(35).scl[CTC_INGRESS][1].has_value());
     EXPECT_FALSE(chip::ports.value_or(0x0001).scl_default_discard);
 }
 

@@ -148,20 +148,20 @@ TEST(PortScl, TheVoltClassIsSetWithItsEnableAndTakenAway)
 {
     boot();
     EXPECT_EQ(switch_ctc_volt_port_scl_key_set(0x0100, 0), 0);
-    EXPECT_EQ(chip::ports.at(0x0100).scl[1]->class_id_en, 1);
+    EXPECT_EQ(chip::ports.at(0x0100).scl[CTC_INGRESS][1]->class_id_en, 1);
     EXPECT_EQ(switch_ctc_volt_port_scl_key_set(0x0100, 13), 0);
-    EXPECT_EQ(chip::ports.at(0x0100).scl[1]->class_id, 13);
+    EXPECT_EQ(chip::ports.at(0x0100).scl[CTC_INGRESS][1]->class_id, 13);
     EXPECT_EQ(switch_ctc_volt_port_scl_key_del(0x0100), 0);
-    EXPECT_EQ(chip::ports.at(0x0100).scl[1]->class_id_en, 0);
-    EXPECT_EQ(chip::ports.at(0x0100).scl[1]->class_id, 0);
-    EXPECT_FALSE(chip::ports.at(0x0100).scl[0].has_value());
+    EXPECT_EQ(chip::ports.at(0x0100).scl[CTC_INGRESS][1]->class_id_en, 0);
+    EXPECT_EQ(chip::ports.at(0x0100).scl[CTC_INGRESS][1]->class_id, 0);
+    EXPECT_FALSE(chip::ports.at(0x0100).scl[CTC_INGRESS][0].has_value());
 
     g_switch_debug_flags |= 1U << 15;
     chip::fail("ctc_port_set_scl_property");
     EXPECT_EQ(console_of([] { EXPECT_EQ(switch_ctc_volt_port_scl_key_set(0x0100, 12), CTC_E_HW_FAIL); }),
               "set port(0x0100) scl key class(12)\r\n"
               "VOLT: switch_ctc_volt_port_scl_key_set line,N\r\nFailed! rv=-29000, gport_id=0x0100, class_id=12\r\n");
-    EXPECT_EQ(chip::ports.at(0x0100).scl[1]->class_id_en, 0);
+    EXPECT_EQ(chip::ports.at(0x0100).scl[CTC_INGRESS][1]->class_id_en, 0);
 
     EXPECT_EQ(switch_volt_mutex_lock(), 0);
     EXPECT_EQ(locks_held(), 1);

@@ -44,7 +44,7 @@ std::vector<uint32_t> volts_of(int32_t port)
 /// The vOLT class that a gport carries in SCL lookup 1.
 int volt_class_of(uint32_t gport)
 {
-    const auto& lookup = chip::ports.at(gport).scl[1];
+    const auto& lookup = chip::ports.at(gport).scl[CTC_INGRESS][1];
     return lookup && lookup->class_id_en != 0 ? lookup->class_id : -1;
 }
 
@@ -59,7 +59,7 @@ TEST_F(VoltObjects, AnUplinkIsInOneVoltAtATime)
     ASSERT_EQ(hw_driver_volt_obj_add(3, kUplink), 0);
     ASSERT_EQ(switch_volt_port_vlan_set(kUplink, 10), 0);
     EXPECT_EQ(volt_class_of(kUplinkGport), 13);
-    const auto& lookup0 = chip::ports.at(kUplinkGport).scl[0];
+    const auto& lookup0 = chip::ports.at(kUplinkGport).scl[CTC_INGRESS][0];
     ASSERT_TRUE(lookup0.has_value());
     EXPECT_EQ(lookup0->class_id, kUplink + 200);
     EXPECT_EQ(lookup0->hash_type * 10 + lookup0->tcam_type, 22);
@@ -79,7 +79,7 @@ TEST_F(VoltObjects, AnUplinkIsInOneVoltAtATime)
     EXPECT_EQ(volt_class_of(kUplinkGport), 10);
     EXPECT_EQ(hw_driver_volt_obj_del(0, kUplink), 0);
     EXPECT_THAT(volts_of(kUplink), IsEmpty());
-    EXPECT_EQ(chip::ports.at(kUplinkGport).scl[1]->class_id, 0);
+    EXPECT_EQ(chip::ports.at(kUplinkGport).scl[CTC_INGRESS][1]->class_id, 0);
     EXPECT_EQ(locks_held(), 0);
 }
 

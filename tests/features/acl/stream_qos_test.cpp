@@ -328,7 +328,8 @@ TEST_F(StreamQos, ALaterAlternativeThatFailsLeavesTheEarlierRuleWithItsPolicer)
     const fp_rule& first = *g_switch_ctc_fp_rule_list.begin();
     EXPECT_EQ(first.qulify.dscp, 10);
     ASSERT_EQ(chip::policers.size(), 1U);
-    EXPECT_EQ(chip::policers.begin()->first.second, first.action.meter_id) << "the failing pass took only its own";
+    EXPECT_EQ(std::get<2>(chip::policers.begin()->first), first.action.meter_id)
+        << "the failing pass took only its own";
 
     EXPECT_EQ(delete_stream(s), -7) << "the second alternative was never installed";
     EXPECT_EQ(chip::snapshot(), before);

@@ -67,6 +67,7 @@ TEST_F(RemoteMirror, ASetBuildsTheTunnelAndASecondReplacesIt)
     const uint32_t first = destination().add_udp_header_nexthop;
     const ctc_ip_tunnel_nh_param_t untagged = tunnel(first);
     EXPECT_EQ(untagged.gport, gports_of(kUplink).front());
+    EXPECT_EQ(untagged.oif_valid, 1) << "the gport and VLAN are the way out";
     EXPECT_EQ(untagged.flag, 0x1000U);
     EXPECT_EQ(untagged.tunnel_type, 1);
     EXPECT_EQ(untagged.ttl, 64);

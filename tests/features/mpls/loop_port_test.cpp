@@ -28,7 +28,7 @@ TEST(MplsLoopPort, LoopsTheEgressPortBackIntoARoutedIngressPortWithOneLogicPortP
     EXPECT_EQ(loop.gport, g_mpls_eport);
     EXPECT_THAT(loop.mac, ElementsAre(0x00, 0x33, 0x44, 0x55, 0x66, 0x77));
 
-    const ctc_port_scl_property_t& scl = chip::ports.at(g_mpls_iport).scl[0].value();
+    const ctc_port_scl_property_t& scl = chip::ports.at(g_mpls_iport).scl[CTC_INGRESS][0].value();
     EXPECT_EQ(scl.hash_type, 12);
     EXPECT_EQ(scl.use_logic_port, 1);
     EXPECT_EQ(chip::ports.at(g_mpls_iport).scl_default_vlan_ptr, g_mpls_iport_ifid | kL3ifVlanPtr)

@@ -64,12 +64,13 @@ TEST_F(Vpls, AKeyTypeReachesOnlyLocalGportsAndRefusesTheTimingPort)
     ASSERT_EQ(ctc_linkagg_add_port(4, 0x0207), 0);
     ASSERT_EQ(ctc_linkagg_add_port(4, 0x0009), 0); // the last member
     ASSERT_EQ(hw_driver_port_scl_key_type_set(0, 1, 4, 0, 0, 2), 0);
-    EXPECT_EQ(chip::ports.at(0x0007).scl[0]->hash_type, 2);
-    EXPECT_EQ(chip::ports.at(0x0009).scl[0]->hash_type, 2);
+    EXPECT_EQ(chip::ports.at(0x0007).scl[CTC_INGRESS][0]->hash_type, 2);
+    EXPECT_EQ(chip::ports.at(0x0009).scl[CTC_INGRESS][0]->hash_type, 2);
     EXPECT_FALSE(chip::ports.contains(0x0207)) << "a member on the other card's chip";
 
-    ASSERT_EQ(hw_driver_port_scl_key_type_set(0, 2, 0x0008, 0, 0, 1), 0);
-    EXPECT_EQ(chip::ports.at(0x0008).scl[0]->hash_type, 1);
+    ASSERT_EQ(hw_driver_port_scl_key_type_set(0, 2, 0x0008, 0, CTC_EGRESS, 1), 0);
+    EXPECT_EQ(chip::ports.at(0x0008).scl[CTC_EGRESS][0]->hash_type, 1);
+    EXPECT_FALSE(chip::ports.at(0x0008).scl[CTC_INGRESS][0].has_value()) << "the lookup of the direction given";
 
     const chip::Snapshot before = chip::snapshot();
     EXPECT_EQ(hw_driver_port_scl_key_type_set(0, 3, 0x0008, 0, 0, 1), SWITCH_E_PORT);

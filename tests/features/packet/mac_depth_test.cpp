@@ -73,7 +73,7 @@ TEST_F(MacDepthTest, StartingCopiesTheSecondPortsIpv4ToTheCpuAndKeepsItsUnknownU
     EXPECT_EQ(rule.group_id, ingress);
     EXPECT_EQ(rule.entry.key.u.eth_type, 0x0800);
     EXPECT_EQ(rule.entry.action.flag, 0x1000U);
-    const chip::IsolationBitmap separated = chip::isolations.value_or({3, 0x01});
+    const chip::IsolationBitmap separated = chip::isolations.value_or({chip::kByIsolationId, 3, 0x01});
     EXPECT_EQ(separated[0], 1U << 3) << "both uplinks carry isolation id 3";
     const ctc_qos_shape_t& reason = chip::shapes.at({CTC_QOS_SHAPE_QUEUE, 70, 0});
     EXPECT_EQ(reason.shape.queue_shape.pir, 10000U);
@@ -84,7 +84,7 @@ TEST_F(MacDepthTest, StartingCopiesTheSecondPortsIpv4ToTheCpuAndKeepsItsUnknownU
         const Guard lock(g_sdk_lock);
         EXPECT_EQ(switch_test_mac_depth_disable(), 0);
     }
-    EXPECT_EQ(chip::isolations.value_or({3, 0x01})[0], 0U);
+    EXPECT_EQ(chip::isolations.value_or({chip::kByIsolationId, 3, 0x01})[0], 0U);
     EXPECT_EQ(chip::shapes.at({CTC_QOS_SHAPE_QUEUE, 70, 0}).shape.queue_shape.pir, 300U);
     EXPECT_TRUE(chip::acl_entries.empty());
     EXPECT_EQ(g_mac_cheating_watch_port.load(), 0U);

@@ -4,6 +4,7 @@
 #include "support/ported_card.h"
 
 #include <ctc/error.h>
+#include <ctc/port.h>
 
 namespace {
 
@@ -11,7 +12,7 @@ using PortRate = PortedCard;
 
 const ctc_qos_policer_t& port_policer(uint32_t gport)
 {
-    return chip::policers.at({CTC_QOS_POLICER_TYPE_PORT, gport});
+    return chip::policers.at({CTC_QOS_POLICER_TYPE_PORT, CTC_INGRESS, gport});
 }
 
 const auto& port_shape(uint32_t gport)
@@ -76,13 +77,13 @@ TEST_F(PortRate, ThePolicerStopsAtTheFirstFailureButTheRatesGoOn)
         HasSubstr("[switch_ctc_set_port_policer:"))
         << "the failure is reported in the operation's name";
     EXPECT_EQ(port_policer(35).enable, 1) << "an earlier gport keeps the new policer";
-    EXPECT_FALSE(chip::policers.contains({CTC_QOS_POLICER_TYPE_PORT, 34}));
-    EXPECT_FALSE(chip::policers.contains({CTC_QOS_POLICER_TYPE_PORT, 33}));
+    EXPECT_FALSE(chip::policers.contains({CTC_QOS_POLICER_TYPE_PORT, CTC_INGRESS, 34}));
+    EXPECT_FALSE(chip::policers.contains({CTC_QOS_POLICER_TYPE_PORT, CTC_INGRESS, 33}));
 
     chip::fail("ctc_qos_set_policer", CTC_E_HW_FAIL, 2);
     EXPECT_EQ(hw_driver_set_port_ingress_rate(0, kSlot, 300, 30), 0);
     EXPECT_EQ(port_policer(35).policer.cir, 300U);
-    EXPECT_FALSE(chip::policers.contains({CTC_QOS_POLICER_TYPE_PORT, 34}));
+    EXPECT_FALSE(chip::policers.contains({CTC_QOS_POLICER_TYPE_PORT, CTC_INGRESS, 34}));
     EXPECT_EQ(port_policer(33).policer.cir, 300U);
     EXPECT_EQ(port_policer(32).policer.cir, 300U);
 }

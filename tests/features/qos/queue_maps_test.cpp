@@ -113,11 +113,11 @@ TEST_F(QueueMaps, QueueCountersOfACosPrintAsSixtyFourBitsAndClear)
     // A row with a meter adds the meter's red drops and ends the line; a clear empties them too.
     ctc_qos_policer_t meter{.type = CTC_QOS_POLICER_TYPE_FLOW, .dir = 0, .enable = 1, .reserved = 0, .id = 9};
     ASSERT_EQ(ctc_qos_set_policer(&meter), 0);
-    chip::policer_counters[{CTC_QOS_POLICER_TYPE_FLOW, 9}] = {.violate_packets = kBig};
+    chip::policer_counters[{CTC_QOS_POLICER_TYPE_FLOW, CTC_INGRESS, 9}] = {.violate_packets = kBig};
     g_cos_color_queue_tab[3].meter_id = 9;
     EXPECT_THAT(terminal_of([](cl_terminal* vty) { switch_ctc_show_cos_color_queue_stat(3, kSlot, 1, vty); }),
                 testing::EndsWith("0               5000000000     \n\r"));
-    EXPECT_FALSE(chip::policer_counters.contains({CTC_QOS_POLICER_TYPE_FLOW, 9}));
+    EXPECT_FALSE(chip::policer_counters.contains({CTC_QOS_POLICER_TYPE_FLOW, CTC_INGRESS, 9}));
 
     chip::fail("ctc_qos_query_queue_stats");
     EXPECT_THAT(console_of([] { switch_ctc_show_cos_color_queue_stat(2, kSlot, 0, nullptr); }),

@@ -203,7 +203,7 @@ TEST_F(Expansion, ACardPortLeavesItsChannelsAndExtendersToTheChainAndGetsThemBac
     for (uint32_t i = 0; i < a.size(); ++i) {
         EXPECT_FALSE(in_a_channel(a[i])) << i;
         EXPECT_EQ(chip::macs.at(a[i]).learning, i == 0) << i; // on chip 0 the first chip port learns again
-        for (const auto& lookup : chip::ports.at(a[i]).scl) {
+        for (const auto& lookup : chip::ports.at(a[i]).scl[CTC_INGRESS]) {
             ASSERT_TRUE(lookup.has_value());
             EXPECT_EQ(lookup->hash_type + lookup->tcam_type + lookup->class_id_en, 0) << i;
         }

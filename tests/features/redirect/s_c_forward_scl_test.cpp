@@ -41,11 +41,11 @@ TEST_F(SCForwardScl, AnEntrySendsTheServiceOfAPortToItsNexthop)
 TEST_F(SCForwardScl, ThePortsFirstLookupKeysOnBothVlansAndBackOnNothing)
 {
     EXPECT_EQ(switch_ctc_port_2vlan_scl_key_set(kGport), 0);
-    const ctc_port_scl_property_t set = chip::ports.at(kGport).scl[0].value();
+    const ctc_port_scl_property_t set = chip::ports.at(kGport).scl[CTC_INGRESS][0].value();
     EXPECT_EQ(set.hash_type, CTC_PORT_IGS_SCL_HASH_TYPE_PORT_2VLAN);
     EXPECT_EQ(set.class_id_en, 0);
     EXPECT_EQ(switch_ctc_port_2vlan_scl_key_del(kGport), 0);
-    EXPECT_EQ(chip::ports.at(kGport).scl[0]->hash_type, CTC_PORT_IGS_SCL_HASH_TYPE_DISABLE);
+    EXPECT_EQ(chip::ports.at(kGport).scl[CTC_INGRESS][0]->hash_type, CTC_PORT_IGS_SCL_HASH_TYPE_DISABLE);
     chip::fail("ctc_port_set_scl_property", -29000);
     EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_port_2vlan_scl_key_set(kGport), -29000); }),
                 HasSubstr("Error: ctc_port_set_scl_property() failed. rv=-29000 gport_id=0x8000\r\n"));

@@ -120,7 +120,7 @@ TEST_F(XlateExpansion, RedirectsOfBothDirectionsCoexistAndAreReleased)
     EXPECT_EQ(redirect_of(port_vlan_xlate_expansion_downstream_scl_entry_table,
                           port_vlan_xlate_expansion_downstream_scl_group_table),
               std::pair(chip::l2uc_nexthop(card[2]), uint16_t{kUplink + 200}));
-    const auto& lookup = chip::ports.at(uplink_gport).scl[0];
+    const auto& lookup = chip::ports.at(uplink_gport).scl[CTC_INGRESS][0];
     ASSERT_TRUE(lookup.has_value());
     EXPECT_EQ(lookup->class_id, kUplink + 200);
     EXPECT_EQ(lookup->hash_type * 10 + lookup->tcam_type, 22);

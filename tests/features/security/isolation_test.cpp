@@ -23,7 +23,7 @@ constexpr LogPort kOtherCardsUplink = 38;
 
 bool bit_set(uint32_t src, uint8_t kind, uint32_t dst)
 {
-    const chip::IsolationBitmap bitmap = chip::isolations.value_or({src, kind});
+    const chip::IsolationBitmap bitmap = chip::isolations.value_or({chip::kByIsolationId, src, kind});
     return (bitmap[dst / 32] >> (dst % 32) & 1U) != 0;
 }
 

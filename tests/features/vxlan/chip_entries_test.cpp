@@ -53,7 +53,7 @@ TEST_F(VxlanChipEntries, KeyTypeTwoKeysByBothAddresses)
     const ctc_overlay_tunnel_t* entry = chip::overlay_tunnels.find({kPacketVni, kLocalIp, kRemoteIp, false});
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->flag, 0U);
-    EXPECT_EQ(chip::ports.at(0x10).scl[0]->hash_type, 18) << "the gport looks tunnels up";
+    EXPECT_EQ(chip::ports.at(0x10).scl[CTC_INGRESS][0]->hash_type, 18) << "the gport looks tunnels up";
 }
 
 TEST_F(VxlanChipEntries, AVlanInterfaceIsReusedAndOneWithoutARouterMacIsNotKept)
@@ -96,7 +96,7 @@ TEST_F(VxlanChipEntries, TheEndpointConfigurationSetsTheUplinksAndChecksItsArgum
     EXPECT_EQ(g_vxlan_vtep_ip, kLocalIp);
     EXPECT_EQ(g_vxlan_flood_learning_en, 1U);
     for (const uint32_t gport : {uplink_gport(), last[0]}) { // the first and last uplinks
-        const ctc_port_scl_property_t& lookup = *chip::ports.at(gport).scl[0];
+        const ctc_port_scl_property_t& lookup = *chip::ports.at(gport).scl[CTC_INGRESS][0];
         EXPECT_EQ(lookup.hash_type, 18) << gport;
         EXPECT_EQ(lookup.action_type, 2) << gport;
         EXPECT_EQ(lookup.tcam_type, 5) << gport;

@@ -52,7 +52,7 @@ TEST_F(VxlanUni, InClassModeOneEntryStandsForEveryGportAndTheGportsFlood)
     EXPECT_EQ(entry.entry.key.hash_port_2vlan.svlan, 100);
     EXPECT_EQ(entry.fid(), kFirstFid);
     for (const uint32_t gport : {kFirstGport, kSecondGport}) {
-        EXPECT_EQ(chip::ports.at(gport).scl[0]->class_id, 101) << gport;
+        EXPECT_EQ(chip::ports.at(gport).scl[CTC_INGRESS][0]->class_id, 101) << gport;
     }
     EXPECT_EQ(flood_of(kFirstFid), (std::set<uint32_t>{kFirstGport, kSecondGport}));
 }
