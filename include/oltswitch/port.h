@@ -57,7 +57,7 @@ int hw_driver_get_port_duplex(uint32_t unit, uint32_t port, uint32_t* duplex);
 /* Pause frames in both directions on every chip port. */
 int hw_driver_set_port_flowcontrol(uint32_t unit, uint32_t port, uint32_t port_type, uint32_t enable);
 /* 1 when the first chip port has a link (on SGMII with auto-negotiation, also its link partner), else 0;
- * -4 for a null output. */
+ * -4 for a null output; the chip's code, output untouched, when the link cannot be read. */
 int hw_driver_get_port_link_status(uint32_t unit, uint32_t port, uint32_t* status);
 
 /* The longest frame of every chip port, at most 65535 bytes (else -4). The chip has eight frame-size profiles,
@@ -68,7 +68,8 @@ int hw_driver_get_port_max_frame(uint32_t unit, uint32_t port, uint32_t* max_len
 
 /* FEC of every chip port. A chip refusal is reported and the other chip ports are still set. */
 int hw_driver_set_port_fec(uint32_t unit, uint32_t port, uint32_t enable);
-/* The first chip port's FEC setting; -4 for a null output. */
+/* The first chip port's FEC setting; -4 for a null output; the chip's code, output untouched, when it cannot be
+ * read. */
 int hw_driver_get_port_fec(uint32_t unit, uint32_t port, uint32_t* enable);
 
 OLTSWITCH_END_DECLS

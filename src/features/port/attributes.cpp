@@ -166,12 +166,13 @@ int switch_ctc_set_port_fec(uint32_t unit, LogPort port, uint32_t enable)
 
 int switch_ctc_get_port_fec(uint32_t unit, LogPort port, uint32_t* enable)
 {
-    CHECK_NOT_NULL(enable);
     REPORT(param, "unit %d port %d\n\r", unit, port);
+    CHECK_NOT_NULL(enable);
     const PortGports gports = switch_log_port_is_remote(port) != 0 ? PortGports{} : gports_of(port);
     if (gports.empty()) {
         return SWITCH_E_NONE;
     }
+    // A read that fails is the SDK's code, not FEC off.
     uint32_t value = 0;
     if (const int rv = ctc_port_get_property(gports.front(), SWITCH_PORT_PROP_FEC, &value); rv < 0) {
         REPORT(error, "get gport 0x%x fec-en value error rv %d\n\r", gports.front(), rv);
@@ -193,6 +194,7 @@ int switch_ctc_get_port_link_status(uint32_t unit, LogPort port, uint32_t* statu
     PortGports gports;
     TRY(switch_port_gports(port, &gports));
     const Gport gport = gports.front();
+    // A MAC link that cannot be read is a failure, not a link down.
     uint32_t link = 0;
     SDK_TRY(ctc_port_get_mac_link_up(gport, &link));
     uint32_t speed_code = 0;

@@ -84,6 +84,7 @@ int switch_ctc_set_port_max_frame(uint32_t /*unit*/, LogPort port, uint32_t max_
     const ProfileChoice choice = choose_profile(max_len);
     if (choice.holding == kNoProfile) {
         if (choice.free == kNoProfile) {
+            // The port keeps its old length, which success would deny.
             REPORT(warning, "Error! Max frame size is full\r\n");
             return SWITCH_E_FULL;
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/fixed_list.h"
+#include "base/status.h"
 #include "core/model/numbering.h"
 #include "core/model/port_class.h"
 #include "core/model/port_translation.h"
@@ -24,15 +25,26 @@ inline PortGports gports_of(LogPort port)
 
 using SerdesList = FixedList<uint8_t, kMaxPortGports>;
 
-/// The SERDES lanes of every gport bound to the port, in binding order. The port must be 0 to 41.
-inline SerdesList serdes_of(LogPort port)
+/// The SERDES lanes of every gport bound to the port, in binding order; the translation's code. The port must
+/// be 0 to 41.
+inline int switch_port_serdes(LogPort port, SerdesList* lanes)
 {
     std::array<uint8_t, kMaxPortGports> ids{};
     uint32_t count = 0;
-    switch_port_logical_to_serdes(port, ids.data(), &count);
-    SerdesList list;
+    lanes->clear();
+    TRY(switch_port_logical_to_serdes(port, ids.data(), &count));
     for (uint32_t i = 0; i < count; ++i) {
-        list.push_back(ids[i]);
+        lanes->push_back(ids[i]);
     }
-    return list;
+    return SWITCH_E_NONE;
+}
+
+/// As switch_port_serdes; an empty list when the lanes cannot be told.
+inline SerdesList serdes_of(LogPort port)
+{
+    SerdesList lanes;
+    if (switch_port_serdes(port, &lanes) < 0) {
+        lanes.clear();
+    }
+    return lanes;
 }

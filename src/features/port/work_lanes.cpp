@@ -41,10 +41,11 @@ bool takes_hundred_gig(LogPort port)
     return false;
 }
 
-/// The first `lanes` lanes of the port to `mode`; results are not looked at.
+/// The first `lanes` lanes of the port to `mode`, their results not looked at; the lane translation's code.
 int program_lanes(LogPort port, uint32_t lanes, uint32_t mode)
 {
-    const SerdesList serdes = serdes_of(port);
+    SerdesList serdes;
+    TRY(switch_port_serdes(port, &serdes));
     for (size_t i = 0; i < serdes.size() && i < lanes; ++i) {
         switch_ctc_serdes_mode_set(serdes[i], mode);
     }
@@ -86,7 +87,8 @@ int switch_port_work_mode_100gkr4_set(LogPort port)
     if (!takes_hundred_gig(port)) {
         return SWITCH_E_PARAM;
     }
-    const SerdesList serdes = serdes_of(port);
+    SerdesList serdes;
+    TRY(switch_port_serdes(port, &serdes));
     for (size_t i = 0; i < serdes.size() && i < kHundredGigLanes; ++i) {
         if (switch_ctc_serdes_mode_set(serdes[i], SWITCH_SERDES_MODE_CG) < 0) {
             break;

@@ -26,9 +26,11 @@ const std::array<const char*, SWITCH_WORK_MODE_COUNT> g_switch_work_mode_str = {
 
 namespace {
 
-/// The counts that the port translation can lay out.
+/// The counts that the port translation can lay out. Another count is refused before anything changes: stored,
+/// it would leave the port with its MACs off and no gport to bring up, yet report success.
 constexpr uint32_t kGportCounts[] = {1, 2, 4, 8, 12};
-/// A port that uses two gports may take its second from the eighth bound one.
+/// A port that uses two gports may take its second from the eighth bound one, so it needs eight bound: with
+/// fewer, the translation would hand out an unbound entry as a gport.
 constexpr uint32_t kCountWithSpread = 2;
 constexpr uint32_t kGportsForSpread = 8;
 constexpr int kAlreadyInMode = 1;

@@ -35,8 +35,8 @@ int switch_ctc_set_port_work_init(uint32_t unit, LogPort port);
 /// Sets the port's gport order bits for a four-lane mode, by chassis and board revision. Always 0.
 int switch_ctc_set_port_work_sequence(LogPort port);
 
-// The lanes of each mode. 0, or -4 (nothing programmed) for a port of the wrong class or a count that the mode
-// cannot take. Lanes past the port's last are skipped. Caller holds the vOLT lock.
+// The lanes of each mode. 0, -4 (nothing programmed) for a port of the wrong class or a count that the mode
+// cannot take, or the lane translation's code. Lanes past the port's last are skipped. Caller holds the vOLT lock.
 
 int switch_port_work_mode_xaui_set(LogPort port);
 int switch_port_work_mode_dxaui_set(LogPort port);
@@ -47,5 +47,5 @@ int switch_port_work_mode_100gkr4_set(LogPort port);
 int switch_port_work_mode_sgmii_set(LogPort port);
 int switch_port_work_mode_xfi_set(LogPort port);
 
-/// Every lane of the port to NONE. 0, or -4 for a port outside 0 to 41.
+/// Every lane of the port to NONE. 0, -4 for a port outside 0 to 41, or the lane translation's code.
 int switch_port_work_mode_none_set(LogPort port);

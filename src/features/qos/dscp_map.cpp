@@ -71,6 +71,7 @@ int switch_port_dscp_map_enable_get(uint32_t log_port, uint32_t* enable_flag)
 int switch_port_dscp_map_set(const uint32_t* inter_pri)
 {
     CHECK_NOT_NULL(inter_pri);
+    // The first refusal is the answer: a good last entry must not report a map with an entry left out as loaded.
     FirstFailure failure;
     for (uint32_t dscp = 0; dscp < kDscpCount; ++dscp) {
         for (uint32_t ecn = 0; ecn < kEcnCount; ++ecn) {

@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "chip/gate.h"
 #include "chip/mac.h"
 #include "chip/port.h"
@@ -155,7 +156,11 @@ TEST_F(Attributes, FecIsSetOnEveryGportAndReadFromTheFirst)
     chip::fail("ctc_port_get_property");
     EXPECT_EQ(hw_driver_get_port_fec(kUnit, kSlot, &enable), CTC_E_HW_FAIL);
     EXPECT_EQ(enable, 7U);
-    EXPECT_EQ(hw_driver_get_port_fec(kUnit, kSlot, nullptr), SWITCH_E_PARAM);
+    // The read traces its arguments before it refuses a null output.
+    switch_debug_control(debug_mask(Report::param), true);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_get_port_fec(kUnit, kSlot, nullptr), SWITCH_E_PARAM); }),
+                HasSubstr("Params: switch_ctc_get_port_fec line,N\r\nunit 0 port 3\n\r"
+                          "Error: switch_ctc_get_port_fec line,N\r\nenable(0)==NULL(0)\r\n"));
 }
 
 // The other main card's uplink is bound to a gport of the peer chip, which this card must leave alone.
