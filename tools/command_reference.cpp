@@ -79,9 +79,10 @@ std::string shown_syntax(const char* syntax)
     return shown;
 }
 
-void write_record(int number, const cl_cmd_record& record)
+// A record's lines hold only what is its own, so that a record added or moved changes no other lines.
+void write_record(const cl_cmd_record& record)
 {
-    std::printf("\n### %d. `%s`\n\n`%s`\n\n", number, shown_syntax(record.syntax).c_str(), record.name);
+    std::printf("\n### `%s`\n\n`%s`\n\n", shown_syntax(record.syntax).c_str(), record.name);
     const std::vector<std::string> lines = help_lines(record.help);
     if (lines.empty()) {
         std::printf("No help.\n");
@@ -123,15 +124,13 @@ bool other_records(const char* program, void* library, const std::string& header
 void write_reference(const Records& installed, const Records& others)
 {
     std::fputs(kPreamble, stdout);
-    std::printf("\n## Installed (%zu)\n", installed.size());
-    int number = 0;
+    std::printf("\n## Installed\n");
     for (const cl_cmd_record* record : installed) {
-        write_record(++number, *record);
+        write_record(*record);
     }
-    std::printf("\n## Not installed (%zu)\n\nThe library holds these records too; a host may install them itself.\n",
-                others.size());
+    std::printf("\n## Not installed\n\nThe library holds these records too; a host may install them itself.\n");
     for (const cl_cmd_record* record : others) {
-        write_record(++number, *record);
+        write_record(*record);
     }
 }
 

@@ -37,7 +37,9 @@ int str_to_mac(const char* s, uint8_t mac[6]);
 /* A signed number, hexadecimal when its second character is 'x' or 'X'. A null pointer gives 0. */
 int string_to_hex_dec(const char* s);
 
-/* The records that switch_cmd_init installs, in its order. */
+/* The records that switch_cmd_init installs, in blocks by family; it installs them in an order of its own, the
+ * one that docs/commands.md lists. First the debug switches, the FDB listings, the L2 multicast commands and the
+ * expansion switches. */
 extern cl_cmd_record cl_debug_cmd;
 extern cl_cmd_record cl_debug_show_cmd;
 extern cl_cmd_record cl_show_fp_rule_detail_cmd;

@@ -1,32 +1,42 @@
 #include "support/card.h"
+#include "support/commands.h"
 #include "support/paths.h"
-
-#include <set>
 
 namespace {
 
 using CommandInstallation = Card;
 
-// The driver installs a fixed list of records, in a fixed order. Every record keeps its own name, and its syntax
-// is one of those that the host's command line has to serve.
+std::vector<std::string> names_of(const std::vector<const cl_cmd_record*>& records)
+{
+    std::vector<std::string> names;
+    for (const cl_cmd_record* record : records) {
+        names.emplace_back(record->name);
+    }
+    return names;
+}
+
+// The driver installs the records of the list, each once and in its order, on node ten. Every record keeps its
+// own name, and leaves the framework's words to the framework.
 TEST_F(CommandInstallation, FollowsTheListOnNodeTen)
 {
-    const std::vector<std::string> order = source_lines("tests/entry/cli/installed_commands.txt");
-    const std::vector<std::string> syntaxes = source_lines("tests/platform/host/command_syntaxes.txt");
-    ASSERT_EQ(order.size(), 201U);
-
-    auto next = order.begin();
-    for (const host::InstalledCommand& installed : host::installed_commands) {
-        const cl_cmd_record& record = *installed.record;
-        EXPECT_EQ(installed.node, 10);
-        next = std::find(next, order.end(), record.name);
-        ASSERT_NE(next, order.end()) << record.name << " is not installed, or not here";
-        ++next;
-        EXPECT_THAT(syntaxes, Contains(std::string(record.syntax))) << record.name;
-        EXPECT_THAT(record.framework_head, testing::Each(0U));
-        EXPECT_THAT(record.framework_tail, testing::Each(0U));
+    std::vector<std::string> installed;
+    for (const host::InstalledCommand& command : host::installed_commands) {
+        EXPECT_EQ(command.node, 10) << command.record->name;
+        EXPECT_THAT(command.record->framework_head, testing::Each(0U)) << command.record->name;
+        EXPECT_THAT(command.record->framework_tail, testing::Each(0U)) << command.record->name;
+        installed.emplace_back(command.record->name);
     }
-    EXPECT_GE(host::installed_commands.size(), 3U);
+    const std::vector<std::string> listed = source_lines("tests/entry/cli/installed_commands.txt");
+    ASSERT_THAT(listed, Not(IsEmpty()));
+    EXPECT_EQ(installed, listed);
+}
+
+// The header declares every record that the driver holds, installed or left to the host, and no other.
+TEST_F(CommandInstallation, TheHeaderDeclaresEveryRecord)
+{
+    const std::vector<std::string> declared = declared_command_records();
+    ASSERT_THAT(declared, Not(IsEmpty()));
+    EXPECT_THAT(names_of(command_records()), testing::UnorderedElementsAreArray(declared));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "host/command_set.h"
+#include "support/card.h"
+#include "support/commands.h"
 #include "support/paths.h"
 
 #include <deque>
@@ -79,9 +81,22 @@ Sample sample_of(const host::Pattern& pattern, bool with_groups)
     return sample;
 }
 
+using DriverCommandSet = Card;
+
+// The list holds the syntax of every record of the driver, installed or not, and no other.
+TEST_F(DriverCommandSet, ListsTheSyntaxOfEveryRecord)
+{
+    std::vector<std::string> syntaxes;
+    for (const cl_cmd_record* record : command_records()) {
+        syntaxes.emplace_back(record->syntax);
+    }
+    ASSERT_THAT(all_syntaxes(), Not(IsEmpty()));
+    EXPECT_THAT(all_syntaxes(), testing::UnorderedElementsAreArray(syntaxes));
+}
+
 TEST(CommandSet, ServesEverySyntaxOfTheDriver)
 {
-    ASSERT_EQ(all_syntaxes().size(), 210U);
+    ASSERT_THAT(all_syntaxes(), testing::Not(testing::IsEmpty()));
     const Records records(all_syntaxes());
     const host::CommandSet commands(records.installed());
 
