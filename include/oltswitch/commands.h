@@ -26,8 +26,8 @@ int switch_cmd_init(void);
 /* The value of a hexadecimal digit, or -1. */
 int char_to_val(uint8_t c);
 
-/* A decimal number, or a hexadecimal one after "0x". Never fails: it stops at the first character that is no digit
- * and gives 4294967295 for anything larger. */
+/* A decimal number, or a hexadecimal one after "0x" or "0X". Never fails: it stops at the first character that is no
+ * digit and gives 4294967295 for anything larger. */
 uint32_t str_to_ui(const char* s);
 
 /* A MAC address written as up to twelve hexadecimal digits without separators; missing digits are 0, further ones
@@ -37,7 +37,9 @@ int str_to_mac(const char* s, uint8_t mac[6]);
 /* A signed number, hexadecimal when its second character is 'x' or 'X'. A null pointer gives 0. */
 int string_to_hex_dec(const char* s);
 
-/* The records that switch_cmd_init installs, in its order. */
+/* The records that switch_cmd_init installs, by family; docs/commands.md lists them in the order of installation. */
+
+/* Debug output, the rule listing, the FDB listings, L2 multicast and the expansion switches */
 extern cl_cmd_record cl_debug_cmd;
 extern cl_cmd_record cl_debug_show_cmd;
 extern cl_cmd_record cl_show_fp_rule_detail_cmd;
