@@ -26,8 +26,8 @@ int switch_cmd_init(void);
 /* The value of a hexadecimal digit, or -1. */
 int char_to_val(uint8_t c);
 
-/* A decimal number, or a hexadecimal one after "0x". Never fails: it stops at the first character that is no digit
- * and gives 4294967295 for anything larger. */
+/* A decimal number, or a hexadecimal one after "0x" or "0X". Never fails: it stops at the first character that is no
+ * digit and gives 4294967295 for anything larger. */
 uint32_t str_to_ui(const char* s);
 
 /* A MAC address written as up to twelve hexadecimal digits without separators; missing digits are 0, further ones

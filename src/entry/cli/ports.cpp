@@ -48,13 +48,10 @@ COMMAND(cl_set_port_work_mode_cmd, cl_set_port_work_mode_func,
     if (!mode) {
         return cli::kDone;
     }
-    const int status = cli::locked([&] {
+    // The command echoes what it asked for and does not look at what the operation gives.
+    cli::locked([&] {
         return switch_ctc_set_port_work_mode(cli::kUnit, static_cast<LogPort>(port), mode->mode, words.number(2));
     });
-    if (status != SWITCH_E_NONE) {
-        cli::print_failed(vty, status);
-        return cli::kDone;
-    }
     print_to(vty, "%s", mode->line);
     print_to(vty, "port = %#x;\r\n", port);
     return cli::kDone;

@@ -234,7 +234,7 @@ int action(RuleWords& target, const cli::Words& words, int at)
 }
 
 /// The gport that a mirror or redirect to logical port `port` leaves by: a slot port's internal port of the
-/// rule's vOLT. The port model's code, or -4 for a vOLT that has no internal ports.
+/// rule's vOLT. The port model's code otherwise; the internal-port lookup is what judges the vOLT.
 int destination_of(const RuleWords& target, uint32_t port, Gport* destination)
 {
     uint32_t gports[kMaxPortGports] = {};
@@ -243,9 +243,6 @@ int destination_of(const RuleWords& target, uint32_t port, Gport* destination)
     *destination = gports[0];
     if (switch_log_port_is_slot(static_cast<LogPort>(port)) != 1) {
         return SWITCH_E_NONE;
-    }
-    if (target.volt_id > SWITCH_VOLT_EXTEND_VOLT_ID) {
-        return SWITCH_E_PARAM;
     }
     uint32_t lport = 0;
     TRY(switch_volt_port_physical_to_internal(target.volt_id, gports[0], &lport));

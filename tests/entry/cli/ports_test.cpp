@@ -55,6 +55,30 @@ TEST(PortStatusTable, CoversPortsOneTo41OnChipTwoOfDeviceType15)
     EXPECT_EQ(lines[41].substr(0, 3), "41 ");
 }
 
+// Each mode word asks for its own work mode, which the operation's parameter trace shows, and echoes its own line
+// with the port, whether the port takes the mode or not.
+TEST_F(PortCommands, EachWorkModeWordAsksForItsModeAndEchoesItsLine)
+{
+    struct Row {
+        const char* word;
+        int mode;
+        const char* line;
+    };
+    constexpr Row kRows[] = {
+        {"serdes", 16, "mode = serdes;\r\n"}, {"sgmii", 17, "mode = sgmii;\r\n"}, {"xaui", 1, "mode = xaui;\r\n"},
+        {"dxaui", 2, "mode = d-xaui;\r\n"},   {"xfi", 18, "mode = xfi;\r\n"},     {"10gkr", 4, "mode = xlg;\r\n"},
+        {"40gkr4", 8, "mode = xlg;\r\n"},     {"100gkr4", 14, "mode = xlg;\r\n"},
+    };
+    command("set debug param on");
+    for (const Row& row : kRows) {
+        std::string terminal;
+        const std::string console = console_of(
+            [&] { terminal = command(std::string("set port-work-mode port 18 mode ") + row.word + " count 1"); });
+        EXPECT_EQ(terminal, std::string(row.line) + "port = 0x12;\r\n") << row.word;
+        EXPECT_THAT(console, HasSubstr("unit=0, port=18, mode=" + std::to_string(row.mode) + "\r\n")) << row.word;
+    }
+}
+
 TEST_F(PortCommands, TheFrameSizeListingShowsTheEightProfilesBetweenEmptyLines)
 {
     const std::string profiles = terminal_of([](cl_terminal* vty) { switch_ctc_max_frame_size_show(vty); });
