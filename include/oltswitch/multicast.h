@@ -1,6 +1,6 @@
 /* L2 multicast: multicast MAC addresses on a FID, their member gports, and the group ids the chip forwards them
- * to. Every entry takes the driver lock; the member entries and the group-id assignment also take the multicast
- * table lock. */
+ * to. Every entry that acts takes the driver lock; the member entries and the group-id assignment also take the
+ * multicast table lock. */
 #pragma once
 
 #include <oltswitch/types.h>

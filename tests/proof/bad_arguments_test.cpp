@@ -6,116 +6,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <regex>
 #include <set>
-#include <sstream>
 
 namespace {
 
 using entries::Choice;
 using entries::EntryForm;
-using entries::Form;
-
-/// The limits that the headers name, and one past each; the widest values of both signs.
-constexpr int64_t kBoundaries[] = {
-    -1,
-    0,
-    1,
-    2,
-    3,
-    4,
-    5,
-    7,
-    8,
-    9,
-    12,
-    13,
-    15,
-    16,
-    17,
-    19,
-    20,
-    23,
-    24,
-    31,
-    32,
-    33,
-    41,
-    42,
-    48,
-    49,
-    63,
-    64,
-    116,
-    117,
-    127,
-    128,
-    255,
-    256,
-    1022,
-    1023,
-    1024,
-    3000,
-    3001,
-    4094,
-    4095,
-    4096,
-    9500,
-    9501,
-    9600,
-    9601,
-    9640,
-    9641,
-    16383,
-    16384,
-    16385,
-    30999,
-    31000,
-    65535,
-    65536,
-    65537,
-    262144,
-    262145,
-    std::numeric_limits<int32_t>::max(),
-    std::numeric_limits<int32_t>::min(),
-};
-
-/// The ordinary call first, then each argument in turn given each value that its kind can hold.
-std::vector<Choice> choices_of(const EntryForm& entry)
-{
-    std::vector<Choice> choices{{}};
-    for (size_t i = 0; i < entry.arguments.size(); ++i) {
-        const entries::Argument& argument = entry.arguments[i];
-        if (!argument.is_pointer) {
-            for (const int64_t value : kBoundaries) {
-                if (argument.fits(value)) {
-                    choices.push_back({.argument = i, .value = Choice::Value::number, .number = value});
-                }
-            }
-            continue;
-        }
-        choices.push_back({.argument = i, .value = Choice::Value::null});
-        if (argument.kind.form != Form::handler) {
-            choices.push_back({.argument = i, .value = Choice::Value::ones});
-        }
-    }
-    return choices;
-}
-
-std::string describe(const EntryForm& entry, const Choice& choice)
-{
-    std::ostringstream text;
-    text << entry.name;
-    if (choice.argument == Choice::kNone) {
-        text << " as usual";
-    } else if (choice.value == Choice::Value::number) {
-        text << " argument " << choice.argument << " = " << choice.number;
-    } else {
-        text << " argument " << choice.argument << (choice.value == Choice::Value::null ? " null" : " all ones");
-    }
-    return text.str();
-}
 
 using BadArguments = EntrySweep;
 
@@ -123,8 +20,8 @@ TEST_P(BadArguments, NeitherCrashNorKeepALock)
 {
     const EntryForm& entry = GetParam();
     g_switch_debug_flags = entries::kEveryDebugFlag;
-    for (const Choice& choice : choices_of(entry)) {
-        const std::string call = describe(entry, choice);
+    for (const Choice& choice : entries::boundary_choices(entry)) {
+        const std::string call = entries::describe(entry, choice);
         std::printf("[sweep] %s\n", call.c_str()); // the last of these names the call after a crash
         std::fflush(stdout);
         entry.call_with(choice);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace entries {
@@ -101,6 +102,13 @@ constexpr uint32_t kEveryDebugFlag = (1U << SWITCH_DEBUG_FLAG_COUNT) - 1;
 
 /// Every hw_driver_* entry of the public headers, in the headers' order.
 const std::vector<EntryForm>& entry_forms();
+
+/// The ordinary call first, then each argument in turn given each boundary value that its kind can hold: the limits
+/// that the headers name and one past each, the widest integers of both signs, a null pointer and a buffer of ones.
+std::vector<Choice> boundary_choices(const EntryForm& entry);
+
+/// The entry and the choice, for a failure message.
+std::string describe(const EntryForm& entry, const Choice& choice);
 
 /// Gives a started card the state that the ordinary values name: port 18, this card's first uplink, with one chip
 /// port in VLAN 100 of vOLT 0 with one learned address, slot port 3 with four chip ports, and a snapshot of the

@@ -15,7 +15,7 @@ int hw_driver_register_link_handler(uint32_t unit, switch_link_handler_fn func, 
     if (unit != 0) {
         return SWITCH_E_NONE;
     }
-    // The handlers run under the list's lock, and may be told of a change by a request that holds the driver
-    // lock: so registering must not wait for the driver lock while it holds the list's.
+    // The polling task runs the handlers under the list's lock, where one may wait for the driver lock: holding
+    // the driver lock while waiting for the list's could leave the two waiting for each other.
     return api::unlocked(Report::error, [&] { return switch_ctc_register_link_handler(0, func, low8(priority)); });
 }
