@@ -10,9 +10,6 @@
 
 namespace {
 
-/// The words that name a GRE key of none.
-constexpr int32_t kNoGreKey = -1;
-
 /// An ECMP group has at most this many members.
 constexpr int kMaxEcmpMembers = 8;
 
@@ -30,10 +27,10 @@ std::optional<Ipv4Bytes> ipv4_bytes(const cli::Words& words, int index)
     return bytes;
 }
 
-/// A GRE key word: "-1" is no key; any other word is read as a number.
+/// A GRE key word, read as any number: a sign stops it, so "-1" is the key 0; 4294967295 is the key -1, which is none.
 int32_t gre_key(const cli::Words& words, int index)
 {
-    return words.is(index, "-1") ? kNoGreKey : static_cast<int32_t>(words.number(index));
+    return static_cast<int32_t>(words.number(index));
 }
 
 /// Where the IP and GRE nexthop commands have their words; the GRE nexthop's go on past the MAC.

@@ -2,11 +2,9 @@
 // swallowed until the set number has arrived, while DLF storm control is off on the test's three ports.
 #include "features/packet/mac_depth.h"
 
-#include "core/model/numbering.h"
 #include "entry/cli/command.h"
 #include "features/security/storm_control.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -17,11 +15,6 @@ constexpr uint32_t kDlfOff = 0;
 
 /// The failure line that both test commands print.
 constexpr const char* kFailureName = "cl_switch_show_vxlan_intf_cmd";
-
-bool is_log_port(int port)
-{
-    return port >= kFirstLogPort && port <= kLastLogPort;
-}
 
 void set_dlf_limit(uint32_t port, uint32_t kbits_sec)
 {
@@ -36,14 +29,11 @@ COMMAND(cl_test_mac_depth_cmd, cl_test_mac_depth_func,
         "the first port .\n\rportno,1-28 .\n\rthe second port .\n\rportno,1-28 .\n\rwatch port,the port watch .\n\r"
         "portno .\n\r")
 {
+    // The test itself checks the second port, whose frames it counts; the other two are taken as typed.
     const std::array<int, 3> ports{words.decimal(0), words.decimal(1), words.decimal(2)};
-    for (const int port : ports) {
-        if (!is_log_port(port)) {
-            return cli::report_result(vty, kFailureName, SWITCH_E_PARAM);
-        }
-    }
     const Guard lock(g_sdk_lock);
     const int status = switch_test_mac_depth_init(ports[0], ports[1], ports[2]);
+    // A test that did not start has forgotten its ports, and its disable could not give them their limit back.
     if (status == SWITCH_E_NONE) {
         for (const int port : ports) {
             set_dlf_limit(static_cast<uint32_t>(port), kDlfOff);

@@ -80,6 +80,7 @@ COMMAND(cl_set_port_vlan_filter_cmd, cl_set_port_vlan_filter_func,
 {
     const uint32_t direction = words.choice(1, kDirections).value_or(kIngress);
     const uint32_t enable = words.is(2, "enable") ? 1 : 0;
+    // A filter that could not be set is shown as such: "return OK!" alone would claim one that the port lacks.
     return cli::print_result(vty, cli::locked([&] {
                                  return switch_ctc_set_port_vlan_filter_en(
                                      cli::kUnit, static_cast<int32_t>(words.number(0)), direction, enable);

@@ -16,17 +16,25 @@ TEST_F(L3Commands, AnInterfaceTakesTheIdItNamesOrAFreeOne)
     EXPECT_FALSE(is_taken(SWITCH_CTC_DB_IDX_L3IFID, 7));
 }
 
-TEST_F(L3Commands, AGreKeyOfMinusOneIsNoKey)
+TEST_F(L3Commands, AGreKeyWordIsANumberAndOnlyTheLargestIsNoKey)
 {
     const std::string nexthop =
         "nexthop gre add port_type 2 port 16 svlan 100 cvlan 0 mac 001122334455 sip 10.0.0.1 dip 10.0.0.2 gre-key ";
-    EXPECT_EQ(command(nexthop + "-1 gre-checksum-en 0 20"), "");
-    EXPECT_EQ(command(nexthop + "0 gre-checksum-en 0 21"), "");
-    const auto unkeyed = chip::nexthops.at(20).as<ctc_ip_tunnel_nh_param_t>();
-    const auto keyed = chip::nexthops.at(21).as<ctc_ip_tunnel_nh_param_t>();
-    EXPECT_EQ(unkeyed.flag & CTC_IP_NH_TUNNEL_FLAG_GRE_WITH_KEY, 0U);
-    EXPECT_EQ(keyed.flag & CTC_IP_NH_TUNNEL_FLAG_GRE_WITH_KEY, uint32_t{CTC_IP_NH_TUNNEL_FLAG_GRE_WITH_KEY});
-    EXPECT_EQ(keyed.gre_key, 0U);
+    struct Case {
+        const char* key;
+        uint32_t nhid;
+        bool keyed;
+        uint32_t gre_key;
+    };
+    // A sign ends a number before its first digit, so "-1" is the key 0; only the word of the key -1 asks for none.
+    for (const Case& row : {Case{"-1", 20, true, 0}, Case{"0x7", 21, true, 7}, Case{"4294967295", 22, false, 0}}) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(command(nexthop + row.key + " gre-checksum-en 0 " + std::to_string(row.nhid)), "");
+        ASSERT_TRUE(chip::nexthops.contains(row.nhid));
+        const auto param = chip::nexthops.at(row.nhid).as<ctc_ip_tunnel_nh_param_t>();
+        EXPECT_EQ((param.flag & CTC_IP_NH_TUNNEL_FLAG_GRE_WITH_KEY) != 0, row.keyed);
+        EXPECT_EQ(param.gre_key, row.gre_key);
+    }
 }
 
 TEST_F(L3Commands, AnEcmpGroupTakesTheMembersInTheOrderTyped)
