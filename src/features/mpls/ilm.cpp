@@ -41,8 +41,8 @@ int take_id(switch_ctc_db_idx pool, uint32_t* id, const char* verb, int code, co
             Site site)
 {
     if (const int status = switch_ctc_db_index_alloc(pool, id); status < 0) {
-        const char* field = pool == SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID ? "tunnel_id" : "nhid";
-        REPORT_AT(site, Report::error, "%s nexthop id error!  %s=%d, rv=%d \r\n", verb, field, *id, status);
+        REPORT_AT(site, Report::error, "%s nexthop id error!  %s=%d, rv=%d \r\n", verb, mpls_id_name(pool), *id,
+                  status);
         return code;
     }
     const uint32_t taken = *id;

@@ -8,10 +8,7 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-/// The name of a pool's ids in the reports.
-const char* id_name(switch_ctc_db_idx pool)
+const char* mpls_id_name(switch_ctc_db_idx pool)
 {
     switch (pool) {
     case SWITCH_CTC_DB_IDX_LOGPORT:
@@ -26,8 +23,6 @@ const char* id_name(switch_ctc_db_idx pool)
         return "nhid";
     }
 }
-
-} // namespace
 
 bool has_vpn_prefix(const switch_mpls_intf& intf)
 {
@@ -71,7 +66,7 @@ int free_mpls_id(switch_ctc_db_idx pool, uint32_t id, const char* what, Site sit
 {
     const int status = switch_ctc_db_index_free(pool, id);
     if (status < 0) {
-        REPORT_AT(site, Report::error, "free %s error!  %s=%d, rv=%d \r\n", what, id_name(pool), id, status);
+        REPORT_AT(site, Report::error, "free %s error!  %s=%d, rv=%d \r\n", what, mpls_id_name(pool), id, status);
     }
     return status;
 }

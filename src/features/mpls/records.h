@@ -63,6 +63,9 @@ int resolve_out_port(switch_mpls_intf& intf, Site site = Site::here());
 /// The parameter trace of one label, under its title.
 void trace_label(const char* title, const switch_mpls_label& label);
 
+/// The name of a pool's ids in the reports: "nhid", "logic_port", "fid", "tunnel_id", "aps_bridge_id".
+const char* mpls_id_name(switch_ctc_db_idx pool);
+
 /// Gives an id back to its pool, reporting a failure at `site` as "free `what` error!" with the id under the pool's
 /// name for it. The pool's result.
 int free_mpls_id(switch_ctc_db_idx pool, uint32_t id, const char* what, Site site = Site::here());

@@ -195,4 +195,47 @@ TEST_F(MplsReports, NoL2vpnHelperReportsInItsOwnName)
     }
 }
 
+// The reports of the id pools share one form; each names its id as the operation's text does.
+TEST_F(MplsReports, AnIdThatThePoolRefusesIsNamedAsItsOperationNamesIt)
+{
+    g_switch_debug_flags = 1; // errors
+    uint32_t fid = 0;
+    ASSERT_EQ(hw_driver_vpls_add(0, 9, &fid), 0);
+    chip::fail("ctc_opf_free_offset");
+    EXPECT_THAT(
+        console_of([] { hw_driver_vpls_del(0, 9); }),
+        HasSubstr("Error: switch_ctc_vpls_del line,N\r\nfree fid error!  fid=" + std::to_string(fid) + ", rv=-1 \r\n"));
+
+    uint32_t nhid = 0;
+    uint32_t tunnel_id = 0;
+    const switch_mpls_ilm_info pop = ilm_of(SWITCH_MPLS_ACTION_POP, 100, kNoLabel);
+    chip::fail("ctc_opf_alloc_offset");
+    EXPECT_THAT(
+        console_of([&] { EXPECT_EQ(hw_driver_mpls_ilm_add(0, &pop, &nhid, &tunnel_id), SWITCH_MPLS_E_NO_NHID); }),
+        HasSubstr("Error: switch_ctc_mpls_ilm_add line,N\r\nget nexthop id error!  nhid=0, rv=-1 \r\n"));
+
+    const switch_mpls_ilm_info swap = ilm_of(SWITCH_MPLS_ACTION_SWAP, 101, kNoLabel);
+    chip::fail("ctc_opf_alloc_offset", CTC_E_HW_FAIL, 2);
+    chip::fail("ctc_opf_free_offset");
+    const std::string swapped =
+        console_of([&] { EXPECT_EQ(hw_driver_mpls_ilm_add(0, &swap, &nhid, &tunnel_id), SWITCH_MPLS_E_NO_TUNNEL_ID); });
+    EXPECT_THAT(swapped, HasSubstr("Error: switch_ctc_mpls_ilm_add line,N\r\n"
+                                   "alloc nexthop id error!  tunnel_id=0, rv=-1 \r\n"
+                                   "Error: switch_ctc_mpls_ilm_add line,N\r\nfree nhid error!  nhid=" +
+                                   std::to_string(nhid) + ", rv=-1 \r\n"));
+
+    uint32_t ac_nhid = 0;
+    const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
+    switch_l2vpn_pw_info pw = pseudowire(1, 501, 601);
+    uint32_t pw_nhid = 0;
+    ASSERT_EQ(hw_driver_vpws_entry_add(0, &ac, &pw, nullptr, &ac_nhid, &pw_nhid, nullptr), 0);
+    chip::fail("ctc_opf_free_offset");
+    EXPECT_THAT(console_of([&] {
+                    EXPECT_EQ(hw_driver_vpws_entry_del(0, &ac, &pw),
+                              static_cast<int>(SWITCH_MPLS_DELETE_FAILED | SWITCH_MPLS_DELETE_NHID));
+                }),
+                HasSubstr("Error: switch_ctc_vpws_entry_del line,N\r\nfree ac nhid error!  nhid=" +
+                          std::to_string(ac_nhid) + ", rv=-1 \r\n"));
+}
+
 } // namespace
