@@ -14,8 +14,8 @@ int switch_ctc_vpls_ac_entry_add(int32_t unit, const switch_l2vpn_ac_info* info,
 /// was missing, or the failure mask. A VPWS circuit counts as not found.
 int switch_ctc_vpls_ac_entry_del(int32_t unit, const switch_l2vpn_ac_info* info);
 
-/// The checks of a circuit's key that the adds and deletes share: -4 with the argument line.
-int check_ac_vlans(const l2Info& key, const char* svid_name, const char* cvid_name);
+/// The checks of a circuit's key that the adds and deletes share: -4 with the argument line, reported at `site`.
+int check_ac_vlans(const l2Info& key, const char* svid_name, const char* cvid_name, Site site = Site::here());
 
 // What circuits and pseudowires share as members of an instance. Failures are reported in `site`'s name.
 

@@ -36,18 +36,14 @@ int add_ilm(const ctc_mpls_ilm_t& ilm, uint32_t nhid, Site site)
     return SWITCH_E_NONE;
 }
 
-int delete_ilm(uint32_t label, const char* format)
+int delete_ilm(uint32_t label)
 {
     if (label == SWITCH_MPLS_NO_LABEL) {
         return SWITCH_E_NONE;
     }
     ctc_mpls_ilm_t ilm{};
     ilm.label = label;
-    const int status = ctc_mpls_del_ilm(&ilm);
-    if (status < 0) {
-        REPORT(error, format, label, status);
-    }
-    return status;
+    return ctc_mpls_del_ilm(&ilm);
 }
 
 ctc_ipuc_param_t route_of(uint32_t nhid, const switch_mpls_intf& intf, uint32_t is_vpn)
@@ -101,9 +97,24 @@ int switch_ctc_ilm_loop_entry_add(uint32_t /*unit*/, const switch_mpls_ilm_info*
 
 int switch_ctc_ilm_entry_del(uint32_t /*unit*/, uint32_t tunnel_label, uint32_t vpn_label)
 {
-    const int first = delete_ilm(tunnel_label, "ctc_mpls_del_ilm error! tunnel_label=%d, rv1=%d \r\n");
-    const int second = delete_ilm(vpn_label, "ctc_mpls_del_ilm error!  vpn_label=%d, rv2=%d \r\n");
+    const int first = delete_ilm(tunnel_label);
+    if (first < 0) {
+        REPORT(error, "ctc_mpls_del_ilm error! tunnel_label=%d, rv1=%d \r\n", tunnel_label, first);
+    }
+    const int second = delete_ilm(vpn_label);
+    if (second < 0) {
+        REPORT(error, "ctc_mpls_del_ilm error!  vpn_label=%d, rv2=%d \r\n", vpn_label, second);
+    }
     return first | second;
+}
+
+int remove_vc_label(uint32_t label, Site site)
+{
+    const int status = switch_ctc_ilm_entry_del(0, SWITCH_MPLS_NO_LABEL, label);
+    if (status < 0) {
+        REPORT_AT(site, Report::error, "switch_ctc_ilm_entry_del error!  in_vpn_label=%d, rv=%d \r\n", label, status);
+    }
+    return status;
 }
 
 int switch_ctc_ilm_entry_get(uint32_t unit, uint32_t label, uint32_t* nhid)

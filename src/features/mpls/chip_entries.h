@@ -15,6 +15,9 @@ int switch_ctc_ilm_loop_entry_add(uint32_t unit, const switch_mpls_ilm_info* inf
 /// Removes the entries of both labels, each unless it is no label; the two results OR-ed.
 int switch_ctc_ilm_entry_del(uint32_t unit, uint32_t tunnel_label, uint32_t vpn_label);
 
+/// Removes the entry of a pseudowire's incoming VC label, reporting a failure at `site`. The delete's result.
+int remove_vc_label(uint32_t label, Site site = Site::here());
+
 /// The nexthop of the entry of `label` into `*nhid`; the SDK's code, and `*nhid` untouched, when there is none.
 int switch_ctc_ilm_entry_get(uint32_t unit, uint32_t label, uint32_t* nhid);
 

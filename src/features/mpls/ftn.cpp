@@ -90,19 +90,11 @@ void trace_delete(int32_t unit, const switch_mpls_ftn_info* info, Site site)
     trace_prefix("ip=", intf.vpn_ip_type, intf.vpn_ip);
 }
 
-void remove_push(uint32_t nhid, const char* format, Site site)
+void remove_tunnel(uint16_t tunnel_id, Site site)
 {
-    const int status = ctc_nh_remove_mpls(nhid);
-    if (status < 0) {
-        REPORT_AT(site, Report::error, format, nhid, status);
-    }
-}
-
-void remove_tunnel(uint16_t tunnel_id, const char* format, Site site)
-{
-    const int status = ctc_nh_remove_mpls_tunnel_label(tunnel_id);
-    if (status < 0) {
-        REPORT_AT(site, Report::error, format, tunnel_id, status);
+    if (const int status = ctc_nh_remove_mpls_tunnel_label(tunnel_id); status < 0) {
+        REPORT_AT(site, Report::error, "ctc_nh_remove_mpls_tunnel_label error! tunnel_id=%d, rv=%d\r\n", tunnel_id,
+                  status);
     }
 }
 
@@ -116,16 +108,13 @@ int take_tunnel(const switch_mpls_ftn_info& record, uint32_t* tunnel_id, switch_
     }
     node.tunnel_id = static_cast<uint16_t>(*tunnel_id);
     const uint16_t id = node.tunnel_id;
-    rollback.add([id, site] {
-        free_mpls_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, id, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", site);
-    });
+    rollback.add([id, site] { free_mpls_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, id, "tunnel id", site); });
     const int status = switch_ctc_mpls_nexthop_tunnel_add(0, id, &record.intf, &record.tunnel_label);
     if (status < 0) {
         REPORT_AT(site, Report::error, "ctc_nh_add_mpls_tunnel_label error!  tunnel_id=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_TUNNEL;
     }
-    rollback.add(
-        [id, site] { remove_tunnel(id, "ctc_nh_remove_mpls_tunnel_label error! tunnel_id=%d, rv=%d\r\n", site); });
+    rollback.add([id, site] { remove_tunnel(id, site); });
     return SWITCH_E_NONE;
 }
 
@@ -139,8 +128,7 @@ int install(const switch_mpls_ftn_info& record, bool is_vpn, uint32_t* nhid, uin
     }
     node.nhid = *nhid;
     const uint32_t id = node.nhid;
-    rollback.add(
-        [id, site] { free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n", site); });
+    rollback.add([id, site] { free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "nhid", site); });
     if (!is_vpn) {
         TRY(take_tunnel(record, tunnel_id, node, rollback, site));
     }
@@ -150,7 +138,7 @@ int install(const switch_mpls_ftn_info& record, bool is_vpn, uint32_t* nhid, uin
         REPORT_AT(site, Report::error, "ctc_nh_add_mpls error!  nhid=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_NEXTHOP;
     }
-    rollback.add([id, site] { remove_push(id, "ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", site); });
+    rollback.add([id, site] { remove_mpls_nexthop(id, site); });
     if (const int status = switch_ctc_ipuc_entry_add(0, id, &record.intf, is_vpn ? 1 : 0); status < 0) {
         REPORT_AT(site, Report::error, "switch_ctc_ipuc_entry_add error!  nhid=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_ROUTE;
@@ -183,10 +171,9 @@ uint32_t uninstall(const switch_mpls_ftn_node& node, const switch_mpls_intf& int
                       node.tunnel_id, status);
             failed |= SWITCH_MPLS_DELETE_TUNNEL;
         }
-        free_mpls_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node.tunnel_id,
-                     "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", site);
+        free_mpls_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node.tunnel_id, "tunnel id", site);
     }
-    free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, node.nhid, "free nhid error!  nhid=%d, rv=%d \r\n", site);
+    free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, node.nhid, "nhid", site);
     return failed;
 }
 

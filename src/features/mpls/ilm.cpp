@@ -35,30 +35,25 @@ int checked_record(int32_t unit, const switch_mpls_ilm_info* info, switch_mpls_i
     return check_label("info->out_vpn_label", record.out_vpn_label, site);
 }
 
-void report_failure(const char* format, uint32_t id, int status, Site site)
-{
-    if (status < 0) {
-        REPORT_AT(site, Report::error, format, id, status);
-    }
-}
-
-int take_id(switch_ctc_db_idx pool, uint32_t* id, const char* format, int code, const char* free_format,
-            Rollback& rollback, Site site)
+/// Takes an id of `pool` into `*id`, given back by `rollback` as `freed_as`. `code` when the pool refuses, reported as
+/// "`verb` nexthop id error!".
+int take_id(switch_ctc_db_idx pool, uint32_t* id, const char* verb, int code, const char* freed_as, Rollback& rollback,
+            Site site)
 {
     if (const int status = switch_ctc_db_index_alloc(pool, id); status < 0) {
-        REPORT_AT(site, Report::error, format, *id, status);
+        REPORT_AT(site, Report::error, "%s nexthop id error!  %s=%d, rv=%d \r\n", verb, mpls_id_name(pool), *id,
+                  status);
         return code;
     }
     const uint32_t taken = *id;
-    rollback.add([=] { free_mpls_id(pool, taken, free_format, site); });
+    rollback.add([=] { free_mpls_id(pool, taken, freed_as, site); });
     return SWITCH_E_NONE;
 }
 
 int add_pop(const switch_mpls_ilm_info& record, uint32_t* nhid, switch_mpls_ilm_node& node, Rollback& rollback,
             Site site)
 {
-    TRY(take_id(SWITCH_CTC_DB_IDX_SYN_NHID, nhid, "get nexthop id error!  nhid=%d, rv=%d \r\n", SWITCH_MPLS_E_NO_NHID,
-                "free nexthop id error!  nhid=%d, rv=%d \r\n", rollback, site));
+    TRY(take_id(SWITCH_CTC_DB_IDX_SYN_NHID, nhid, "get", SWITCH_MPLS_E_NO_NHID, "nexthop id", rollback, site));
     node.nhid = *nhid;
     const uint32_t id = node.nhid;
     if (const int status = switch_ctc_mpls_nexthop_pop_add(0, id, &record.intf, static_cast<uint32_t>(record.mode));
@@ -66,20 +61,17 @@ int add_pop(const switch_mpls_ilm_info& record, uint32_t* nhid, switch_mpls_ilm_
         REPORT_AT(site, Report::error, "ctc_nh_add_mpls error!  nhid=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_NEXTHOP;
     }
-    rollback.add([id, site] {
-        report_failure("ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", id, ctc_nh_remove_mpls(id), site);
-    });
+    rollback.add([id, site] { remove_mpls_nexthop(id, site); });
     return switch_ctc_ilm_entry_add(0, id, &record) < 0 ? SWITCH_MPLS_E_ILM : SWITCH_E_NONE;
 }
 
 int add_push(const switch_mpls_ilm_info& record, uint32_t* nhid, uint32_t* tunnel_id, switch_mpls_ilm_node& node,
              Rollback& rollback, Site site)
 {
-    TRY(take_id(SWITCH_CTC_DB_IDX_SYN_NHID, nhid, "alloc nexthop id error!  nhid=%d, rv=%d \r\n", SWITCH_MPLS_E_NO_NHID,
-                "free nhid error!  nhid=%d, rv=%d \r\n", rollback, site));
+    TRY(take_id(SWITCH_CTC_DB_IDX_SYN_NHID, nhid, "alloc", SWITCH_MPLS_E_NO_NHID, "nhid", rollback, site));
     node.nhid = *nhid;
-    TRY(take_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, tunnel_id, "alloc nexthop id error!  tunnel_id=%d, rv=%d \r\n",
-                SWITCH_MPLS_E_NO_TUNNEL_ID, "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", rollback, site));
+    TRY(take_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, tunnel_id, "alloc", SWITCH_MPLS_E_NO_TUNNEL_ID, "tunnel id", rollback,
+                site));
     node.tunnel_id = static_cast<uint16_t>(*tunnel_id);
     const uint32_t id = node.nhid;
     const uint16_t tunnel = node.tunnel_id;
@@ -89,8 +81,10 @@ int add_push(const switch_mpls_ilm_info& record, uint32_t* nhid, uint32_t* tunne
         return SWITCH_MPLS_E_TUNNEL;
     }
     rollback.add([tunnel, site] {
-        report_failure("ctc_nh_remove_mpls_tunnel_label error!  tunnel_id=%d, rv=%d \r\n", tunnel,
-                       ctc_nh_remove_mpls_tunnel_label(tunnel), site);
+        if (const int status = ctc_nh_remove_mpls_tunnel_label(tunnel); status < 0) {
+            REPORT_AT(site, Report::error, "ctc_nh_remove_mpls_tunnel_label error!  tunnel_id=%d, rv=%d \r\n", tunnel,
+                      status);
+        }
     });
     if (const int status =
             switch_ctc_mpls_nexthop_push_add(0, tunnel, id, SWITCH_MPLS_OP_NONE, &record.out_vpn_label, nullptr, 0, 0);
@@ -98,9 +92,7 @@ int add_push(const switch_mpls_ilm_info& record, uint32_t* nhid, uint32_t* tunne
         REPORT_AT(site, Report::error, "ctc_nh_add_mpls error!  nhid=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_NEXTHOP;
     }
-    rollback.add([id, site] {
-        report_failure("ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", id, ctc_nh_remove_mpls(id), site);
-    });
+    rollback.add([id, site] { remove_mpls_nexthop(id, site); });
     if (const int status = switch_ctc_ilm_entry_add(0, id, &record); status < 0) {
         REPORT_AT(site, Report::error, "switch_ctc_ilm_entry_add error!  nhid=%d, rv=%d \r\n", id, status);
         return SWITCH_MPLS_E_ILM;
@@ -185,11 +177,10 @@ uint32_t uninstall(const switch_mpls_ilm_node& node, Site site)
                       status);
             failed |= SWITCH_MPLS_DELETE_TUNNEL;
         }
-        free_mpls_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node.tunnel_id,
-                     "free tunnel id error!  tunnel_id=%d, rv=%d \r\n", site);
+        free_mpls_id(SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID, node.tunnel_id, "tunnel id", site);
     }
     if (has_nexthop) {
-        free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, node.nhid, "free nhid error!  nhid=%d, rv=%d \r\n", site);
+        free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, node.nhid, "nhid", site);
     }
     return failed;
 }

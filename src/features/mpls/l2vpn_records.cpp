@@ -56,13 +56,14 @@ void unindex(switch_l2vpn_pw_node* node)
     for_each_pw_key(*node, [&](auto& index, uint32_t key) { index.remove(key, node); });
 }
 
-/// The port and subport of a pseudowire whose tunnel leaves through gport `gport`.
-void tunnel_port_info(uint32_t gport, switch_vpls_fdb_entry& entry)
+/// The port and subport of a pseudowire whose tunnel leaves through gport `gport`, reported in `site`'s name.
+void tunnel_port_info(uint32_t gport, switch_vpls_fdb_entry& entry, Site site)
 {
     if (switch_gport_is_phy_port(gport) != 0) {
         const int port = switch_port_physical_to_logical(gport);
         if (port < 0) {
-            REPORT(error, "Error: switch_port_physical_to_logical() rv=%d phy_gport_id=0x%04x\r\n", port, gport);
+            REPORT_AT(site, Report::error, "Error: switch_port_physical_to_logical() rv=%d phy_gport_id=0x%04x\r\n",
+                      port, gport);
         }
         entry.port = static_cast<uint32_t>(port);
         entry.subport = 0;
@@ -72,7 +73,8 @@ void tunnel_port_info(uint32_t gport, switch_vpls_fdb_entry& entry)
     uint8_t subport = 0;
     const int status = switch_get_phyport_subport_idx(0, static_cast<int32_t>(gport), &port, &subport);
     if (status < 0) {
-        REPORT(error, "Error: switch_get_phyport_subport_idx() rv=%d phy_gport_id=0x%04x\r\n", status, gport);
+        REPORT_AT(site, Report::error, "Error: switch_get_phyport_subport_idx() rv=%d phy_gport_id=0x%04x\r\n", status,
+                  gport);
         port = 0;
         subport = 0;
     }
@@ -220,5 +222,5 @@ void switch_ctc_vpls_port_info_get(uint32_t logic_port, switch_vpls_fdb_entry* e
         entry->subport = static_cast<uint8_t>(behind.subport);
         return;
     }
-    tunnel_port_info(behind.port, *entry);
+    tunnel_port_info(behind.port, *entry, Site::here());
 }

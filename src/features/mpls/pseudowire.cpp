@@ -38,93 +38,83 @@ ctc_mpls_ilm_t l2vpn_ilm(uint32_t nhid, uint16_t logic_port, uint16_t fid, const
     return ilm;
 }
 
-int take_ids(switch_l2vpn_pw_node& node, uint32_t* nhid, uint32_t* logic_port, Rollback& rollback)
+// Every report of the add and the delete names the operation, not the helper that makes it: each helper takes the
+// operation's site.
+
+int take_ids(switch_l2vpn_pw_node& node, uint32_t* nhid, uint32_t* logic_port, Rollback& rollback, Site site)
 {
     if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_SYN_NHID, nhid); status < 0) {
-        REPORT(error, "get nhid error!  nhid=%d, rv=%d \r\n", *nhid, status);
+        REPORT_AT(site, Report::error, "get nhid error!  nhid=%d, rv=%d \r\n", *nhid, status);
         return SWITCH_MPLS_E_NO_NHID;
     }
     node.nhid = *nhid;
-    REPORT(param, "nhid=%d\r\n", node.nhid);
-    rollback.add(
-        [id = node.nhid] { free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "free nhid error!  nhid=%d, rv=%d \r\n"); });
+    REPORT_AT(site, Report::param, "nhid=%d\r\n", node.nhid);
+    rollback.add([id = node.nhid, site] { free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, id, "nhid", site); });
     if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_LOGPORT, logic_port); status < 0) {
-        REPORT(error, "get logic_port logic_port!  nhid=%d, rv=%d \r\n", node.nhid, status);
+        REPORT_AT(site, Report::error, "get logic_port logic_port!  nhid=%d, rv=%d \r\n", node.nhid, status);
         return SWITCH_MPLS_E_NO_LOGIC_PORT;
     }
     node.logic_port = static_cast<uint16_t>(*logic_port);
-    REPORT(param, "logic_port=%d\r\n", node.logic_port);
-    rollback.add([port = node.logic_port] {
-        free_mpls_id(SWITCH_CTC_DB_IDX_LOGPORT, port, "free logic_port error!  logic_port=%d, rv=%d \r\n");
-    });
+    REPORT_AT(site, Report::param, "logic_port=%d\r\n", node.logic_port);
+    rollback.add([port = node.logic_port, site] { free_mpls_id(SWITCH_CTC_DB_IDX_LOGPORT, port, "logic_port", site); });
     return SWITCH_E_NONE;
 }
 
 /// The push nexthop, the ILM entry, the flood membership and the binding, each undone by `rollback`.
-int join_instance(const switch_l2vpn_pw_info& info, const switch_l2vpn_pw_node& node, Rollback& rollback)
+int join_instance(const switch_l2vpn_pw_info& info, const switch_l2vpn_pw_node& node, Rollback& rollback, Site site)
 {
     if (const int status =
             switch_ctc_mpls_nexthop_push_add(0, node.w_tunnel_id, node.nhid, SWITCH_MPLS_OP_L2VPN, &info.out_vpn_label,
                                              &info.vlan_edit, node.logic_port, info.cw);
         status < 0) {
-        REPORT(error, "switch_ctc_mpls_nexthop_push_add error!  nhid=%d, rv=%d \r\n", node.nhid, status);
+        REPORT_AT(site, Report::error, "switch_ctc_mpls_nexthop_push_add error!  nhid=%d, rv=%d \r\n", node.nhid,
+                  status);
         return SWITCH_MPLS_E_NEXTHOP;
     }
-    rollback.add([nhid = node.nhid] {
-        if (const int status = ctc_nh_remove_mpls(nhid); status < 0) {
-            REPORT(error, "ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", nhid, status);
-        }
-    });
+    rollback.add([nhid = node.nhid, site] { remove_mpls_nexthop(nhid, site); });
     if (const int status = switch_ctc_l2vpn_ilm_entry_add(0, 0, node.logic_port, node.fid, &info.in_vpn_label, 1,
                                                           info.pw_mode, info.cw);
         status < 0) {
-        REPORT(error, "switch_ctc_l2vpn_ilm_entry_add error!  nhid=%d, rv=%d \r\n", 0, status);
+        REPORT_AT(site, Report::error, "switch_ctc_l2vpn_ilm_entry_add error!  nhid=%d, rv=%d \r\n", 0, status);
         return SWITCH_MPLS_E_ILM;
     }
-    rollback.add([label = info.in_vpn_label.label] {
-        if (const int status = switch_ctc_ilm_entry_del(0, SWITCH_MPLS_NO_LABEL, label); status < 0) {
-            REPORT(error, "switch_ctc_ilm_entry_del error!  in_vpn_label=%d, rv=%d \r\n", label, status);
-        }
-    });
-    return join_flood(node.fid, node.nhid, node.logic_port, rollback);
+    rollback.add([label = info.in_vpn_label.label, site] { remove_vc_label(label, site); });
+    return join_flood(node.fid, node.nhid, node.logic_port, rollback, site);
 }
 
-uint32_t leave_instance(const switch_l2vpn_pw_node& node)
+uint32_t leave_instance(const switch_l2vpn_pw_node& node, Site site)
 {
-    uint32_t failed = leave_flood(node.fid, node.nhid, node.logic_port);
-    const uint32_t label = node.ma_pw_info.in_vpn_label.label;
-    if (const int status = switch_ctc_ilm_entry_del(0, SWITCH_MPLS_NO_LABEL, label); status < 0) {
-        REPORT(error, "switch_ctc_ilm_entry_del error!  in_vpn_label=%d, rv=%d \r\n", label, status);
+    uint32_t failed = leave_flood(node.fid, node.nhid, node.logic_port, site);
+    if (remove_vc_label(node.ma_pw_info.in_vpn_label.label, site) < 0) {
         failed |= SWITCH_MPLS_DELETE_ILM;
     }
-    if (const int status = ctc_nh_remove_mpls(node.nhid); status < 0) {
-        REPORT(error, "ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", node.nhid, status);
+    if (remove_mpls_nexthop(node.nhid, site) < 0) {
         failed |= SWITCH_MPLS_DELETE_NEXTHOP;
     }
-    return failed | free_member_ids(node.nhid, node.logic_port);
+    return failed | free_member_ids(node.nhid, node.logic_port, site);
 }
 
-int check_pw_record(int32_t unit, const switch_l2vpn_pw_info* info)
+int check_pw_record(int32_t unit, const switch_l2vpn_pw_info* info, Site site)
 {
-    CHECK_UNIT(unit);
-    CHECK_NOT_NULL(info);
-    return SWITCH_E_NONE;
+    TRY(check_range("unit", unit, 0, kLastUnit, site));
+    return check_not_null("info", info, site);
 }
 
-} // namespace
-
-int check_pw_labels(const switch_l2vpn_pw_info& info, bool whole)
+/// The labels and prefix that the add checks, `whole`, or the delete.
+int check_pw_labels(const switch_l2vpn_pw_info& info, bool whole, Site site)
 {
-    TRY(check_max("info->vplsid", info.vplsid, kLastVplsId));
-    TRY(check_label_value("info->in_vpn_label.label", info.in_vpn_label));
+    TRY(check_max("info->vplsid", info.vplsid, kLastVplsId, site));
+    TRY(check_label_value("info->in_vpn_label.label", info.in_vpn_label, site));
     if (!whole) {
         return SWITCH_E_NONE;
     }
-    TRY(check_max("info->intf.tunnel_mask_len", info.intf.tunnel_mask_len, kLastMaskLength));
-    TRY(check_label_value("info->out_vpn_label.label", info.out_vpn_label));
-    TRY(check_max("info->out_vpn_label.exp", info.out_vpn_label.exp, kLastExp));
-    return check_max("info->out_vpn_label.exp_type", info.out_vpn_label.exp_type, kLastExpType);
+    TRY(check_max("info->intf.tunnel_mask_len", info.intf.tunnel_mask_len, kLastMaskLength, site));
+    TRY(check_label_value("info->out_vpn_label.label", info.out_vpn_label, site));
+    TRY(check_max("info->out_vpn_label.exp", info.out_vpn_label.exp, kLastExp, site));
+    return check_max("info->out_vpn_label.exp_type", info.out_vpn_label.exp_type, kLastExpType, site);
 }
+
+} // namespace
 
 int switch_ctc_l2vpn_ilm_entry_add(uint32_t /*unit*/, uint32_t nhid, uint16_t logic_port, uint16_t fid,
                                    const switch_mpls_label* label, uint32_t is_vpls, uint8_t pw_mode, uint8_t cw)
@@ -156,12 +146,13 @@ int switch_ctc_l2vpn_ilm_entry_update(uint32_t /*unit*/, uint32_t nhid, uint16_t
 
 int switch_ctc_vpls_pw_entry_add(int32_t unit, switch_l2vpn_pw_info* info, uint32_t* nhid, uint32_t* logic_port)
 {
-    TRY(check_pw_record(unit, info));
+    const Site site = Site::here();
+    TRY(check_pw_record(unit, info, site));
     switch_ctc_pw_param_print(info);
     REPORT(param, "unit=%d, nhid=%d, logic_port=%d\n", unit, traced_cell(nhid), traced_cell(logic_port));
     CHECK_NOT_NULL(nhid);
     CHECK_NOT_NULL(logic_port);
-    TRY(check_pw_labels(*info, true));
+    TRY(check_pw_labels(*info, true, site));
     switch_l2vpn_pw_node* installed = nullptr;
     if (switch_find_pw_node_by_pwid(0, info->pwid, &installed) == 1) {
         REPORT(error, "configed pw info already existed! nhid=%d \r\n", installed->nhid);
@@ -179,8 +170,8 @@ int switch_ctc_vpls_pw_entry_add(int32_t unit, switch_l2vpn_pw_info* info, uint3
     REPORT(param, "tunnel_id=%d\r\n", node.w_tunnel_id);
     node.ma_pw_info = *info;
     Rollback rollback;
-    TRY(take_ids(node, nhid, logic_port, rollback));
-    TRY(join_instance(*info, node, rollback));
+    TRY(take_ids(node, nhid, logic_port, rollback, site));
+    TRY(join_instance(*info, node, rollback, site));
     if (pw_list_add(node) == nullptr) {
         std::puts("allocate PW NODE memory failed\r");
         return CTC_E_NO_MEMORY;
@@ -193,15 +184,16 @@ int switch_ctc_vpls_pw_entry_add(int32_t unit, switch_l2vpn_pw_info* info, uint3
 
 int switch_ctc_vpls_pw_entry_del(int32_t unit, const switch_l2vpn_pw_info* info)
 {
-    TRY(check_pw_record(unit, info));
+    const Site site = Site::here();
+    TRY(check_pw_record(unit, info, site));
     switch_ctc_pw_param_print(info);
-    TRY(check_pw_labels(*info, false));
+    TRY(check_pw_labels(*info, false, site));
     switch_l2vpn_pw_node* node = nullptr;
     if (switch_find_pw_node_by_pwid(0, info->pwid, &node) != 1 || node->service_type != kServiceVpls) {
         REPORT(error, "delete pw info not existed! rv=%d \r\n", 0);
         return SWITCH_MPLS_E_NO_PW;
     }
-    const uint32_t failed = leave_instance(*node);
+    const uint32_t failed = leave_instance(*node, site);
     g_switch_lp_port_map[node->logic_port] = {};
     const uint16_t tunnel_id = node->w_tunnel_id;
     pw_list_remove(node);

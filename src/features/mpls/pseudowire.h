@@ -20,6 +20,3 @@ int switch_ctc_vpls_pw_entry_add(int32_t unit, switch_l2vpn_pw_info* info, uint3
 /// Removes the VPLS pseudowire of `info->pwid`, going on past failed steps: 0 or the failure mask. A VPWS
 /// pseudowire counts as not found.
 int switch_ctc_vpls_pw_entry_del(int32_t unit, const switch_l2vpn_pw_info* info);
-
-/// The checks of the labels and prefix of a pseudowire that the VPLS operations make: -4 with the argument line.
-int check_pw_labels(const switch_l2vpn_pw_info& info, bool whole);

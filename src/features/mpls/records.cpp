@@ -3,8 +3,26 @@
 #include "base/check.h"
 #include "base/gport.h"
 
+#include <ctc/mpls_nexthop.h>
+
 #include <algorithm>
 #include <string>
+
+const char* mpls_id_name(switch_ctc_db_idx pool)
+{
+    switch (pool) {
+    case SWITCH_CTC_DB_IDX_LOGPORT:
+        return "logic_port";
+    case SWITCH_CTC_DB_IDX_IPMC_GROUPID:
+        return "fid";
+    case SWITCH_CTC_DB_IDX_MPLS_TUNNEL_ID:
+        return "tunnel_id";
+    case SWITCH_CTC_DB_IDX_APS_BRIDGE_ID:
+        return "aps_bridge_id";
+    default:
+        return "nhid";
+    }
+}
 
 bool has_vpn_prefix(const switch_mpls_intf& intf)
 {
@@ -44,11 +62,20 @@ void trace_label(const char* title, const switch_mpls_label& label)
           label.ttl, label.exp_type, label.ttl_mode);
 }
 
-int free_mpls_id(switch_ctc_db_idx pool, uint32_t id, const char* format, Site site)
+int free_mpls_id(switch_ctc_db_idx pool, uint32_t id, const char* what, Site site)
 {
     const int status = switch_ctc_db_index_free(pool, id);
     if (status < 0) {
-        REPORT_AT(site, Report::error, format, id, status);
+        REPORT_AT(site, Report::error, "free %s error!  %s=%d, rv=%d \r\n", what, mpls_id_name(pool), id, status);
+    }
+    return status;
+}
+
+int remove_mpls_nexthop(uint32_t nhid, Site site)
+{
+    const int status = ctc_nh_remove_mpls(nhid);
+    if (status < 0) {
+        REPORT_AT(site, Report::error, "ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", nhid, status);
     }
     return status;
 }

@@ -63,8 +63,15 @@ int resolve_out_port(switch_mpls_intf& intf, Site site = Site::here());
 /// The parameter trace of one label, under its title.
 void trace_label(const char* title, const switch_mpls_label& label);
 
-/// Gives an id back to its pool, reporting a failure with `format` (id, code) at `site`. The pool's result.
-int free_mpls_id(switch_ctc_db_idx pool, uint32_t id, const char* format, Site site = Site::here());
+/// The name of a pool's ids in the reports: "nhid", "logic_port", "fid", "tunnel_id", "aps_bridge_id".
+const char* mpls_id_name(switch_ctc_db_idx pool);
+
+/// Gives an id back to its pool, reporting a failure at `site` as "free `what` error!" with the id under the pool's
+/// name for it. The pool's result.
+int free_mpls_id(switch_ctc_db_idx pool, uint32_t id, const char* what, Site site = Site::here());
+
+/// Removes MPLS nexthop `nhid`, reporting a failure at `site`. The SDK's result.
+int remove_mpls_nexthop(uint32_t nhid, Site site = Site::here());
 
 /// The result of a delete that went on past its failed steps `failed`: 0, SWITCH_E_NOT_FOUND when only a
 /// circuit's mapping was missing, else SWITCH_MPLS_DELETE_FAILED with the bits.

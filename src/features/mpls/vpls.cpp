@@ -13,15 +13,15 @@
 
 namespace {
 
-int check_instance(int32_t unit, uint16_t vpls_id)
+int check_instance(int32_t unit, uint16_t vpls_id, Site site)
 {
-    CHECK_UNIT(unit);
-    return check_max("vpls_id", vpls_id, kLastVplsId);
+    TRY(check_range("unit", unit, 0, kLastUnit, site));
+    return check_max("vpls_id", vpls_id, kLastVplsId, site);
 }
 
 void free_fid(uint16_t fid, Site site = Site::here())
 {
-    free_mpls_id(SWITCH_CTC_DB_IDX_IPMC_GROUPID, fid, "free fid error!  fid=%d, rv=%d \r\n", site);
+    free_mpls_id(SWITCH_CTC_DB_IDX_IPMC_GROUPID, fid, "fid", site);
 }
 
 ctc_l2dflt_addr_t member_of(uint16_t fid, uint32_t nhid)
@@ -39,17 +39,19 @@ struct KeyGports {
     uint8_t num_ports;
 };
 
-int key_gports(uint32_t port_type, uint16_t port, uint16_t subport, KeyGports& gports)
+// The key type's reports name the operation, not these helpers: each takes the operation's site.
+
+int key_gports(uint32_t port_type, uint16_t port, uint16_t subport, KeyGports& gports, Site site)
 {
     switch (port_type) {
     case kAcPortLogical: {
         const l2Info key{.port_type = kAcPortLogical, .port = port, .subport = subport};
         gports.num_ports = 1;
-        return ac_gport(key, true, &gports.gport[0]);
+        return ac_gport(key, true, &gports.gport[0], site);
     }
     case kAcPortTrunk:
-        SDK_TRY_AS("ctc_linkagg_get_member_ports(port, gport, &num_ports)",
-                   ctc_linkagg_get_member_ports(static_cast<uint8_t>(port), gports.gport, &gports.num_ports));
+        TRY(fatal_if_failed(ctc_linkagg_get_member_ports(static_cast<uint8_t>(port), gports.gport, &gports.num_ports),
+                            "ctc_linkagg_get_member_ports(port, gport, &num_ports)", site));
         return SWITCH_E_NONE;
     case kAcPortGport:
         gports.gport[0] = port;
@@ -60,18 +62,17 @@ int key_gports(uint32_t port_type, uint16_t port, uint16_t subport, KeyGports& g
     }
 }
 
-int set_key_type(uint32_t gport, uint8_t direction, uint8_t key_type)
+int set_key_type(uint32_t gport, uint8_t direction, uint8_t key_type, Site site)
 {
     ctc_port_scl_property_t port_scl_property{};
     port_scl_property.direction = direction;
-    SDK_TRY_AS("ctc_port_get_scl_property(gport[idx], &port_scl_property)",
-               ctc_port_get_scl_property(gport, &port_scl_property));
+    TRY(fatal_if_failed(ctc_port_get_scl_property(gport, &port_scl_property),
+                        "ctc_port_get_scl_property(gport[idx], &port_scl_property)", site));
     port_scl_property.hash_type = key_type;
     port_scl_property.action_type = 0;
     port_scl_property.class_id_en = 0;
-    SDK_TRY_AS("ctc_port_set_scl_property(gport[idx], &port_scl_property)",
-               ctc_port_set_scl_property(gport, &port_scl_property));
-    return SWITCH_E_NONE;
+    return fatal_if_failed(ctc_port_set_scl_property(gport, &port_scl_property),
+                           "ctc_port_set_scl_property(gport[idx], &port_scl_property)", site);
 }
 
 } // namespace
@@ -80,7 +81,7 @@ int switch_ctc_vpls_add(int32_t unit, uint16_t vpls_id, uint32_t* fid)
 {
     CHECK_NOT_NULL(fid);
     REPORT(param, "unit=%d, vpls_id=%d, fid=%d\n", unit, vpls_id, *fid);
-    TRY(check_instance(unit, vpls_id));
+    TRY(check_instance(unit, vpls_id, Site::here()));
     const Guard lock(g_switch_vpls_map_mutex);
     if (g_switch_vpls_vsi_map[vpls_id] != 0) {
         return SWITCH_MPLS_E_VPLS_EXISTS;
@@ -107,7 +108,7 @@ int switch_ctc_vpls_add(int32_t unit, uint16_t vpls_id, uint32_t* fid)
 int switch_ctc_vpls_del(int32_t unit, uint16_t vpls_id)
 {
     REPORT(param, "unit=%d, vpls_id=%d\n", unit, vpls_id);
-    TRY(check_instance(unit, vpls_id));
+    TRY(check_instance(unit, vpls_id, Site::here()));
     const Guard lock(g_switch_vpls_map_mutex);
     const uint16_t fid = g_switch_vpls_vsi_map[vpls_id];
     if (fid == 0) {
@@ -157,8 +158,9 @@ int switch_ctc_port_scl_key_type_set(int32_t unit, uint32_t port_type, uint16_t 
 {
     REPORT(param, "unit=%d, port_type=%d, port=%d, subport=%d, direction=%d, key_type=%d\n", unit, port_type, port,
            subport, direction, key_type);
+    const Site site = Site::here();
     KeyGports gports{};
-    TRY(key_gports(port_type, port, subport, gports));
+    TRY(key_gports(port_type, port, subport, gports, site));
     for (int idx = 0; idx < gports.num_ports; ++idx) {
         const uint32_t gport = gports.gport[idx];
         REPORT(param, "unit=%d, port=%d, direction=%d, key_type=%d\n", unit, gport, direction, key_type);
@@ -166,7 +168,7 @@ int switch_ctc_port_scl_key_type_set(int32_t unit, uint32_t port_type, uint16_t 
             REPORT(param, "gport[%d]=%d is not local chip!g_switch_gchip_id=%d\n", idx, gport, g_switch_gchip_id);
             continue;
         }
-        TRY(set_key_type(gport, direction, key_type));
+        TRY(set_key_type(gport, direction, key_type, site));
     }
     return SWITCH_E_NONE;
 }

@@ -23,84 +23,20 @@
 
 namespace {
 
-/// A release step: the call, reported at param level when it succeeds and at error level when it fails.
-bool released(int status, const char* ok, const char* failed, uint32_t id)
+// The add and the delete serve the operations with and without an S-VLAN list, and every piece reports in the name
+// of the operation that it serves: each takes its site.
+
+/// The level of an undo step's report.
+Report undo_level(int status)
 {
-    if (status < 0) {
-        REPORT(error, failed, id, status);
-        return false;
-    }
-    REPORT(param, ok, id, status);
-    return true;
+    return status < 0 ? Report::error : Report::param;
 }
 
-void release_ilm(uint32_t label)
+int check_records(int32_t unit, const switch_l2vpn_ac_info* ac_info, const switch_l2vpn_pw_info* ma_pw_info, Site site)
 {
-    released(switch_ctc_ilm_entry_del(0, SWITCH_MPLS_NO_LABEL, label),
-             "switch_ctc_ilm_entry_del ok!  in_vpn_label=%d, rv=%d \r\n",
-             "switch_ctc_ilm_entry_del error!  in_vpn_label=%d, rv=%d \r\n", label);
-}
-
-void release_chip_entries(const switch_l2vpn_ac_node* ac, const switch_l2vpn_pw_node* pw, uint32_t& mask)
-{
-    if ((mask & kVpwsWorkingIlm) != 0) {
-        release_ilm(pw->ma_pw_info.in_vpn_label.label);
-    }
-    if ((mask & kVpwsProtectingIlm) != 0) {
-        release_ilm(pw->protect_pw_info.in_vpn_label.label);
-    }
-    if ((mask & kVpwsAcXlate) != 0 &&
-        !released(ctc_nh_remove_xlate(ac->nhid), "ctc_nh_remove_xlate ok! ac nhid=%d rv=%d \r\n",
-                  "ctc_nh_remove_xlate error! nhid=%d rv=%d \r\n", ac->nhid)) {
-        mask &= ~kVpwsAcNhid;
-    }
-    if ((mask & kVpwsPwNexthop) != 0 &&
-        !released(ctc_nh_remove_mpls(pw->nhid), "ctc_nh_remove_mpls ok!  pw nhid=%d, rv=%d \r\n",
-                  "ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n", pw->nhid)) {
-        mask &= ~kVpwsPwNhid;
-    }
-    if ((mask & kVpwsAcMapping) != 0) {
-        const int status = switch_l2vpn_vlan_mapping_del(0, &ac->ac_info.l2Info);
-        released(status, "switch_l2vpn_vlan_mapping_del ok! rv=%d \r\n",
-                 "switch_l2vpn_vlan_mapping_del error! rv=%d \r\n", static_cast<uint32_t>(status));
-    }
-    if ((mask & kVpwsApsGroup) != 0 &&
-        !released(ctc_aps_destroy_aps_bridge_group(pw->aps_bridge_id),
-                  "ctc_aps_destroy_aps_bridge_group ok! aps_bridge_id=%d, rv=%d \r\n",
-                  "ctc_aps_destroy_aps_bridge_group error! aps_bridge_id=%d, rv=%d \r\n", pw->aps_bridge_id)) {
-        mask &= ~kVpwsApsId;
-    }
-}
-
-void release_ids(const switch_l2vpn_ac_node* ac, const switch_l2vpn_pw_node* pw, uint32_t mask)
-{
-    if ((mask & kVpwsApsId) != 0) {
-        released(switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, pw->aps_bridge_id),
-                 "free aps_bridge_id ok!  aps_bridge_id=%d, rv=%d \r\n",
-                 "free aps_bridge_id error!  aps_bridge_id=%d, rv=%d \r\n", pw->aps_bridge_id);
-    }
-    if ((mask & kVpwsAcNhid) != 0) {
-        released(switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, ac->nhid),
-                 "free ac nhid ok!  nhid=%d, rv=%d \r\n", "free ac nhid error!  nhid=%d, rv=%d \r\n", ac->nhid);
-    }
-    if ((mask & kVpwsPwNhid) != 0) {
-        released(switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, pw->nhid),
-                 "free pw nhid ok!  nhid=%d, rv=%d \r\n", "free pw nhid error!  nhid=%d, rv=%d \r\n", pw->nhid);
-    }
-    if ((mask & kVpwsAcNode) != 0) {
-        REPORT(param, "free ac node ok!  rv=%d \r\n", 0);
-    }
-    if ((mask & kVpwsPwNode) != 0) {
-        REPORT(param, "free pw node ok! rv=%d \r\n", 0);
-    }
-}
-
-int check_records(int32_t unit, const switch_l2vpn_ac_info* ac_info, const switch_l2vpn_pw_info* ma_pw_info)
-{
-    CHECK_UNIT(unit);
-    CHECK_NOT_NULL(ac_info);
-    CHECK_NOT_NULL(ma_pw_info);
-    return SWITCH_E_NONE;
+    TRY(check_range("unit", unit, 0, kLastUnit, site));
+    TRY(check_not_null("ac_info", ac_info, site));
+    return check_not_null("ma_pw_info", ma_pw_info, site);
 }
 
 void print_records(const switch_l2vpn_ac_info* ac_info, const switch_l2vpn_pw_info* ma_pw_info,
@@ -113,55 +49,169 @@ void print_records(const switch_l2vpn_ac_info* ac_info, const switch_l2vpn_pw_in
     }
 }
 
-/// The circuit's VLAN-edit nexthop and its mapping to the pseudowire's nexthop.
-int join_circuit(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& pw, const VlanList* list, uint32_t& mask,
-                 Rollback& rollback)
+void trace_vlans(const VlanList& list, Site site)
+{
+    for (uint32_t i = 0; i < list.count && reporting(Report::param); ++i) {
+        REPORT_AT(site, Report::param, "vlan_list[i]=%d\n", list.vlans[i]);
+    }
+}
+
+void trace_cells(int32_t unit, const uint32_t* ac_nhid, const uint32_t* pw_nhid, const uint32_t* aps_id,
+                 const VlanList* list, Site site)
+{
+    if (list == nullptr) {
+        REPORT_AT(site, Report::param, "unit=%d, ac_nhid=%d, pw_nhid=%d, aps_id=%d\n", unit, traced_cell(ac_nhid),
+                  traced_cell(pw_nhid), traced_cell(aps_id));
+        return;
+    }
+    REPORT_AT(site, Report::param, "unit=%d, ac_nhid=%d, pw_nhid=%d, aps_id=%d, vlan_num=%d\n", unit,
+              traced_cell(ac_nhid), traced_cell(pw_nhid), traced_cell(aps_id), list->count);
+    trace_vlans(*list, site);
+}
+
+/// Takes the circuit's mapping away: its own key's, or each S-VLAN's of `list`. The result.
+int unmap(const l2Info& key, const VlanList* list)
+{
+    return list == nullptr ? switch_l2vpn_vlan_mapping_del(0, &key)
+                           : switch_l2vpn_vlan_mapping_del_test(0, &key, list->vlans, list->count);
+}
+
+// The undo steps of the circuit side.
+
+/// Reports both nodes freed, the circuit's first.
+void release_nodes(Site site)
+{
+    REPORT_AT(site, Report::param, "free ac node ok!  rv=%d \r\n", 0);
+    release_pw_node(site);
+}
+
+void release_ac_nhid(const switch_l2vpn_ac_node& ac, Site site)
+{
+    if (ac.nhid == 0) {
+        return;
+    }
+    const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, ac.nhid);
+    REPORT_AT(site, undo_level(status),
+              status < 0 ? "free ac nhid error!  nhid=%d, rv=%d \r\n" : "free ac nhid ok!  nhid=%d, rv=%d \r\n",
+              ac.nhid, status);
+}
+
+void release_xlate(switch_l2vpn_ac_node& ac, Site site)
+{
+    const int status = ctc_nh_remove_xlate(ac.nhid);
+    REPORT_AT(site, undo_level(status),
+              status < 0 ? "ctc_nh_remove_xlate error! nhid=%d rv=%d \r\n"
+                         : "ctc_nh_remove_xlate ok! ac nhid=%d rv=%d \r\n",
+              ac.nhid, status);
+    if (status < 0) {
+        ac.nhid = 0;
+    }
+}
+
+void release_mapping(const switch_l2vpn_ac_node& ac, const VlanList* list, Site site)
+{
+    const int status = unmap(ac.ac_info.l2Info, list);
+    REPORT_AT(site, undo_level(status),
+              status < 0 ? "switch_l2vpn_vlan_mapping_del error! rv=%d \r\n"
+                         : "switch_l2vpn_vlan_mapping_del ok! rv=%d \r\n",
+              status);
+}
+
+// The undo steps of the pseudowire side that the update has no use for.
+
+void release_push(switch_l2vpn_pw_node& pw, Site site)
+{
+    const int status = ctc_nh_remove_mpls(pw.nhid);
+    REPORT_AT(site, undo_level(status),
+              status < 0 ? "ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n"
+                         : "ctc_nh_remove_mpls ok!  pw nhid=%d, rv=%d \r\n",
+              pw.nhid, status);
+    if (status < 0) {
+        pw.nhid = 0;
+    }
+}
+
+void release_aps_group(switch_l2vpn_pw_node& pw, Site site)
+{
+    const int status = ctc_aps_destroy_aps_bridge_group(pw.aps_bridge_id);
+    REPORT_AT(site, undo_level(status),
+              status < 0 ? "ctc_aps_destroy_aps_bridge_group error! aps_bridge_id=%d, rv=%d \r\n"
+                         : "ctc_aps_destroy_aps_bridge_group ok! aps_bridge_id=%d, rv=%d \r\n",
+              pw.aps_bridge_id, status);
+    if (status < 0) {
+        pw.aps_bridge_id = 0;
+    }
+}
+
+void release_aps_id(const switch_l2vpn_pw_node& pw, Site site)
+{
+    if (pw.aps_bridge_id == 0) {
+        return;
+    }
+    const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, pw.aps_bridge_id);
+    REPORT_AT(site, undo_level(status),
+              status < 0 ? "free aps_bridge_id error!  aps_bridge_id=%d, rv=%d \r\n"
+                         : "free aps_bridge_id ok!  aps_bridge_id=%d, rv=%d \r\n",
+              pw.aps_bridge_id, status);
+}
+
+/// The circuit's VLAN-edit nexthop and its mapping to the pseudowire's nexthop. The mapping's undo is registered
+/// before the push nexthop, to run after it: `mapped` tells it that there is a mapping to take away.
+int join_circuit(switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& pw, const VlanList* list, bool& mapped,
+                 Rollback& rollback, Site site)
 {
     const l2Info& key = ac.ac_info.l2Info;
     if (const int status = switch_ctc_nh_xlate_add(0, ac.nhid, &key, 0, &ac.ac_info.vlan_edit); status < 0) {
-        REPORT(error, "switch_ctc_nh_xlate_add error!  rv=%d \r\n", status);
+        REPORT_AT(site, Report::error, "switch_ctc_nh_xlate_add error!  rv=%d \r\n", status);
         return SWITCH_MPLS_E_AC_XLATE;
     }
-    mask |= kVpwsAcXlate;
-    if (list == nullptr) {
-        if (const int status = switch_l2vpn_vlan_mapping_add(0, pw.nhid, &key, 0, 0, 0); status < 0) {
-            REPORT(error, "switch_l2vpn_vlan_mapping_add error!  rv=%d \r\n", status);
-            return SWITCH_MPLS_E_AC_MAPPING;
-        }
-        mask |= kVpwsAcMapping;
-        return SWITCH_E_NONE;
-    }
-    if (const int status = switch_l2vpn_vlan_mapping_add_test(0, pw.nhid, &key, 0, 0, 0, list->vlans, list->count);
-        status < 0) {
-        REPORT(error, "switch_l2vpn_vlan_mapping_add_test error!  rv=%d \r\n", status);
+    rollback.add([&ac, site] { release_xlate(ac, site); });
+    const int status = list == nullptr
+                           ? switch_l2vpn_vlan_mapping_add(0, pw.nhid, &key, 0, 0, 0)
+                           : switch_l2vpn_vlan_mapping_add_test(0, pw.nhid, &key, 0, 0, 0, list->vlans, list->count);
+    if (status < 0) {
+        REPORT_AT(site, Report::error,
+                  list == nullptr ? "switch_l2vpn_vlan_mapping_add error!  rv=%d \r\n"
+                                  : "switch_l2vpn_vlan_mapping_add_test error!  rv=%d \r\n",
+                  status);
         return SWITCH_MPLS_E_AC_MAPPING;
     }
-    rollback.add([&key, list] { switch_l2vpn_vlan_mapping_del_test(0, &key, list->vlans, list->count); });
+    mapped = true;
     return SWITCH_E_NONE;
 }
 
-/// The incoming labels of both pseudowires toward the circuit.
-int label_to_circuit(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& pw, uint32_t& mask)
+/// The incoming labels of both pseudowires toward the circuit, the working one first. Its entry is also the first
+/// to go: the protecting entry's undo is registered before it, and `protecting` tells that undo that there is an
+/// entry to remove.
+int label_to_circuit(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& pw, bool& protecting,
+                     Rollback& rollback, Site site)
 {
+    rollback.add([&pw, &protecting, site] {
+        if (protecting) {
+            release_vc_label(pw.protect_pw_info.in_vpn_label.label, site);
+        }
+    });
     const switch_l2vpn_pw_info& working = pw.ma_pw_info;
     if (const int status =
             switch_ctc_l2vpn_ilm_entry_add(0, ac.nhid, 0, 0, &working.in_vpn_label, 0, working.pw_mode, working.cw);
         status < 0) {
-        REPORT(error, "work: switch_ctc_l2vpn_ilm_entry_add error!  nhid=%d, rv=%d \r\n", ac.nhid, status);
+        REPORT_AT(site, Report::error, "work: switch_ctc_l2vpn_ilm_entry_add error!  nhid=%d, rv=%d \r\n", ac.nhid,
+                  status);
         return SWITCH_MPLS_E_ILM;
     }
-    mask |= kVpwsWorkingIlm;
+    rollback.add([&pw, site] { release_vc_label(pw.ma_pw_info.in_vpn_label.label, site); });
     if (pw.aps_en == 0) {
         return SWITCH_E_NONE;
     }
-    const switch_l2vpn_pw_info& protecting = pw.protect_pw_info;
-    if (const int status = switch_ctc_l2vpn_ilm_entry_add(0, ac.nhid, 0, 0, &protecting.in_vpn_label, 0,
-                                                          protecting.pw_mode, protecting.cw);
+    const switch_l2vpn_pw_info& other = pw.protect_pw_info;
+    if (const int status =
+            switch_ctc_l2vpn_ilm_entry_add(0, ac.nhid, 0, 0, &other.in_vpn_label, 0, other.pw_mode, other.cw);
         status < 0) {
-        REPORT(error, "protect: switch_ctc_l2vpn_ilm_entry_add error!  nhid=%d, rv=%d \r\n", ac.nhid, status);
+        REPORT_AT(site, Report::error, "protect: switch_ctc_l2vpn_ilm_entry_add error!  nhid=%d, rv=%d \r\n", ac.nhid,
+                  status);
         return SWITCH_MPLS_E_ILM;
     }
-    mask |= kVpwsProtectingIlm;
+    protecting = true;
     return SWITCH_E_NONE;
 }
 
@@ -196,132 +246,90 @@ switch_l2vpn_pw_node* joined_pw(const switch_l2vpn_ac_node& ac, uint32_t pwid)
     return answers ? pw : nullptr;
 }
 
-uint32_t unmap_circuit(const switch_l2vpn_ac_node& ac, const VlanList* list, bool& mapping_missing)
-{
-    const l2Info& key = ac.ac_info.l2Info;
-    const int status = list == nullptr ? switch_l2vpn_vlan_mapping_del(0, &key)
-                                       : switch_l2vpn_vlan_mapping_del_test(0, &key, list->vlans, list->count);
-    if (status >= 0) {
-        return 0;
-    }
-    REPORT(error, "switch_l2vpn_vlan_mapping_del error! rv=%d \r\n", status);
-    mapping_missing = status == CTC_E_ENTRY_NOT_EXIST;
-    return SWITCH_MPLS_DELETE_AC_MAPPING;
-}
-
-uint32_t remove_nexthop(int status, uint32_t nhid, const char* removal, const char* free_failed, uint32_t bit)
-{
-    if (status < 0) {
-        REPORT(error, removal, nhid, status);
-        return bit;
-    }
-    if (free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, nhid, free_failed) < 0) {
-        return SWITCH_MPLS_DELETE_NHID;
-    }
-    return 0;
-}
-
+/// The delete's steps, each tried whatever the others gave; the failed steps' bits. A nexthop that stays in the
+/// chip keeps its id.
 uint32_t tear_down(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& pw, const VlanList* list,
-                   bool& mapping_missing)
+                   bool& mapping_missing, Site site)
 {
     uint32_t failed = 0;
-    const uint32_t label = pw.ma_pw_info.in_vpn_label.label;
-    if (const int status = switch_ctc_ilm_entry_del(0, SWITCH_MPLS_NO_LABEL, label); status < 0) {
-        REPORT(error, "switch_ctc_ilm_entry_del error!  in_vpn_label=%d, rv=%d \r\n", label, status);
+    if (remove_vc_label(pw.ma_pw_info.in_vpn_label.label, site) < 0) {
         failed |= SWITCH_MPLS_DELETE_ILM;
     }
-    failed |= remove_nexthop(ctc_nh_remove_xlate(ac.nhid), ac.nhid, "ctc_nh_remove_xlate error! nhid=%d rv=%d \r\n",
-                             "free ac nhid error!  nhid=%d, rv=%d \r\n", SWITCH_MPLS_DELETE_AC_XLATE);
-    failed |= unmap_circuit(ac, list, mapping_missing);
-    failed |= remove_nexthop(ctc_nh_remove_mpls(pw.nhid), pw.nhid, "ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n",
-                             "free pw nhid error!  nhid=%d, rv=%d \r\n", SWITCH_MPLS_DELETE_NEXTHOP);
+    if (const int status = ctc_nh_remove_xlate(ac.nhid); status < 0) {
+        REPORT_AT(site, Report::error, "ctc_nh_remove_xlate error! nhid=%d rv=%d \r\n", ac.nhid, status);
+        failed |= SWITCH_MPLS_DELETE_AC_XLATE;
+    } else if (free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, ac.nhid, "ac nhid", site) < 0) {
+        failed |= SWITCH_MPLS_DELETE_NHID;
+    }
+    if (const int status = unmap(ac.ac_info.l2Info, list); status < 0) {
+        REPORT_AT(site, Report::error, "switch_l2vpn_vlan_mapping_del error! rv=%d \r\n", status);
+        failed |= SWITCH_MPLS_DELETE_AC_MAPPING;
+        mapping_missing = status == CTC_E_ENTRY_NOT_EXIST;
+    }
+    if (remove_mpls_nexthop(pw.nhid, site) < 0) {
+        failed |= SWITCH_MPLS_DELETE_NEXTHOP;
+    } else if (free_mpls_id(SWITCH_CTC_DB_IDX_SYN_NHID, pw.nhid, "pw nhid", site) < 0) {
+        failed |= SWITCH_MPLS_DELETE_NHID;
+    }
     if (pw.aps_en != 0) {
-        release_protection(pw, [](uint32_t) { return false; });
+        release_protection(pw, [](uint32_t) { return false; }, site);
     }
     return failed;
 }
 
 } // namespace
 
-int take_id(switch_ctc_db_idx pool, uint32_t* cell, const char* format, uint32_t& mask, uint32_t bit, int failure)
+void release_pw_node(Site site)
 {
-    if (const int status = switch_ctc_db_index_alloc(pool, cell); status < 0) {
-        REPORT(error, format, status);
-        return failure;
-    }
-    mask |= bit;
-    return SWITCH_E_NONE;
+    REPORT_AT(site, Report::param, "free pw node ok! rv=%d \r\n", 0);
 }
 
-void trace_list(const VlanList* list)
+void release_pw_nhid(const switch_l2vpn_pw_node& pw, Site site)
 {
-    if (list == nullptr) {
+    if (pw.nhid == 0) {
         return;
     }
-    REPORT(param, "unit=%d, vlan_num=%d\n", 0, list->count);
-    for (uint32_t i = 0; i < list->count && reporting(Report::param); ++i) {
-        REPORT(param, "vlan_list[i]=%d\n", list->vlans[i]);
-    }
+    const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, pw.nhid);
+    REPORT_AT(site, undo_level(status),
+              status < 0 ? "free pw nhid error!  nhid=%d, rv=%d \r\n" : "free pw nhid ok!  nhid=%d, rv=%d \r\n",
+              pw.nhid, status);
 }
 
-void trace_service_cells(int32_t unit, const uint32_t* ac_nhid, const uint32_t* pw_nhid, const uint32_t* aps_id,
-                         const VlanList* list)
+void release_vc_label(uint32_t label, Site site)
 {
-    if (list == nullptr) {
-        REPORT(param, "unit=%d, ac_nhid=%d, pw_nhid=%d, aps_id=%d\n", unit, traced_cell(ac_nhid), traced_cell(pw_nhid),
-               traced_cell(aps_id));
-        return;
-    }
-    REPORT(param, "unit=%d, ac_nhid=%d, pw_nhid=%d, aps_id=%d, vlan_num=%d\n", unit, traced_cell(ac_nhid),
-           traced_cell(pw_nhid), traced_cell(aps_id), list->count);
-    for (uint32_t i = 0; i < list->count && reporting(Report::param); ++i) {
-        REPORT(param, "vlan_list[i]=%d\n", list->vlans[i]);
-    }
+    const int status = switch_ctc_ilm_entry_del(0, SWITCH_MPLS_NO_LABEL, label);
+    REPORT_AT(site, undo_level(status),
+              status < 0 ? "switch_ctc_ilm_entry_del error!  in_vpn_label=%d, rv=%d \r\n"
+                         : "switch_ctc_ilm_entry_del ok!  in_vpn_label=%d, rv=%d \r\n",
+              label, status);
 }
 
-void release_protection(const switch_l2vpn_pw_node& pw, const std::function<bool(uint32_t)>& keeps_label)
-{
-    const uint32_t label = pw.protect_pw_info.in_vpn_label.label;
-    if (!keeps_label(label)) {
-        if (const int status = switch_ctc_ilm_entry_del(0, SWITCH_MPLS_NO_LABEL, label); status < 0) {
-            REPORT(error, "switch_ctc_ilm_entry_del error!  in_vpn_label=%d, rv=%d \r\n", label, status);
-        }
-    }
-    if (const int status = ctc_aps_destroy_aps_bridge_group(pw.aps_bridge_id); status < 0) {
-        REPORT(error, "ctc_aps_destroy_aps_bridge_group error! aps_bridge_id=%d, rv=%d \r\n", pw.aps_bridge_id, status);
-    } else {
-        free_mpls_id(SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, pw.aps_bridge_id,
-                     "free aps_bridge_id error!  aps_bridge_id=%d, rv=%d \r\n");
-    }
-    switch_tunnel_ref_mod(0, pw.p_tunnel_id, kLower);
-}
-
-int working_tunnel(switch_l2vpn_pw_node& pw, switch_mpls_intf& intf, const PwMessages& messages)
+int working_tunnel(switch_l2vpn_pw_node& pw, switch_mpls_intf& intf, PwBuild build, Site site)
 {
     if (switch_ctc_l2vpn_tunnel_id_get(0, &intf, &pw.w_tunnel_id) != 1) {
-        std::puts(messages.no_working_tunnel);
+        std::puts(build == PwBuild::add ? "get work tunnel id error! \r" : "get w_tunnel_id error! \r");
         return SWITCH_MPLS_E_PW_TUNNEL;
     }
-    REPORT(param, "w_tunnel_id=%d\r\n", pw.w_tunnel_id);
+    REPORT_AT(site, Report::param, "w_tunnel_id=%d\r\n", pw.w_tunnel_id);
     return SWITCH_E_NONE;
 }
 
-int build_pseudowire(switch_l2vpn_pw_node& pw, switch_l2vpn_pw_info* ma_pw_info, switch_l2vpn_pw_info* protect_pw_info,
-                     uint32_t* pw_nhid, uint32_t* aps_id, uint32_t& mask, const PwMessages& messages)
+int take_pw_nhid(switch_l2vpn_pw_node& pw, uint32_t* pw_nhid, PwBuild build, Site site)
 {
-    TRY(take_id(SWITCH_CTC_DB_IDX_SYN_NHID, pw_nhid, messages.no_pw_nhid, mask, kVpwsPwNhid, SWITCH_MPLS_E_NO_NHID));
+    if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_SYN_NHID, pw_nhid); status < 0) {
+        REPORT_AT(site, Report::error,
+                  build == PwBuild::add ? "alloc pw nhid error! rv=%d \r\n" : "get pw nhid error! rv=%d\r\n", status);
+        return SWITCH_MPLS_E_NO_NHID;
+    }
     pw.nhid = *pw_nhid;
-    REPORT(param, "pw nhid=%d\r\n", pw.nhid);
+    REPORT_AT(site, Report::param, "pw nhid=%d\r\n", pw.nhid);
+    return SWITCH_E_NONE;
+}
+
+int protect(switch_l2vpn_pw_node& pw, const switch_l2vpn_pw_info* ma_pw_info, switch_l2vpn_pw_info* protect_pw_info,
+            uint32_t* aps_id, PwBuild build, Rollback& rollback, Site site)
+{
     if (protect_pw_info == nullptr) {
-        if (const int status =
-                switch_ctc_mpls_nexthop_push_add(0, pw.w_tunnel_id, pw.nhid, SWITCH_MPLS_OP_L2VPN,
-                                                 &ma_pw_info->out_vpn_label, &ma_pw_info->vlan_edit, 0, ma_pw_info->cw);
-            status < 0) {
-            REPORT(error, "switch_ctc_mpls_nexthop_push_add error!  nhid=%d, tunnel_id=%d, rv=%d \r\n", pw.nhid,
-                   pw.w_tunnel_id, status);
-            return SWITCH_MPLS_E_NEXTHOP;
-        }
-        mask |= kVpwsPwNexthop;
         return SWITCH_E_NONE;
     }
     pw.aps_en = 1;
@@ -329,33 +337,70 @@ int build_pseudowire(switch_l2vpn_pw_node& pw, switch_l2vpn_pw_info* ma_pw_info,
         std::puts("get p_tunnel_id error! \r");
         return SWITCH_MPLS_E_PW_TUNNEL;
     }
-    REPORT(param, "p_tunnel_id=%d\r\n", pw.p_tunnel_id);
-    TRY(take_id(SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, aps_id, messages.no_aps_id, mask, kVpwsApsId,
-                SWITCH_MPLS_E_NO_APS_ID));
+    REPORT_AT(site, Report::param, "p_tunnel_id=%d\r\n", pw.p_tunnel_id);
+    if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, aps_id); status < 0) {
+        REPORT_AT(site, Report::error,
+                  build == PwBuild::add ? "alloc aps_bridge_id error! rv=%d\r\n" : "get aps_bridge_id error! rv=%d\r\n",
+                  status);
+        return SWITCH_MPLS_E_NO_APS_ID;
+    }
     pw.aps_bridge_id = static_cast<uint16_t>(*aps_id);
-    REPORT(param, "aps_bridge_id=%d\r\n", pw.aps_bridge_id);
+    rollback.add([&pw, site] { release_aps_id(pw, site); });
+    REPORT_AT(site, Report::param, "aps_bridge_id=%d\r\n", pw.aps_bridge_id);
     if (const int status = switch_ctc_create_aps_group(0, pw.aps_bridge_id, ma_pw_info, protect_pw_info); status < 0) {
-        REPORT(error, "switch_ctc_create_aps_group error!  aps_bridge_id=%d, rv=%d \r\n", pw.aps_bridge_id, status);
+        REPORT_AT(site, Report::error, "switch_ctc_create_aps_group error!  aps_bridge_id=%d, rv=%d \r\n",
+                  pw.aps_bridge_id, status);
         return SWITCH_MPLS_E_APS_GROUP;
     }
-    mask |= kVpwsApsGroup;
-    if (const int status =
-            switch_ctc_aps_mpls_nexthop_push_add(0, &pw, ma_pw_info, protect_pw_info, SWITCH_MPLS_OP_L2VPN);
-        status < 0) {
-        REPORT(error, messages.aps_push_failed, status);
-        return SWITCH_MPLS_E_PW_PROTECT;
-    }
-    mask |= kVpwsPwNexthop;
+    rollback.add([&pw, site] { release_aps_group(pw, site); });
     return SWITCH_E_NONE;
 }
 
-int check_service_cells(const uint32_t* pw_nhid, const switch_l2vpn_pw_info* protect_pw_info, const uint32_t* aps_id)
+int push(switch_l2vpn_pw_node& pw, const switch_l2vpn_pw_info* ma_pw_info, const switch_l2vpn_pw_info* protect_pw_info,
+         PwBuild build, Rollback& rollback, Site site)
 {
-    CHECK_NOT_NULL(pw_nhid);
-    if (protect_pw_info != nullptr) {
-        CHECK_NOT_NULL(aps_id);
+    if (protect_pw_info == nullptr) {
+        if (const int status =
+                switch_ctc_mpls_nexthop_push_add(0, pw.w_tunnel_id, pw.nhid, SWITCH_MPLS_OP_L2VPN,
+                                                 &ma_pw_info->out_vpn_label, &ma_pw_info->vlan_edit, 0, ma_pw_info->cw);
+            status < 0) {
+            REPORT_AT(site, Report::error, "switch_ctc_mpls_nexthop_push_add error!  nhid=%d, tunnel_id=%d, rv=%d \r\n",
+                      pw.nhid, pw.w_tunnel_id, status);
+            return SWITCH_MPLS_E_NEXTHOP;
+        }
+    } else if (const int status =
+                   switch_ctc_aps_mpls_nexthop_push_add(0, &pw, ma_pw_info, protect_pw_info, SWITCH_MPLS_OP_L2VPN);
+               status < 0) {
+        REPORT_AT(site, Report::error,
+                  build == PwBuild::add ? "switch_ctc_aps_mpls_nexthop_push_add error!  rv=%d \r\n"
+                                        : "switch_ctc_aps_mpls_nexthop_push_add error!   rv=%d \r\n",
+                  status);
+        return SWITCH_MPLS_E_PW_PROTECT;
     }
+    rollback.add([&pw, site] { release_push(pw, site); });
     return SWITCH_E_NONE;
+}
+
+void release_protection(const switch_l2vpn_pw_node& pw, const std::function<bool(uint32_t)>& keeps_label, Site site)
+{
+    const uint32_t label = pw.protect_pw_info.in_vpn_label.label;
+    if (!keeps_label(label)) {
+        remove_vc_label(label, site);
+    }
+    if (const int status = ctc_aps_destroy_aps_bridge_group(pw.aps_bridge_id); status < 0) {
+        REPORT_AT(site, Report::error, "ctc_aps_destroy_aps_bridge_group error! aps_bridge_id=%d, rv=%d \r\n",
+                  pw.aps_bridge_id, status);
+    } else {
+        free_mpls_id(SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, pw.aps_bridge_id, "aps_bridge_id", site);
+    }
+    switch_tunnel_ref_mod(0, pw.p_tunnel_id, kLower);
+}
+
+int check_service_cells(const uint32_t* pw_nhid, const switch_l2vpn_pw_info* protect_pw_info, const uint32_t* aps_id,
+                        Site site)
+{
+    TRY(check_not_null("pw_nhid", pw_nhid, site));
+    return protect_pw_info != nullptr ? check_not_null("aps_id", aps_id, site) : SWITCH_E_NONE;
 }
 
 int switch_ctc_vpws_param_check(int32_t /*unit*/, const switch_l2vpn_ac_info* ac_info,
@@ -382,74 +427,85 @@ int switch_ctc_create_aps_group(uint32_t /*unit*/, uint32_t aps_bridge_id, const
     return ctc_aps_create_aps_bridge_group(static_cast<uint16_t>(aps_bridge_id), &aps_group);
 }
 
-void switch_ctc_vpws_release_resouce(const switch_l2vpn_ac_node* ac_node, const switch_l2vpn_pw_node* pw_node,
-                                     uint32_t mask)
-{
-    release_chip_entries(ac_node, pw_node, mask);
-    release_ids(ac_node, pw_node, mask);
-}
-
 int vpws_add(int32_t unit, const switch_l2vpn_ac_info* ac_info, switch_l2vpn_pw_info* ma_pw_info,
              switch_l2vpn_pw_info* protect_pw_info, uint32_t* ac_nhid, uint32_t* pw_nhid, uint32_t* aps_id,
-             const VlanList* list)
+             const VlanList* list, Site site)
 {
-    TRY(check_records(unit, ac_info, ma_pw_info));
+    TRY(check_records(unit, ac_info, ma_pw_info, site));
     print_records(ac_info, ma_pw_info, protect_pw_info);
-    trace_service_cells(unit, ac_nhid, pw_nhid, aps_id, list);
-    CHECK_NOT_NULL(ac_nhid);
-    TRY(check_service_cells(pw_nhid, protect_pw_info, aps_id));
-    SDK_TRY_AS("switch_ctc_vpws_param_check(unit, ac_info, ma_pw_info)",
-               switch_ctc_vpws_param_check(unit, ac_info, ma_pw_info));
+    trace_cells(unit, ac_nhid, pw_nhid, aps_id, list, site);
+    TRY(check_not_null("ac_nhid", ac_nhid, site));
+    TRY(check_service_cells(pw_nhid, protect_pw_info, aps_id, site));
+    TRY(fatal_if_failed(switch_ctc_vpws_param_check(unit, ac_info, ma_pw_info),
+                        "switch_ctc_vpws_param_check(unit, ac_info, ma_pw_info)", site));
     switch_l2vpn_ac_node* installed_ac = nullptr;
     if (switch_find_ac_list(0, ac_info, &installed_ac) == 1) {
-        REPORT(error, "configed ac info already existed! nhid=%d \r\n", installed_ac->nhid);
+        REPORT_AT(site, Report::error, "configed ac info already existed! nhid=%d \r\n", installed_ac->nhid);
         return SWITCH_MPLS_E_AC_EXISTS;
     }
     switch_l2vpn_pw_node* installed_pw = nullptr;
     if (switch_find_pw_node_by_pwid(0, ma_pw_info->pwid, &installed_pw) == 1) {
-        REPORT(error, "configed pw info already existed! nhid=%d \r\n", installed_pw->nhid);
+        REPORT_AT(site, Report::error, "configed pw info already existed! nhid=%d \r\n", installed_pw->nhid);
         return SWITCH_MPLS_E_PW_EXISTS;
     }
     switch_l2vpn_ac_node ac{};
     switch_ctc_ac_init(&ac, ac_info, kServiceVpws);
     switch_l2vpn_pw_node pw{};
     switch_ctc_pw_init(&pw, ma_pw_info, protect_pw_info, kServiceVpws);
-    uint32_t mask = kVpwsAcNode | kVpwsPwNode;
+    bool mapped = false;
+    bool protecting_labelled = false;
+    // The undo runs in the order of the service's release: labels, nexthops, mapping, bridge, ids, nodes.
     Rollback rollback;
-    rollback.add([&] { switch_ctc_vpws_release_resouce(&ac, &pw, mask); });
-    TRY(working_tunnel(pw, ma_pw_info->intf, kAddMessages));
-    TRY(take_id(SWITCH_CTC_DB_IDX_SYN_NHID, ac_nhid, "alloc ac nhid error! rv=%d \r\n", mask, kVpwsAcNhid,
-                SWITCH_MPLS_E_NO_NHID));
+    rollback.add([site] { release_nodes(site); });
+    TRY(working_tunnel(pw, ma_pw_info->intf, PwBuild::add, site));
+    if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_SYN_NHID, ac_nhid); status < 0) {
+        REPORT_AT(site, Report::error, "alloc ac nhid error! rv=%d \r\n", status);
+        return SWITCH_MPLS_E_NO_NHID;
+    }
     ac.nhid = *ac_nhid;
-    REPORT(param, "ac nhid=%d\r\n", ac.nhid);
-    TRY(build_pseudowire(pw, ma_pw_info, protect_pw_info, pw_nhid, aps_id, mask, kAddMessages));
-    TRY(join_circuit(ac, pw, list, mask, rollback));
-    TRY(label_to_circuit(ac, pw, mask));
+    REPORT_AT(site, Report::param, "ac nhid=%d\r\n", ac.nhid);
+    rollback.add([&ac, &pw, site] {
+        release_ac_nhid(ac, site);
+        release_pw_nhid(pw, site);
+    });
+    TRY(take_pw_nhid(pw, pw_nhid, PwBuild::add, site));
+    TRY(protect(pw, ma_pw_info, protect_pw_info, aps_id, PwBuild::add, rollback, site));
+    rollback.add([&ac, &mapped, list, site] {
+        if (mapped) {
+            release_mapping(ac, list, site);
+        }
+    });
+    TRY(push(pw, ma_pw_info, protect_pw_info, PwBuild::add, rollback, site));
+    TRY(join_circuit(ac, pw, list, mapped, rollback, site));
+    TRY(label_to_circuit(ac, pw, protecting_labelled, rollback, site));
     TRY(list_service(ac, pw));
     rollback.commit();
     return SWITCH_E_NONE;
 }
 
 int vpws_del(int32_t unit, const switch_l2vpn_ac_info* ac_info, const switch_l2vpn_pw_info* ma_pw_info,
-             const VlanList* list)
+             const VlanList* list, Site site)
 {
-    TRY(check_records(unit, ac_info, ma_pw_info));
+    TRY(check_records(unit, ac_info, ma_pw_info, site));
     print_records(ac_info, ma_pw_info, nullptr);
-    trace_list(list);
-    SDK_TRY_AS("switch_ctc_vpws_param_check(unit, ac_info, ma_pw_info)",
-               switch_ctc_vpws_param_check(unit, ac_info, ma_pw_info));
+    if (list != nullptr) {
+        REPORT_AT(site, Report::param, "unit=%d, vlan_num=%d\n", 0, list->count);
+        trace_vlans(*list, site);
+    }
+    TRY(fatal_if_failed(switch_ctc_vpws_param_check(unit, ac_info, ma_pw_info),
+                        "switch_ctc_vpws_param_check(unit, ac_info, ma_pw_info)", site));
     switch_l2vpn_ac_node* ac = nullptr;
     if (switch_find_ac_list(0, ac_info, &ac) != 1 || ac->service_type != kServiceVpws) {
-        REPORT(error, "delete ac info not existed! rv=%d \r\n", 0);
+        REPORT_AT(site, Report::error, "delete ac info not existed! rv=%d \r\n", 0);
         return SWITCH_MPLS_E_NO_AC;
     }
     switch_l2vpn_pw_node* pw = joined_pw(*ac, ma_pw_info->pwid);
     if (pw == nullptr) {
-        REPORT(error, "delete pw info not existed! rv=%d \r\n", 0);
+        REPORT_AT(site, Report::error, "delete pw info not existed! rv=%d \r\n", 0);
         return SWITCH_MPLS_E_NO_PW;
     }
     bool mapping_missing = false;
-    const uint32_t failed = tear_down(*ac, *pw, list, mapping_missing);
+    const uint32_t failed = tear_down(*ac, *pw, list, mapping_missing, site);
     switch_tunnel_ref_mod(0, pw->w_tunnel_id, kLower);
     ac_list_remove(ac);
     pw_list_remove(pw);
@@ -460,12 +516,12 @@ int switch_ctc_vpws_entry_add(int32_t unit, const switch_l2vpn_ac_info* ac_info,
                               switch_l2vpn_pw_info* protect_pw_info, uint32_t* ac_nhid, uint32_t* pw_nhid,
                               uint32_t* aps_id)
 {
-    return vpws_add(unit, ac_info, ma_pw_info, protect_pw_info, ac_nhid, pw_nhid, aps_id, nullptr);
+    return vpws_add(unit, ac_info, ma_pw_info, protect_pw_info, ac_nhid, pw_nhid, aps_id, nullptr, Site::here());
 }
 
 int switch_ctc_vpws_entry_del(int32_t unit, const switch_l2vpn_ac_info* ac_info, const switch_l2vpn_pw_info* ma_pw_info)
 {
-    return vpws_del(unit, ac_info, ma_pw_info, nullptr);
+    return vpws_del(unit, ac_info, ma_pw_info, nullptr, Site::here());
 }
 
 int switch_ctc_pw_group_switch(uint32_t /*unit*/, uint32_t pwid, uint32_t protect_en)

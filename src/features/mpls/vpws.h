@@ -2,20 +2,8 @@
 // through an APS bridge, without FID or logic port. Caller holds the driver lock.
 #pragma once
 
+#include "base/site.h"
 #include "features/mpls/l2vpn_records.h"
-
-// What a VPWS add or update has set up so far, for switch_ctc_vpws_release_resouce.
-constexpr uint32_t kVpwsAcNode = 0x01;
-constexpr uint32_t kVpwsPwNode = 0x02;
-constexpr uint32_t kVpwsAcNhid = 0x04;
-constexpr uint32_t kVpwsPwNhid = 0x08;
-constexpr uint32_t kVpwsApsId = 0x10;
-constexpr uint32_t kVpwsApsGroup = 0x20;
-constexpr uint32_t kVpwsPwNexthop = 0x40;
-constexpr uint32_t kVpwsAcXlate = 0x80;
-constexpr uint32_t kVpwsAcMapping = 0x100;
-constexpr uint32_t kVpwsWorkingIlm = 0x200;
-constexpr uint32_t kVpwsProtectingIlm = 0x400;
 
 /// The S-VLANs that a circuit is mapped for, one mapping each, in place of its key's own S-VLAN.
 struct VlanList {
@@ -50,13 +38,11 @@ int switch_ctc_vpws_param_check(int32_t unit, const switch_l2vpn_ac_info* ac_inf
 int switch_ctc_create_aps_group(uint32_t unit, uint32_t aps_bridge_id, const switch_l2vpn_pw_info* ma_pw_info,
                                 const switch_l2vpn_pw_info* protect_pw_info);
 
-/// Undoes what `mask` names of a service being set up; failures are reported and keep what depends on them.
-void switch_ctc_vpws_release_resouce(const switch_l2vpn_ac_node* ac_node, const switch_l2vpn_pw_node* pw_node,
-                                     uint32_t mask);
-
-/// The add and the delete with the circuit mapped for each S-VLAN of `list` (null: its own key).
+/// The add and the delete with the circuit mapped for each S-VLAN of `list` (null: its own key), reporting in the
+/// name of `site`'s operation. A failed add undoes its steps in the order of a service's release: the labels'
+/// entries, the VLAN-edit and push nexthops, the mapping, the APS bridge, the ids, the nodes.
 int vpws_add(int32_t unit, const switch_l2vpn_ac_info* ac_info, switch_l2vpn_pw_info* ma_pw_info,
              switch_l2vpn_pw_info* protect_pw_info, uint32_t* ac_nhid, uint32_t* pw_nhid, uint32_t* aps_id,
-             const VlanList* list);
+             const VlanList* list, Site site);
 int vpws_del(int32_t unit, const switch_l2vpn_ac_info* ac_info, const switch_l2vpn_pw_info* ma_pw_info,
-             const VlanList* list);
+             const VlanList* list, Site site);

@@ -1,52 +1,49 @@
-// The pieces that the VPWS add and update share: building a service's pseudowire side and releasing its
-// protection. Caller holds the driver lock.
+// The pieces that the VPWS add and update share: building a service's pseudowire side, each step's undo in a
+// Rollback, and releasing a protecting pseudowire. Every report names the operation: each piece takes its site.
+// Caller holds the driver lock.
 #pragma once
 
-#include "base/id_pools.h"
+#include "base/rollback.h"
+#include "base/site.h"
 #include "features/mpls/vpws.h"
 
 #include <functional>
 
-/// The reports in which the add and the update differ.
-struct PwMessages {
-    const char* no_working_tunnel;
-    const char* no_pw_nhid;
-    const char* no_aps_id;
-    const char* aps_push_failed;
-};
+/// Whether a pseudowire side is built for a new service or to replace the one of a service: a few reports differ.
+enum class PwBuild { add, update };
 
-inline constexpr PwMessages kAddMessages = {
-    "get work tunnel id error! \r",
-    "alloc pw nhid error! rv=%d \r\n",
-    "alloc aps_bridge_id error! rv=%d\r\n",
-    "switch_ctc_aps_mpls_nexthop_push_add error!  rv=%d \r\n",
-};
+// The undo steps report what they give back, at param level when it worked and at error level when it failed. A
+// nexthop or bridge that stays in the chip keeps its id: its undo forgets the id in the node, so that nothing gives
+// it back.
 
-inline constexpr PwMessages kUpdateMessages = {
-    "get w_tunnel_id error! \r",
-    "get pw nhid error! rv=%d\r\n",
-    "get aps_bridge_id error! rv=%d\r\n",
-    "switch_ctc_aps_mpls_nexthop_push_add error!   rv=%d \r\n",
-};
+/// Reports the pseudowire node freed; the nodes stay on the stack until they are listed.
+void release_pw_node(Site site);
 
-/// Takes an id into `cell`, marking `bit` in `mask`; `failure` when the pool refuses, reported with `format`.
-int take_id(switch_ctc_db_idx pool, uint32_t* cell, const char* format, uint32_t& mask, uint32_t bit, int failure);
+/// Gives the node's nexthop id back, unless it was not taken or is kept.
+void release_pw_nhid(const switch_l2vpn_pw_node& pw, Site site);
+
+/// Removes the entry of incoming VC label `label` that the operation added.
+void release_vc_label(uint32_t label, Site site);
 
 /// The working tunnel of the pseudowire side into `pw`, whose port type and out port `intf` receives.
-int working_tunnel(switch_l2vpn_pw_node& pw, switch_mpls_intf& intf, const PwMessages& messages);
+int working_tunnel(switch_l2vpn_pw_node& pw, switch_mpls_intf& intf, PwBuild build, Site site);
 
-/// The rest of the pseudowire side of a service in `pw`: the protecting tunnel, nexthop id and push nexthop, and when
-/// protected its APS bridge. What is taken is marked in `mask`. The tunnel lookups write into the records' `intf`.
-int build_pseudowire(switch_l2vpn_pw_node& pw, switch_l2vpn_pw_info* ma_pw_info, switch_l2vpn_pw_info* protect_pw_info,
-                     uint32_t* pw_nhid, uint32_t* aps_id, uint32_t& mask, const PwMessages& messages);
+/// The pseudowire's nexthop id from cell `pw_nhid` into `pw`; its undo is the caller's.
+int take_pw_nhid(switch_l2vpn_pw_node& pw, uint32_t* pw_nhid, PwBuild build, Site site);
+
+/// When `protect_pw_info` is given: the protecting tunnel, the APS bridge id from cell `aps_id` and the bridge,
+/// each undone by `rollback`. The tunnel lookup writes into `protect_pw_info->intf`.
+int protect(switch_l2vpn_pw_node& pw, const switch_l2vpn_pw_info* ma_pw_info, switch_l2vpn_pw_info* protect_pw_info,
+            uint32_t* aps_id, PwBuild build, Rollback& rollback, Site site);
+
+/// The push nexthop of the pseudowire side, over the APS bridge when protected; undone by `rollback`.
+int push(switch_l2vpn_pw_node& pw, const switch_l2vpn_pw_info* ma_pw_info, const switch_l2vpn_pw_info* protect_pw_info,
+         PwBuild build, Rollback& rollback, Site site);
 
 /// Removes the protecting label's entry unless `keeps_label` says it stays, destroys the APS bridge and gives its
 /// id back, and lowers the protecting tunnel's count. Failures are reported only.
-void release_protection(const switch_l2vpn_pw_node& pw, const std::function<bool(uint32_t)>& keeps_label);
+void release_protection(const switch_l2vpn_pw_node& pw, const std::function<bool(uint32_t)>& keeps_label, Site site);
 
 /// -4 for a NULL pseudowire cell, or a NULL APS cell of a protected service.
-int check_service_cells(const uint32_t* pw_nhid, const switch_l2vpn_pw_info* protect_pw_info, const uint32_t* aps_id);
-
-void trace_service_cells(int32_t unit, const uint32_t* ac_nhid, const uint32_t* pw_nhid, const uint32_t* aps_id,
-                         const VlanList* list);
-void trace_list(const VlanList* list);
+int check_service_cells(const uint32_t* pw_nhid, const switch_l2vpn_pw_info* protect_pw_info, const uint32_t* aps_id,
+                        Site site);

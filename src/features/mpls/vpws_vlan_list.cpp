@@ -69,12 +69,12 @@ int switch_ctc_vpws_entry_add_test(int32_t unit, const switch_l2vpn_ac_info* ac_
                                    uint32_t* aps_id, const uint16_t* vlan_list, uint32_t vlan_num)
 {
     const VlanList list{vlan_list, vlan_num};
-    return vpws_add(unit, ac_info, ma_pw_info, protect_pw_info, ac_nhid, pw_nhid, aps_id, &list);
+    return vpws_add(unit, ac_info, ma_pw_info, protect_pw_info, ac_nhid, pw_nhid, aps_id, &list, Site::here());
 }
 
 int switch_ctc_vpws_entry_del_test(int32_t unit, const switch_l2vpn_ac_info* ac_info,
                                    const switch_l2vpn_pw_info* ma_pw_info, const uint16_t* vlan_list, uint32_t vlan_num)
 {
     const VlanList list{vlan_list, vlan_num};
-    return vpws_del(unit, ac_info, ma_pw_info, &list);
+    return vpws_del(unit, ac_info, ma_pw_info, &list, Site::here());
 }

@@ -1,9 +1,18 @@
 #include "features/mpls/vpws.h"
 #include "l2vpn.h"
 
+#include <string>
+
 namespace {
 
 constexpr uint32_t kProtectGport = 0x0011;
+constexpr uint32_t kErrorsAndParams = 0x11;
+
+/// A report of the add at `level` ("Error: ", "Params: "), as the console shows it.
+std::string add_report(const char* level, const std::string& text)
+{
+    return level + std::string("switch_ctc_vpws_entry_add line,N\r\n") + text;
+}
 
 class Vpws : public Card {
 protected:
@@ -108,6 +117,58 @@ TEST_F(Vpws, EveryFailedStepOfAnAddIsUndone)
     }
     EXPECT_EQ(tunnel_ref(working_tunnel), 0);
     EXPECT_EQ(tunnel_ref(protecting_tunnel), 0);
+}
+
+// The undo of an add runs in the order of a service's release, and reports in the add's name: the labels' entries,
+// the VLAN-edit and push nexthops, the mapping, the bridge, then the ids and the nodes.
+TEST_F(Vpws, AFailedAddIsReleasedInOrderAndInTheAddsName)
+{
+    const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
+    chip::fail("ctc_mpls_add_ilm", CTC_E_HW_FAIL, 2); // the protecting label's entry, the last step
+    g_switch_debug_flags = kErrorsAndParams;
+    const std::string console = console_of([&] { EXPECT_EQ(add(ac, 1, true), SWITCH_MPLS_E_ILM); });
+    const std::string nhid = std::to_string(ac_nhid);
+    const std::string pw = std::to_string(pw_nhid);
+    const std::string bridge = std::to_string(aps_id);
+    EXPECT_THAT(
+        console,
+        HasSubstr(
+            add_report("Error: ", "protect: switch_ctc_l2vpn_ilm_entry_add error!  nhid=" + nhid + ", rv=-29000 \r\n") +
+            add_report("Params: ", "switch_ctc_ilm_entry_del ok!  in_vpn_label=501, rv=0 \r\n") +
+            add_report("Params: ", "ctc_nh_remove_xlate ok! ac nhid=" + nhid + " rv=0 \r\n") +
+            add_report("Params: ", "ctc_nh_remove_mpls ok!  pw nhid=" + pw + ", rv=0 \r\n") +
+            add_report("Params: ", "switch_l2vpn_vlan_mapping_del ok! rv=0 \r\n") +
+            add_report("Params: ", "ctc_aps_destroy_aps_bridge_group ok! aps_bridge_id=" + bridge + ", rv=0 \r\n") +
+            add_report("Params: ", "free aps_bridge_id ok!  aps_bridge_id=" + bridge + ", rv=0 \r\n") +
+            add_report("Params: ", "free ac nhid ok!  nhid=" + nhid + ", rv=0 \r\n") +
+            add_report("Params: ", "free pw nhid ok!  nhid=" + pw + ", rv=0 \r\n") +
+            add_report("Params: ", "free ac node ok!  rv=0 \r\n") +
+            add_report("Params: ", "free pw node ok! rv=0 \r\n")));
+}
+
+TEST_F(Vpws, ANexthopOrBridgeThatTheChipKeepsKeepsItsId)
+{
+    const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
+    chip::fail("ctc_mpls_add_ilm", CTC_E_HW_FAIL, 2);
+    chip::fail("ctc_nh_remove_xlate", CTC_E_HW_FAIL);
+    chip::fail("ctc_aps_destroy_aps_bridge_group", CTC_E_HW_FAIL);
+    g_switch_debug_flags = kErrorsAndParams;
+    const std::string console = console_of([&] { EXPECT_EQ(add(ac, 1, true), SWITCH_MPLS_E_ILM); });
+    const std::string nhid = std::to_string(ac_nhid);
+    const std::string bridge = std::to_string(aps_id);
+    EXPECT_THAT(console,
+                HasSubstr(add_report("Error: ", "ctc_nh_remove_xlate error! nhid=" + nhid + " rv=-29000 \r\n")));
+    EXPECT_THAT(console, HasSubstr(add_report("Error: ", "ctc_aps_destroy_aps_bridge_group error! aps_bridge_id=" +
+                                                             bridge + ", rv=-29000 \r\n")));
+    EXPECT_THAT(console, Not(HasSubstr("free ac nhid")));
+    EXPECT_THAT(console, Not(HasSubstr("free aps_bridge_id")));
+    EXPECT_THAT(console, HasSubstr(add_report("Params: ", "free pw nhid ok!  nhid=" + std::to_string(pw_nhid))));
+    EXPECT_TRUE(is_taken(SWITCH_CTC_DB_IDX_SYN_NHID, ac_nhid));
+    EXPECT_TRUE(is_taken(SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, aps_id));
+    EXPECT_FALSE(is_taken(SWITCH_CTC_DB_IDX_SYN_NHID, pw_nhid));
+    EXPECT_TRUE(chip::nexthops.contains(ac_nhid));
+    EXPECT_FALSE(chip::nexthops.contains(pw_nhid));
+    EXPECT_TRUE(chip::aps_bridges.contains(static_cast<uint16_t>(aps_id)));
 }
 
 TEST_F(Vpws, ProtectionNeedsBothTunnelsOnGports)

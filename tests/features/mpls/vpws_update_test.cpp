@@ -105,6 +105,39 @@ TEST_F(VpwsUpdate, EveryFailedStepOfAnUpdateIsUndone)
     }
 }
 
+// As a failed add, a failed update is released in the order of a service's release, in the update's name; the
+// circuit side is not its to release.
+TEST_F(VpwsUpdate, AFailedUpdateIsReleasedInOrderAndInTheUpdatesName)
+{
+    ASSERT_EQ(add(kLocalGport, 100, pseudowire(1, 501, 601)), 0);
+    const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
+    switch_l2vpn_pw_info working = pseudowire(2, 502, 602, 2);
+    switch_l2vpn_pw_info protecting = pseudowire(3, 503, 603);
+    pw_nhid = 0;
+    aps_id = 0;
+    chip::fail("ctc_vlan_update_vlan_mapping");
+    g_switch_debug_flags = 0x11; // errors and parameters
+    const std::string console = console_of([&] {
+        EXPECT_EQ(hw_driver_vpws_entry_update(0, &ac, &working, &protecting, &pw_nhid, &aps_id),
+                  SWITCH_MPLS_E_AC_MAPPING);
+    });
+    const auto report = [](const char* level, const std::string& text) {
+        return level + std::string("switch_ctc_vpws_entry_update line,N\r\n") + text;
+    };
+    const std::string pw = std::to_string(pw_nhid);
+    const std::string bridge = std::to_string(aps_id);
+    EXPECT_THAT(
+        console,
+        HasSubstr(report("Error: ", "switch_l2vpn_vlan_mapping_update error!  rv=-29000 \r\n") +
+                  report("Params: ", "switch_ctc_ilm_entry_del ok!  in_vpn_label=502, rv=0 \r\n") +
+                  report("Params: ", "switch_ctc_ilm_entry_del ok!  in_vpn_label=503, rv=0 \r\n") +
+                  report("Params: ", "ctc_nh_remove_mpls ok!  pw nhid=" + pw + ", rv=0 \r\n") +
+                  report("Params: ", "ctc_aps_destroy_aps_bridge_group ok! aps_bridge_id=" + bridge + ", rv=0 \r\n") +
+                  report("Params: ", "free aps_bridge_id ok!  aps_bridge_id=" + bridge + ", rv=0 \r\n") +
+                  report("Params: ", "free pw nhid ok!  nhid=" + pw + ", rv=0 \r\n") +
+                  report("Params: ", "free pw node ok! rv=0 \r\n") + "Error: hw_driver_vpws_entry_update"));
+}
+
 TEST_F(VpwsUpdate, OnTheCardWithoutTheMappingTheOldPseudowireComesFromTheService)
 {
     ASSERT_EQ(add(kRemoteGport, 100, pseudowire(1, 501, 601)), 0);

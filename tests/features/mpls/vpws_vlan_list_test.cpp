@@ -43,10 +43,24 @@ TEST_F(VpwsVlanList, AFailedEntryTakesBackTheMappingsBeforeIt)
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 
     chip::fail("ctc_mpls_add_ilm");
-    EXPECT_EQ(
-        switch_ctc_vpws_entry_add_test(0, &ac, &pw, nullptr, &ac_nhid, &pw_nhid, nullptr, kSvids.data(), kSvids.size()),
-        SWITCH_MPLS_E_ILM);
+    g_switch_debug_flags = 0x11; // errors and parameters
+    const std::string console = console_of([&] {
+        EXPECT_EQ(switch_ctc_vpws_entry_add_test(0, &ac, &pw, nullptr, &ac_nhid, &pw_nhid, nullptr, kSvids.data(),
+                                                 kSvids.size()),
+                  SWITCH_MPLS_E_ILM);
+    });
     EXPECT_THAT(chip::changed_since(before), IsEmpty()) << "a later failure removes every mapping";
+    EXPECT_THAT(console, HasSubstr("Params: switch_ctc_vpws_entry_add_test line,N\r\nvlan_list[i]=102\n"));
+    EXPECT_THAT(console, HasSubstr("Error: switch_ctc_vpws_entry_add_test line,N\r\n"
+                                   "work: switch_ctc_l2vpn_ilm_entry_add error!  nhid=" +
+                                   std::to_string(ac_nhid) + ", rv=-29000 \r\n"));
+    EXPECT_THAT(console, HasSubstr("Params: switch_ctc_vpws_entry_add_test line,N\r\n"
+                                   "ctc_nh_remove_mpls ok!  pw nhid=" +
+                                   std::to_string(pw_nhid) +
+                                   ", rv=0 \r\n"
+                                   "Params: switch_ctc_vpws_entry_add_test line,N\r\n"
+                                   "switch_l2vpn_vlan_mapping_del ok! rv=0 \r\n"))
+        << "the list's mappings go where a single mapping would";
 }
 
 TEST_F(VpwsVlanList, ARemovalTriesEveryEntryAndAnEmptyListDoesNothing)
