@@ -1,7 +1,10 @@
 // Every entry, called with a boundary integer or a null pointer in one argument and ordinary values in the others:
-// whatever it answers, it must not crash, trip a sanitizer or keep a lock.
+// whatever it answers, it must not crash, trip a sanitizer or keep a lock, and with every debug flag on each of its
+// reports names a function that the driver declares outside a file's private namespace.
+#include "support/card.h"
 #include "support/entry_sweep.h"
 #include "support/paths.h"
+#include "support/positions.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -81,9 +84,6 @@ constexpr int64_t kBoundaries[] = {
     std::numeric_limits<int32_t>::min(),
 };
 
-/// Sets every debug flag, so that each report and trace formats what it is given.
-constexpr uint32_t kEveryFlag = (1U << SWITCH_DEBUG_FLAG_COUNT) - 1;
-
 bool fits(const entries::Argument& argument, int64_t value)
 {
     if (argument.kind.form != Form::length) {
@@ -135,12 +135,13 @@ using BadArguments = EntrySweep;
 TEST_P(BadArguments, NeitherCrashNorKeepALock)
 {
     const EntryForm& entry = GetParam();
-    g_switch_debug_flags = kEveryFlag;
+    const PositionsNameDeclaredFunctions positions; // every debug flag on, and each report in its operation's name
     for (const Choice& choice : choices_of(entry)) {
         const std::string call = describe(entry, choice);
         std::printf("[sweep] %s\n", call.c_str()); // the last of these names the call after a crash
         std::fflush(stdout);
-        entry.call(choice);
+        SCOPED_TRACE(call);
+        console_of([&] { entry.call(choice); });
         ASSERT_EQ(locks_held(), 0) << call;
     }
 }
