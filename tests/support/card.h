@@ -25,7 +25,8 @@ protected:
     void SetUp() override { boot(); }
 };
 
-/// What `action` prints on the console. Source line numbers read as "N".
+/// What `action` prints on the console. Source line numbers read as "N". Its position lines are checked while a
+/// PositionsNameDeclaredFunctions lives.
 std::string console_of(const std::function<void()>& action);
 
 /// What `show` prints on the terminal that it is given.

@@ -66,12 +66,12 @@ uint32_t subtype_flags(uint32_t subtype)
 }
 
 /// The nexthop of an MPLS session into the host's record; -1 when its LSP or pseudowire is not there.
-int resolve_mpls_nexthop(int32_t unit, switch_bfd_mep_t* record)
+int resolve_mpls_nexthop(int32_t unit, switch_bfd_mep_t* record, Site site = Site::here())
 {
     if (record->bfd_subtype != kLsp) {
         switch_l2vpn_pw_node* pw = nullptr;
         if (switch_find_pw_node_by_label(static_cast<uint32_t>(unit), record->mpls_in_label, &pw) != 1) {
-            REPORT(param, "pw node not found!\r");
+            REPORT_AT(site, Report::param, "pw node not found!\r");
             return SWITCH_E_INTERNAL;
         }
         record->nhid = pw->nhid;
@@ -83,7 +83,7 @@ int resolve_mpls_nexthop(int32_t unit, switch_bfd_mep_t* record)
     std::memcpy(key.intf.tunnel_ip, record->ftn_ip, sizeof key.intf.tunnel_ip);
     switch_mpls_ftn_node* node = nullptr;
     if (switch_find_ftn_list(static_cast<uint32_t>(unit), &key, &node, 0, nullptr) != 1) {
-        REPORT(param, "ftn not found!\r");
+        REPORT_AT(site, Report::param, "ftn not found!\r");
         return SWITCH_E_INTERNAL;
     }
     record->nhid = node->nhid;

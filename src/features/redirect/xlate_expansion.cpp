@@ -70,12 +70,12 @@ int switch_off()
 }
 
 /// Cross-connects one expansion-card port: its PON-side lane to the PON end, its uplink-side lane to the uplink.
-int wire_card(LogPort port, Gport pon_gport, Gport uplink_gport)
+int wire_card(LogPort port, Gport pon_gport, Gport uplink_gport, Site site)
 {
     uint32_t gports[kMaxPortGports] = {};
     uint32_t count = 0;
-    SDK_TRY_AS("switch_port_logical_to_physical( port, rvte_gport_id_lst, &rvte_gport_cnt)",
-               switch_port_logical_to_physical(port, gports, &count));
+    TRY(fatal_if_failed(switch_port_logical_to_physical(port, gports, &count),
+                        "switch_port_logical_to_physical( port, rvte_gport_id_lst, &rvte_gport_cnt)", site));
     if (count < kExpansionCardGports) {
         return SWITCH_E_CONFIG;
     }
@@ -84,7 +84,7 @@ int wire_card(LogPort port, Gport pon_gport, Gport uplink_gport)
     return SWITCH_E_NONE;
 }
 
-int switch_on()
+int switch_on(Site site = Site::here())
 {
     const LogPort uplink = expansion_last_with_role(SWITCH_EXPANSION_UPLINK);
     const LogPort pon = expansion_last_with_role(SWITCH_EXPANSION_PON_LINECARD);
@@ -93,16 +93,18 @@ int switch_on()
     }
     uint32_t uplink_gports[kMaxPortGports] = {};
     uint32_t uplink_count = 0;
-    SDK_TRY_AS("switch_port_logical_to_physical_in_use( uplink_port, uplink_gport_id_lst, &uplink_gport_cnt)",
-               switch_port_logical_to_physical_in_use(uplink, uplink_gports, &uplink_count));
+    TRY(fatal_if_failed(switch_port_logical_to_physical_in_use(uplink, uplink_gports, &uplink_count),
+                        "switch_port_logical_to_physical_in_use( uplink_port, uplink_gport_id_lst, &uplink_gport_cnt)",
+                        site));
     uint32_t slot_gports[kMaxPortGports] = {};
     uint32_t slot_count = 0;
-    SDK_TRY_AS("switch_volt_port_logical_to_gport(0, pon_linecard_port, slot_gport_id_lst, &slot_gport_cnt)",
-               switch_volt_port_logical_to_gport(0, pon, slot_gports, &slot_count));
+    TRY(fatal_if_failed(switch_volt_port_logical_to_gport(0, pon, slot_gports, &slot_count),
+                        "switch_volt_port_logical_to_gport(0, pon_linecard_port, slot_gport_id_lst, &slot_gport_cnt)",
+                        site));
     FirstFailure failure;
     for (LogPort port = expansion_first_port(); port <= expansion_last_port(); ++port) {
         if (port_expansion_table[port] == SWITCH_EXPANSION_CARD) {
-            failure.note(wire_card(port, slot_gports[0], uplink_gports[0]));
+            failure.note(wire_card(port, slot_gports[0], uplink_gports[0], site));
         }
     }
     return failure.status();

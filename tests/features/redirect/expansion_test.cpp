@@ -160,6 +160,28 @@ TEST_F(Expansion, TheChainsEndsAreTheLastPortsOfTheRangeWithTheirRoles)
     EXPECT_EQ(port_expansion_table[last_port], SWITCH_EXPANSION_NONE);
 }
 
+// The role change reports in its own name, also where its steps are written apart.
+TEST_F(Expansion, ARefusedRoleIsReportedInTheNameOfTheRoleChange)
+{
+    constexpr int32_t kNoWorkMode = 4;
+    const struct {
+        int32_t port;
+        uint32_t role;
+        int status;
+        const char* report;
+    } kRows[] = {
+        {kNoWorkMode, SWITCH_EXPANSION_UPLINK, SWITCH_E_NOT_FOUND,
+         "Error: switch_ctc_set_port_expansion_type line,N\r\n[switch_ctc_set_port_expansion_type:N]"
+         "switch_port_logical_to_physical_in_use(port, phy_gport_id_lst, &phy_gport_cnt) ret=-7 "},
+        {kTwoLaneSlot, SWITCH_EXPANSION_CARD, SWITCH_E_CONFIG,
+         "Error: switch_ctc_set_port_expansion_type line,N\r\nwork mode port 2 incorrect\n\r"},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.report);
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(set_role(row.port, row.role), row.status); }), HasSubstr(row.report));
+    }
+}
+
 /// What a chip port's extender does: its VLAN base and first internal port, or nothing while it is off.
 std::optional<std::pair<uint16_t, uint16_t>> extender_of(uint32_t gport)
 {
