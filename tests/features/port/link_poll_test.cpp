@@ -189,6 +189,22 @@ TEST_F(LinkPolling, ManualReportsCompareWithTheLastReport)
     EXPECT_EQ(switch_ctc_link_handler(0, nullptr, nullptr), -4);
 }
 
+TEST_F(LinkPolling, APassWalksFromTheFirstLocalPortToTheLast)
+{
+    constexpr Lport kEnds[] = {0, kLportCount - 1};
+    for (const Lport lport : kEnds) {
+        g_switch_lport_type[lport] = SWITCH_LPORT_TYPE_UPLINK;
+        plug(gport_of(0, lport), true);
+    }
+    pass();
+    for (const Lport lport : kEnds) {
+        EXPECT_EQ(g_old_link_status[lport], 1U) << lport;
+        EXPECT_TRUE(chip::macs.at(gport_of(0, lport)).port_enabled) << lport;
+    }
+    switch_ctc_set_lport_link_status_manually(0, kLportCount - 1, 0); // the last that it takes
+    EXPECT_EQ(g_old_link_status[kLportCount - 1], 0U);
+}
+
 TEST_F(LinkPolling, AForgottenPollIsTakenAgainOnTheNextPass)
 {
     plug(uplink, true);
