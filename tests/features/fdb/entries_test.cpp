@@ -30,8 +30,9 @@ TEST_F(Entries, AnAddReachesTheFidOfTheVoltVlanOnTheNamedDestination)
         uint32_t gport; ///< expected
     };
     for (const Case& c :
-         {Case{0, kUplink, SWITCH_PORT_TYPE_LOGIC, uplink_gport}, Case{0, 5, SWITCH_PORT_TYPE_TRUNK, 0x1F05},
-          Case{1, 0x8012, SWITCH_PORT_TYPE_GPORT, 0x8212}, Case{0, 0x8012, SWITCH_PORT_TYPE_GPORT, 0x8012}}) {
+         {Case{0, kUplink, SWITCH_PORT_TYPE_LOGIC, uplink_gport}, Case{0, 0, SWITCH_PORT_TYPE_TRUNK, 0x1F00},
+          Case{0, 31, SWITCH_PORT_TYPE_TRUNK, 0x1F1F}, Case{1, 0x8012, SWITCH_PORT_TYPE_GPORT, 0x8212},
+          Case{0, 0x8012, SWITCH_PORT_TYPE_GPORT, 0x8012}}) {
         ASSERT_EQ(add(0, kVlan, c.modid, c.port, c.port_type), 0) << c.port;
         const chip::FdbEntry* entry = fdb_entry(kMac, fid);
         ASSERT_NE(entry, nullptr);
@@ -306,6 +307,12 @@ TEST(EntriesOfTheLargestChassis, TheLastLogicalPortIsADestinationAndTheNextIsNot
                 }),
                 HasSubstr("port(42)>41(41)"));
     EXPECT_EQ(chip::snapshot(), before);
+
+    // A flush through the port beyond leaves the address; through the last port it takes it.
+    EXPECT_EQ(hw_driver_delete_mac_by_port(0, 42, SWITCH_PORT_TYPE_LOGIC, SWITCH_FLUSH_ALL), 0);
+    EXPECT_NE(fdb_entry(kMac, fid), nullptr);
+    EXPECT_EQ(hw_driver_delete_mac_by_port(0, 41, SWITCH_PORT_TYPE_LOGIC, SWITCH_FLUSH_ALL), 0);
+    EXPECT_EQ(fdb_entry(kMac, fid), nullptr);
 }
 
 } // namespace
