@@ -591,7 +591,7 @@ TEST_F(RuleEngine, RemovalByEntryIdNeedsAListedId)
     EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_ctc_delete_fp_rule_by_entry_id(0, rule.entry + 1), -7); }),
               "Error: switch_ctc_delete_fp_rule_by_entry_id line,N\r\nentry not found\r\n");
     EXPECT_EQ(switch_ctc_delete_fp_rule_by_entry_id(2, rule.entry), -4);
-    EXPECT_EQ(switch_ctc_delete_fp_rule_by_entry_id(0, rule.entry), 0);
+    EXPECT_EQ(switch_ctc_delete_fp_rule_by_entry_id(1, rule.entry), 0); // the last unit
     EXPECT_TRUE(chip::acl_entries.empty());
 }
 
@@ -844,7 +844,10 @@ TEST_F(RuleEngine, TheHostSetsTheChipPriorityOfAnInstalledRule)
     EXPECT_EQ(console_of([&] { EXPECT_EQ(hw_dirver_set_entry_prio(0, rule.entry + 1, 7), -7); }),
               "Error: switch_ctc_set_entry_prio line,N\r\nentry not found\r"
               "Error: hw_dirver_set_entry_prio line,N\r\nrv=-7 Entry not found\r\n");
-    EXPECT_EQ(hw_dirver_set_entry_prio(2, rule.entry, 7), -4);
+    EXPECT_EQ(hw_dirver_set_entry_prio(2, rule.entry, 8), -4);
+    EXPECT_EQ(chip::acl_entries.at(rule.entry).priority, 7U);
+    EXPECT_EQ(hw_dirver_set_entry_prio(1, rule.entry, 9), 0); // the last unit
+    EXPECT_EQ(chip::acl_entries.at(rule.entry).priority, 9U);
 }
 
 TEST_F(RuleEngine, ARuleOnOnePortGoesIntoThatPortsGroupOfItsVolt)

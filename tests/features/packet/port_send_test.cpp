@@ -202,6 +202,8 @@ TEST_F(PortSend, AVlanSendServesEachLogicalPortOnce)
     chip::sent_packets.clear();
     EXPECT_EQ(hw_driver_send_pkt_to_vlan(0, kSlot, kVid, 0, frame_.data(), 100), 0);
     EXPECT_TRUE(chip::sent_packets.empty());
+    EXPECT_EQ(hw_driver_send_pkt_to_vlan(1, 0, kVid, kPriority, frame_.data(), 100), 0); // the last unit
+    EXPECT_EQ(chip::sent_packets.size(), 4U);
     EXPECT_EQ(hw_driver_send_pkt_to_vlan(2, 0, kVid, 0, frame_.data(), 100), -4);
     EXPECT_EQ(hw_driver_send_pkt_to_vlan(0, 6, kVid, 0, frame_.data(), 100), -7) << "port 6 has no work mode";
 }
