@@ -79,6 +79,14 @@ TEST_F(Entries, AnExistingAddressIsReplacedUnlessTheHostKeepsIt)
               0);
     EXPECT_EQ(fdb_entry(kMac, fid)->gport, 0x1F04U);
     EXPECT_EQ(chip::fdb.size(), 1U);
+
+    // The check's add names a chip port of either chip by the last module id and the first.
+    for (const auto& [modid, gport] : {std::pair{1U, 0x8212U}, std::pair{0U, 0x8012U}}) {
+        EXPECT_EQ(hw_driver_add_mac_w_check(0, 0, kMac.data(), kVlan, modid, 0x8012, SWITCH_PORT_TYPE_GPORT, 0, 0,
+                                            SWITCH_MAC_TYPE_VLAN, 0),
+                  0);
+        EXPECT_EQ(fdb_entry(kMac, fid)->gport, gport) << modid;
+    }
 }
 
 TEST_F(Entries, AReplacementWhoseSecondAddFailsLeavesNoEntryAndSaysSo)
@@ -119,6 +127,10 @@ TEST_F(Entries, BadArgumentsChangeNothing)
                                     c.port_type, 0, 0, c.mac_type, 0),
                   c.status)
             << c.unit << " " << c.volt << " " << c.vid << " " << c.port << " " << c.mac_type;
+        EXPECT_EQ(hw_driver_add_mac_w_check(c.unit, c.volt, c.null_mac ? nullptr : kMac.data(), c.vid, c.modid, c.port,
+                                            c.port_type, 0, 0, c.mac_type, 0),
+                  c.status)
+            << "with the check: " << c.unit << " " << c.volt << " " << c.vid << " " << c.port << " " << c.mac_type;
     }
     EXPECT_EQ(hw_driver_delete_mac(0, 0, kMac.data(), kVlan, 0, 3), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_delete_mac(0, 9, kMac.data(), kVlan, 0, 0), SWITCH_E_PARAM);
