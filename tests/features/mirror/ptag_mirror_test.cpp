@@ -102,6 +102,10 @@ TEST_F(PtagMirror, ACollectorMirrorBuildsATunnelFromTheDeviceMacAndDeleteRemoves
         EXPECT_EQ(MacBytes(std::to_array(tunnel.mac_sa)), kDeviceMac);
         EXPECT_EQ(MacBytes(std::to_array(tunnel.mac)), kCollector);
         EXPECT_EQ(tunnel.l4_src_port, 1000);
+        EXPECT_EQ(tunnel.l4_dst_port, 2000);
+        EXPECT_EQ(tunnel.ip_sa[0], 0x0A000001U);
+        EXPECT_EQ(tunnel.ip_da[0], 0x0A000002U);
+        EXPECT_EQ(tunnel.gport, gports_of(kUplink).front());
 
         ASSERT_EQ(hw_driver_disable_pon_onu_mirror(0), 0);
         EXPECT_THAT(chip::changed_since(before), IsEmpty()) << type;

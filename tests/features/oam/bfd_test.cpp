@@ -161,6 +161,33 @@ TEST_F(Bfd, APseudowireSessionTakesThePseudowiresNexthopByItsIncomingLabel)
     EXPECT_EQ(mep.nhid, pw_nhid);
     EXPECT_NE(pw_nhid, 12U);
     EXPECT_EQ(chip::bfd_lmeps.at({CTC_OAM_MEP_TYPE_MPLS_BFD, 20}).bfd.nhid, pw_nhid);
+
+    // Each pseudowire subtype has its flag; all but the first carry the addresses of their family.
+    const struct {
+        uint32_t subtype;
+        uint32_t ip_type;
+        uint32_t flags;
+        uint32_t last_sa_word; ///< of the source address, 0 for none
+    } subtypes[] = {
+        {1, 2, 0x01 | 0x200, 0},
+        {2, 1, 0x01 | 0x1000 | 0x400, 0x00010203},
+        {3, 2, 0x01 | 0x2000 | 0x800, 0x0C0D0E0F},
+    };
+    for (const auto& row : subtypes) {
+        switch_bfd_mep_t pw_mep = ip_mep(30 + row.subtype);
+        pw_mep.mep_type = CTC_OAM_MEP_TYPE_MPLS_BFD;
+        pw_mep.bfd_subtype = row.subtype;
+        pw_mep.ip_type = row.ip_type;
+        pw_mep.mpls_in_label = 500;
+        ASSERT_EQ(hw_driver_bfd_lmep_add(0, &pw_mep), 0) << row.subtype;
+        const ctc_oam_bfd_lmep_t& sent = chip::bfd_lmeps.at({CTC_OAM_MEP_TYPE_MPLS_BFD, 30 + row.subtype}).bfd;
+        EXPECT_EQ(sent.flags, row.flags) << row.subtype;
+        EXPECT_EQ(sent.nhid, pw_nhid) << row.subtype;
+        EXPECT_EQ(sent.mpls_in_label, 500U) << row.subtype;
+        const size_t last = row.ip_type == 1 ? 0 : 3;
+        EXPECT_EQ(sent.ip_sa[last], row.last_sa_word) << row.subtype;
+        EXPECT_EQ(sent.ip_da[last], row.last_sa_word == 0 ? 0 : row.last_sa_word + 0xF0F0F0F0) << row.subtype;
+    }
 }
 
 } // namespace

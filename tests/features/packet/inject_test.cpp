@@ -73,6 +73,8 @@ TEST_F(Injection, RefusesBadArgumentsAndLengthsWithoutSending)
                     }),
                     HasSubstr(std::string("switch_ctc_send_ether_pkt_on_volt line,N\r\n") + c.report));
     }
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_send_ether_pkt(2, 0, 0, frame.data(), 64), -4); }),
+                HasSubstr("unit(2)>1(1)\r\n"));
     EXPECT_THAT(chip::sent_packets, IsEmpty());
     EXPECT_EQ(switch_cpu_counter[tx_pkts].load(), 0U);
 
