@@ -303,6 +303,16 @@ TEST_F(Expansion, ACardThatFailsDoesNotStopTheNextOne)
     EXPECT_EQ(enable(1), SWITCH_E_NOT_FOUND); // no PON line-card end
 }
 
+TEST_F(Expansion, ACardThatLostChipPortsIsNotWiredThroughLanesItLacks)
+{
+    give_roles();
+    const std::map<uint32_t, uint32_t> before = cross_connects();
+    give_work_mode(kCardA, 2); // two chip ports since it took its role
+    EXPECT_EQ(enable(1), SWITCH_E_CONFIG);
+    EXPECT_FALSE(cross_connects().contains(0U)); // no lane read past its chip ports
+    EXPECT_EQ(cross_connects(), before);         // the next card chains after it and is refused too
+}
+
 TEST_F(Expansion, APortWithoutGportsCanStillLeaveItsRole)
 {
     give_roles();
