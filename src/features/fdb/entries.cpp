@@ -424,8 +424,10 @@ int switch_ctc_get_port_info_by_mac_vid(uint32_t unit, const uint8_t* mac, uint3
     CHECK_NOT_NULL(gport);
     CHECK_NOT_NULL(logport);
     CHECK_NOT_NULL(logport_type);
-    TRY(check_max("volt_id", volt_id, kLastVoltArgument));
-    TRY(check_max("vid", vid, kLastVlan));
+    // The vOLT table's range, refused without a line.
+    if (volt_id > kLastVoltArgument.value || vid > kLastVlan) {
+        return SWITCH_E_PARAM;
+    }
     CHECK_NOT_NULL(mac);
     Fid fid = 0;
     {

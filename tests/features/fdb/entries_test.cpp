@@ -259,10 +259,12 @@ TEST_F(Entries, PortInformationNamesTheVoltVlanAndTranslatesTheGport)
     EXPECT_EQ(info(0, kVlan), SWITCH_E_NOT_FOUND);
     EXPECT_EQ(info(9, kVlan), SWITCH_E_PARAM);
     EXPECT_EQ(info(0, kVlan, nullptr), SWITCH_E_PARAM);
-    // The null address is refused after the checks of the vOLT and VLAN.
+    // A vOLT or VLAN beyond the vOLT table is refused without a line, before the null address is looked at.
     g_switch_debug_flags |= debug_mask(Report::error);
-    EXPECT_THAT(console_of([&] { EXPECT_EQ(info(9, kVlan, nullptr), SWITCH_E_PARAM); }),
-                HasSubstr("volt_id(9)>7 + 1(8)\r\n"));
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(info(9, kVlan, nullptr), SWITCH_E_PARAM); }), "");
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(info(0, 4096), SWITCH_E_PARAM); }), "");
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(info(8, 4095, nullptr), SWITCH_E_PARAM); }),
+                HasSubstr("mac(0)==NULL(0)\r\n"));
     uint32_t* const no_gport = nullptr;
     EXPECT_THAT(console_of([&] {
                     const Guard lock(g_sdk_lock);
