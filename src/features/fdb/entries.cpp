@@ -65,7 +65,8 @@ int destination_of(uint32_t port, uint32_t port_type, uint32_t modid, Destinatio
         destination->gport = trunk_gport(port);
         return SWITCH_E_NONE;
     case SWITCH_PORT_TYPE_GPORT:
-        destination->gport = with_chip(port, modid == 1 ? kChip2 : kChip0);
+        // The host gives the gport without its chip field; the chip is added to what it gives.
+        destination->gport = port | static_cast<uint32_t>(modid == 1 ? kChip2 : kChip0) << kGportChipShift;
         return SWITCH_E_NONE;
     default:
         REPORT_AT(site, Report::error, "port type error\n\r");
@@ -368,8 +369,8 @@ int switch_ctc_is_fdb_entry_exist_by_mac_fid(uint32_t /*unit*/, const uint8_t* m
 
 int switch_ctc_get_fdb_entry_by_mac_fid(uint32_t /*unit*/, const uint8_t* mac, uint16_t fid, uint32_t* gport)
 {
-    CHECK_NOT_NULL(mac);
     CHECK_NOT_NULL(gport);
+    CHECK_NOT_NULL(mac);
     ctc_l2_addr_t found;
     const int status = find_address(mac, fid, &found);
     if (status == 1) {
@@ -420,12 +421,14 @@ int switch_ctc_lookup_port_by_mac_vid(uint32_t unit, const uint8_t* mac, uint16_
 int switch_ctc_get_port_info_by_mac_vid(uint32_t unit, const uint8_t* mac, uint32_t volt_id, uint16_t vid,
                                         uint32_t* gport, uint32_t* logport, uint32_t* logport_type)
 {
-    CHECK_NOT_NULL(mac);
     CHECK_NOT_NULL(gport);
     CHECK_NOT_NULL(logport);
     CHECK_NOT_NULL(logport_type);
-    TRY(check_max("volt_id", volt_id, kLastVoltArgument));
-    TRY(check_max("vid", vid, kLastVlan));
+    // The vOLT table's range, refused without a line.
+    if (volt_id > kLastVoltArgument.value || vid > kLastVlan) {
+        return SWITCH_E_PARAM;
+    }
+    CHECK_NOT_NULL(mac);
     Fid fid = 0;
     {
         const Guard lock(g_switch_mutex_volt);

@@ -53,15 +53,15 @@ int switch_2vlan_xlate_acl_test(VoltId volt_id, LogPort uni_port, LogPort nni_po
     TRACE(param, "volt %d uni port %d svlan %d cvlan %d, nni port %d svlan %d cvlan %d\n\r", volt_id, uni_port,
           uni_svlan, uni_cvlan, nni_port, nni_svlan, nni_cvlan);
     CHECK_RANGE(volt_id, 0, kLastHostVolt);
+    const bool nni_remote = switch_log_port_is_remote_uplink(nni_port) == 1;
+    if (switch_log_port_is_slot(uni_port) != 1 || (switch_log_port_is_uplink(nni_port) != 1 && !nni_remote)) {
+        return SWITCH_E_PARAM;
+    }
     // The VLANs come from free command words and index the vOLT table.
     CHECK_RANGE(uni_svlan, 0, kLastVlan);
     CHECK_RANGE(uni_cvlan, 0, kLastVlan);
     CHECK_RANGE(nni_svlan, 0, kLastVlan);
     CHECK_RANGE(nni_cvlan, 0, kLastVlan);
-    const bool nni_remote = switch_log_port_is_remote_uplink(nni_port) == 1;
-    if (switch_log_port_is_slot(uni_port) != 1 || (switch_log_port_is_uplink(nni_port) != 1 && !nni_remote)) {
-        return SWITCH_E_PARAM;
-    }
     Fid fid = 0;
     TRY(switch_volt_tab_fid_get(static_cast<uint32_t>(volt_id), static_cast<uint32_t>(nni_svlan), &fid));
 

@@ -50,7 +50,9 @@ int lanes_of(LogPort port, Lanes* lanes, Site site = Site::here())
     return SWITCH_E_NONE;
 }
 
-/// Where chip port `index` of the port belongs: its channel's aggregation, port-extender base and VLAN base.
+/// Where chip port `index` of the port belongs: its channel's aggregation, port-extender base and VLAN base. The
+/// channel is the one the port's first set-up put the chip port in, the one-channel card's included, so that a
+/// role leaves and rejoins the aggregation that holds it.
 struct Channel {
     bool exists = false;
     uint32_t aggregation = 0;
@@ -190,7 +192,8 @@ int switch_ctc_set_port_expansion_type(int32_t port, int32_t type)
     TRY(check_in_range("port", port));
     Lanes lanes;
     if (const int status = lanes_of(port, &lanes); status != SWITCH_E_NONE) {
-        return type == SWITCH_EXPANSION_NONE ? clear_untranslated(port) : status;
+        // A role must be clearable while its port's card is away, or the port would keep it for good.
+        return type == SWITCH_EXPANSION_NONE && has_role(port) ? clear_untranslated(port) : status;
     }
     const auto role = static_cast<uint32_t>(type);
     const uint32_t old = port_expansion_table[port];
@@ -225,8 +228,9 @@ int switch_ctc_prepare_expansion_card_port(int32_t port)
         return SWITCH_E_PARAM;
     }
     const int32_t slot = switch_log_port_id_to_slot_id(port);
+    // A port that has no chip ports yet has no role either: its clear's refusal is no failure of the preparation.
+    switch_ctc_set_port_expansion_type(port, SWITCH_EXPANSION_NONE);
     FirstFailure failure;
-    failure.note(switch_ctc_set_port_expansion_type(port, SWITCH_EXPANSION_NONE));
     failure.note(switch_card_type_del(slot));
     failure.note(switch_card_type_set(slot, SWITCH_CARD_TYPE_MV2R_V51));
     failure.note(switch_ctc_set_port_work_mode(0, port, kCardWorkMode, kExpansionCardGports));

@@ -29,8 +29,6 @@ constexpr int32_t kXlateOn = 1;
 constexpr int32_t kXlateOff = 0;
 constexpr uint32_t kPonSideLane = 1;
 constexpr uint32_t kUplinkSideLane = 2;
-constexpr uint8_t kTcamKeyMacSvlan = 2;
-constexpr uint8_t kHashKeyOfTcamLookup = 2;
 
 /// One direction's tables.
 struct TestTables {
@@ -76,6 +74,7 @@ int wire_card(LogPort port, Gport pon_gport, Gport uplink_gport, Site site)
     uint32_t count = 0;
     TRY(fatal_if_failed(switch_port_logical_to_physical(port, gports, &count),
                         "switch_port_logical_to_physical( port, rvte_gport_id_lst, &rvte_gport_cnt)", site));
+    // A port whose work mode changed since it took its role has no lanes 1 and 2 to wire.
     if (count < kExpansionCardGports) {
         return SWITCH_E_CONFIG;
     }
@@ -101,13 +100,12 @@ int switch_on(Site site = Site::here())
     TRY(fatal_if_failed(switch_volt_port_logical_to_gport(0, pon, slot_gports, &slot_count),
                         "switch_volt_port_logical_to_gport(0, pon_linecard_port, slot_gport_id_lst, &slot_gport_cnt)",
                         site));
-    FirstFailure failure;
     for (LogPort port = expansion_first_port(); port <= expansion_last_port(); ++port) {
         if (port_expansion_table[port] == SWITCH_EXPANSION_CARD) {
-            failure.note(wire_card(port, slot_gports[0], uplink_gports[0], site));
+            TRY(wire_card(port, slot_gports[0], uplink_gports[0], site));
         }
     }
-    return failure.status();
+    return SWITCH_E_NONE;
 }
 
 } // namespace
@@ -149,7 +147,7 @@ int switch_ctc_vlan_xlate_test_mac_vlan_range_redirect_to_port(VoltId volt_id, i
 
     const auto class_id = static_cast<uint16_t>(static_cast<uint32_t>(src_port) + kUplinkShareClassOffset);
     for (uint32_t i = 0; i < src_count; ++i) {
-        switch_ctc_gport_scl_key_type_set(src_gports[i], 0, class_id, kHashKeyOfTcamLookup, kTcamKeyMacSvlan);
+        switch_ctc_gport_scl_key_type_set(src_gports[i], 0, class_id, kSclHashPortSvlan, kSclTcamByClass);
     }
     const bool upstream = switch_log_port_is_slot(src_port) == 1;
     const TestTables& tables = upstream ? kUpstream : kDownstream;

@@ -1,4 +1,5 @@
 #include "base/debug.h"
+#include "base/lock.h"
 #include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
 #include "core/volt/membership.h"
@@ -32,7 +33,9 @@ TEST_F(Entries, AnAddReachesTheFidOfTheVoltVlanOnTheNamedDestination)
     for (const Case& c :
          {Case{0, kUplink, SWITCH_PORT_TYPE_LOGIC, uplink_gport}, Case{0, 0, SWITCH_PORT_TYPE_TRUNK, 0x1F00},
           Case{0, 31, SWITCH_PORT_TYPE_TRUNK, 0x1F1F}, Case{1, 0x8012, SWITCH_PORT_TYPE_GPORT, 0x8212},
-          Case{0, 0x8012, SWITCH_PORT_TYPE_GPORT, 0x8012}}) {
+          Case{0, 0x8012, SWITCH_PORT_TYPE_GPORT, 0x8012},
+          // The chip of `modid` is added to the gport as given: a chip field the host leaves in it stays.
+          Case{0, 0x0212, SWITCH_PORT_TYPE_GPORT, 0x0212}}) {
         ASSERT_EQ(add(0, kVlan, c.modid, c.port, c.port_type), 0) << c.port;
         const chip::FdbEntry* entry = fdb_entry(kMac, fid);
         ASSERT_NE(entry, nullptr);
@@ -279,6 +282,18 @@ TEST_F(Entries, PortInformationNamesTheVoltVlanAndTranslatesTheGport)
     EXPECT_EQ(info(0, kVlan), SWITCH_E_NOT_FOUND);
     EXPECT_EQ(info(9, kVlan), SWITCH_E_PARAM);
     EXPECT_EQ(info(0, kVlan, nullptr), SWITCH_E_PARAM);
+    // A vOLT or VLAN beyond the vOLT table is refused without a line, before the null address is looked at.
+    g_switch_debug_flags |= debug_mask(Report::error);
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(info(9, kVlan, nullptr), SWITCH_E_PARAM); }), "");
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(info(0, 4096), SWITCH_E_PARAM); }), "");
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(info(8, 4095, nullptr), SWITCH_E_PARAM); }),
+                HasSubstr("mac(0)==NULL(0)\r\n"));
+    uint32_t* const no_gport = nullptr;
+    EXPECT_THAT(console_of([&] {
+                    const Guard lock(g_sdk_lock);
+                    EXPECT_EQ(switch_ctc_get_fdb_entry_by_mac_fid(0, nullptr, fid, no_gport), SWITCH_E_PARAM);
+                }),
+                HasSubstr("gport(0)==NULL(0)\r\n"));
 
     ASSERT_EQ(add(0, kVlan, 0, 7, SWITCH_PORT_TYPE_TRUNK), 0);
     EXPECT_EQ(info(0, kVlan), 0);
