@@ -15,8 +15,8 @@ int hw_driver_volt_port_logical_to_internal(uint32_t unit, uint32_t volt_id, uin
 
 /* The logical port and vOLT of an internal gport, or the logical port and lowest member vOLT of a chip gport (the
  * vOLT cell is left as it is when it has none). A gport of the other main card's chip is first moved to this one.
- * SWITCH_E_PARAM for a null cell or a gport of any other chip, SWITCH_E_NOT_FOUND for a gport the driver does
- * not know. Never reports. */
+ * SWITCH_E_PARAM for a null cell (which prints the argument line) or a gport of any other chip,
+ * SWITCH_E_NOT_FOUND for a gport the driver does not know; the entry adds no failure line of its own. */
 int hw_driver_volt_port_internal_to_logical(uint32_t unit, uint32_t gport, uint32_t* volt_id, uint32_t* log_port_id);
 
 /* As hw_driver_volt_port_logical_to_internal, and the same gports on the other main card's chip, except for the

@@ -93,6 +93,15 @@ std::string console_of(const std::function<void()>& action)
     return without_line_numbers(text);
 }
 
+size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t found = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++found;
+    }
+    return found;
+}
+
 std::string terminal_of(const std::function<void(cl_terminal*)>& show)
 {
     host::Terminal terminal;

@@ -29,6 +29,9 @@ protected:
 /// PositionsNameDeclaredFunctions lives.
 std::string console_of(const std::function<void()>& action);
 
+/// How many times `part` occurs in `text`, none of them overlapping.
+size_t occurrences(const std::string& text, const std::string& part);
+
 /// What `show` prints on the terminal that it is given.
 std::string terminal_of(const std::function<void(cl_terminal*)>& show);
 
