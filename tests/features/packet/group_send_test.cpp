@@ -111,6 +111,12 @@ TEST_F(GroupSend, ReportsNameTheSendThatWasAsked)
                 ContainsRegex(std::string(kMcast) + "Error: switch_port_(physical|internal)_to_logical\\(\\) rv="));
     EXPECT_THAT(console_of([&] { mcast(&logical, 0, 15); }),
                 HasSubstr("Error: switch_ctc_send_mcast_pkt_to_port line,N\r\npacket len=15\r\n"));
+    // Only the short frame has the multicast send's own words; a long one is told as every send tells it.
+    const std::vector<uint8_t> jumbo = ethernet_frame(9641, 100);
+    EXPECT_THAT(console_of([&] {
+                    EXPECT_EQ(hw_driver_send_mcast_pkt_to_port(kVolt, 0, &logical, 0, 0, 0, jumbo.data(), 9641), -1001);
+                }),
+                HasSubstr("Error: switch_ctc_send_mcast_pkt_to_port line,N\r\npacket length=9641\r\n"));
 
     uint32_t gports[12] = {};
     uint32_t count = 0;
