@@ -131,6 +131,13 @@ TEST_F(GroupSend, ReportsNameTheSendThatWasAsked)
     EXPECT_THAT(
         console_of([&] { hw_driver_arp_proxy_send_pkt_to_port(0, kUnknownGport, 2, 0, 0, frame_.data(), 100); }),
         ContainsRegex(std::string("Error: ") + kArp + "(phy|internal) port 0x5 to logic port fail"));
+    // The frame is looked at after the port: an unknown gport is refused as such, also without a frame.
+    EXPECT_THAT(console_of([&] {
+                    const int status = hw_driver_arp_proxy_send_pkt_to_port(0, kUnknownGport, 2, 0, 0, nullptr, 100);
+                    EXPECT_LT(status, 0);
+                    EXPECT_NE(status, -4);
+                }),
+                ContainsRegex(std::string("Error: ") + kArp + "(phy|internal) port 0x5 to logic port fail"));
 }
 
 TEST_F(GroupSend, AnArpProxyAnswerReachesATrunkOnceAndIsBoundedAtThreeThousandBytes)
