@@ -1,5 +1,7 @@
+#include "base/debug.h"
 #include "chip/oam.h"
 #include "features/mpls/l2vpn.h"
+#include "features/oam/bfd.h"
 #include "support/card.h"
 
 #include <arpa/inet.h>
@@ -124,6 +126,28 @@ TEST_F(Bfd, UpdatesCarryTheirValueRecords)
     const size_t updates = chip::mep_updates.size();
     EXPECT_EQ(hw_driver_bfd_rmep_update(0, &update), 0) << "type 0 sends nothing";
     EXPECT_EQ(chip::mep_updates.size(), updates);
+}
+
+// An update shows its record before it checks the unit.
+TEST_F(Bfd, AnUpdateTracesItsRecordBeforeTheUnitIsRefused)
+{
+    g_switch_debug_flags |= debug_mask(Report::param) | debug_mask(Report::error);
+    const switch_bfd_update_t update{
+        .mep_type = CTC_OAM_MEP_TYPE_IP_BFD, .my_disc = 8, .lmep_update_type = 13, .rmep_update_type = 3};
+    const struct {
+        int (*update)(int32_t, const switch_bfd_update_t*);
+        const char* trace;
+    } twins[] = {
+        {switch_ctc_bfd_lmep_update, "mep_type=3, my_disc=8, lmep_update_type=13"},
+        {switch_ctc_bfd_rmep_update, "mep_type=3, my_disc=8, rmep_update_type=3"},
+    };
+    for (const auto& twin : twins) {
+        const std::string text = console_of([&] { EXPECT_EQ(twin.update(2, &update), -4); });
+        const size_t trace = text.find(twin.trace);
+        ASSERT_NE(trace, std::string::npos) << text;
+        EXPECT_LT(trace, text.find("unit(2)>1(1)\r\n")) << text;
+    }
+    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_bfd_lmep_update(0, nullptr), -4); }), Not(HasSubstr("mep_type=")));
 }
 
 TEST_F(Bfd, AnLspSessionWithoutItsFtnLeavesTheNexthopAlone)

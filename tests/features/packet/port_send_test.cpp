@@ -249,6 +249,11 @@ TEST_F(PortSend, AVlanSendServesEachLogicalPortOnce)
     EXPECT_EQ(chip::sent_packets.size(), 4U);
     EXPECT_EQ(hw_driver_send_pkt_to_vlan(2, 0, kVid, 0, frame_.data(), 100), -4);
     EXPECT_EQ(hw_driver_send_pkt_to_vlan(0, 6, kVid, 0, frame_.data(), 100), -7) << "port 6 has no work mode";
+    // The members are read before the excluded port is translated.
+    chip::fail("ctc_vlan_get_ports");
+    g_switch_debug_flags |= debug_mask(Report::warning);
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_send_pkt_to_vlan(0, 6, kVid, 0, frame_.data(), 100), -7); }),
+                HasSubstr("ctc_vlan_get_ports(vid, 0, port_bitmap)=-29000"));
 }
 
 // The other main card reads its own chip's members and names its own chip's gports: with chip 0's numbers its
