@@ -164,11 +164,13 @@ void trace_record(const switch_cfm_mep_t& mep, Site site)
               mep.md_level, mep.interval, MAC_BYTES(mep.mac_da));
 }
 
-/// Runs `step` on the record's key; the checks, the gport and the key are those of every MEP operation.
-template <typename Step>
-int with_key(const switch_cfm_mep_t* cfm_oam, Step step, Site site = Site::here())
+/// Runs `step` on the record's key; the checks, the gport and the key are those of every MEP operation. `trace`
+/// prints an operation's own line between the null check and the record's trace.
+template <typename Trace, typename Step>
+int with_traced_key(const switch_cfm_mep_t* cfm_oam, Trace trace, Step step, Site site)
 {
     TRY(check_not_null("cfm_oam", cfm_oam, site));
+    trace(*cfm_oam);
     trace_record(*cfm_oam, site);
     ctc_oam_key_t key;
     int status = SWITCH_E_NONE;
@@ -176,6 +178,12 @@ int with_key(const switch_cfm_mep_t* cfm_oam, Step step, Site site = Site::here(
         return status;
     }
     return step(key);
+}
+
+template <typename Step>
+int with_key(const switch_cfm_mep_t* cfm_oam, Step step, Site site = Site::here())
+{
+    return with_traced_key(cfm_oam, [](const switch_cfm_mep_t&) {}, step, site);
 }
 
 } // namespace
@@ -210,11 +218,11 @@ int switch_ctc_oam_cfm_set_bridge_mac(int32_t /*unit*/, const uint8_t* cfm_mac)
 int switch_ctc_oam_cfm_set_maid(int32_t /*unit*/, uint8_t meptype, const uint8_t* cfm_megid, uint8_t megid_len,
                                 int32_t addflag)
 {
-    CHECK_NOT_NULL(cfm_megid);
-    CHECK_MAX(megid_len, CTC_OAM_MAID_LEN);
-    CHECK_RANGE(addflag, 0, 1);
+    CHECK_NOT_NULL(cfm_megid); // before the trace, which reads the bytes
     REPORT(param, "maid = %.*s, megid_len = %d, addflag = %d \r\n", megid_len, reinterpret_cast<const char*>(cfm_megid),
            megid_len, addflag);
+    CHECK_RANGE(addflag, 0, 1);
+    CHECK_MAX(megid_len, CTC_OAM_MAID_LEN);
     ctc_oam_maid_t maid{};
     maid.mep_type = sdk_mep_type(meptype);
     std::memcpy(maid.maid, cfm_megid, megid_len);
@@ -259,14 +267,20 @@ int switch_ctc_set_cfm_oam_para(int32_t /*unit*/, switch_cfm_mep_t* cfm_oam)
 
 int switch_ctc_del_cfm_oam_para(int32_t /*unit*/, const switch_cfm_mep_t* cfm_oam)
 {
-    return with_key(cfm_oam, [&](const ctc_oam_key_t& key) -> int {
-        REPORT(param, "lport = %d, direction = %d, vlan = %d, chipID = %d \r\n", cfm_oam->lport, cfm_oam->direction,
-               cfm_oam->vlan, cfm_oam->chipID);
-        if (cfm_oam->rmepID != 0) {
-            TRY(remove_rmep(*cfm_oam, key, HERE));
-        }
-        return cfm_oam->mepID != 0 ? remove_lmep(*cfm_oam, key, HERE) : SWITCH_E_NONE;
-    });
+    const Site site = HERE;
+    const auto trace = [&](const switch_cfm_mep_t& mep) {
+        REPORT_AT(site, Report::param, "lport = %d, direction = %d, vlan = %d, chipID = %d \r\n", mep.lport,
+                  mep.direction, mep.vlan, mep.chipID);
+    };
+    return with_traced_key(
+        cfm_oam, trace,
+        [&](const ctc_oam_key_t& key) -> int {
+            if (cfm_oam->rmepID != 0) {
+                TRY(remove_rmep(*cfm_oam, key, site));
+            }
+            return cfm_oam->mepID != 0 ? remove_lmep(*cfm_oam, key, site) : SWITCH_E_NONE;
+        },
+        site);
 }
 
 int switch_ctc_add_cfm_lmep(int32_t /*unit*/, switch_cfm_mep_t* cfm_oam)
@@ -305,9 +319,9 @@ int switch_ctc_del_cfm_rmep(int32_t /*unit*/, const switch_cfm_mep_t* cfm_oam)
 
 int switch_ctc_oam_cfm_local_mep_ccm_enable(int32_t /*unit*/, uint16_t cfm_enable, const switch_cfm_mep_t* cfm_oam)
 {
-    CHECK_NOT_NULL(cfm_oam);
-    CHECK_MAX(cfm_enable, 1);
+    CHECK_NOT_NULL(cfm_oam); // before the trace, which reads the record
     REPORT(param, "enable = %d, md_level = %d \r\n", cfm_enable, cfm_oam->md_level);
+    CHECK_MAX(cfm_enable, 1);
     return with_key(cfm_oam, [&](const ctc_oam_key_t& key) -> int {
         ctc_oam_update_t update{};
         update.key = key;

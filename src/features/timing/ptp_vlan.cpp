@@ -198,9 +198,8 @@ int switch_set_1588_port_vlan_mapping(LogPort log_port, uint32_t vlan, uint32_t 
     REPORT(param, "port %d vlan %d type %d en %d\n\r", log_port, vlan, type, enable);
     TRY(check_range("log_port", log_port, 1, kLastLogPort));
     TRY(check_range("enable", enable, 0, 1));
-    TRY(check_range("vlan", vlan, 0, kLastVlan));
-    TRY(check_range("type", type, kTypeEthernet, kTypeUdp));
-    switch_ctc_fpga_port_init();
+    switch_ctc_fpga_port_init(); // the VLAN and the type are the rule builders' to refuse
+
     if (switch_log_port_is_remote(log_port) != 0) {
         return SWITCH_E_NONE;
     }
