@@ -3,6 +3,8 @@
 
 #include "base/report.h"
 
+#include <oltswitch/status.h>
+
 #include <cstdint>
 
 #define CHECK_NOT_NULL(pointer) TRY(check_not_null(#pointer, pointer))

@@ -16,6 +16,7 @@
 #include "features/vxlan/fids.h"
 
 #include <host/system.h>
+#include <oltswitch/status.h>
 
 #include <array>
 #include <cstdint>

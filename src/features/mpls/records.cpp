@@ -3,6 +3,9 @@
 #include "base/check.h"
 #include "base/gport.h"
 
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
+
 #include <algorithm>
 #include <string>
 

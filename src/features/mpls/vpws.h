@@ -4,6 +4,8 @@
 
 #include "features/mpls/l2vpn_records.h"
 
+#include <oltswitch/mpls.h>
+
 // What a VPWS add or update has set up so far, for switch_ctc_vpws_release_resouce.
 constexpr uint32_t kVpwsAcNode = 0x01;
 constexpr uint32_t kVpwsPwNode = 0x02;

@@ -5,6 +5,8 @@
 #include "base/id_pools.h"
 #include "features/mpls/vpws.h"
 
+#include <oltswitch/mpls.h>
+
 #include <functional>
 
 /// The reports in which the add and the update differ.
