@@ -3,6 +3,8 @@
 #include "support/entry_sweep.h"
 #include "support/paths.h"
 
+#include <oltswitch/debug.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

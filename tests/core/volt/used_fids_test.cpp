@@ -5,6 +5,7 @@
 #include "support/volt.h"
 
 #include <ctc/vlan.h>
+#include <oltswitch/status.h>
 
 #include <array>
 #include <vector>

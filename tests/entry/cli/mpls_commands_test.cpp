@@ -2,6 +2,8 @@
 #include "features/mpls/mpls.h"
 #include "host/cpu_rule_log.h"
 
+#include <oltswitch/mpls.h>
+
 namespace {
 
 using MplsCommands = Card;

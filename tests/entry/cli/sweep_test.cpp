@@ -7,6 +7,8 @@
 #include "support/card.h"
 #include "support/locks.h"
 
+#include <oltswitch/commands.h>
+
 #include <algorithm>
 #include <cctype>
 #include <map>

@@ -5,6 +5,9 @@
 #include "support/fdb.h"
 
 #include <ctc/security.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <vector>
 

@@ -1,6 +1,9 @@
 #include "features/mpls/vpws.h"
 #include "l2vpn.h"
 
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
+
 namespace {
 
 constexpr uint32_t kProtectGport = 0x0011;

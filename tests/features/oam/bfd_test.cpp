@@ -2,6 +2,9 @@
 #include "features/mpls/l2vpn.h"
 #include "support/card.h"
 
+#include <oltswitch/mpls.h>
+#include <oltswitch/oam.h>
+
 #include <arpa/inet.h>
 
 namespace {

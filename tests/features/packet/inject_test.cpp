@@ -4,6 +4,7 @@
 #include "features/packet/rx_fixture.h"
 
 #include <ctc/packet.h>
+#include <oltswitch/packet.h>
 
 #include <set>
 

@@ -17,6 +17,9 @@
 #include "support/card.h"
 
 #include <ctc/error.h>
+#include <oltswitch/port.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <cstdio>
 #include <vector>
