@@ -415,16 +415,16 @@ std::vector<Choice> boundary_choices(const EntryForm& entry)
 
 std::string describe(const EntryForm& entry, const Choice& choice)
 {
-    std::ostringstream text;
-    text << entry.name;
+    std::ostringstream description;
+    description << entry.name;
     if (choice.argument == Choice::kNone) {
-        text << " as usual";
+        description << " as usual";
     } else if (choice.value == Choice::Value::number) {
-        text << " argument " << choice.argument << " = " << choice.number;
+        description << " argument " << choice.argument << " = " << choice.number;
     } else {
-        text << " argument " << choice.argument << (choice.value == Choice::Value::null ? " null" : " all ones");
+        description << " argument " << choice.argument << (choice.value == Choice::Value::null ? " null" : " all ones");
     }
-    return text.str();
+    return description.str();
 }
 
 int EntryForm::call_with(const Choice& choice) const
