@@ -1,6 +1,8 @@
 #include "entry/api/frame.h"
 #include "goal.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 int empty_operation()

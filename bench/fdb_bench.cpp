@@ -11,6 +11,7 @@
 
 #include <ctc/event.h>
 #include <oltswitch/fdb.h>
+#include <oltswitch/types.h>
 #include <oltswitch/volt.h>
 
 #include <chrono>

@@ -2,6 +2,8 @@
 #include "base/status.h"
 #include "goal.h"
 
+#include <oltswitch/status.h>
+
 #include <vector>
 
 namespace {

@@ -4,6 +4,7 @@
 #include "goal.h"
 
 #include <oltswitch/multicast.h>
+#include <oltswitch/types.h>
 #include <oltswitch/volt.h>
 
 #include <cstring>

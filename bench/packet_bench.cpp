@@ -12,7 +12,9 @@
 #include "features/packet/transmit.h"
 #include "goal.h"
 
-#include <oltswitch/oltswitch.h>
+#include <oltswitch/packet.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <cstring>
 #include <vector>

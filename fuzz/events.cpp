@@ -14,7 +14,9 @@
 
 #include <ctc/event.h>
 #include <ctc/oam.h>
-#include <oltswitch/oltswitch.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/oam.h>
 
 #include <cstdio>
 #include <cstdlib>

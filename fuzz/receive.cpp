@@ -9,7 +9,7 @@
 #include "quiet.h"
 #include "support/boot.h"
 
-#include <oltswitch/oltswitch.h>
+#include <oltswitch/packet.h>
 
 #include <cstdlib>
 

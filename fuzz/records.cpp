@@ -14,7 +14,8 @@
 #include "support/entry_forms.h"
 #include "support/locks.h"
 
-#include <oltswitch/oltswitch.h>
+#include <oltswitch/acl.h>
+#include <oltswitch/debug.h>
 
 #include <algorithm>
 #include <cstdio>

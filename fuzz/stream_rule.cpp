@@ -10,7 +10,7 @@
 #include "quiet.h"
 #include "support/boot.h"
 
-#include <oltswitch/oltswitch.h>
+#include <oltswitch/acl.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -8,6 +8,8 @@
 #include "host/syntax.h"
 #include "host/terminal.h"
 
+#include <oltswitch/commands.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <dlfcn.h>

@@ -3,6 +3,8 @@
 
 #include "base/report.h"
 
+#include <oltswitch/status.h>
+
 #include <cstdint>
 
 // Each names the function that it stands in, also inside a lambda.

@@ -4,6 +4,8 @@
 #include "base/id_pools.h"
 #include "base/status.h"
 
+#include <oltswitch/status.h>
+
 #include <cstddef>
 #include <cstring>
 

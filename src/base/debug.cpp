@@ -1,5 +1,7 @@
 #include "base/debug.h"
 
+#include <oltswitch/debug.h>
+
 #include <string_view>
 
 uint32_t g_switch_debug_flags = debug_mask(Report::error) | debug_mask(Report::sdkerror);

@@ -4,6 +4,7 @@
 #include "base/host_list.h"
 #include "base/report.h"
 
+#include <oltswitch/status.h>
 #include <oltswitch/types.h>
 
 template <typename Handler>

@@ -4,6 +4,8 @@
 #include "base/fid_pool.h"
 #include "base/report.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 constexpr uint8_t kPoolType = 0;

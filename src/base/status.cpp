@@ -1,5 +1,7 @@
 #include "base/status.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 /// By the negated status; the last one serves every other value.

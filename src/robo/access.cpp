@@ -4,6 +4,7 @@
 #include "base/report.h"
 
 #include <oltswitch/robo.h>
+#include <oltswitch/status.h>
 
 namespace robo {
 

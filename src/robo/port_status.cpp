@@ -4,6 +4,7 @@
 #include "robo/port_map.h"
 
 #include <oltswitch/robo.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "robo/port_map.h"
 
 #include <oltswitch/robo.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "base/report.h"
 
 #include <oltswitch/robo.h>
+#include <oltswitch/status.h>
 
 #include <array>
 #include <cstring>

@@ -2,6 +2,7 @@
 #include "base/report.h"
 
 #include <oltswitch/robo.h>
+#include <oltswitch/status.h>
 
 #include <initializer_list>
 

@@ -2,6 +2,8 @@
 #include "base/id_pools.h"
 #include "support/card.h"
 
+#include <oltswitch/status.h>
+
 #include <set>
 
 namespace {

@@ -1,6 +1,8 @@
 #include "base/check.h"
 #include "support/card.h"
 
+#include <oltswitch/debug.h>
+
 namespace {
 
 int operation(const int* cell, int volt_id, int sdk_status)

@@ -6,6 +6,8 @@
 #include "support/paths.h"
 #include "support/positions.h"
 
+#include <oltswitch/debug.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

@@ -3,6 +3,9 @@
 // report nothing in the entry's name.
 #include "support/entry_sweep.h"
 
+#include <oltswitch/debug.h>
+#include <oltswitch/status.h>
+
 #include <set>
 #include <string_view>
 

@@ -14,6 +14,23 @@
 #include "support/volt.h"
 
 #include <ctc/oam.h>
+#include <oltswitch/acl.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/l3.h>
+#include <oltswitch/mirror.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/multicast.h>
+#include <oltswitch/oam.h>
+#include <oltswitch/port_identity.h>
+#include <oltswitch/qos.h>
+#include <oltswitch/security.h>
+#include <oltswitch/stats.h>
+#include <oltswitch/status.h>
+#include <oltswitch/trunk.h>
+#include <oltswitch/types.h>
+#include <oltswitch/vlan.h>
+#include <oltswitch/volt.h>
+#include <oltswitch/vxlan.h>
 
 #include <algorithm>
 #include <arpa/inet.h>

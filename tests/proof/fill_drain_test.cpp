@@ -9,7 +9,13 @@
 #include "support/fdb.h"
 #include "support/volt.h"
 
-#include <oltswitch/oltswitch.h>
+#include <oltswitch/acl.h>
+#include <oltswitch/l3.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/multicast.h>
+#include <oltswitch/stats.h>
+#include <oltswitch/status.h>
+#include <oltswitch/vxlan.h>
 
 #include <arpa/inet.h>
 #include <array>

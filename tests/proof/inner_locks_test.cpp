@@ -9,6 +9,10 @@
 #include "support/locks.h"
 
 #include <oltswitch/multicast.h>
+#include <oltswitch/packet.h>
+#include <oltswitch/port_identity.h>
+#include <oltswitch/types.h>
+#include <oltswitch/vlan.h>
 
 #include <algorithm>
 #include <array>

@@ -6,6 +6,8 @@
 #include "support/child.h"
 #include "support/paths.h"
 
+#include <oltswitch/startup.h>
+
 #include <filesystem>
 #include <map>
 #include <set>

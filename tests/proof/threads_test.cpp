@@ -14,6 +14,12 @@
 
 #include <ctc/event.h>
 #include <ctc/oam.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/link.h>
+#include <oltswitch/oam.h>
+#include <oltswitch/packet.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <algorithm>
 #include <atomic>

@@ -1,5 +1,8 @@
 #include "robo/switch_fixture.h"
 
+#include <oltswitch/debug.h>
+#include <oltswitch/robo.h>
+
 namespace {
 
 using Ports = RoboSwitch;

@@ -1,5 +1,7 @@
 #include "robo/switch_fixture.h"
 
+#include <oltswitch/robo.h>
+
 namespace {
 
 using VlanPlan = RoboSwitch;

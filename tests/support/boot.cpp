@@ -2,7 +2,9 @@
 
 #include "support/paths.h"
 
-#include <oltswitch/oltswitch.h>
+#include <oltswitch/commands.h>
+#include <oltswitch/startup.h>
+#include <oltswitch/status.h>
 
 #include <filesystem>
 #include <stdexcept>

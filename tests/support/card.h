@@ -7,8 +7,6 @@
 #include "support/boot.h"
 #include "support/locks.h"
 
-#include <oltswitch/oltswitch.h>
-
 #include <functional>
 #include <gmock/gmock.h>
 

@@ -3,6 +3,8 @@
 #include "host/terminal.h"
 #include "support/paths.h"
 
+#include <oltswitch/commands.h>
+
 #include <regex>
 
 namespace {

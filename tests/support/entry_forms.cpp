@@ -1,7 +1,34 @@
 #include "support/entry_forms.h"
 
 #include <ctc/oam.h>
-#include <oltswitch/oltswitch.h>
+#include <oltswitch/acl.h>
+#include <oltswitch/card.h>
+#include <oltswitch/classify.h>
+#include <oltswitch/controls.h>
+#include <oltswitch/erps.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/l3.h>
+#include <oltswitch/learning.h>
+#include <oltswitch/link.h>
+#include <oltswitch/mirror.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/multicast.h>
+#include <oltswitch/oam.h>
+#include <oltswitch/packet.h>
+#include <oltswitch/port.h>
+#include <oltswitch/port_identity.h>
+#include <oltswitch/pppoe.h>
+#include <oltswitch/qos.h>
+#include <oltswitch/security.h>
+#include <oltswitch/stats.h>
+#include <oltswitch/status.h>
+#include <oltswitch/stp.h>
+#include <oltswitch/timing.h>
+#include <oltswitch/trunk.h>
+#include <oltswitch/types.h>
+#include <oltswitch/vlan.h>
+#include <oltswitch/volt.h>
+#include <oltswitch/vxlan.h>
 
 #include <algorithm>
 #include <array>

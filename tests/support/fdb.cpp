@@ -6,6 +6,7 @@
 #include "support/boot.h"
 #include "support/volt.h"
 
+#include <oltswitch/fdb.h>
 #include <oltswitch/volt.h>
 
 #include <cstring>

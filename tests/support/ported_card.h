@@ -4,6 +4,10 @@
 #include "core/model/log_port_table.h"
 #include "support/card.h"
 
+#include <oltswitch/port.h>
+#include <oltswitch/port_identity.h>
+#include <oltswitch/types.h>
+
 #include <cstdint>
 #include <vector>
 

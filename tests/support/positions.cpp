@@ -1,6 +1,6 @@
 #include "support/positions.h"
 
-#include <oltswitch/oltswitch.h>
+#include <oltswitch/debug.h>
 
 #include <cctype>
 #include <fstream>

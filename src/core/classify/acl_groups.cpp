@@ -10,6 +10,7 @@
 #include <ctc/acl.h>
 #include <ctc/error.h>
 #include <ctc/port.h>
+#include <oltswitch/status.h>
 
 uint32_t global_ingress_group_id;
 uint32_t global_egress_group_id;

@@ -7,6 +7,7 @@
 
 #include <ctc/nexthop.h>
 #include <ctc/qos.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/classify/scl_groups.h"
 
 #include <ctc/scl.h>
+#include <oltswitch/status.h>
 
 #include <array>
 #include <cstring>

@@ -11,6 +11,7 @@
 #include <ctc/nexthop.h>
 #include <ctc/qos.h>
 #include <ctc/stats.h>
+#include <oltswitch/status.h>
 
 #include <bit>
 

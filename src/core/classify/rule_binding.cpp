@@ -8,6 +8,8 @@
 #include "core/model/port_conversion.h"
 #include "core/model/volt_table.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 uint32_t label_group(const fp_rule& rule, const RuleFamily& family, uint32_t stat_group, uint32_t plain_group,

@@ -14,6 +14,7 @@
 #include "core/model/port_gports.h"
 
 #include <ctc/nexthop.h>
+#include <oltswitch/status.h>
 
 #include <cstring>
 

@@ -3,6 +3,8 @@
 #include "base/bytes.h"
 #include "base/check.h"
 
+#include <oltswitch/status.h>
+
 #include <cstdio>
 #include <cstring>
 

@@ -2,6 +2,8 @@
 
 #include "base/status.h"
 
+#include <oltswitch/status.h>
+
 #include <cstdio>
 
 RuleList g_switch_ctc_fp_rule_list;

@@ -5,6 +5,7 @@
 #include "core/classify/rule_list.h"
 
 #include <ctc/acl.h>
+#include <oltswitch/status.h>
 
 int switch_ctc_set_entry_prio(uint32_t unit, uint32_t entry, uint32_t prio)
 {

@@ -4,6 +4,8 @@
 #include "base/types.h"
 #include "core/classify/rule_list.h"
 
+#include <oltswitch/status.h>
+
 #include <cstdio>
 #include <string>
 

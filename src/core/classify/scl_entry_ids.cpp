@@ -3,6 +3,7 @@
 #include "base/report.h"
 
 #include <ctc/scl.h>
+#include <oltswitch/status.h>
 
 #include <array>
 

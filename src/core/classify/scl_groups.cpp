@@ -6,6 +6,7 @@
 
 #include <ctc/port.h>
 #include <ctc/scl.h>
+#include <oltswitch/status.h>
 
 uint32_t g_scl_group_id;
 

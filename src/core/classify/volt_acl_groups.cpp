@@ -11,6 +11,7 @@
 #include "core/model/volt_table.h"
 
 #include <ctc/port.h>
+#include <oltswitch/status.h>
 
 #include <array>
 

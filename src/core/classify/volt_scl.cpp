@@ -4,6 +4,7 @@
 #include "core/classify/scl_entry_ids.h"
 
 #include <ctc/scl.h>
+#include <oltswitch/status.h>
 
 namespace {
 

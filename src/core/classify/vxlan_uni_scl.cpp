@@ -13,6 +13,7 @@
 #include <ctc/error.h>
 #include <ctc/port.h>
 #include <ctc/scl.h>
+#include <oltswitch/status.h>
 
 #include <map>
 

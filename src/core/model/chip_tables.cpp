@@ -4,6 +4,7 @@
 #include "base/report.h"
 
 #include <ctc/dkit.h>
+#include <oltswitch/status.h>
 
 #include <cstring>
 

@@ -16,6 +16,7 @@
 
 #include <ctc/bpe.h>
 #include <ctc/port.h>
+#include <oltswitch/status.h>
 
 #include <array>
 

@@ -4,6 +4,8 @@
 #include "base/check.h"
 #include "base/report.h"
 
+#include <oltswitch/status.h>
+
 #include <cstring>
 
 switch_log_port_entry g_switch_log_port_tab[kLogPortCount];

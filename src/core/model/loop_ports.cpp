@@ -9,6 +9,7 @@
 #include <ctc/internal_port.h>
 #include <ctc/nexthop.h>
 #include <ctc/port.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "core/model/port_translation.h"
 
 #include <host/system.h>
+#include <oltswitch/status.h>
 
 #include <algorithm>
 #include <array>

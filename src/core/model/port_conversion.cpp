@@ -5,6 +5,7 @@
 
 #include <host/system.h>
 #include <host/wiring.h>
+#include <oltswitch/status.h>
 
 #include <atomic>
 #include <cstdio>

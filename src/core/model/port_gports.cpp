@@ -5,6 +5,8 @@
 #include "core/model/port_conversion.h"
 #include "core/model/port_translation.h"
 
+#include <oltswitch/status.h>
+
 #include <array>
 
 namespace {

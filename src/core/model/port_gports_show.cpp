@@ -9,6 +9,7 @@
 #include "core/model/volt_table.h"
 
 #include <host/wiring.h>
+#include <oltswitch/status.h>
 
 #include <array>
 #include <cstdio>

@@ -10,6 +10,8 @@
 #include "core/model/port_scl.h"
 #include "core/model/volt_lock.h"
 
+#include <oltswitch/status.h>
+
 #include <span>
 
 namespace {

@@ -11,6 +11,8 @@
 #include "core/model/two_chip.h"
 #include "core/model/volt_lock.h"
 
+#include <oltswitch/status.h>
+
 #include <array>
 #include <span>
 

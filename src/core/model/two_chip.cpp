@@ -5,6 +5,8 @@
 #include "base/report.h"
 #include "core/model/port_conversion.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 constexpr bool is_main_chip(int64_t chip)

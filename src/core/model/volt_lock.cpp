@@ -2,6 +2,8 @@
 
 #include "base/report.h"
 
+#include <oltswitch/status.h>
+
 #include <cstring>
 
 uint32_t g_log_port_phy_sequence_toggle_flag[kLogPortCount];

@@ -3,6 +3,8 @@
 #include "base/status.h"
 #include "core/model/port_conversion.h"
 
+#include <oltswitch/status.h>
+
 #include <algorithm>
 #include <cstring>
 

@@ -4,6 +4,8 @@
 #include "base/report.h"
 
 #include <ctc/l2.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
 
 int switch_ctc_delete_mac_by_fid(uint32_t unit, uint16_t fid, uint32_t flags)
 {

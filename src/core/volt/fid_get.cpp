@@ -4,6 +4,8 @@
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
 
+#include <oltswitch/status.h>
+
 int switch_ctc_get_fid(uint32_t /*unit*/, uint32_t /*type*/, uint32_t volt_id, uint32_t vid, uint32_t /*vni*/,
                        uint32_t* fid)
 {

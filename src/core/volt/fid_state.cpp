@@ -8,6 +8,8 @@
 #include "core/volt/flood.h"
 
 #include <ctc/error.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "core/model/port_conversion.h"
 
 #include <ctc/l2.h>
+#include <oltswitch/status.h>
 
 #include <array>
 

@@ -17,6 +17,7 @@
 #include <ctc/error.h>
 #include <host/bridge.h>
 #include <host/system.h>
+#include <oltswitch/status.h>
 
 #include <array>
 

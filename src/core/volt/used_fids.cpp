@@ -6,6 +6,7 @@
 #include "core/volt/vlan_learning.h"
 
 #include <ctc/vlan.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include <ctc/security.h>
 #include <ctc/vlan.h>
+#include <oltswitch/status.h>
 
 #include <array>
 

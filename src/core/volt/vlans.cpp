@@ -18,6 +18,7 @@
 #include <ctc/mac.h>
 #include <ctc/port.h>
 #include <ctc/vlan.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include "core/volt/membership.h"
 #include "core/volt/used_fids.h"
 
+#include <oltswitch/status.h>
+
 #include <array>
 
 namespace {

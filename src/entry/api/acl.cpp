@@ -7,6 +7,7 @@
 #include "features/acl/trap_rules.h"
 
 #include <oltswitch/acl.h>
+#include <oltswitch/status.h>
 
 int hw_driver_register_acl_id(const char* module_name, int32_t acl_num)
 {

@@ -12,6 +12,7 @@
 #include "base/lock.h"
 #include "base/report.h"
 
+#include <oltswitch/status.h>
 #include <oltswitch/types.h>
 
 namespace api {

@@ -5,6 +5,7 @@
 #include "features/l3/unknown_ip_multicast.h"
 
 #include <oltswitch/l3.h>
+#include <oltswitch/status.h>
 
 int hw_driver_ipmc_group_set(uint32_t unit, switch_ipmc_group_info* p_group_info, uint32_t op_type)
 {

@@ -7,6 +7,7 @@
 #include "features/mpls/vpls.h"
 #include "features/mpls/vpws.h"
 
+#include <oltswitch/fdb.h>
 #include <oltswitch/mpls.h>
 
 int hw_driver_vpls_add(uint32_t unit, uint32_t vpls_id, uint32_t* fid)

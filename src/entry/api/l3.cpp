@@ -9,6 +9,7 @@
 #include "features/l3/route.h"
 
 #include <oltswitch/l3.h>
+#include <oltswitch/status.h>
 
 int hw_driver_add_l3_intf(uint32_t unit, const uint8_t* mac, uint32_t vid, uint32_t* l3if_id)
 {

@@ -4,6 +4,7 @@
 #include "features/port/link_poll.h"
 
 #include <oltswitch/link.h>
+#include <oltswitch/status.h>
 
 int hw_driver_set_port_led_mode(uint32_t unit, uint32_t port, uint32_t mode)
 {

@@ -5,6 +5,8 @@
 #include "features/multicast/members.h"
 
 #include <oltswitch/multicast.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 int hw_driver_add_mcast_addr(int32_t unit, const uint8_t* mac, uint32_t vid)
 {

@@ -9,6 +9,8 @@
 #include "features/packet/vlan_send.h"
 
 #include <oltswitch/packet.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 int hw_driver_register_rx_handler(int unit, switch_rx_handler_fn func, uint32_t priority)
 {

@@ -5,6 +5,7 @@
 #include "features/stats/vlan_stats.h"
 
 #include <oltswitch/stats.h>
+#include <oltswitch/status.h>
 
 int hw_driver_get_port_stat(uint32_t unit, uint32_t port, switch_port_stat_t* portStat, uint32_t /*word*/)
 {

@@ -5,6 +5,7 @@
 #include "features/timing/ptp_vlan.h"
 #include "features/timing/synce.h"
 
+#include <oltswitch/status.h>
 #include <oltswitch/timing.h>
 
 int hw_driver_config_1588_enable(uint32_t enable)

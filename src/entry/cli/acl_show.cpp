@@ -7,6 +7,8 @@
 #include <ctc/cli.h>
 #include <ctc/error.h>
 #include <ctc/opf.h>
+#include <oltswitch/commands.h>
+#include <oltswitch/status.h>
 
 #include <array>
 #include <cstdio>

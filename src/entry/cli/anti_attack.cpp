@@ -4,6 +4,8 @@
 #include "core/classify/rule_key.h"
 #include "entry/cli/command.h"
 
+#include <oltswitch/commands.h>
+
 COMMAND(cl_set_anti_attack_pkt_len_en_cmd, cl_set_anti_attack_pkt_len_en_func,
         "set anti-attack-match-pkt-len-en [enable|disable]",
         "Execute switch configuration.\nset anti-attack-match-pkt-len.\nenable.\ndisable.\n")

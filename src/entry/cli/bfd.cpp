@@ -2,6 +2,7 @@
 // failure on the console.
 #include "entry/cli/mpls_words.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/oam.h>
 
 namespace {

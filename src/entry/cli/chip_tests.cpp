@@ -7,6 +7,8 @@
 #include "features/port/port_reach.h"
 
 #include <ctc/serdes.h>
+#include <oltswitch/commands.h>
+#include <oltswitch/status.h>
 
 #include <optional>
 

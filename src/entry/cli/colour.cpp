@@ -4,6 +4,8 @@
 #include "features/qos/queue_show.h"
 
 #include <ctc/qos.h>
+#include <oltswitch/commands.h>
+#include <oltswitch/status.h>
 
 namespace {
 

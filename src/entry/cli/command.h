@@ -17,6 +17,7 @@
 #include "entry/cli/words.h"
 
 #include <oltswitch/commands.h>
+#include <oltswitch/status.h>
 
 #define COMMAND(record, func, syntax_text, help_text)                                                                  \
     int func(Terminal* vty, const cli::Words& words);                                                                  \

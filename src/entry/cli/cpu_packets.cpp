@@ -7,6 +7,9 @@
 #include "features/packet/debug_filter.h"
 #include "features/packet/receive.h"
 
+#include <oltswitch/commands.h>
+#include <oltswitch/status.h>
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <optional>

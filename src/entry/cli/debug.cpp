@@ -3,6 +3,7 @@
 
 #include "entry/cli/command.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/packet.h>
 
 #include <atomic>

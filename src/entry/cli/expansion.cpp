@@ -6,7 +6,7 @@
 #include "entry/cli/command.h"
 #include "features/redirect/xlate_expansion.h"
 
-#include <oltswitch/port.h>
+#include <oltswitch/commands.h>
 
 namespace {
 

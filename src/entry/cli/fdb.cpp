@@ -3,6 +3,7 @@
 #include "entry/cli/command.h"
 #include "features/fdb/snapshot.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/fdb.h>
 
 namespace {

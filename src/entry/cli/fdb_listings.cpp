@@ -3,6 +3,8 @@
 #include "entry/cli/command.h"
 #include "features/fdb/listings_show.h"
 
+#include <oltswitch/commands.h>
+
 #include <optional>
 
 namespace {

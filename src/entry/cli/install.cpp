@@ -5,6 +5,7 @@
 #include <host/command_line.h>
 #include <layout.h>
 #include <oltswitch/commands.h>
+#include <oltswitch/status.h>
 
 // The host keeps each record and reads it by these offsets.
 ASSERT_SIZE_32(cl_cmd_record, 64);

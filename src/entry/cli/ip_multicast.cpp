@@ -2,6 +2,7 @@
 // members, send unknown IP multicast to the CPU, and set a VRF's default route to the CPU.
 #include "entry/cli/mpls_words.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/l3.h>
 
 namespace {

@@ -4,7 +4,10 @@
 #include "entry/cli/mpls_words.h"
 #include "features/mpls/l2vpn_show.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/fdb.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
 
 #include <memory>
 #include <new>

@@ -2,6 +2,7 @@
 // prints only a failure.
 #include "entry/cli/command.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/l3.h>
 
 #include <algorithm>

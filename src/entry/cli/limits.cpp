@@ -6,7 +6,9 @@
 #include "features/qos/port_rate.h"
 #include "features/qos/scheduling.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/security.h>
+#include <oltswitch/status.h>
 
 namespace {
 

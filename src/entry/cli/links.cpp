@@ -4,6 +4,9 @@
 #include "features/port/link_poll.h"
 #include "features/port/stacking.h"
 
+#include <oltswitch/commands.h>
+#include <oltswitch/status.h>
+
 COMMAND(cl_show_linkscan_cmd, cl_show_linkscan_func, "show linkscan",
         "Show running system information.\nshow linkscan interval(ms).\n")
 {

@@ -6,7 +6,9 @@
 #include "entry/cli/command.h"
 
 #include <host/cpu_rules.h>
+#include <oltswitch/commands.h>
 #include <oltswitch/l3.h>
+#include <oltswitch/status.h>
 #include <oltswitch/vlan.h>
 
 #include <algorithm>

@@ -3,7 +3,10 @@
 #include "entry/cli/command.h"
 #include "features/stats/mcast_vlan_stats.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/fdb.h>
+#include <oltswitch/stats.h>
+#include <oltswitch/status.h>
 
 #include <arpa/inet.h>
 

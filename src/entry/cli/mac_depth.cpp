@@ -5,6 +5,9 @@
 #include "entry/cli/command.h"
 #include "features/security/storm_control.h"
 
+#include <oltswitch/commands.h>
+#include <oltswitch/status.h>
+
 #include <array>
 
 namespace {

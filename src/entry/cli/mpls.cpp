@@ -5,6 +5,9 @@
 #include "features/mpls/ilm_list.h"
 #include "features/mpls/loop_port.h"
 
+#include <oltswitch/commands.h>
+#include <oltswitch/mpls.h>
+
 namespace {
 
 /// Every interface that a command fills names its out port as a gport.

@@ -1,5 +1,7 @@
 #include "entry/cli/mpls_words.h"
 
+#include <oltswitch/mpls.h>
+
 namespace cli {
 
 std::optional<uint32_t> brief_word(const Words& words)

@@ -5,7 +5,10 @@
 #include "features/multicast/group_id.h"
 #include "features/multicast/multicast_show.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/multicast.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <optional>
 

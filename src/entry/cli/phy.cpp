@@ -2,6 +2,7 @@
 #include "entry/cli/command.h"
 
 #include <host/mdio.h>
+#include <oltswitch/commands.h>
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The command that polices every chip port of a logical port.
 #include "entry/cli/command.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/qos.h>
 
 COMMAND(cl_set_port_policer_cmd, cl_set_port_policer_func,

@@ -13,6 +13,9 @@
 #include "entry/cli/model_locks.h"
 #include "features/port/work_mode.h"
 
+#include <oltswitch/commands.h>
+#include <oltswitch/status.h>
+
 namespace {
 
 /// What a show of one unknown gport or port returns.

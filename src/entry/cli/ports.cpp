@@ -7,8 +7,10 @@
 #include "features/port/work_mode.h"
 #include "features/qos/port_rate.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/controls.h>
 #include <oltswitch/port.h>
+#include <oltswitch/status.h>
 #include <oltswitch/vlan.h>
 
 namespace {

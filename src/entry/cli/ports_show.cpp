@@ -9,6 +9,8 @@
 #include "features/stats/port_stats.h"
 #include "features/stats/port_stats_show.h"
 
+#include <oltswitch/commands.h>
+
 #include <algorithm>
 #include <string>
 

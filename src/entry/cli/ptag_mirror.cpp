@@ -3,6 +3,9 @@
 
 #include "entry/cli/command.h"
 
+#include <oltswitch/commands.h>
+#include <oltswitch/status.h>
+
 #include <arpa/inet.h>
 
 namespace {

@@ -3,6 +3,9 @@
 #include "entry/cli/command.h"
 #include "features/redirect/double_vlan_xlate.h"
 
+#include <oltswitch/commands.h>
+#include <oltswitch/status.h>
+
 namespace {
 
 constexpr VoltId kQinqVolt = 0;

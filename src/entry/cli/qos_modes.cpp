@@ -2,6 +2,7 @@
 // hashes pick a member by.
 #include "entry/cli/command.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/l3.h>
 #include <oltswitch/qos.h>
 #include <oltswitch/trunk.h>

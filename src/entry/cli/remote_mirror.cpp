@@ -3,6 +3,7 @@
 #include "entry/cli/command.h"
 #include "entry/cli/remote_mirror_show.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/mirror.h>
 
 #include <arpa/inet.h>

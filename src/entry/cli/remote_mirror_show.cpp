@@ -5,6 +5,7 @@
 #include "core/classify/remote_mirror.h"
 
 #include <oltswitch/mirror.h>
+#include <oltswitch/status.h>
 
 int switch_ctc_show_remote_mirror_global_config(Terminal* vty)
 {

@@ -3,6 +3,8 @@
 
 #include "entry/cli/command.h"
 
+#include <oltswitch/commands.h>
+
 COMMAND(cl_show_fp_rule_detail_cmd, cl_show_fp_rule_detail_func, "show fp_detail",
         "Config system's setting.\nshow fp rule detail.\n")
 {

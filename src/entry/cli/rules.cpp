@@ -13,6 +13,9 @@
 #include "entry/cli/command.h"
 #include "entry/cli/options.h"
 
+#include <oltswitch/commands.h>
+#include <oltswitch/status.h>
+
 #include <arpa/inet.h>
 
 namespace {

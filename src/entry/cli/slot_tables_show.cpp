@@ -4,7 +4,9 @@
 #include "core/model/inject_ports.h"
 #include "entry/cli/command.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/port_identity.h>
+#include <oltswitch/status.h>
 
 COMMAND(cl_get_int_subport_idx_cmd, cl_get_int_subport_idx_func, "slot-subport-index get <slot_phy_gport> ",
         "slot subport index command.\nslot subport index get command.\nplease input slot phy gport value.\n")

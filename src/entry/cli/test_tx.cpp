@@ -11,7 +11,10 @@
 #include "features/packet/port_send.h"
 #include "features/packet/vlan_send.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/packet.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <algorithm>
 #include <array>

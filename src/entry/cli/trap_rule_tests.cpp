@@ -6,6 +6,8 @@
 #include "entry/cli/test_frame.h"
 #include "features/acl/trap_rules.h"
 
+#include <oltswitch/commands.h>
+
 namespace {
 
 constexpr uint32_t kNoIpType = 0;

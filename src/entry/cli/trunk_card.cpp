@@ -9,7 +9,9 @@
 #include "features/port/trunk.h"
 #include "features/port/work_mode.h"
 
+#include <oltswitch/commands.h>
 #include <oltswitch/port.h>
+#include <oltswitch/status.h>
 
 #include <algorithm>
 #include <array>

@@ -4,6 +4,7 @@
 
 #include <ctc/cli.h>
 #include <host/os.h>
+#include <oltswitch/commands.h>
 
 namespace {
 

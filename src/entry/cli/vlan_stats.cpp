@@ -3,6 +3,10 @@
 
 #include "entry/cli/command.h"
 
+#include <oltswitch/commands.h>
+#include <oltswitch/stats.h>
+#include <oltswitch/status.h>
+
 namespace {
 
 /// The counting rules of (port, VLAN) in one direction.

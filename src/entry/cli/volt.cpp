@@ -6,6 +6,9 @@
 #include "entry/cli/command.h"
 #include "entry/cli/model_locks.h"
 
+#include <oltswitch/commands.h>
+#include <oltswitch/status.h>
+
 namespace {
 
 enum PortVlanWord : int { kVolt, kPort, kVlan };

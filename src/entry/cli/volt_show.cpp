@@ -14,6 +14,9 @@
 #include "entry/cli/options.h"
 #include "features/redirect/s_c_forward_table.h"
 
+#include <oltswitch/commands.h>
+#include <oltswitch/status.h>
+
 #include <algorithm>
 
 namespace {

@@ -6,6 +6,9 @@
 #include "entry/cli/command.h"
 #include "features/fdb/snapshot.h"
 
+#include <oltswitch/commands.h>
+#include <oltswitch/status.h>
+
 namespace {
 
 constexpr uint32_t kVlan0Accepted = 0;

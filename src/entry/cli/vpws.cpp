@@ -5,6 +5,7 @@
 #include "features/mpls/vpws_vlan_list.h"
 
 #include <ctc/error.h>
+#include <oltswitch/commands.h>
 #include <oltswitch/mpls.h>
 
 #include <memory>

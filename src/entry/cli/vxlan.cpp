@@ -19,6 +19,9 @@
 #include "features/vxlan/vni_storm.h"
 #include "features/vxlan/vnis.h"
 
+#include <oltswitch/commands.h>
+#include <oltswitch/status.h>
+
 #include <arpa/inet.h>
 
 namespace {

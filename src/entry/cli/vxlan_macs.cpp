@@ -6,6 +6,8 @@
 #include "features/fdb/entries.h"
 #include "features/vxlan/static_macs.h"
 
+#include <oltswitch/commands.h>
+
 namespace {
 
 /// The MAC that names the entry, the command's first word.

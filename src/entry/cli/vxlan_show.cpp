@@ -10,6 +10,8 @@
 
 #include <ctc/error.h>
 #include <ctc/l3if.h>
+#include <oltswitch/commands.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <ctc/mac.h>
 #include <ctc/port.h>
 #include <ctc/vlan.h>
+#include <oltswitch/status.h>
 
 #include <new>
 

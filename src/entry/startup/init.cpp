@@ -3,6 +3,7 @@
 #include "entry/startup/sequence.h"
 
 #include <oltswitch/startup.h>
+#include <oltswitch/status.h>
 
 #include <cstdio>
 

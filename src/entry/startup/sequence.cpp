@@ -43,6 +43,7 @@
 
 #include <ctc/chip.h>
 #include <host/system.h>
+#include <oltswitch/status.h>
 
 #include <cstdio>
 

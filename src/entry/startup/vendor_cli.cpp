@@ -3,6 +3,7 @@
 #include "base/status.h"
 
 #include <ctc/cli.h>
+#include <oltswitch/status.h>
 
 #include <cstdio>
 #include <pthread.h>

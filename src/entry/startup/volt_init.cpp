@@ -14,6 +14,7 @@
 #include "core/volt/volt_objects.h"
 #include "features/redirect/s_c_forward_table.h"
 
+#include <oltswitch/status.h>
 #include <oltswitch/volt.h>
 
 #include <array>

@@ -10,6 +10,9 @@
 #include "core/model/port_gports.h"
 #include "core/model/volt_table.h"
 
+#include <oltswitch/acl.h>
+#include <oltswitch/status.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

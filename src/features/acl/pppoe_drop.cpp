@@ -6,6 +6,8 @@
 #include "core/model/numbering.h"
 #include "core/model/port_class.h"
 
+#include <oltswitch/status.h>
+
 #include <cstring>
 
 uint32_t g_ppp_trust_entry[kLogPortCount] = {};

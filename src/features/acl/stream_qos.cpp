@@ -8,6 +8,8 @@
 #include "core/model/volt_table.h"
 #include "features/acl/stream_rule.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 int check_stream(uint32_t unit, const void* buf_stream, const void* buf_act, const void* buf_bind, Site site)

@@ -11,6 +11,8 @@
 #include "core/model/port_translation.h"
 #include "core/model/volt_table.h"
 
+#include <oltswitch/status.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>

@@ -9,6 +9,8 @@
 #include "core/classify/rule_install.h"
 #include "core/model/numbering.h"
 
+#include <oltswitch/status.h>
+
 #include <cstring>
 
 namespace {

@@ -13,6 +13,10 @@
 #include "features/mpls/l2vpn_records.h"
 #include "features/vxlan/fdb_conversion.h"
 
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
+
 #include <cstring>
 
 namespace {

@@ -18,6 +18,8 @@
 #include <ctc/fdb.h>
 #include <host/system.h>
 #include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <cstdio>
 #include <cstring>

@@ -3,6 +3,8 @@
 #include "base/status.h"
 #include "core/model/gport_tables.h"
 
+#include <oltswitch/status.h>
+
 GportTable gport_table_log_port(Gport gport, uint32_t* log_port)
 {
     switch_volt_phy_gport_entry* physical = nullptr;

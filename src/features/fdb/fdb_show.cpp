@@ -6,6 +6,8 @@
 #include "features/fdb/entry_ports.h"
 #include "features/fdb/snapshot.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 bool printed(uint32_t mode, uint32_t owner, uint32_t volt_id)

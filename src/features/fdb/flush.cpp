@@ -15,6 +15,9 @@
 
 #include <ctc/fdb.h>
 #include <ctc/l2.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 namespace {
 

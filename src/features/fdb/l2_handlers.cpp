@@ -9,6 +9,8 @@
 #include "features/fdb/snapshot.h"
 
 #include <ctc/event.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
 
 namespace {
 

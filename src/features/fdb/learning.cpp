@@ -10,6 +10,7 @@
 #include <ctc/fdb.h>
 #include <ctc/mac.h>
 #include <ctc/security.h>
+#include <oltswitch/status.h>
 
 namespace {
 

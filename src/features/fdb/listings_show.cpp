@@ -14,6 +14,8 @@
 
 #include <ctc/fdb.h>
 #include <ctc/l2.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
 
 #include <cstdio>
 #include <cstring>

@@ -13,6 +13,8 @@
 
 #include <ctc/event.h>
 #include <ctc/fdb.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
 
 #include <algorithm>
 #include <array>

@@ -12,6 +12,9 @@
 #include "features/vxlan/fdb_conversion.h"
 
 #include <ctc/fdb.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <algorithm>
 #include <array>

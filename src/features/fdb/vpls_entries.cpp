@@ -6,6 +6,9 @@
 #include "features/fdb/snapshot.h"
 #include "features/mpls/l2vpn_records.h"
 
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
+
 #include <cstring>
 
 namespace {

@@ -17,6 +17,7 @@
 
 #include <ctc/scl.h>
 #include <host/system.h>
+#include <oltswitch/status.h>
 
 #include <array>
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "features/l3/route.h"
 
 #include <ctc/ipuc.h>
+#include <oltswitch/status.h>
 
 int switch_ctc_default_route_set(int unit, uint8_t ip_type, uint16_t vrf_id, uint32_t enable, uint32_t pir,
                                  uint32_t pbs)

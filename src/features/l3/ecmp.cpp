@@ -6,6 +6,7 @@
 #include <ctc/error.h>
 #include <ctc/nexthop.h>
 #include <ctc/parser.h>
+#include <oltswitch/status.h>
 
 #include <algorithm>
 

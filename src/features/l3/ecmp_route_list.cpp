@@ -3,6 +3,8 @@
 #include "base/check.h"
 #include "base/types.h"
 
+#include <oltswitch/status.h>
+
 #include <cstring>
 
 namespace {

@@ -9,6 +9,8 @@
 #include "features/l3/trace.h"
 
 #include <ctc/nexthop.h>
+#include <oltswitch/l3.h>
+#include <oltswitch/status.h>
 
 #include <cstring>
 

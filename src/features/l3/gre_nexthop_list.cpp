@@ -4,6 +4,8 @@
 #include "base/status.h"
 #include "features/l3/ip_nexthop_list.h"
 
+#include <oltswitch/status.h>
+
 uint32_t switch_compare_nh_gre(const switch_nh_gre_node& key, const switch_nh_gre_node& record)
 {
     return key.key() == record.key() ? record.nhid : 0;

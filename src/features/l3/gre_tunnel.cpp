@@ -6,6 +6,7 @@
 #include "features/l3/trace.h"
 
 #include <ctc/ipuc.h>
+#include <oltswitch/status.h>
 
 namespace {
 

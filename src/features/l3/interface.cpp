@@ -5,6 +5,8 @@
 #include "base/id_pools.h"
 #include "features/l3/trace.h"
 
+#include <oltswitch/status.h>
+
 #include <cstring>
 
 namespace {

@@ -11,6 +11,8 @@
 
 #include <ctc/ipmc.h>
 #include <layout.h>
+#include <oltswitch/l3.h>
+#include <oltswitch/status.h>
 #include <oltswitch/types.h>
 
 ASSERT_SIZE(switch_ipmc_group_info, 60);

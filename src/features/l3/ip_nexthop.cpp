@@ -7,6 +7,7 @@
 #include "features/l3/trace.h"
 
 #include <ctc/nexthop.h>
+#include <oltswitch/status.h>
 #include <oltswitch/types.h>
 
 namespace {

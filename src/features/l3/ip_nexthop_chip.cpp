@@ -5,6 +5,7 @@
 
 #include <ctc/error.h>
 #include <ctc/nexthop.h>
+#include <oltswitch/status.h>
 
 #include <cstring>
 

@@ -2,6 +2,8 @@
 
 #include "base/status.h"
 
+#include <oltswitch/status.h>
+
 uint32_t switch_compare_nh_ipuc(const switch_nh_ipuc_node& key, const switch_nh_ipuc_node& record)
 {
     return key.key() == record.key() ? record.nhid : 0;

@@ -4,6 +4,7 @@
 #include "features/l3/interface.h"
 
 #include <ctc/ipuc.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "features/l3/shared_nexthops.h"
 
 #include <ctc/error.h>
+#include <oltswitch/l3.h>
+#include <oltswitch/status.h>
 
 /// What differs between the kinds: the texts of their reports, and how the chip nexthop is made and removed.
 template <typename Program, typename Remove>

@@ -5,6 +5,8 @@
 #include "features/l3/gre_nexthop_list.h"
 #include "features/l3/ip_nexthop_list.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 /// The report of a mutex that the SDK refuses: the position line twice around the text.

@@ -6,6 +6,7 @@
 #include "features/l3/route.h"
 
 #include <ctc/ipmc.h>
+#include <oltswitch/status.h>
 
 uint32_t g_un_mc_group_id[2] = {};
 

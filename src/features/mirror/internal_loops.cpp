@@ -4,6 +4,7 @@
 #include "core/model/loop_ports.h"
 
 #include <ctc/internal_port.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "features/mirror/ptag_mirror.h"
 #include "features/mirror/remote_destination.h"
 
+#include <oltswitch/status.h>
+
 int switch_ctc_mirror_init()
 {
     g_switch_ptag_mirror_list.init();

@@ -14,6 +14,7 @@
 
 #include <ctc/mirror.h>
 #include <ctc/port.h>
+#include <oltswitch/status.h>
 
 #include <new>
 

@@ -24,6 +24,7 @@
 #include <ctc/scl.h>
 #include <ctc/vlan.h>
 #include <host/system.h>
+#include <oltswitch/status.h>
 
 #include <algorithm>
 #include <cstring>

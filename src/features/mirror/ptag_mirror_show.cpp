@@ -4,6 +4,8 @@
 #include "base/types.h"
 #include "features/mirror/ptag_mirror.h"
 
+#include <oltswitch/status.h>
+
 int switch_ctc_show_ptag_mirror(uint32_t /*unit*/, const switch_ptag_mirror_entry* record, Terminal* vty)
 {
     if (record == nullptr) {

@@ -12,6 +12,7 @@
 #include <ctc/mac.h>
 #include <ctc/nexthop.h>
 #include <ctc/port.h>
+#include <oltswitch/status.h>
 
 #include <cstring>
 

@@ -8,6 +8,8 @@
 
 #include <ctc/fdb.h>
 #include <ctc/nexthop.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "features/mpls/l2vpn_records.h"
 
 #include <ctc/vlan_mapping.h>
+#include <oltswitch/mpls.h>
 
 /// The gport of a circuit key: a logical port's subport, a trunk's gport or the gport itself; -18 for another
 /// port type, and with `refuse_port_0` for a logical port that resolves to local port 0 (the timing FPGA's).

@@ -10,6 +10,8 @@
 
 #include <ctc/error.h>
 #include <ctc/nexthop.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
 
 #include <cstdio>
 

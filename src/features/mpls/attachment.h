@@ -6,6 +6,8 @@
 #include "base/site.h"
 #include "features/mpls/l2vpn_records.h"
 
+#include <oltswitch/mpls.h>
+
 /// Adds the circuit to its instance. `*nhid` and `*logic_port` are id cells; the ids tried stay written back. A
 /// failed add leaves the chip as it was.
 int switch_ctc_vpls_ac_entry_add(int32_t unit, const switch_l2vpn_ac_info* info, uint32_t* nhid, uint32_t* logic_port);

@@ -6,6 +6,8 @@
 
 #include <ctc/ipuc.h>
 #include <ctc/mpls.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
 
 namespace {
 

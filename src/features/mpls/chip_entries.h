@@ -4,6 +4,8 @@
 
 #include "features/mpls/records.h"
 
+#include <oltswitch/mpls.h>
+
 /// Installs the entry of the tunnel label, or when there is none of the VPN label in VRF `intf.vrf_id`; with
 /// `is_lkup` the payload is looked up again and `nhid` is not used. 0, SWITCH_MPLS_E_NO_LABEL, or the SDK's code.
 int switch_ctc_ilm_entry_add(uint32_t unit, uint32_t nhid, const switch_mpls_ilm_info* info);

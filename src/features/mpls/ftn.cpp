@@ -12,6 +12,8 @@
 
 #include <ctc/error.h>
 #include <ctc/mpls_nexthop.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
 
 namespace {
 

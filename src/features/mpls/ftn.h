@@ -3,6 +3,8 @@
 
 #include "features/mpls/records.h"
 
+#include <oltswitch/mpls.h>
+
 /// Adds the tunnel FTN or VPN FTN of `info`; `*nhid` and, for a tunnel FTN, `*tunnel_id` are id cells. A failure
 /// leaves nothing taken. The caller's record is not changed.
 int switch_ctc_mpls_ftn_add(int32_t unit, const switch_mpls_ftn_info* info, uint32_t* nhid, uint32_t* tunnel_id);

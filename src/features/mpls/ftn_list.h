@@ -8,6 +8,8 @@
 #include "base/terminal.h"
 #include "features/mpls/records.h"
 
+#include <oltswitch/mpls.h>
+
 struct switch_mpls_ftn_node {
     uint32_t nhid;             ///< the push nexthop
     uint16_t tunnel_id;        ///< its own tunnel, or the tunnel FTN's for a VPN FTN

@@ -2,6 +2,8 @@
 #include "base/types.h"
 #include "features/mpls/ftn_list.h"
 
+#include <oltswitch/mpls.h>
+
 #include <arpa/inet.h>
 #include <array>
 #include <cstring>

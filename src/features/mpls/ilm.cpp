@@ -11,6 +11,8 @@
 
 #include <ctc/error.h>
 #include <ctc/mpls_nexthop.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
 
 namespace {
 

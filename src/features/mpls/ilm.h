@@ -3,6 +3,8 @@
 
 #include "features/mpls/records.h"
 
+#include <oltswitch/mpls.h>
+
 /// Adds the pop, pop-and-look-up, push or swap entry of `info`; `*nhid` (all but a pop that looks up again) and
 /// `*tunnel_id` (push and swap) are id cells. A failure leaves nothing taken; the caller's record is not changed.
 int switch_ctc_mpls_ilm_add(int32_t unit, const switch_mpls_ilm_info* info, uint32_t* nhid, uint32_t* tunnel_id);

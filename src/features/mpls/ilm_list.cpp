@@ -4,6 +4,8 @@
 #include "base/status.h"
 
 #include <ctc/error.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
 
 #include <utility>
 

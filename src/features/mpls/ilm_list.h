@@ -7,6 +7,8 @@
 #include "base/terminal.h"
 #include "features/mpls/records.h"
 
+#include <oltswitch/mpls.h>
+
 struct switch_mpls_ilm_node {
     uint32_t nhid;             ///< the pop or push nexthop; 0 for a pop that looks up again
     uint16_t tunnel_id;        ///< of a push or swap; else 0

@@ -2,6 +2,8 @@
 #include "base/types.h"
 #include "features/mpls/ilm_list.h"
 
+#include <oltswitch/mpls.h>
+
 namespace {
 
 enum IlmFilter : uint32_t { kByNhid = 1, kByTunnelId = 2, kByTunnelLabel = 3, kByVpnLabel = 4 };

@@ -7,6 +7,9 @@
 #include "core/model/port_translation.h"
 #include "features/mpls/ftn_list.h"
 
+#include <oltswitch/fdb.h>
+#include <oltswitch/mpls.h>
+
 #include <new>
 #include <tuple>
 

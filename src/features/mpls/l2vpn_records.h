@@ -8,6 +8,7 @@
 #include "features/mpls/records.h"
 
 #include <oltswitch/fdb.h>
+#include <oltswitch/mpls.h>
 
 ASSERT_SIZE(switch_l2vpn_vlan_edit, 12);
 ASSERT_OFFSET(switch_l2vpn_vlan_edit, cvlan_edit_type, 4);

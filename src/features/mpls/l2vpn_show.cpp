@@ -3,6 +3,8 @@
 #include "base/check.h"
 #include "features/l3/address.h"
 
+#include <oltswitch/mpls.h>
+
 #include <cstdio>
 #include <cstring>
 

@@ -5,6 +5,8 @@
 #include "base/terminal.h"
 #include "features/mpls/l2vpn_records.h"
 
+#include <oltswitch/mpls.h>
+
 /// The circuits in creation order. Filters: 1 `nhid`, 2 `port`, 3 `svid`, 4 `cvid`, 5 `service_type`; any other
 /// shows all. Caller holds the driver lock.
 int switch_ctc_show_ac_list(uint32_t unit, Terminal* vty, uint32_t nhid, uint32_t port, uint16_t svid, uint16_t cvid,

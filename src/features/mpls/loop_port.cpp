@@ -11,6 +11,8 @@
 #include <ctc/port.h>
 #include <ctc/scl.h>
 #include <ctc/vlan_mapping.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
 
 #include <array>
 #include <cstring>

@@ -6,6 +6,8 @@
 #include "features/mpls/l2vpn_records.h"
 #include "features/mpls/loop_port.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 struct ListMutex {

@@ -2,6 +2,8 @@
 
 #include "features/mpls/l2vpn_records.h"
 
+#include <oltswitch/mpls.h>
+
 #include <cstring>
 
 namespace {

@@ -5,6 +5,7 @@
 #include "features/mpls/records.h"
 
 #include <ctc/mpls_nexthop.h>
+#include <oltswitch/mpls.h>
 
 struct switch_l2vpn_pw_node;
 

@@ -14,6 +14,8 @@
 #include <ctc/error.h>
 #include <ctc/mpls.h>
 #include <ctc/mpls_nexthop.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
 
 #include <cstdio>
 

@@ -5,6 +5,8 @@
 
 #include "features/mpls/l2vpn_records.h"
 
+#include <oltswitch/mpls.h>
+
 /// The entry of `label`: VPLS (`is_vpls` 1) into `fid` from `logic_port`, else VPWS to `nhid`.
 /// SWITCH_MPLS_E_NO_LABEL for no label, else the SDK's result.
 int switch_ctc_l2vpn_ilm_entry_add(uint32_t unit, uint32_t nhid, uint16_t logic_port, uint16_t fid,

@@ -4,6 +4,8 @@
 #include "base/gport.h"
 
 #include <ctc/mpls_nexthop.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
 
 #include <algorithm>
 #include <string>

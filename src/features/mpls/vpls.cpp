@@ -10,6 +10,8 @@
 #include <ctc/l2.h>
 #include <ctc/linkagg.h>
 #include <ctc/port.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include <ctc/error.h>
 #include <ctc/mpls_nexthop.h>
 #include <ctc/nexthop.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
 
 #include <cstdio>
 

@@ -5,6 +5,8 @@
 #include "base/site.h"
 #include "features/mpls/l2vpn_records.h"
 
+#include <oltswitch/mpls.h>
+
 /// The S-VLANs that a circuit is mapped for, one mapping each, in place of its key's own S-VLAN.
 struct VlanList {
     const uint16_t* vlans;

@@ -7,6 +7,8 @@
 #include "base/site.h"
 #include "features/mpls/vpws.h"
 
+#include <oltswitch/mpls.h>
+
 #include <functional>
 
 /// Whether a pseudowire side is built for a new service or to replace the one of a service: a few reports differ.

@@ -10,6 +10,9 @@
 #include "features/mpls/vpws_service.h"
 
 #include <ctc/error.h>
+#include <ctc/mpls_nexthop.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
 
 #include <cstdio>
 

@@ -4,6 +4,9 @@
 #include "base/status.h"
 #include "features/mpls/ac_mapping.h"
 
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
+
 namespace {
 
 /// The mapping record of one list entry.

@@ -4,6 +4,8 @@
 
 #include "features/mpls/vpws.h"
 
+#include <oltswitch/mpls.h>
+
 /// One mapping of the key to `nhid` for each S-VLAN of the list (65535: none in that key). 0 with nothing done on
 /// the card whose chip does not own the gport, -18 for a bad key. A failed entry removes the mappings made before
 /// it, and its code is returned. The three unused arguments stand where the single mapping has its VPLS ones.

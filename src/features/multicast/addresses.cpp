@@ -7,6 +7,7 @@
 #include "features/multicast/group_table.h"
 
 #include <ctc/error.h>
+#include <oltswitch/status.h>
 
 #include <cstring>
 

@@ -11,6 +11,7 @@
 
 #include <ctc/error.h>
 #include <ctc/l2mcast.h>
+#include <oltswitch/status.h>
 
 #include <cstring>
 

@@ -5,6 +5,8 @@
 #include "base/id_pools.h"
 #include "base/report.h"
 
+#include <oltswitch/status.h>
+
 #include <array>
 #include <bit>
 #include <climits>

@@ -12,6 +12,8 @@
 
 #include <ctc/error.h>
 #include <ctc/l2mcast.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <algorithm>
 #include <optional>

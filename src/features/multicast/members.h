@@ -6,7 +6,7 @@
 #include "base/site.h"
 #include "base/types.h"
 
-#include <oltswitch/multicast.h>
+#include <oltswitch/types.h>
 
 #include <cstdint>
 

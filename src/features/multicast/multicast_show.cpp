@@ -5,6 +5,8 @@
 #include "features/multicast/group_table.h"
 #include "features/multicast/members.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 constexpr uint32_t kMembersPerLine = 10;

@@ -11,6 +11,9 @@
 
 #include <ctc/error.h>
 #include <layout.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/oam.h>
+#include <oltswitch/status.h>
 
 #include <cstring>
 

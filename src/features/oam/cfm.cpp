@@ -6,6 +6,8 @@
 
 #include <ctc/error.h>
 #include <layout.h>
+#include <oltswitch/oam.h>
+#include <oltswitch/status.h>
 
 #include <algorithm>
 #include <cstring>

@@ -10,6 +10,8 @@
 #include <ctc/error.h>
 #include <ctc/oam.h>
 #include <host/system.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <ctc/error.h>
 #include <ctc/event.h>
 #include <layout.h>
+#include <oltswitch/oam.h>
+#include <oltswitch/status.h>
 
 #include <algorithm>
 

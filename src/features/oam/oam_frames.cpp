@@ -4,6 +4,7 @@
 #include "features/packet/receive_path.h"
 
 #include <ctc/error.h>
+#include <oltswitch/types.h>
 
 #include <cstring>
 

@@ -10,6 +10,7 @@
 #include "features/packet/transmit.h"
 
 #include <host/system.h>
+#include <oltswitch/status.h>
 #include <oltswitch/types.h>
 
 #include <cstdio>

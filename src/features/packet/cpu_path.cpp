@@ -7,6 +7,9 @@
 #include "features/packet/debug_filter.h"
 #include "features/packet/receive.h"
 
+#include <oltswitch/packet.h>
+#include <oltswitch/status.h>
+
 constinit HandlerList<switch_tx_handler_fn> g_tx_handler_list;
 
 namespace {

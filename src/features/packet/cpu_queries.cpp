@@ -6,6 +6,8 @@
 #include "core/classify/cpu_reasons.h"
 #include "core/model/port_translation.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 constexpr Lport kPortsInMap = 256; ///< the host's map has 32 bytes

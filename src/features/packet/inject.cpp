@@ -4,6 +4,8 @@
 #include "core/model/inject_ports.h"
 #include "features/packet/transmit.h"
 
+#include <oltswitch/status.h>
+
 #include <cstdio>
 
 namespace {

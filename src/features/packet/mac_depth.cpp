@@ -9,6 +9,8 @@
 #include "features/packet/frame_view.h"
 #include "features/security/isolation.h"
 
+#include <oltswitch/status.h>
+
 constinit std::atomic<int32_t> mac_depth{2300000};
 constinit std::atomic<uint32_t> g_switch_test_mac_depth_en{0};
 constinit std::atomic<uint32_t> g_switch_test_mac_depth_count{0};

@@ -1,7 +1,7 @@
 // Frames of a multicast group from the CPU to one member port in one vOLT.
 #pragma once
 
-#include <oltswitch/packet.h>
+#include <oltswitch/types.h>
 
 #include <cstdint>
 

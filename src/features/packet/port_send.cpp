@@ -12,6 +12,8 @@
 #include "features/port/trunk.h"
 #include "features/vxlan/pon_onu_map.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 /// The VLAN with which a caller asks for one copy only.

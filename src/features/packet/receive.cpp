@@ -4,6 +4,8 @@
 #include "base/lock.h"
 
 #include <layout.h>
+#include <oltswitch/packet.h>
+#include <oltswitch/status.h>
 
 ASSERT_SIZE_32(switch_rx_port_info_t, 16);
 ASSERT_OFFSET_32(switch_rx_port_info_t, phy_gport, 4);

@@ -19,6 +19,8 @@
 #include <ctc/dkit.h>
 #include <ctc/error.h>
 #include <oltswitch/packet.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <algorithm>
 #include <atomic>

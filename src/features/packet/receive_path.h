@@ -8,6 +8,7 @@
 
 #include <ctc/packet.h>
 #include <oltswitch/packet.h>
+#include <oltswitch/types.h>
 
 #include <algorithm>
 #include <cstdint>

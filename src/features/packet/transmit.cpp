@@ -8,6 +8,7 @@
 
 #include <ctc/cli.h>
 #include <ctc/error.h>
+#include <oltswitch/status.h>
 
 #include <cstdio>
 #include <cstring>

@@ -10,6 +10,8 @@
 
 #include <ctc/mac.h>
 #include <ctc/port.h>
+#include <oltswitch/port.h>
+#include <oltswitch/status.h>
 
 namespace {
 

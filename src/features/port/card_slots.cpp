@@ -19,6 +19,9 @@
 #include "features/port/work_mode.h"
 #include "features/security/isolation.h"
 
+#include <oltswitch/port.h>
+#include <oltswitch/status.h>
+
 #include <array>
 #include <vector>
 

@@ -8,6 +8,7 @@
 
 #include <ctc/error.h>
 #include <ctc/linkagg.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "base/gport.h"
 
 #include <ctc/chip.h>
+#include <oltswitch/status.h>
 
 namespace {
 

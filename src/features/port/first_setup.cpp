@@ -14,6 +14,7 @@
 #include "features/security/isolation.h"
 
 #include <host/system.h>
+#include <oltswitch/port.h>
 
 #include <array>
 

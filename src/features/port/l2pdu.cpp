@@ -4,6 +4,7 @@
 #include "base/check.h"
 
 #include <ctc/l2pdu.h>
+#include <oltswitch/status.h>
 
 int32_t g_switch_lacp_protocol_pkt_action = 0;
 int32_t g_switch_esmc_protocol_pkt_action = 0;

@@ -7,6 +7,7 @@
 #include "features/port/serdes.h"
 
 #include <ctc/mac.h>
+#include <oltswitch/status.h>
 
 namespace {
 

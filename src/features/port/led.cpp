@@ -8,6 +8,7 @@
 
 #include <ctc/led.h>
 #include <ctc/serdes.h>
+#include <oltswitch/status.h>
 
 #include <algorithm>
 #include <array>

@@ -12,6 +12,8 @@
 
 #include <ctc/chip.h>
 #include <ctc/mac.h>
+#include <oltswitch/link.h>
+#include <oltswitch/status.h>
 
 #include <cstdio>
 #include <optional>

@@ -7,6 +7,7 @@
 
 #include <ctc/error.h>
 #include <ctc/mac.h>
+#include <oltswitch/status.h>
 
 switch_max_frame_entry g_max_frame_size[kMaxFrameProfiles];
 

@@ -7,6 +7,8 @@
 #include "core/model/port_class.h"
 #include "core/model/port_translation.h"
 
+#include <oltswitch/status.h>
+
 /// A port above 41 or of the other main card: the setters are done without action and the getters answer 0.
 inline bool out_of_reach(LogPort port)
 {

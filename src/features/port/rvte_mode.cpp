@@ -8,6 +8,7 @@
 #include "features/security/isolation.h"
 #include "features/security/mac_move.h"
 
+#include <oltswitch/status.h>
 #include <oltswitch/types.h>
 
 int switch_set_rvte_work_mode(uint32_t unit, int32_t slot, int32_t mode)

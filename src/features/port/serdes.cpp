@@ -6,6 +6,8 @@
 #include "features/port/work_mode.h"
 
 #include <ctc/serdes.h>
+#include <oltswitch/port.h>
+#include <oltswitch/status.h>
 
 #include <array>
 

@@ -16,6 +16,7 @@
 #include <ctc/mac.h>
 #include <ctc/stacking.h>
 #include <host/system.h>
+#include <oltswitch/status.h>
 
 #include <array>
 

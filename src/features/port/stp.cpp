@@ -9,6 +9,8 @@
 #include "features/port/port_reach.h"
 
 #include <ctc/stp.h>
+#include <oltswitch/status.h>
+#include <oltswitch/stp.h>
 
 #include <optional>
 

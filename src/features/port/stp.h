@@ -8,8 +8,6 @@
 
 #include "base/types.h"
 
-#include <oltswitch/stp.h>
-
 #include <cstdint>
 
 constexpr int32_t kLastStpInstance = 127;

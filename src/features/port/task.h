@@ -4,6 +4,7 @@
 #include "base/report.h"
 
 #include <ctc/sal.h>
+#include <oltswitch/status.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -16,6 +16,7 @@
 #include <ctc/linkagg.h>
 #include <ctc/mac.h>
 #include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
 #include <oltswitch/types.h>
 
 #include <algorithm>

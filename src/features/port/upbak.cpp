@@ -5,6 +5,9 @@
 #include "core/model/port_class.h"
 #include "features/port/stp.h"
 
+#include <oltswitch/status.h>
+#include <oltswitch/stp.h>
+
 #include <cstdio>
 
 switch_upbak_group_entry g_switch_upbak_group[kUpbakGroupCount];

@@ -10,6 +10,8 @@
 #include "features/port/serdes.h"
 #include "features/port/work_mode.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 constexpr uint32_t kLanesPerFourLaneGport = 4;

@@ -15,6 +15,9 @@
 
 #include <ctc/mac.h>
 #include <ctc/port.h>
+#include <oltswitch/port.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <algorithm>
 

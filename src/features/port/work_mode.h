@@ -6,7 +6,6 @@
 #include "base/types.h"
 
 #include <oltswitch/port.h>
-#include <oltswitch/types.h>
 
 #include <array>
 #include <cstdint>

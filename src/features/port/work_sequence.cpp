@@ -4,6 +4,8 @@
 #include "core/model/volt_lock.h"
 #include "features/port/work_mode.h"
 
+#include <oltswitch/status.h>
+
 #include <initializer_list>
 
 namespace {

@@ -8,6 +8,7 @@
 #include "features/qos/queue_maps.h"
 
 #include <ctc/port.h>
+#include <oltswitch/status.h>
 
 namespace {
 

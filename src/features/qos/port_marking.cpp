@@ -8,6 +8,7 @@
 #include "core/model/port_translation.h"
 
 #include <ctc/port.h>
+#include <oltswitch/status.h>
 
 #include <array>
 

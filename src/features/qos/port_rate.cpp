@@ -10,6 +10,7 @@
 #include "features/qos/scheduling.h"
 
 #include <ctc/qos.h>
+#include <oltswitch/status.h>
 
 namespace {
 

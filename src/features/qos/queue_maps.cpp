@@ -6,6 +6,7 @@
 #include "features/qos/scheduling.h"
 
 #include <ctc/qos.h>
+#include <oltswitch/status.h>
 
 switch_cos_color_queue g_cos_color_queue_tab[kCosCount] = {
     {0, 0, 0, 0}, {1, 1, 1, 0}, {2, 2, 2, 0}, {3, 3, 3, 0}, {4, 4, 4, 0}, {5, 5, 5, 0}, {6, 6, 6, 0}, {7, 7, 7, 0},

@@ -8,6 +8,7 @@
 #include "core/model/port_gports.h"
 
 #include <ctc/qos.h>
+#include <oltswitch/status.h>
 
 namespace {
 

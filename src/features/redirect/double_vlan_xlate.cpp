@@ -7,6 +7,8 @@
 #include "core/model/port_class.h"
 #include "core/model/volt_table.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 constexpr int32_t kInstall = 1;

@@ -20,6 +20,8 @@
 
 #include <ctc/mac.h>
 #include <host/system.h>
+#include <oltswitch/port.h>
+#include <oltswitch/status.h>
 
 #include <algorithm>
 

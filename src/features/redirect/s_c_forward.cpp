@@ -16,6 +16,9 @@
 #include "core/model/volt_port_maps.h"
 #include "features/port/trunk.h"
 
+#include <oltswitch/status.h>
+#include <oltswitch/volt.h>
+
 #include <array>
 
 namespace {

@@ -3,6 +3,8 @@
 #include "base/ordered_table.h"
 #include "base/status.h"
 
+#include <oltswitch/status.h>
+
 #include <algorithm>
 #include <climits>
 #include <iterator>

@@ -17,6 +17,7 @@
 
 #include <ctc/nexthop.h>
 #include <ctc/scl.h>
+#include <oltswitch/status.h>
 
 uint32_t port_vlan_xlate_expansion_upstream_scl_group_table[kLogPortCount];
 uint32_t port_vlan_xlate_expansion_upstream_scl_entry_table[kLogPortCount];

@@ -3,6 +3,7 @@
 #include "base/report.h"
 
 #include <ctc/global_ctl.h>
+#include <oltswitch/status.h>
 
 int switch_ctc_set_dos_attack_protect(uint32_t unit, uint32_t enable)
 {

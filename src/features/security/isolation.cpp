@@ -14,6 +14,7 @@
 #include "core/model/volt_table.h"
 
 #include <ctc/port_isolation.h>
+#include <oltswitch/status.h>
 
 #include <iterator>
 

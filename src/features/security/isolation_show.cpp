@@ -3,6 +3,8 @@
 #include "core/model/port_conversion.h"
 #include "features/security/isolation.h"
 
+#include <oltswitch/status.h>
+
 #include <cstdio>
 #include <iterator>
 

@@ -12,6 +12,7 @@
 
 #include <ctc/port.h>
 #include <ctc/security.h>
+#include <oltswitch/status.h>
 
 int32_t g_anti_macmove_enable = 0;
 int32_t g_anti_macmove_drop = 0;

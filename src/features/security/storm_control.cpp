@@ -18,6 +18,7 @@
 #include <ctc/error.h>
 #include <ctc/scl.h>
 #include <ctc/security.h>
+#include <oltswitch/status.h>
 
 #include <array>
 

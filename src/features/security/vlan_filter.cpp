@@ -6,6 +6,7 @@
 
 #include <ctc/mac.h>
 #include <ctc/port.h>
+#include <oltswitch/status.h>
 
 int switch_ctc_set_port_vlan_filter(int32_t port, uint32_t dir, uint32_t enable)
 {

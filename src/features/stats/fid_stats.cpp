@@ -5,6 +5,7 @@
 
 #include <ctc/l2.h>
 #include <ctc/stats.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include "core/classify/rule_list.h"
 #include "features/stats/counting_rules.h"
 
+#include <oltswitch/stats.h>
+#include <oltswitch/status.h>
+
 uint32_t g_mcast_vlan_statis_cnt = 0;
 
 namespace {

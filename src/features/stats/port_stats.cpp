@@ -7,6 +7,8 @@
 #include "core/model/port_translation.h"
 
 #include <ctc/error.h>
+#include <oltswitch/stats.h>
+#include <oltswitch/status.h>
 
 #include <array>
 #include <initializer_list>

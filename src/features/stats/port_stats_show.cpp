@@ -7,6 +7,9 @@
 #include "core/model/port_translation.h"
 #include "features/stats/port_stats.h"
 
+#include <oltswitch/stats.h>
+#include <oltswitch/status.h>
+
 #include <cinttypes>
 #include <span>
 

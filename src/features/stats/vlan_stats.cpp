@@ -10,6 +10,9 @@
 #include "core/model/volt_table.h"
 #include "features/stats/counting_rules.h"
 
+#include <oltswitch/stats.h>
+#include <oltswitch/status.h>
+
 namespace {
 
 constexpr uint32_t kUnit = 0;

@@ -8,6 +8,7 @@
 #include <ctc/port.h>
 #include <ctc/ptp.h>
 #include <host/system.h>
+#include <oltswitch/status.h>
 
 constinit switch_ptp_smac2port_t g_ptp_smac2port_map[kPtpMapRows + 1]{};
 constinit switch_1588_entry_t g_switch_1588_table[kLogPortCount]{};

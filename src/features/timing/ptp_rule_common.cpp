@@ -5,6 +5,7 @@
 #include "core/classify/rule_install.h"
 
 #include <ctc/nexthop.h>
+#include <oltswitch/status.h>
 
 fp_rule ptp_rule_on(uint32_t in_port, uint32_t in_port_mask, bool logical_port)
 {

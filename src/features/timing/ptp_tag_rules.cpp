@@ -10,6 +10,7 @@
 
 #include <ctc/nexthop.h>
 #include <host/system.h>
+#include <oltswitch/status.h>
 
 #include <cstring>
 

@@ -13,6 +13,7 @@
 
 #include <ctc/nexthop.h>
 #include <ctc/vlan.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <ctc/error.h>
 #include <ctc/ptp.h>
+#include <oltswitch/status.h>
 
 #include <cstdio>
 

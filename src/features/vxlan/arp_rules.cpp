@@ -10,6 +10,8 @@
 #include "features/vxlan/interface_search.h"
 #include "features/vxlan/interfaces.h"
 
+#include <oltswitch/status.h>
+
 #include <arpa/inet.h>
 
 namespace {

@@ -15,6 +15,7 @@
 #include <ctc/overlay_tunnel.h>
 #include <ctc/port.h>
 #include <host/system.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "features/vxlan/records.h"
 
 #include <ctc/port.h>
+#include <oltswitch/status.h>
 
 #include <arpa/inet.h>
 

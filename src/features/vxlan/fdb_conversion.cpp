@@ -3,6 +3,8 @@
 #include "base/check.h"
 #include "features/vxlan/records.h"
 
+#include <oltswitch/status.h>
+
 #include <algorithm>
 
 namespace {

@@ -10,6 +10,8 @@
 #include "features/vxlan/interface_search.h"
 #include "features/vxlan/nexthops.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 constexpr uint32_t kUnit = 0;

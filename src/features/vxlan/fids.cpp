@@ -13,6 +13,8 @@
 #include <ctc/overlay_tunnel.h>
 #include <ctc/stats.h>
 #include <host/bridge.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include <ctc/error.h>
 #include <ctc/l2.h>
+#include <oltswitch/status.h>
 
 namespace {
 

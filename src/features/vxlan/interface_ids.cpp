@@ -3,6 +3,8 @@
 #include "base/report.h"
 #include "features/vxlan/records.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 using IdSlot = uint16_t;

@@ -2,6 +2,8 @@
 
 #include "base/report.h"
 
+#include <oltswitch/status.h>
+
 #include <cstring>
 
 namespace {

@@ -17,6 +17,7 @@
 #include "features/vxlan/uni_interface.h"
 
 #include <ctc/nexthop.h>
+#include <oltswitch/status.h>
 
 #include <cstring>
 

@@ -2,6 +2,8 @@
 #include "base/report.h"
 #include "features/vxlan/interfaces.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 constexpr uint32_t kOneVni = 1;

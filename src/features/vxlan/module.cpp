@@ -10,6 +10,7 @@
 #include <ctc/error.h>
 #include <ctc/l3if.h>
 #include <ctc/overlay_tunnel.h>
+#include <oltswitch/status.h>
 
 int switch_ctc_alloc_inner_logic_port(uint32_t* logic_port)
 {

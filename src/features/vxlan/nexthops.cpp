@@ -11,6 +11,7 @@
 #include <ctc/ipuc.h>
 #include <ctc/l2.h>
 #include <ctc/nexthop.h>
+#include <oltswitch/status.h>
 
 #include <cstring>
 

@@ -5,6 +5,8 @@
 #include "features/vxlan/interface_search.h"
 #include "features/vxlan/interfaces.h"
 
+#include <oltswitch/status.h>
+
 #include <cstring>
 
 namespace {

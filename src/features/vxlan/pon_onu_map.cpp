@@ -18,6 +18,7 @@
 #include <ctc/port.h>
 #include <ctc/vlan.h>
 #include <host/system.h>
+#include <oltswitch/status.h>
 
 #include <algorithm>
 #include <atomic>

@@ -8,6 +8,7 @@
 
 #include <ctc/port.h>
 #include <ctc/qos.h>
+#include <oltswitch/status.h>
 
 #include <algorithm>
 #include <iterator>

@@ -10,6 +10,7 @@
 #include "features/vxlan/interfaces.h"
 
 #include <ctc/fdb.h>
+#include <oltswitch/status.h>
 
 #include <arpa/inet.h>
 #include <cstring>

@@ -11,6 +11,8 @@
 #include "features/vxlan/interfaces.h"
 #include "features/vxlan/uni_interface.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 int check_mapping(int32_t volt_id, int32_t port, Site site)

@@ -7,6 +7,7 @@
 #include "features/vxlan/fids.h"
 
 #include <ctc/stats.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "features/security/storm_control.h"
 #include "features/vxlan/records.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 constexpr uint32_t kStormTypes[] = {SWITCH_STORM_UNKNOWN_UCAST, SWITCH_STORM_BCAST, SWITCH_STORM_ALL_MCAST};

@@ -15,6 +15,8 @@
 #include "support/card.h"
 
 #include <ctc/port.h>
+#include <oltswitch/classify.h>
+#include <oltswitch/status.h>
 
 #include <cstring>
 #include <functional>

@@ -1,6 +1,8 @@
 #include "core/classify/scl_entry_ids.h"
 #include "support/card.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 uint32_t take()

@@ -7,6 +7,9 @@
 #include "core/classify/scl_tcam.h"
 #include "support/card.h"
 
+#include <oltswitch/erps.h>
+#include <oltswitch/status.h>
+
 #include <array>
 #include <vector>
 

@@ -6,6 +6,8 @@
 #include "support/card.h"
 #include "support/volt.h"
 
+#include <oltswitch/status.h>
+
 #include <utility>
 
 namespace {

@@ -4,6 +4,7 @@
 #include "support/card.h"
 
 #include <ctc/error.h>
+#include <oltswitch/status.h>
 
 #include <functional>
 

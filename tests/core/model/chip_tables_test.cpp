@@ -2,6 +2,9 @@
 #include "core/model/chip_tables.h"
 #include "support/card.h"
 
+#include <oltswitch/learning.h>
+#include <oltswitch/status.h>
+
 namespace {
 
 class ChipTables : public Card {

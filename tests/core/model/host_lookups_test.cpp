@@ -4,6 +4,9 @@
 #include "core/model/port_map.h"
 #include "support/card.h"
 
+#include <oltswitch/port_identity.h>
+#include <oltswitch/status.h>
+
 #include <string>
 #include <vector>
 

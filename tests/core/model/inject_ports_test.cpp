@@ -6,6 +6,8 @@
 
 #include <ctc/port.h>
 #include <ctc/scl.h>
+#include <oltswitch/packet.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include "core/model/port_translation.h"
 #include "support/card.h"
 
+#include <oltswitch/port_identity.h>
+#include <oltswitch/status.h>
+
 #include <vector>
 
 namespace {

@@ -6,6 +6,7 @@
 #include <ctc/error.h>
 #include <ctc/internal_port.h>
 #include <ctc/nexthop.h>
+#include <oltswitch/status.h>
 
 namespace {
 

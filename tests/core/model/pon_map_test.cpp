@@ -3,6 +3,9 @@
 #include "core/model/pon_map.h"
 #include "support/card.h"
 
+#include <oltswitch/port_identity.h>
+#include <oltswitch/status.h>
+
 #include <vector>
 
 namespace {

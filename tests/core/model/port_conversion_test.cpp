@@ -1,6 +1,8 @@
 #include "core/model/port_conversion.h"
 #include "support/card.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 TEST(ChipPortTables, ExchangeTheMiddleRunsOfEachSlice)

@@ -3,6 +3,8 @@
 #include "core/model/port_map.h"
 #include "support/card.h"
 
+#include <oltswitch/status.h>
+
 #include <vector>
 
 namespace {

@@ -8,6 +8,8 @@
 #include "core/model/port_map.h"
 #include "support/card.h"
 
+#include <oltswitch/debug.h>
+
 #include <vector>
 
 namespace {

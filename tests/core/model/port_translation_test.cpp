@@ -5,6 +5,10 @@
 #include "core/model/volt_lock.h"
 #include "support/card.h"
 
+#include <oltswitch/debug.h>
+#include <oltswitch/port_identity.h>
+#include <oltswitch/status.h>
+
 #include <vector>
 
 namespace {

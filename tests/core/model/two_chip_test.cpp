@@ -3,6 +3,10 @@
 #include "core/model/two_chip.h"
 #include "support/card.h"
 
+#include <oltswitch/debug.h>
+#include <oltswitch/port_identity.h>
+#include <oltswitch/status.h>
+
 namespace {
 
 /// Chip 0 of the default chassis; the helpers read only the own chip id, which a test may change.

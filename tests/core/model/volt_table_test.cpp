@@ -2,6 +2,8 @@
 #include "core/model/volt_table.h"
 #include "support/card.h"
 
+#include <oltswitch/status.h>
+
 #include <vector>
 
 namespace {

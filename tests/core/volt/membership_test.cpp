@@ -11,6 +11,9 @@
 
 #include <ctc/error.h>
 #include <ctc/l2.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/status.h>
+#include <oltswitch/volt.h>
 
 namespace {
 

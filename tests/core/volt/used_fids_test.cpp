@@ -6,6 +6,7 @@
 #include "support/volt.h"
 
 #include <ctc/vlan.h>
+#include <oltswitch/status.h>
 
 #include <array>
 #include <functional>

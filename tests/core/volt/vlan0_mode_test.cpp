@@ -10,6 +10,8 @@
 
 #include <ctc/error.h>
 #include <ctc/port.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/status.h>
 
 #include <vector>
 

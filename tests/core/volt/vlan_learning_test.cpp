@@ -5,6 +5,9 @@
 #include "support/volt.h"
 
 #include <ctc/security.h>
+#include <oltswitch/learning.h>
+#include <oltswitch/status.h>
+#include <oltswitch/volt.h>
 
 namespace {
 

@@ -15,6 +15,11 @@
 #include "support/volt.h"
 
 #include <ctc/l2.h>
+#include <oltswitch/card.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/status.h>
+#include <oltswitch/vlan.h>
+#include <oltswitch/volt.h>
 
 #include <array>
 #include <functional>

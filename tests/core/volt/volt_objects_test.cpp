@@ -11,6 +11,9 @@
 #include "support/volt.h"
 
 #include <ctc/scl.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/status.h>
+#include <oltswitch/volt.h>
 
 namespace {
 

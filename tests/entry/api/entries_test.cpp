@@ -6,6 +6,26 @@
 #include "support/card.h"
 #include "support/volt.h"
 
+#include <oltswitch/acl.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/erps.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/l3.h>
+#include <oltswitch/link.h>
+#include <oltswitch/mirror.h>
+#include <oltswitch/multicast.h>
+#include <oltswitch/packet.h>
+#include <oltswitch/port.h>
+#include <oltswitch/port_identity.h>
+#include <oltswitch/qos.h>
+#include <oltswitch/security.h>
+#include <oltswitch/stats.h>
+#include <oltswitch/status.h>
+#include <oltswitch/timing.h>
+#include <oltswitch/types.h>
+#include <oltswitch/vlan.h>
+#include <oltswitch/volt.h>
+
 #include <functional>
 
 namespace {

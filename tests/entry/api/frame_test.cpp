@@ -2,6 +2,8 @@
 #include "host/mutexes.h"
 #include "support/card.h"
 
+#include <oltswitch/debug.h>
+
 namespace {
 
 using ApiFrame = Card;

@@ -4,6 +4,7 @@
 #include "support/card.h"
 
 #include <ctc/opf.h>
+#include <oltswitch/commands.h>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "base/debug.h"
 #include "support/card.h"
 
+#include <oltswitch/debug.h>
 #include <oltswitch/packet.h>
 
 namespace {

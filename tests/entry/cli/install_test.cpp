@@ -2,6 +2,8 @@
 #include "support/commands.h"
 #include "support/paths.h"
 
+#include <oltswitch/commands.h>
+
 namespace {
 
 using CommandInstallation = Card;

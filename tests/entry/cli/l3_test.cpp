@@ -2,6 +2,7 @@
 #include "features/l3/routing.h"
 
 #include <ctc/nexthop.h>
+#include <oltswitch/l3.h>
 
 namespace {
 

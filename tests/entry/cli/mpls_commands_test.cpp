@@ -4,6 +4,9 @@
 #include "host/cpu_rule_log.h"
 #include "support/allocation.h"
 
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
+
 #include <regex>
 
 namespace {

@@ -1,6 +1,8 @@
 #include "base/types.h"
 #include "support/card.h"
 
+#include <oltswitch/commands.h>
+
 namespace {
 
 TEST(Parsers, NumbersStopAtTheFirstNonDigitAndSaturate)

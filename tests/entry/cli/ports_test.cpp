@@ -4,6 +4,8 @@
 #include "features/stats/port_stats_show.h"
 #include "support/card.h"
 
+#include <oltswitch/commands.h>
+
 #include <algorithm>
 
 namespace {

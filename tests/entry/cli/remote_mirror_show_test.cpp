@@ -2,6 +2,8 @@
 #include "entry/cli/remote_mirror_show.h"
 #include "support/ported_card.h"
 
+#include <oltswitch/mirror.h>
+
 #include <array>
 #include <cstdio>
 

@@ -1,5 +1,7 @@
 #include "support/ported_card.h"
 
+#include <oltswitch/mirror.h>
+
 #include <array>
 
 namespace {

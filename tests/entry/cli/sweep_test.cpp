@@ -9,6 +9,8 @@
 #include "support/locks.h"
 #include "support/positions.h"
 
+#include <oltswitch/commands.h>
+
 #include <algorithm>
 #include <cctype>
 #include <map>

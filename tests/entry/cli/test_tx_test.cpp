@@ -4,6 +4,11 @@
 #include "host/mutexes.h"
 #include "support/ported_card.h"
 
+#include <oltswitch/commands.h>
+#include <oltswitch/port.h>
+#include <oltswitch/types.h>
+#include <oltswitch/vlan.h>
+
 #include <vector>
 
 namespace {

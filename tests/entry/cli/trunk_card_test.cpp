@@ -2,6 +2,9 @@
 #include "support/ported_card.h"
 
 #include <ctc/linkagg.h>
+#include <oltswitch/port.h>
+#include <oltswitch/port_identity.h>
+#include <oltswitch/types.h>
 
 namespace {
 

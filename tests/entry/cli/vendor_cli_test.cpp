@@ -3,6 +3,8 @@
 #include "host/tasks.h"
 #include "support/card.h"
 
+#include <oltswitch/commands.h>
+
 namespace {
 
 using VendorCommandLine = Card;

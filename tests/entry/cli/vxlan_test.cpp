@@ -8,6 +8,7 @@
 #include <ctc/error.h>
 #include <oltswitch/commands.h>
 #include <oltswitch/port.h>
+#include <oltswitch/status.h>
 
 #include <cstdio>
 #include <cstring>

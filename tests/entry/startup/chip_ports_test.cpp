@@ -13,6 +13,9 @@
 #include "features/port/port_status.h"
 #include "support/card.h"
 
+#include <oltswitch/port.h>
+#include <oltswitch/volt.h>
+
 #include <thread>
 
 namespace {

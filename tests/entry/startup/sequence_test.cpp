@@ -9,6 +9,9 @@
 #include "support/profile_dir.h"
 
 #include <ctc/error.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/startup.h>
+#include <oltswitch/status.h>
 
 #include <cstring>
 #include <filesystem>

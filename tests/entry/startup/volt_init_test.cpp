@@ -2,6 +2,9 @@
 #include "support/card.h"
 #include "support/volt.h"
 
+#include <oltswitch/status.h>
+#include <oltswitch/volt.h>
+
 #include <vector>
 
 namespace {

@@ -8,6 +8,11 @@
 #include "features/acl/host_acl.h"
 #include "support/card.h"
 
+#include <oltswitch/acl.h>
+#include <oltswitch/card.h>
+#include <oltswitch/port_identity.h>
+#include <oltswitch/status.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>

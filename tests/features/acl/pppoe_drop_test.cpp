@@ -5,6 +5,8 @@
 #include "support/card.h"
 
 #include <ctc/error.h>
+#include <oltswitch/pppoe.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "support/card.h"
 #include "support/stream_buffers.h"
 
+#include <oltswitch/acl.h>
+
 #include <algorithm>
 #include <cstring>
 #include <set>

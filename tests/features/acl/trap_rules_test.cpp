@@ -5,6 +5,8 @@
 #include "features/acl/trap_rules.h"
 #include "support/card.h"
 
+#include <oltswitch/acl.h>
+
 #include <set>
 
 namespace {

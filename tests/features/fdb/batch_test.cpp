@@ -3,6 +3,10 @@
 #include "support/card.h"
 #include "support/fdb.h"
 
+#include <oltswitch/fdb.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>

@@ -11,6 +11,11 @@
 #include "support/volt.h"
 
 #include <ctc/error.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
+#include <oltswitch/volt.h>
 
 namespace {
 

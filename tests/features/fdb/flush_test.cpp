@@ -7,6 +7,10 @@
 #include "support/fdb.h"
 
 #include <ctc/error.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <algorithm>
 

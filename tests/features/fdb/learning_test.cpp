@@ -7,6 +7,9 @@
 #include "support/volt.h"
 
 #include <ctc/security.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <vector>
 

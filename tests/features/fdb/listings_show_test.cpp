@@ -8,6 +8,9 @@
 
 #include <ctc/fdb.h>
 #include <oltswitch/commands.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/status.h>
+#include <oltswitch/volt.h>
 
 #include <functional>
 #include <string>

@@ -7,6 +7,9 @@
 #include "support/fdb.h"
 
 #include <ctc/event.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <cstdio>
 #include <vector>

@@ -5,6 +5,8 @@
 #include "support/fdb.h"
 
 #include <ctc/error.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
 
 #include <cstring>
 #include <vector>

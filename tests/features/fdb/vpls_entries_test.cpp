@@ -1,6 +1,9 @@
 #include "features/mpls/l2vpn.h"
 
 #include <ctc/fdb.h>
+#include <oltswitch/fdb.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
 
 #include <vector>
 

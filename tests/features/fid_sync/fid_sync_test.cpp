@@ -10,6 +10,9 @@
 #include "support/volt.h"
 
 #include <ctc/vlan.h>
+#include <oltswitch/learning.h>
+#include <oltswitch/status.h>
+#include <oltswitch/volt.h>
 
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 #include "routing.h"
 
 #include <ctc/parser.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/l3.h>
 
 namespace {
 

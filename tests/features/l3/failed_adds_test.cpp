@@ -2,6 +2,8 @@
 #include "routing.h"
 #include "support/faults.h"
 
+#include <oltswitch/l3.h>
+
 #include <functional>
 
 namespace {

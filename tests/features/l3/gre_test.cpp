@@ -2,6 +2,8 @@
 #include "features/l3/gre_nexthop_list.h"
 #include "routing.h"
 
+#include <oltswitch/l3.h>
+
 namespace {
 
 using Gre = Routing;

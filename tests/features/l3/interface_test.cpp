@@ -1,5 +1,8 @@
 #include "routing.h"
 
+#include <oltswitch/debug.h>
+#include <oltswitch/l3.h>
+
 namespace {
 
 using L3Interface = Card;

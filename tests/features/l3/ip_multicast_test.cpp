@@ -1,6 +1,9 @@
 #include "chip/ipmc.h"
 #include "routing.h"
 
+#include <oltswitch/debug.h>
+#include <oltswitch/l3.h>
+
 namespace {
 
 using IpMulticast = Card;

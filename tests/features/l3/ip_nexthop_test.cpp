@@ -1,6 +1,9 @@
 #include "features/l3/ip_nexthop_list.h"
 #include "routing.h"
 
+#include <oltswitch/debug.h>
+#include <oltswitch/l3.h>
+
 namespace {
 
 using IpNexthop = Routing;

@@ -1,6 +1,8 @@
 #include "chip/ipuc.h"
 #include "routing.h"
 
+#include <oltswitch/l3.h>
+
 namespace {
 
 using Route = Card;

@@ -9,6 +9,8 @@
 #include "chip/opf.h"
 #include "support/card.h"
 
+#include <oltswitch/l3.h>
+
 #include <array>
 
 constexpr uint32_t kVlan = 100;

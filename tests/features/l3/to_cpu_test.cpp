@@ -3,6 +3,9 @@
 #include "chip/qos.h"
 #include "routing.h"
 
+#include <oltswitch/debug.h>
+#include <oltswitch/l3.h>
+
 namespace {
 
 using DefaultRoute = Card;

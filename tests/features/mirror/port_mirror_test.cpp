@@ -9,6 +9,11 @@
 
 #include <ctc/mirror.h>
 #include <ctc/port.h>
+#include <oltswitch/card.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/mirror.h>
+#include <oltswitch/port_identity.h>
+#include <oltswitch/status.h>
 
 #include <cstdio>
 #include <functional>

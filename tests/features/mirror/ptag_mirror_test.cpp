@@ -11,6 +11,9 @@
 #include "support/ported_card.h"
 
 #include <ctc/nexthop.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/mirror.h>
+#include <oltswitch/status.h>
 
 #include <algorithm>
 #include <array>

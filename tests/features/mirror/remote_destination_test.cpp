@@ -7,6 +7,8 @@
 #include "support/ported_card.h"
 
 #include <ctc/nexthop.h>
+#include <oltswitch/mirror.h>
+#include <oltswitch/status.h>
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,10 @@
 #include "features/mpls/attachment.h"
 #include "l2vpn.h"
 
+#include <oltswitch/fdb.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
+
 namespace {
 
 class Attachment : public Card {

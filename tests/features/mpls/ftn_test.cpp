@@ -1,6 +1,8 @@
 #include "mpls.h"
 #include "support/faults.h"
 
+#include <oltswitch/mpls.h>
+
 #include <functional>
 #include <string>
 

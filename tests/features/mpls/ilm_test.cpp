@@ -2,6 +2,8 @@
 #include "mpls.h"
 #include "support/faults.h"
 
+#include <oltswitch/mpls.h>
+
 #include <functional>
 #include <string>
 

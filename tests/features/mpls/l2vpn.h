@@ -10,6 +10,8 @@
 #include "mpls.h"
 #include "support/faults.h"
 
+#include <oltswitch/mpls.h>
+
 constexpr uint32_t kLocalGport = 0x0005;  // a port of this card's chip 0
 constexpr uint32_t kRemoteGport = 0x0205; // a port of the other card's chip 2
 constexpr uint16_t kNone = 65535;

@@ -1,6 +1,9 @@
 #include "features/mpls/l2vpn_show.h"
 #include "l2vpn.h"
 
+#include <oltswitch/debug.h>
+#include <oltswitch/mpls.h>
+
 namespace {
 
 using L2vpnShow = Card;

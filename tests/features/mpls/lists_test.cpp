@@ -1,5 +1,7 @@
 #include "mpls.h"
 
+#include <oltswitch/mpls.h>
+
 namespace {
 
 using MplsLists = Card;

@@ -1,6 +1,8 @@
 #include "features/mpls/module.h"
 #include "l2vpn.h"
 
+#include <oltswitch/debug.h>
+
 namespace {
 
 using MplsModule = Card;

@@ -11,6 +11,8 @@
 #include "features/mpls/ilm_list.h"
 #include "support/card.h"
 
+#include <oltswitch/mpls.h>
+
 #include <array>
 #include <cstring>
 

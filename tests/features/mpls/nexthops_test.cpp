@@ -2,6 +2,8 @@
 #include "features/mpls/nexthops.h"
 #include "mpls.h"
 
+#include <oltswitch/mpls.h>
+
 namespace {
 
 using MplsNexthops = Card;

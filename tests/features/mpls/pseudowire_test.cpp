@@ -2,6 +2,10 @@
 #include "features/mpls/pseudowire.h"
 #include "l2vpn.h"
 
+#include <oltswitch/fdb.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
+
 namespace {
 
 class Pseudowire : public Card {

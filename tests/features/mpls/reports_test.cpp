@@ -6,6 +6,7 @@
 #include "l2vpn.h"
 
 #include <ctc/linkagg.h>
+#include <oltswitch/debug.h>
 
 #include <array>
 #include <functional>

@@ -2,6 +2,8 @@
 #include "l2vpn.h"
 
 #include <ctc/linkagg.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -1,6 +1,10 @@
 #include "features/mpls/vpws.h"
 #include "l2vpn.h"
 
+#include <oltswitch/debug.h>
+#include <oltswitch/mpls.h>
+#include <oltswitch/status.h>
+
 #include <string>
 
 namespace {

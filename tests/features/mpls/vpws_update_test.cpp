@@ -1,6 +1,9 @@
 #include "features/mpls/vpws.h"
 #include "l2vpn.h"
 
+#include <oltswitch/debug.h>
+#include <oltswitch/mpls.h>
+
 namespace {
 
 class VpwsUpdate : public Card {

@@ -1,6 +1,9 @@
 #include "features/mpls/vpws_vlan_list.h"
 #include "l2vpn.h"
 
+#include <oltswitch/debug.h>
+#include <oltswitch/mpls.h>
+
 #include <array>
 
 namespace {

@@ -6,7 +6,10 @@
 #include "support/fdb.h"
 
 #include <ctc/error.h>
+#include <oltswitch/debug.h>
 #include <oltswitch/multicast.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <array>
 #include <string>

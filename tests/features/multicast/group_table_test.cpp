@@ -3,6 +3,8 @@
 #include "features/multicast/group_table.h"
 #include "support/card.h"
 
+#include <oltswitch/status.h>
+
 #include <array>
 #include <cstring>
 #include <vector>

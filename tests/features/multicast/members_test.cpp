@@ -6,6 +6,8 @@
 
 #include <ctc/error.h>
 #include <oltswitch/multicast.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <array>
 

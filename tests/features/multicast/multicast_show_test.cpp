@@ -4,6 +4,8 @@
 #include "support/fdb.h"
 
 #include <oltswitch/multicast.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <array>
 #include <string>

@@ -4,6 +4,9 @@
 #include "features/oam/bfd.h"
 #include "support/card.h"
 
+#include <oltswitch/mpls.h>
+#include <oltswitch/oam.h>
+
 #include <arpa/inet.h>
 
 namespace {

@@ -1,6 +1,8 @@
 #include "chip/packet.h"
 #include "support/ported_card.h"
 
+#include <oltswitch/oam.h>
+
 #include <vector>
 
 namespace {

@@ -4,6 +4,8 @@
 #include "features/oam/cfm_record.h"
 #include "support/ported_card.h"
 
+#include <oltswitch/oam.h>
+
 #include <cstring>
 #include <functional>
 #include <string>

@@ -2,6 +2,8 @@
 #include "support/card.h"
 
 #include <ctc/oam.h>
+#include <oltswitch/oam.h>
+#include <oltswitch/types.h>
 
 #include <memory>
 #include <string>

@@ -2,6 +2,8 @@
 #include "features/oam/oam_frames.h"
 #include "support/card.h"
 
+#include <oltswitch/oam.h>
+
 #include <cstring>
 #include <vector>
 

@@ -2,6 +2,9 @@
 #include "core/model/log_port_table.h"
 #include "support/card.h"
 
+#include <oltswitch/packet.h>
+#include <oltswitch/port_identity.h>
+
 #include <array>
 
 namespace {

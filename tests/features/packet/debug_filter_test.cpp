@@ -2,6 +2,8 @@
 #include "features/packet/debug_filter.h"
 #include "features/packet/rx_fixture.h"
 
+#include <oltswitch/packet.h>
+
 #include <arpa/inet.h>
 #include <functional>
 #include <regex>

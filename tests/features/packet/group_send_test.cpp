@@ -5,6 +5,11 @@
 #include "support/volt.h"
 
 #include <ctc/linkagg.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/packet.h>
+#include <oltswitch/port_identity.h>
+#include <oltswitch/types.h>
+#include <oltswitch/volt.h>
 
 namespace {
 

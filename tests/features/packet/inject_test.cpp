@@ -6,6 +6,7 @@
 #include "features/packet/rx_fixture.h"
 
 #include <ctc/packet.h>
+#include <oltswitch/packet.h>
 
 #include <set>
 

@@ -13,6 +13,12 @@
 #include <ctc/error.h>
 #include <ctc/linkagg.h>
 #include <ctc/vlan.h>
+#include <oltswitch/card.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/packet.h>
+#include <oltswitch/port_identity.h>
+#include <oltswitch/types.h>
+#include <oltswitch/volt.h>
 
 #include <functional>
 

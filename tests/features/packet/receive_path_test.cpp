@@ -8,6 +8,7 @@
 #include "features/packet/rx_fixture.h"
 
 #include <ctc/packet.h>
+#include <oltswitch/debug.h>
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include "host/mutexes.h"
 #include "support/card.h"
 
+#include <oltswitch/packet.h>
+#include <oltswitch/types.h>
+
 namespace {
 
 std::string* s_calls;

@@ -1,5 +1,7 @@
 #include "features/packet/rx_fixture.h"
 
+#include <oltswitch/packet.h>
+
 namespace {
 
 std::vector<Delivery> s_deliveries;

@@ -11,6 +11,12 @@
 #include "support/card.h"
 #include "support/volt.h"
 
+#include <oltswitch/card.h>
+#include <oltswitch/link.h>
+#include <oltswitch/port.h>
+#include <oltswitch/trunk.h>
+#include <oltswitch/volt.h>
+
 #include <string>
 #include <vector>
 

@@ -2,6 +2,8 @@
 #include "features/port/led.h"
 #include "support/card.h"
 
+#include <oltswitch/link.h>
+
 #include <algorithm>
 
 namespace {

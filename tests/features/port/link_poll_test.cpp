@@ -13,6 +13,9 @@
 #include "host/mutexes.h"
 #include "support/card.h"
 
+#include <oltswitch/link.h>
+#include <oltswitch/types.h>
+
 #include <string>
 #include <vector>
 

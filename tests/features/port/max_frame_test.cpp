@@ -5,6 +5,10 @@
 #include "support/card.h"
 
 #include <ctc/error.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/port.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 namespace {
 

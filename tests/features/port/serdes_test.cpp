@@ -4,6 +4,8 @@
 #include "features/port/serdes_groups.h"
 #include "support/card.h"
 
+#include <oltswitch/port.h>
+
 namespace {
 
 class Lanes : public Card {};

@@ -5,6 +5,9 @@
 #include "features/port/l2pdu.h"
 #include "support/card.h"
 
+#include <oltswitch/controls.h>
+#include <oltswitch/status.h>
+
 #include <utility>
 
 namespace {

@@ -16,6 +16,8 @@
 #include "support/card.h"
 
 #include <ctc/stp.h>
+#include <oltswitch/port.h>
+#include <oltswitch/stp.h>
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include <ctc/stp.h>
 #include <ctc/vlan.h>
+#include <oltswitch/stp.h>
 
 namespace {
 

@@ -12,6 +12,10 @@
 #include "support/card.h"
 #include "support/fdb.h"
 
+#include <oltswitch/port.h>
+#include <oltswitch/status.h>
+#include <oltswitch/trunk.h>
+
 #include <algorithm>
 
 namespace {

@@ -2,6 +2,8 @@
 #include "features/port/upbak.h"
 #include "support/card.h"
 
+#include <oltswitch/trunk.h>
+
 #include <functional>
 
 namespace {

@@ -18,6 +18,9 @@
 #include "support/card.h"
 
 #include <ctc/error.h>
+#include <oltswitch/port.h>
+#include <oltswitch/status.h>
+#include <oltswitch/types.h>
 
 #include <algorithm>
 #include <cstdio>

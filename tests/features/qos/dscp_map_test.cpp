@@ -5,6 +5,9 @@
 #include "support/ported_card.h"
 
 #include <ctc/error.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/qos.h>
+#include <oltswitch/status.h>
 
 #include <array>
 

@@ -5,6 +5,9 @@
 
 #include <ctc/error.h>
 #include <ctc/port.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/qos.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "support/card.h"
 #include "support/fdb.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 // Device type 17 on chip 0: slot port 1 is the UNI, uplink 8 (a member of VLAN 100 of vOLT 0) the NNI, and port

@@ -17,6 +17,10 @@
 #include "support/volt.h"
 
 #include <ctc/error.h>
+#include <oltswitch/card.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/port.h>
+#include <oltswitch/status.h>
 
 #include <algorithm>
 #include <map>

@@ -10,6 +10,11 @@
 #include "support/card.h"
 
 #include <ctc/linkagg.h>
+#include <oltswitch/card.h>
+#include <oltswitch/port.h>
+#include <oltswitch/status.h>
+#include <oltswitch/trunk.h>
+#include <oltswitch/volt.h>
 
 namespace {
 

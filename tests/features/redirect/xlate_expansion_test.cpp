@@ -15,6 +15,8 @@
 #include "support/volt.h"
 
 #include <ctc/error.h>
+#include <oltswitch/card.h>
+#include <oltswitch/status.h>
 
 #include <array>
 #include <utility>

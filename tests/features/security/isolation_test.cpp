@@ -7,6 +7,8 @@
 #include "features/security/isolation.h"
 #include "support/card.h"
 
+#include <oltswitch/security.h>
+
 #include <vector>
 
 namespace {

@@ -11,6 +11,10 @@
 #include "features/security/vlan_filter.h"
 #include "support/card.h"
 
+#include <oltswitch/card.h>
+#include <oltswitch/port_identity.h>
+#include <oltswitch/security.h>
+
 namespace {
 
 using MacMove = Card;

@@ -6,6 +6,9 @@
 #include "support/card.h"
 #include "support/faults.h"
 
+#include <oltswitch/security.h>
+#include <oltswitch/status.h>
+
 namespace {
 
 using StormControl = Card;

@@ -7,6 +7,9 @@
 #include "support/card.h"
 
 #include <ctc/error.h>
+#include <oltswitch/debug.h>
+#include <oltswitch/stats.h>
+#include <oltswitch/status.h>
 
 #include <vector>
 

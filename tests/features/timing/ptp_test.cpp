@@ -10,6 +10,8 @@
 #include "support/ported_card.h"
 
 #include <ctc/nexthop.h>
+#include <oltswitch/status.h>
+#include <oltswitch/timing.h>
 
 namespace {
 

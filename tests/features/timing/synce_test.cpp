@@ -2,6 +2,10 @@
 #include "chip/timing.h"
 #include "support/ported_card.h"
 
+#include <oltswitch/debug.h>
+#include <oltswitch/status.h>
+#include <oltswitch/timing.h>
+
 namespace {
 
 using Synce = PortedCard;

@@ -6,6 +6,8 @@
 #include "features/vxlan/arp_rules.h"
 #include "vxlan.h"
 
+#include <oltswitch/status.h>
+
 #include <arpa/inet.h>
 
 namespace {

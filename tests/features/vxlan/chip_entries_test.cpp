@@ -9,6 +9,8 @@
 #include "host/chassis.h"
 #include "vxlan.h"
 
+#include <oltswitch/card.h>
+#include <oltswitch/status.h>
 #include <oltswitch/vxlan.h>
 
 #include <arpa/inet.h>

@@ -8,6 +8,7 @@
 
 #include <ctc/fdb.h>
 #include <oltswitch/fdb.h>
+#include <oltswitch/status.h>
 #include <oltswitch/vxlan.h>
 
 #include <arpa/inet.h>

@@ -10,6 +10,8 @@
 #include "features/vxlan/uni_interface.h"
 #include "vxlan.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 constexpr uint16_t kNewFid = 3000;

@@ -3,6 +3,8 @@
 #include "features/vxlan/fids.h"
 #include "vxlan.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 using VxlanFids = Vxlan;

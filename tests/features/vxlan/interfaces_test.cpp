@@ -13,6 +13,8 @@
 #include "support/allocation.h"
 #include "vxlan.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 using VxlanInterfaces = Vxlan;

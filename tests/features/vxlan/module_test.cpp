@@ -4,6 +4,8 @@
 #include "features/vxlan/module.h"
 #include "vxlan.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 using VxlanModule = Vxlan;

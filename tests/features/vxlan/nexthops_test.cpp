@@ -7,6 +7,9 @@
 #include "features/vxlan/nexthops.h"
 #include "vxlan.h"
 
+#include <oltswitch/debug.h>
+#include <oltswitch/status.h>
+
 #include <array>
 
 namespace {

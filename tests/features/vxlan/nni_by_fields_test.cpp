@@ -4,6 +4,8 @@
 #include "features/vxlan/nni_by_fields.h"
 #include "vxlan.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 using VxlanNniByFields = Vxlan;

@@ -17,6 +17,7 @@
 #include <ctc/scl.h>
 #include <oltswitch/packet.h>
 #include <oltswitch/port.h>
+#include <oltswitch/status.h>
 
 #include <functional>
 #include <set>

@@ -3,6 +3,7 @@
 #include "chip/qos.h"
 #include "vxlan.h"
 
+#include <oltswitch/status.h>
 #include <oltswitch/vxlan.h>
 
 #include <arpa/inet.h>

@@ -5,6 +5,7 @@
 #include "features/vxlan/module.h"
 #include "vxlan.h"
 
+#include <oltswitch/status.h>
 #include <oltswitch/vxlan.h>
 
 #include <arpa/inet.h>

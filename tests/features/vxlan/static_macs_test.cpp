@@ -6,6 +6,7 @@
 #include "features/vxlan/uni_interface.h"
 #include "vxlan.h"
 
+#include <oltswitch/status.h>
 #include <oltswitch/vxlan.h>
 
 #include <arpa/inet.h>

@@ -1,6 +1,7 @@
 #include "host/mutexes.h"
 #include "vxlan.h"
 
+#include <oltswitch/status.h>
 #include <oltswitch/vxlan.h>
 
 namespace {

@@ -11,6 +11,8 @@
 #include "features/vxlan/vni_storm.h"
 #include "vxlan.h"
 
+#include <oltswitch/status.h>
+
 namespace {
 
 using VxlanUni = Vxlan;

@@ -6,6 +6,7 @@
 #include "vxlan.h"
 
 #include <ctc/l2.h>
+#include <oltswitch/status.h>
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "features/vxlan/vnis.h"
 #include "vxlan.h"
 
+#include <oltswitch/status.h>
 #include <oltswitch/vxlan.h>
 
 #include <arpa/inet.h>

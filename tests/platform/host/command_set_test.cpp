@@ -3,6 +3,8 @@
 #include "support/commands.h"
 #include "support/paths.h"
 
+#include <oltswitch/commands.h>
+
 #include <deque>
 #include <gmock/gmock.h>
 

@@ -1,5 +1,7 @@
 #include "host/shell.h"
 
+#include <oltswitch/commands.h>
+
 #include <gmock/gmock.h>
 
 namespace {
