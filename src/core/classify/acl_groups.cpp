@@ -107,6 +107,7 @@ int switch_ctc_acl_create_global_groupid(uint32_t dir, uint32_t* group_id)
 
 int switch_ctc_acl_create_label_groupid(uint32_t dir, uint32_t* group_id, uint32_t* class_id, uint32_t priority)
 {
+    // A failure gives back the ids already taken: no caller keeps them, so each failed attempt would lose them.
     Rollback rollback;
     uint32_t new_class = 0;
     TRY(take_class_id(dir, &new_class, rollback));
@@ -144,6 +145,7 @@ int switch_ctc_acl_destroy_label_groupid(uint32_t dir, uint32_t group_id, uint32
 
 int switch_ctc_acl_create_gport_groupid(uint32_t dir, Gport gport, uint32_t* group_id)
 {
+    // Without an id of its own the group would be made with whatever id the output held, perhaps another's.
     TRY(switch_ctc_db_index_get(class_pool(dir), group_id));
     ctc_acl_group_info_t info{.type = CTC_ACL_GROUP_TYPE_PORT, .lchip = 0, .priority = 0, .dir = low8(dir), .un = {}};
     info.un.gport = gport;

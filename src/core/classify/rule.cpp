@@ -119,7 +119,9 @@ bool same_actions(const fp_rule& a, const fp_rule& b)
     return true;
 }
 
-/// Every port-bitmap rule is told apart by its ports, in either direction; then the stage's own port.
+/// Every port-bitmap rule is told apart by its ports, in either direction; then the stage's own port. An egress
+/// rule on other ports is another rule: taken for the same one, it would be answered with the first rule's entry
+/// and installed on none of its own ports, and removing it would remove the first rule.
 bool same_ports(const fp_rule& a, const fp_rule& b)
 {
     if (a.entry_list.flag == PORT_RANDOM &&

@@ -61,7 +61,9 @@ int group_of(const fp_rule& rule, const RuleFamily& family, uint32_t* group)
     }
 }
 
-/// Adds and installs one entry with a new id; nothing is left on failure.
+/// Adds and installs one entry with a new id; nothing is left on failure. A refused install is returned and its
+/// entry removed: an entry that is added but never installed matches nothing, and the rule would be reported as
+/// made.
 int add_entry(const RuleFamily& family, uint32_t group, ctc_acl_entry_t& entry, uint32_t* entry_id)
 {
     uint32_t id = 0;
@@ -83,7 +85,8 @@ int add_entry(const RuleFamily& family, uint32_t group, ctc_acl_entry_t& entry, 
 }
 
 /// One entry on each port of the bitmap that has a label group in the rule's vOLT; `entry` and `group` end with
-/// the last port's. A port without a group is passed over, so a rule may end with no entry at all.
+/// the last port's. A port without a group is passed over, so a rule may end with no entry at all. A failure
+/// removes the entries of the earlier ports too: the rule is not listed, so nothing would ever remove them.
 int bind_each_port(fp_rule& rule, const RuleFamily& family, ctc_acl_entry_t& entry)
 {
     for (LogPort port = first_slot_log_port(); port <= switch_last_own_log_port() && port < kLogPortCount; ++port) {
@@ -115,11 +118,7 @@ int bind_entries(fp_rule& rule, const RuleFamily& family, ctc_acl_entry_t& entry
         return bind_each_port(rule, family, entry);
     }
     uint32_t group = 0;
-    if (const int status = group_of(rule, family, &group); status < 0) {
-        TRACE(fp, "%s: no ACL group for binding %u in vOLT %u: %d\r\n", family.translation, rule.entry_list.flag,
-              rule.volt_id, status);
-        return status;
-    }
+    TRY(group_of(rule, family, &group));
     TRY(add_entry(family, group, entry, &rule.entry));
     rule.group = group;
     rule.holdings |= FP_HOLDS_ENTRY;

@@ -119,6 +119,9 @@ int switch_ctc_delete_fp_rule(uint32_t /*unit*/, const fp_rule* rule)
         REPORT(fp, "fp rule is not found\r\n");
         return SWITCH_E_NOT_FOUND;
     }
+    // The entries go first and the resources only once no entry is left, and any failure keeps the rule listed:
+    // a rule forgotten with an entry still in the chip could never be removed, and resources given back while an
+    // entry still uses them would be handed to the next rule.
     FirstFailure failure;
     failure.note(destroy_entries(*installed));
     if (!has_entries(*installed)) {

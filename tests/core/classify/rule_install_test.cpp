@@ -864,6 +864,20 @@ TEST_F(RuleEngine, TheHostSetsTheChipPriorityOfAnInstalledRule)
     EXPECT_EQ(chip::acl_entries.at(rule.entry).priority, 9U);
 }
 
+TEST_F(RuleEngine, ARuleInItsBuildersOwnGroupKeepsTheChipsDefaultPriority)
+{
+    fp_rule rule = global_rule();
+    rule.entry_list.flag = 0; // no binding: the entry goes into the builder's group
+    rule.group = global_ingress_group_id;
+    rule.priority = 5;
+    chip::start_journal();
+    ASSERT_EQ(switch_ctc_create_fp_rule(0, &rule), 0);
+    EXPECT_EQ(chip::acl_entries.at(rule.entry).group_id, global_ingress_group_id);
+    EXPECT_EQ(hw_dirver_set_entry_prio(0, rule.entry, 7), 0);
+    EXPECT_THAT(chip::journal(), testing::Not(Contains("ctc_acl_set_entry_priority")));
+    EXPECT_EQ(chip::acl_entries.at(rule.entry).priority, chip::kAclDefaultPriority);
+}
+
 TEST_F(RuleEngine, ARuleOnOnePortGoesIntoThatPortsGroupOfItsVolt)
 {
     const chip::Snapshot before = chip::snapshot();
