@@ -58,7 +58,7 @@ int cfm_version_check()
     return host::chassis.mef3 ? 1 : 0;
 }
 
-int caCheckCardTypeIsUplinkCard(int card_type)
+int caCheckCardTypeIsUplinkCard(int16_t card_type)
 {
     return host::chassis.uplink_card_codes.contains(card_type) ? 0 : -1;
 }

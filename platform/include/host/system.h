@@ -23,5 +23,5 @@ int get_core_card_hardware_version(char* text, int size);
 /// 1 when the "mef3" profile files are to be used.
 int cfm_version_check();
 /// 0 when the card code is an uplink card's.
-int caCheckCardTypeIsUplinkCard(int card_type);
+int caCheckCardTypeIsUplinkCard(int16_t card_type);
 }

@@ -256,5 +256,6 @@ int switch_check_multiplex_gport_is_uplink_port(int32_t gport)
         return SWITCH_E_INTERNAL;
     }
     const int card = get_config_card_type(static_cast<int16_t>(slot));
-    return card >= 0 && caCheckCardTypeIsUplinkCard(card) == 0 ? SWITCH_E_NONE : SWITCH_E_INTERNAL;
+    const bool uplink = card >= 0 && caCheckCardTypeIsUplinkCard(static_cast<int16_t>(card)) == 0;
+    return uplink ? SWITCH_E_NONE : SWITCH_E_INTERNAL;
 }

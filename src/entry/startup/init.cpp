@@ -22,6 +22,8 @@ int switch_init_module()
 int switch_init()
 {
     std::puts("init ctc8096\r");
+    // The start-up's failure is passed on rather than answered with 0: a driver without its lock or its SDK must
+    // not be taken for one that runs.
     const int status = without_exceptions(switch_ctc_system_init);
     switch_init_module();
     std::puts("switch init done\r");

@@ -60,6 +60,7 @@ void number_the_chassis()
 int prepare_for_sdk(Site site = Site::here())
 {
     if (!g_sdk_lock.create()) {
+        // Nothing after this can run; the failure is returned, so that the host does not take the driver as up.
         REPORT_AT(site, Report::error, "Error: g_sdk_lock=osal_semMCreate() failed!\r");
         return SWITCH_E_INTERNAL;
     }

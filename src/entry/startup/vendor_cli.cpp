@@ -28,8 +28,6 @@ int switch_ctc_cli_init()
         std::puts("Cli thread fail");
         return SWITCH_E_INTERNAL;
     }
-    // Nothing waits for the reader, so its thread gives its resources back by itself when it ends.
-    pthread_detach(thread);
     std::puts("========Create CTC CLI End========\r");
     return SWITCH_E_NONE;
 }
