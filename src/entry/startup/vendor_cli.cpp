@@ -28,6 +28,9 @@ int switch_ctc_cli_init()
         std::puts("Cli thread fail");
         return SWITCH_E_INTERNAL;
     }
+    // Nothing waits for the reader; detached, its thread gives its resources back by itself when the reader ends,
+    // instead of lingering for the life of the card.
+    pthread_detach(thread);
     std::puts("========Create CTC CLI End========\r");
     return SWITCH_E_NONE;
 }
