@@ -23,8 +23,8 @@ int switch_ctc_set_vxlan_uni_gport_scl_id_type(uint32_t unit, uint32_t gport, ui
 /// Adds and installs an entry of mapping type `type` that gives the matching traffic the FID, logic port, nexthop
 /// and VLAN pointer that are not 0, keyed by `class_id` when that is not 0 (the caller has set each gport of the
 /// class) and else by `gport`, whose lookup it sets. A type 2 entry with C-VLAN 0 is a type 3 entry that keeps the
-/// double-VLAN edit. 0 with `*entry_id` written; -4 for a bad argument; else the failing step's code with nothing
-/// left behind.
+/// double-VLAN edit. 0 with `*entry_id` written; -4 for a bad argument; else the failing step's code with no entry,
+/// id or TCAM group left behind (a gport lookup set here stays).
 int switch_ctc_set_vxlan_uni_scl(int32_t unit, uint16_t gport, int32_t svlan, uint32_t svlan_mask, int32_t cvlan,
                                  uint16_t fid, uint16_t logic_port, uint32_t type, uint16_t nexthop_id,
                                  uint16_t class_id, uint16_t vlan_ptr, uint32_t* entry_id);

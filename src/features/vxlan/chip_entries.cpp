@@ -95,6 +95,8 @@ int create_l3_vlanif(const ctc_l3if_t& l3if, uint16_t* l3if_id, Site site)
         REPORT_AT(site, Report::error, "ctc_l3if_create fail!\n\r");
         return status;
     }
+    // An interface left without the device's router MAC would be found and taken as it is by the next call for
+    // the VLAN, which would then succeed with a tunnel that cannot terminate; so it goes again.
     rollback.add([id, l3if] { ctc_l3if_destory(low16(id), &l3if); });
     TRY(set_router_mac(low16(id), site));
     rollback.commit();

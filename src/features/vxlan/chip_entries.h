@@ -9,8 +9,8 @@
 int switch_ctc_set_vxlan_tunnel_fid(int32_t unit, uint32_t vn_id, uint32_t fid);
 
 /// Finds or creates the L3 interface of the VLAN, router MAC the device's, and switches IPv4 unicast and
-/// multicast on. 0 with `*l3if_id` written; -4 for a VLAN above 4095; else the failing step's code, with an
-/// interface made here destroyed again.
+/// multicast on. 0 with `*l3if_id` written; -4 for a VLAN above 4095 or a null `l3if_id`; else the failing step's
+/// code, with an interface made here destroyed again.
 int switch_ctc_config_l3_vlanif(uint16_t vlan, uint16_t* l3if_id);
 
 /// Installs the termination entry of tunnels that carry `src_vnid` from `outer_sip` (key type 2 only) to

@@ -16,6 +16,8 @@ namespace {
 
 constexpr uint32_t kUnit = 0;
 
+/// Only a decapsulating NNI has a termination entry to move; an encapsulating one of the same key would rewrite
+/// that entry without its logic port.
 void move_nni(uint32_t unit, const switch_vxlan_interface& intf, uint16_t fid)
 {
     const vxlan_nni_interface& nni = intf.intf.nni_intf;
@@ -25,6 +27,8 @@ void move_nni(uint32_t unit, const switch_vxlan_interface& intf, uint16_t fid)
     }
 }
 
+/// Each entry keeps its logic port: without it, traffic of a logic-port mapping would no longer be told apart after
+/// the move.
 void move_uni(const switch_vxlan_interface& intf, uint16_t fid, Site site)
 {
     const uint32_t option = intf.intf.uni_intf.type == VXLAN_UNI_TYPE_PORT_DVLAN_MAPPING ? 1 : 0;
@@ -44,6 +48,7 @@ void move_interface(uint32_t unit, switch_vxlan_interface* intf, uint16_t fid, b
     } else {
         move_uni(*intf, fid, site);
     }
+    // Only the members join the new flood entry: a decapsulating NNI has no nexthop to join with.
     const bool member = intf->in_flood;
     intf->in_flood = false;
     if (member && flood_entry_made) {
@@ -71,6 +76,8 @@ int switch_vxlan_modify_fid(uint32_t unit, uint32_t volt_id, uint32_t vni, uint1
         return status;
     }
     TRACE(param, "alloc group id %d\n\r", fid);
+    // The interfaces move also when the flood entry cannot be made, since the old FID is freed below and entries
+    // left on it would classify into a FID that another owner may take; the failure is returned, not hidden.
     const int flooding = switch_ctc_set_fid_bum_entry_id(kUnit, fid, fid, g_vxlan_use_logic_port);
     switch_vxlan_interface* intf = nullptr;
     for (int32_t sequence = 1; switch_vxlan_find_interface_by_vni(unit, vni, sequence, 0, &intf) == 0; ++sequence) {

@@ -65,6 +65,8 @@ int switch_vxlan_create_fid(uint32_t vni, uint16_t fid)
         REPORT(error, "switch_ctc_set_vxlan_tunnel_fid vni %d fid %d fail rv %d\n\r", vni, fid, status);
         return status;
     }
+    // A failed binding leaves nothing in the chip: no record would ever unbind the VNI, and a FID taken from the
+    // pool for it is given back, so the VNI's tunnels would classify into a FID that another owner may take.
     Rollback rollback;
     rollback.add([vni] { ctc_overlay_tunnel_set_fid(vni, 0); });
     TRACE(param, "alloc group id %d\n\r", fid);

@@ -35,7 +35,8 @@ ctc_l2dflt_addr_t uni_member(uint16_t fid, const switch_vxlan_interface& intf, u
     return intf.nexthop_id[i] != 0 ? nexthop_member(fid, intf.nexthop_id[i]) : gport_member(fid, intf.gport[i]);
 }
 
-/// A member that is there already counts as joined.
+/// A member that is there already counts as joined. A refused member is returned rather than ignored, so that an
+/// interface that floods to nobody is not reported as joined.
 void join(const ctc_l2dflt_addr_t& member, FirstFailure* failure, bool* joined)
 {
     const int status = ctc_l2_add_port_to_default_entry(&member);

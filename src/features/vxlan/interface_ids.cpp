@@ -36,7 +36,8 @@ class IdList {
 public:
     explicit constexpr IdList(Owner self) : self_(self) {}
 
-    /// -14 for an id outside the pool or already on a list: it has no node to spare.
+    /// -14 for an id outside the pool or already on a list: it has no node to spare. Listing such an id would hand
+    /// out an id that no interface may have, or one id to two interfaces.
     int add(uint32_t id)
     {
         if (!in_pool(id) || s_nodes[id].owner != Owner::none) {

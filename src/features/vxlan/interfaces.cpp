@@ -6,6 +6,7 @@
 #include "base/id_pools.h"
 #include "base/report.h"
 #include "base/rollback.h"
+#include "core/classify/vxlan_uni_scl.h"
 #include "core/model/port_class.h"
 #include "core/model/port_translation.h"
 #include "features/vxlan/chip_entries.h"
@@ -197,6 +198,20 @@ void delete_nni_parts(uint32_t unit, const switch_vxlan_interface& intf)
     }
 }
 
+/// A UNI's parts, gport by gport: its class entry, its nexthop (the id given back) and its logic port. Every slot,
+/// not only those below gport_num: a mapping of a port without gports of this chip keeps its class entry in slot 0,
+/// which would otherwise stay in the chip for good.
+void delete_uni_parts(uint32_t unit, const switch_vxlan_interface& intf)
+{
+    const vxlan_uni_interface& uni = intf.intf.uni_intf;
+    for (uint32_t slot = 0; slot < VXLAN_INTF_MAX_GPORT; ++slot) {
+        if (uni.scl_entry_id[slot] != 0) {
+            switch_ctc_delete_vxlan_uni_scl(unit, uni.scl_entry_id[slot]);
+        }
+        delete_vxlan_uni_gport_parts(unit, intf.nexthop_id[slot], intf.logic_port[slot]);
+    }
+}
+
 bool same_port(const switch_vxlan_interface& a, const switch_vxlan_interface& b)
 {
     if (a.intf_type == VXLAN_INTF_TYPE_UNI) {
@@ -291,11 +306,12 @@ int switch_delete_vxlan_interface(uint32_t unit, uint32_t vxlan_interface_id)
         REPORT(error, "Invalid vxlan interface type!");
         return SWITCH_E_PARAM;
     }
-    // Members leave the flood entry before the nexthops they flood through go.
+    // Members leave the flood entry before the nexthops they flood through go, an NNI that is still a member too, and
+    // each member goes that no other UNI floods through: removing a nexthop, or skipping a whole UNI because a twin
+    // shares its gports, would leave members on freed nexthop ids that a later interface may take.
     switch_vxlan_tunnel_remove_bum_entry(unit, pvxlan_interface->vni, vxlan_interface_id);
     if (pvxlan_interface->intf_type == VXLAN_INTF_TYPE_UNI) {
-        const switch_vxlan_interface& uni = *pvxlan_interface;
-        delete_vxlan_uni_parts(unit, uni.intf.uni_intf.scl_entry_id, uni.nexthop_id, uni.logic_port);
+        delete_uni_parts(unit, *pvxlan_interface);
     } else {
         delete_nni_parts(unit, *pvxlan_interface);
     }

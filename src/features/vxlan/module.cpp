@@ -63,9 +63,10 @@ uint32_t switch_ctc_get_vxlan_nni_scl_type()
 int switch_ctc_set_vxlan_vtep_mac(int32_t unit, const uint8_t* mac)
 {
     CHECK_UNIT(unit);
-    CHECK_NOT_NULL(mac);
     TRACE(param, "unit=%d", unit);
     trace_mac(Report::param, "mac=", mac, "");
+    // A null address is traced as such but not handed to the SDK, which would read six bytes through it.
+    CHECK_NOT_NULL(mac);
     SDK_TRY(ctc_l3if_set_router_mac(mac));
     return SWITCH_E_NONE;
 }

@@ -245,13 +245,18 @@ void delete_vxlan_uni_parts(uint32_t unit, std::span<const uint32_t, VXLAN_INTF_
         }
     }
     for (uint32_t slot = 0; slot < VXLAN_INTF_MAX_GPORT; ++slot) {
-        if (nexthop_ids[slot] != 0) {
-            switch_ctc_delete_vxlan_uni_nexthop(unit, nexthop_ids[slot]);
-            switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, nexthop_ids[slot]);
-        }
-        if (logic_ports[slot] != 0) {
-            switch_ctc_free_inner_logic_port(logic_ports[slot]);
-        }
+        delete_vxlan_uni_gport_parts(unit, nexthop_ids[slot], logic_ports[slot]);
+    }
+}
+
+void delete_vxlan_uni_gport_parts(uint32_t unit, uint32_t nexthop_id, uint32_t logic_port)
+{
+    if (nexthop_id != 0) {
+        switch_ctc_delete_vxlan_uni_nexthop(unit, nexthop_id);
+        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, nexthop_id);
+    }
+    if (logic_port != 0) {
+        switch_ctc_free_inner_logic_port(logic_port);
     }
 }
 

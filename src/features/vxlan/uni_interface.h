@@ -24,3 +24,5 @@ int switch_add_vxlan_uni_interface(int32_t unit, uint32_t vni, const vxlan_uni_i
 void delete_vxlan_uni_parts(uint32_t unit, std::span<const uint32_t, VXLAN_INTF_MAX_GPORT> scl_entry_ids,
                             std::span<const uint32_t, VXLAN_INTF_MAX_GPORT> nexthop_ids,
                             std::span<const uint32_t, VXLAN_INTF_MAX_GPORT> logic_ports);
+/// Removes one gport's nexthop, giving its id back, and releases its logic port; a 0 was never made.
+void delete_vxlan_uni_gport_parts(uint32_t unit, uint32_t nexthop_id, uint32_t logic_port);

@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "chip/l3if.h"
 #include "chip/overlay_tunnel.h"
 #include "features/vxlan/interface_ids.h"
@@ -56,7 +57,11 @@ TEST_F(VxlanModule, TheVtepMacNeedsAUnitAndAMac)
 {
     const uint8_t mac[6] = {0x02, 0xAA, 0, 0, 0, 9};
     EXPECT_EQ(switch_ctc_set_vxlan_vtep_mac(2, mac), SWITCH_E_PARAM);
-    EXPECT_EQ(switch_ctc_set_vxlan_vtep_mac(0, nullptr), SWITCH_E_PARAM);
+    g_switch_debug_flags |= debug_mask(Report::param);
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_ctc_set_vxlan_vtep_mac(0, nullptr), SWITCH_E_PARAM); }),
+              "unit=0mac=null"
+              "Error: switch_ctc_set_vxlan_vtep_mac line,N\r\nmac(0)==NULL(0)\r\n")
+        << "traced before it is refused";
     EXPECT_EQ(switch_ctc_set_vxlan_vtep_mac(0, mac), 0);
     EXPECT_EQ(chip::router_mac[1], 0xAA);
 }

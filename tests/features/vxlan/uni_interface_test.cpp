@@ -1,4 +1,5 @@
 #include "chip/fdb.h"
+#include "chip/gate.h"
 #include "chip/l2.h"
 #include "chip/nexthop.h"
 #include "chip/port.h"
@@ -166,6 +167,23 @@ TEST_F(VxlanUni, EveryNexthopOfAUniLeavesTheFloodEntryBeforeItGoes)
     for (const uint32_t nexthop : nexthops) {
         EXPECT_FALSE(chip::nexthops.contains(nexthop));
     }
+}
+
+TEST_F(VxlanUni, ADeleteTakesEachGportsEntryAndNexthopInTurnOnceItsMembersLeft)
+{
+    ASSERT_EQ(switch_ctc_vxlan_use_logic_port(1), 0);
+    const int id = add_uni(uni_of(VXLAN_UNI_TYPE_PORT_DVLAN_MAPPING, 0, kSlot, 200, 30));
+    ASSERT_GT(id, 0);
+    chip::start_journal();
+    ASSERT_EQ(remove(id), 0);
+    // Per gport: its entry, its nexthop, the nexthop id and the logic port back to their pools.
+    const std::vector<std::string> gport = {"ctc_scl_uninstall_entry", "ctc_scl_remove_entry", "ctc_nh_remove_xlate",
+                                            "ctc_opf_free_offset", "ctc_opf_free_offset"};
+    std::vector<std::string> expected = {"ctc_l2_remove_port_from_default_entry",
+                                         "ctc_l2_remove_port_from_default_entry"};
+    expected.insert(expected.end(), gport.begin(), gport.end());
+    expected.insert(expected.end(), gport.begin(), gport.end());
+    EXPECT_EQ(chip::journal(), expected);
 }
 
 TEST_F(VxlanUni, AnElanMappingLimitsItsSvlanAndAnElineOneSwitchesItsPortAndSvlanLimitsOff)
