@@ -120,6 +120,8 @@ int take_tunnel(const switch_mpls_ftn_info& record, uint32_t* tunnel_id, switch_
     return SWITCH_E_NONE;
 }
 
+/// A failed step undoes the earlier ones in reverse, as the delete removes them: a tunnel goes only after the
+/// nexthop that rides on it, and each id only after its object. The node is made last, once the chip holds the entry.
 int install(const switch_mpls_ftn_info& record, bool is_vpn, uint32_t* nhid, uint32_t* tunnel_id,
             switch_mpls_ftn_node& node, Site site)
 {

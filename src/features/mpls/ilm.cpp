@@ -100,6 +100,8 @@ int add_push(const switch_mpls_ilm_info& record, uint32_t* nhid, uint32_t* tunne
     return SWITCH_E_NONE;
 }
 
+/// A failed step undoes the earlier ones in reverse, as the delete removes them: a tunnel goes only after the
+/// nexthop that rides on it, and each id only after its object. The node is made last, once the chip holds the entry.
 int install(const switch_mpls_ilm_info& record, uint32_t* nhid, uint32_t* tunnel_id, switch_mpls_ilm_node& node,
             Site site)
 {
