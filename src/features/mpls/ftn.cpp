@@ -17,10 +17,10 @@
 
 namespace {
 
-/// The checks that the add and the delete share, after the NULL test.
 // Every report of the add and the delete names the operation, not the helper that makes it: each helper takes the
 // operation's site.
 
+/// The checks that the add and the delete share, after the NULL test.
 int check_key(int32_t unit, const switch_mpls_intf& intf, Site site)
 {
     TRY(check_range("info->intf.tunnel_ip_type", intf.tunnel_ip_type, SWITCH_IP_TYPE_V4, SWITCH_IP_TYPE_V6, site));
@@ -60,35 +60,37 @@ const char* version_title(uint8_t ip_type)
     return ip_type == SWITCH_IP_TYPE_V4 ? "IPV4 ip=" : "IPV6 ip=";
 }
 
+// Each parameter trace is a report of its own, and ends as the operation's text ends, most without a line end.
 void trace_add(int32_t unit, const switch_mpls_ftn_info* info, const uint32_t* nhid, const uint32_t* tunnel_id,
                Site site)
 {
-    REPORT_AT(site, Report::param, "unit=%d, info=%p, nhid=%d, tunnel_id=%d\r\n", unit, static_cast<const void*>(info),
+    REPORT_AT(site, Report::param, "unit=%d, info=%p, nhid=%d, tunnel_id=%d", unit, static_cast<const void*>(info),
               traced_cell(nhid), traced_cell(tunnel_id));
     if (info == nullptr || !reporting(Report::param)) {
         return;
     }
     const switch_mpls_intf& intf = info->intf;
-    TRACE(param, "mpls tunnel param: op_type=%d, out_port=%d, out_vlan=%d mac=%02x-%02x-%02x-%02x-%02x-%02x\r\n",
-          info->op_type, intf.out_port, intf.out_vid, MAC_BYTES(intf.out_dmac));
-    trace_label("mpls tunnel label", info->tunnel_label);
-    trace_label("mpls vpn label", info->vpn_label);
-    TRACE(param, "tunnel ip info:mask_len=%d \r\n", intf.tunnel_mask_len);
+    REPORT_AT(site, Report::param,
+              "mpls tunnel param: op_type=%d, out_port=%d, out_vlan=%d mac=%02x-%02x-%02x-%02x-%02x-%02x",
+              info->op_type, intf.out_port, intf.out_vid, MAC_BYTES(intf.out_dmac));
+    trace_label("mpls tunnel label", info->tunnel_label, " ", site);
+    trace_label("mpls vpn label", info->vpn_label, " ", site);
+    REPORT_AT(site, Report::param, "tunnel ip info:mask_len=%d ", intf.tunnel_mask_len);
     trace_prefix(version_title(intf.tunnel_ip_type), intf.tunnel_ip_type, intf.tunnel_ip);
-    TRACE(param, "vpn ip info: vrf_id=%d, mask_len=%d \r\n", intf.vrf_id, intf.vpn_mask_len);
+    REPORT_AT(site, Report::param, "vpn ip info: vrf_id=%d, mask_len=%d ", intf.vrf_id, intf.vpn_mask_len);
     trace_prefix(version_title(intf.vpn_ip_type), intf.vpn_ip_type, intf.vpn_ip);
 }
 
 void trace_delete(int32_t unit, const switch_mpls_ftn_info* info, Site site)
 {
-    REPORT_AT(site, Report::param, "unit=%d, info=%p\r\n", unit, static_cast<const void*>(info));
+    REPORT_AT(site, Report::param, "unit=%d, info=%p", unit, static_cast<const void*>(info));
     if (info == nullptr || !reporting(Report::param)) {
         return;
     }
     const switch_mpls_intf& intf = info->intf;
-    TRACE(param, "tunnel ip info:mask_len=%d \r\n", intf.tunnel_mask_len);
+    REPORT_AT(site, Report::param, "tunnel ip info:mask_len=%d ", intf.tunnel_mask_len);
     trace_prefix("ip=", intf.tunnel_ip_type, intf.tunnel_ip);
-    TRACE(param, "vpn ip info: vrf_id=%d, mask_len=%d \r\n", intf.vrf_id, intf.vpn_mask_len);
+    REPORT_AT(site, Report::param, "vpn ip info: vrf_id=%d, mask_len=%d ", intf.vrf_id, intf.vpn_mask_len);
     trace_prefix("ip=", intf.vpn_ip_type, intf.vpn_ip);
 }
 
@@ -120,6 +122,8 @@ int take_tunnel(const switch_mpls_ftn_info& record, uint32_t* tunnel_id, switch_
     return SWITCH_E_NONE;
 }
 
+/// A failed step undoes the earlier ones in reverse, as the delete removes them: a tunnel goes only after the
+/// nexthop that rides on it, and each id only after its object. The node is made last, once the chip holds the entry.
 int install(const switch_mpls_ftn_info& record, bool is_vpn, uint32_t* nhid, uint32_t* tunnel_id,
             switch_mpls_ftn_node& node, Site site)
 {
@@ -213,7 +217,7 @@ int switch_ctc_mpls_ftn_add(int32_t unit, const switch_mpls_ftn_info* info, uint
     REPORT(param, "nhid=%d\r\n", node.nhid);
     REPORT(param, "tunnel_id=%d\r\n", node.tunnel_id);
     if (info->intf.port_type == kMplsPortTrunk) {
-        REPORT(param, "info->intf.out_port=%d\r\n", record.intf.out_port);
+        REPORT(param, "info->intf.out_port=%d", record.intf.out_port);
     }
     return SWITCH_E_NONE;
 }

@@ -102,6 +102,8 @@ int add_push(const switch_mpls_ilm_info& record, uint32_t* nhid, uint32_t* tunne
     return SWITCH_E_NONE;
 }
 
+/// A failed step undoes the earlier ones in reverse, as the delete removes them: a tunnel goes only after the
+/// nexthop that rides on it, and each id only after its object. The node is made last, once the chip holds the entry.
 int install(const switch_mpls_ilm_info& record, uint32_t* nhid, uint32_t* tunnel_id, switch_mpls_ilm_node& node,
             Site site)
 {
@@ -125,34 +127,37 @@ int install(const switch_mpls_ilm_info& record, uint32_t* nhid, uint32_t* tunnel
     return SWITCH_E_NONE;
 }
 
+// Each parameter trace is a report of its own, and ends as the operation's text ends, most without a line end.
 void trace_add(int32_t unit, const switch_mpls_ilm_info* info, const uint32_t* nhid, const uint32_t* tunnel_id,
                Site site)
 {
-    REPORT_AT(site, Report::param, "unit=%d, info=%p, nhid=%d, tunnel_id=%d\r\n", unit, static_cast<const void*>(info),
+    REPORT_AT(site, Report::param, "unit=%d, info=%p, nhid=%d, tunnel_id=%d", unit, static_cast<const void*>(info),
               traced_cell(nhid), traced_cell(tunnel_id));
     if (info == nullptr || !reporting(Report::param)) {
         return;
     }
-    TRACE(param, "is_lkup=%d, label_type=%d, action=%d mode=%d\r\n", info->is_lkup, info->label_type, info->action,
-          info->mode);
-    TRACE(param, "intf info: out_port=%d, out_vlan=%d, vrf_id=%d mac=%02x-%02x-%02x-%02x-%02x-%02x\r\n",
-          info->intf.out_port, info->intf.out_vid, info->intf.vrf_id, MAC_BYTES(info->intf.out_dmac));
-    trace_label("mpls tunnel label", info->tunnel_label);
-    trace_label("mpls vpn label", info->vpn_label);
-    trace_label("out mpls tunnel label", info->out_tunnel_label);
-    trace_label("out mpls vpn label", info->out_vpn_label);
+    REPORT_AT(site, Report::param, "is_lkup=%d, label_type=%d, action=%d mode=%d", info->is_lkup, info->label_type,
+              info->action, info->mode);
+    REPORT_AT(site, Report::param,
+              "intf info: out_port=%d, out_vlan=%d, vrf_id=%d mac=%02x-%02x-%02x-%02x-%02x-%02x", info->intf.out_port,
+              info->intf.out_vid, info->intf.vrf_id, MAC_BYTES(info->intf.out_dmac));
+    trace_label("mpls tunnel label", info->tunnel_label, "", site);
+    trace_label("mpls vpn label", info->vpn_label, "", site);
+    trace_label("out mpls tunnel label", info->out_tunnel_label, "", site);
+    trace_label("out mpls vpn label", info->out_vpn_label, "", site);
 }
 
 /// The delete reads only the key labels, and traces no more.
 void trace_delete(int32_t unit, const switch_mpls_ilm_info* info, Site site)
 {
-    REPORT_AT(site, Report::param, "unit=%d, info=%p\r\n", unit, static_cast<const void*>(info));
+    REPORT_AT(site, Report::param, "unit=%d, info=%p", unit, static_cast<const void*>(info));
     if (info == nullptr || !reporting(Report::param)) {
         return;
     }
-    TRACE(param, "is_lkup=%d, label_type=%d, action=%d\r\n", info->is_lkup, info->label_type, info->action);
-    trace_label("mpls tunnel label", info->tunnel_label);
-    trace_label("mpls vpn label", info->vpn_label);
+    REPORT_AT(site, Report::param, "is_lkup=%d, label_type=%d, action=%d", info->is_lkup, info->label_type,
+              info->action);
+    trace_label("mpls tunnel label", info->tunnel_label, "", site);
+    trace_label("mpls vpn label", info->vpn_label, "", site);
 }
 
 /// The delete's chip and id steps, each tried whatever the others gave; the failed steps' bits.
@@ -212,7 +217,7 @@ int switch_ctc_mpls_ilm_add(int32_t unit, const switch_mpls_ilm_info* info, uint
     REPORT(param, "nhid=%d\r\n", node.nhid);
     REPORT(param, "tunnel_id=%d\r\n", node.tunnel_id);
     if (info->intf.port_type == kMplsPortTrunk) {
-        REPORT(param, "info->intf.out_port=%d\r\n", record.intf.out_port);
+        REPORT(param, "info->intf.out_port=%d", record.intf.out_port);
     }
     return SWITCH_E_NONE;
 }

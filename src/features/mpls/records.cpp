@@ -58,10 +58,10 @@ int resolve_out_port(switch_mpls_intf& intf, Site site)
     }
 }
 
-void trace_label(const char* title, const switch_mpls_label& label)
+void trace_label(const char* title, const switch_mpls_label& label, const char* tail, Site site)
 {
-    TRACE(param, "%s: label=%d, exp=%d, ttl=%d, exp_type=%d, ttl_mode=%d \r\n", title, label.label, label.exp,
-          label.ttl, label.exp_type, label.ttl_mode);
+    REPORT_AT(site, Report::param, "%s: label=%d, exp=%d, ttl=%d, exp_type=%d, ttl_mode=%d%s", title, label.label,
+              label.exp, label.ttl, label.exp_type, label.ttl_mode, tail);
 }
 
 int free_mpls_id(switch_ctc_db_idx pool, uint32_t id, const char* what, Site site)

@@ -60,8 +60,9 @@ int check_label(const char* name, const switch_mpls_label& label, Site site = Si
 /// The out port of `intf` as the chip takes it: a trunk id becomes the trunk's gport. -18 for another port type.
 int resolve_out_port(switch_mpls_intf& intf, Site site = Site::here());
 
-/// The parameter trace of one label, under its title.
-void trace_label(const char* title, const switch_mpls_label& label);
+/// The parameter report of one label at `site`, under its title; `tail` ends the text as the operation's own trace
+/// ends it.
+void trace_label(const char* title, const switch_mpls_label& label, const char* tail, Site site);
 
 /// The name of a pool's ids in the reports: "nhid", "logic_port", "fid", "tunnel_id", "aps_bridge_id".
 const char* mpls_id_name(switch_ctc_db_idx pool);

@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "mpls.h"
 #include "support/faults.h"
 
@@ -192,6 +193,33 @@ TEST_F(Ftn, TheLastValueOfEachBoundIsTaken)
         EXPECT_EQ(hw_driver_mpls_ftn_del(1, &info), 0) << c.what << ", unit 1";
         EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.what;
     }
+}
+
+// Each parameter trace is a report of its own; most end without a line end, so the next position line follows at once.
+TEST_F(Ftn, EachParameterTraceIsAReportOfItsOwn)
+{
+    g_switch_debug_flags = debug_mask(Report::param);
+    switch_mpls_ftn_info info = tunnel_ftn(1);
+    info.intf.port_type = 1; // trunk 2
+    info.intf.out_port = 2;
+    uint32_t nhid = 0;
+    uint32_t tunnel_id = 0;
+    const std::string add = console_of([&] { ASSERT_EQ(hw_driver_mpls_ftn_add(0, &info, &nhid, &tunnel_id), 0); });
+    const std::string at = "Params: switch_ctc_mpls_ftn_add line,N\r\n";
+    EXPECT_THAT(add, HasSubstr(at + "unit=0, info=" + pointer_text(&info) + ", nhid=0, tunnel_id=0" + at +
+                               "mpls tunnel param: op_type=1, out_port=2, out_vlan=100 mac=00-11-22-33-44-55" + at +
+                               "mpls tunnel label: label=1000, exp=0, ttl=64, exp_type=0, ttl_mode=0 " + at +
+                               "mpls vpn label: label=16777215, exp=0, ttl=64, exp_type=0, ttl_mode=0 " + at +
+                               "tunnel ip info:mask_len=32 IPV4 ip=10.0.0.1\r\n" + at +
+                               "vpn ip info: vrf_id=0, mask_len=0 IPV4 ip=0.0.0.0\r\n"));
+    EXPECT_THAT(add, HasSubstr(at + "nhid=5\r\n" + at + "tunnel_id=1\r\n" + at + "info->intf.out_port=7938"));
+    EXPECT_THAT(add, Not(HasSubstr("info->intf.out_port=7938\r"))) << "the trunk's gport ends no line";
+
+    const std::string del = console_of([&] { ASSERT_EQ(hw_driver_mpls_ftn_del(0, &info), 0); });
+    const std::string del_at = "Params: switch_ctc_mpls_ftn_del line,N\r\n";
+    EXPECT_THAT(del, HasSubstr(del_at + "unit=0, info=" + pointer_text(&info) + del_at +
+                               "tunnel ip info:mask_len=32 ip=10.0.0.1\r\n" + del_at +
+                               "vpn ip info: vrf_id=0, mask_len=0 ip=0.0.0.0\r\n"));
 }
 
 TEST_F(Ftn, ATrunkGoesToTheChipAsItsGportAndTheCallersRecordStaysAsItWas)

@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "features/mpls/loop_port.h"
 #include "mpls.h"
 #include "support/faults.h"
@@ -203,6 +204,33 @@ TEST_F(Ilm, EveryFailedStepOfAnAddIsUndone)
             return hw_driver_mpls_ilm_add(0, info, &nhid, &tunnel_id);
         });
     }
+}
+
+// Each parameter trace is a report of its own and ends without a line end; the ILM labels end without a space too.
+TEST_F(Ilm, EachParameterTraceIsAReportOfItsOwn)
+{
+    g_switch_debug_flags = debug_mask(Report::param);
+    switch_mpls_ilm_info info = ilm_of(SWITCH_MPLS_ACTION_POP, 100, kNoLabel);
+    info.mode = 2;
+    info.intf.vrf_id = 3;
+    uint32_t nhid = 0;
+    uint32_t tunnel_id = 0;
+    const std::string add = console_of([&] { ASSERT_EQ(hw_driver_mpls_ilm_add(0, &info, &nhid, &tunnel_id), 0); });
+    const std::string at = "Params: switch_ctc_mpls_ilm_add line,N\r\n";
+    const std::string none = "label=16777215, exp=0, ttl=64, exp_type=0, ttl_mode=0";
+    EXPECT_THAT(add, HasSubstr(at + "unit=0, info=" + pointer_text(&info) + ", nhid=0, tunnel_id=0" + at +
+                               "is_lkup=0, label_type=0, action=0 mode=2" + at +
+                               "intf info: out_port=16, out_vlan=100, vrf_id=3 mac=00-11-22-33-44-55" + at +
+                               "mpls tunnel label: label=100, exp=0, ttl=64, exp_type=0, ttl_mode=0" + at +
+                               "mpls vpn label: " + none + at + "out mpls tunnel label: " + none + at +
+                               "out mpls vpn label: " + none + "Params: "));
+
+    const std::string del = console_of([&] { ASSERT_EQ(hw_driver_mpls_ilm_del(0, &info), 0); });
+    const std::string del_at = "Params: switch_ctc_mpls_ilm_del line,N\r\n";
+    EXPECT_THAT(del, HasSubstr(del_at + "unit=0, info=" + pointer_text(&info) + del_at +
+                               "is_lkup=0, label_type=0, action=0" + del_at +
+                               "mpls tunnel label: label=100, exp=0, ttl=64, exp_type=0, ttl_mode=0" + del_at +
+                               "mpls vpn label: " + none));
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 #include <oltswitch/mpls.h>
 
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 constexpr uint32_t kNoLabel = SWITCH_MPLS_NO_LABEL;
 constexpr uint32_t kOutGport = 0x0010;
@@ -85,4 +87,12 @@ inline ctc_mpls_nexthop_t mpls_nexthop(uint32_t nhid)
 inline bool is_taken(switch_ctc_db_idx pool, uint32_t id)
 {
     return chip::id_pools.at(pool).is_taken(id);
+}
+
+/// A record's address as the parameter traces print it.
+inline std::string pointer_text(const void* record)
+{
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%p", record);
+    return text.data();
 }
