@@ -15,7 +15,8 @@
 
 namespace {
 
-// Every report of the update names it, not the helper that makes it: each helper takes its site.
+// Every report of the update names it, not the helper that makes it: each helper takes its site. A failed update is
+// undone by the release, whose steps report in the release's name; the old pseudowire's release is the update's.
 
 /// The pseudowire the circuit leads to now: by its mapping where this card's chip holds it, else by its link.
 int old_pseudowire(const switch_l2vpn_ac_node& ac, switch_l2vpn_pw_node** old, Site site)
@@ -90,7 +91,7 @@ int label_entry(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_info& pw, 
                       added);
             return SWITCH_MPLS_E_ILM;
         }
-        rollback.add([label, site] { release_vc_label(label, site); });
+        rollback.add([label] { release_vc_label(label); });
         return SWITCH_E_NONE;
     }
     if (status < 0) {
@@ -150,7 +151,7 @@ int lead_to_new(switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& old, switc
 {
     TRY(working_tunnel(pw, ma_pw_info->intf, PwBuild::update, site));
     TRY(take_pw_nhid(pw, pw_nhid, PwBuild::update, site));
-    rollback.add([&pw, site] { release_pw_nhid(pw, site); });
+    rollback.add([&pw] { release_pw_nhid(pw); });
     TRY(protect(pw, ma_pw_info, protect_pw_info, aps_id, PwBuild::update, rollback, site));
     TRY(push(pw, ma_pw_info, protect_pw_info, PwBuild::update, rollback, site));
     if (pw.aps_en != 0) {
@@ -182,7 +183,7 @@ int switch_ctc_vpws_entry_update(int32_t unit, const switch_l2vpn_ac_info* ac_in
     switch_l2vpn_pw_node pw{};
     switch_ctc_pw_init(&pw, ma_pw_info, protect_pw_info, kServiceVpws);
     Rollback rollback;
-    rollback.add([site] { release_pw_node(site); });
+    rollback.add([] { release_pw_node(); });
     TRY(lead_to_new(*ac, *old, pw, ma_pw_info, protect_pw_info, pw_nhid, aps_id, rollback, site));
     switch_l2vpn_pw_node* listed = pw_list_add(pw);
     if (listed == nullptr) {

@@ -7,11 +7,18 @@ namespace {
 
 constexpr uint32_t kProtectGport = 0x0011;
 constexpr uint32_t kErrorsAndParams = 0x11;
+constexpr const char* kAdd = "switch_ctc_vpws_entry_add";
 
-/// A report of the add at `level` ("Error: ", "Params: "), as the console shows it.
-std::string add_report(const char* level, const std::string& text)
+/// A step of the release that worked, as the console shows it.
+std::string released(const std::string& text)
 {
-    return level + std::string("switch_ctc_vpws_entry_add line,N\r\n") + text;
+    return report_of("Params: ", kVpwsRelease, text);
+}
+
+/// A step of the release that failed, as the console shows it.
+std::string unreleased(const std::string& text)
+{
+    return report_of("Error: ", kVpwsRelease, text);
 }
 
 class Vpws : public Card {
@@ -119,9 +126,9 @@ TEST_F(Vpws, EveryFailedStepOfAnAddIsUndone)
     EXPECT_EQ(tunnel_ref(protecting_tunnel), 0);
 }
 
-// The undo of an add runs in the order of a service's release, and reports in the add's name: the labels' entries,
-// the VLAN-edit and push nexthops, the mapping, the bridge, then the ids and the nodes.
-TEST_F(Vpws, AFailedAddIsReleasedInOrderAndInTheAddsName)
+// A failed add is undone by the release, an operation of its own that reports each step in its name and in its
+// order: the labels' entries, the VLAN-edit and push nexthops, the mapping, the bridge, then the ids and the nodes.
+TEST_F(Vpws, AFailedAddIsReleasedInOrderInTheReleasesName)
 {
     const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
     chip::fail("ctc_mpls_add_ilm", CTC_E_HW_FAIL, 2); // the protecting label's entry, the last step
@@ -132,18 +139,17 @@ TEST_F(Vpws, AFailedAddIsReleasedInOrderAndInTheAddsName)
     const std::string bridge = std::to_string(aps_id);
     EXPECT_THAT(
         console,
-        HasSubstr(
-            add_report("Error: ", "protect: switch_ctc_l2vpn_ilm_entry_add error!  nhid=" + nhid + ", rv=-29000 \r\n") +
-            add_report("Params: ", "switch_ctc_ilm_entry_del ok!  in_vpn_label=501, rv=0 \r\n") +
-            add_report("Params: ", "ctc_nh_remove_xlate ok! ac nhid=" + nhid + " rv=0 \r\n") +
-            add_report("Params: ", "ctc_nh_remove_mpls ok!  pw nhid=" + pw + ", rv=0 \r\n") +
-            add_report("Params: ", "switch_l2vpn_vlan_mapping_del ok! rv=0 \r\n") +
-            add_report("Params: ", "ctc_aps_destroy_aps_bridge_group ok! aps_bridge_id=" + bridge + ", rv=0 \r\n") +
-            add_report("Params: ", "free aps_bridge_id ok!  aps_bridge_id=" + bridge + ", rv=0 \r\n") +
-            add_report("Params: ", "free ac nhid ok!  nhid=" + nhid + ", rv=0 \r\n") +
-            add_report("Params: ", "free pw nhid ok!  nhid=" + pw + ", rv=0 \r\n") +
-            add_report("Params: ", "free ac node ok!  rv=0 \r\n") +
-            add_report("Params: ", "free pw node ok! rv=0 \r\n")));
+        HasSubstr(report_of("Error: ", kAdd,
+                            "protect: switch_ctc_l2vpn_ilm_entry_add error!  nhid=" + nhid + ", rv=-29000 \r\n") +
+                  released("switch_ctc_ilm_entry_del ok!  in_vpn_label=501, rv=0 \r\n") +
+                  released("ctc_nh_remove_xlate ok! ac nhid=" + nhid + " rv=0 \r\n") +
+                  released("ctc_nh_remove_mpls ok!  pw nhid=" + pw + ", rv=0 \r\n") +
+                  released("switch_l2vpn_vlan_mapping_del ok! rv=0 \r\n") +
+                  released("ctc_aps_destroy_aps_bridge_group ok! aps_bridge_id=" + bridge + ", rv=0 \r\n") +
+                  released("free aps_bridge_id ok!  aps_bridge_id=" + bridge + ", rv=0 \r\n") +
+                  released("free ac nhid ok!  nhid=" + nhid + ", rv=0 \r\n") +
+                  released("free pw nhid ok!  nhid=" + pw + ", rv=0 \r\n") + released("free ac node ok!  rv=0 \r\n") +
+                  released("free pw node ok! rv=0 \r\n") + "Error: hw_driver_vpws_entry_add line,N\r\n"));
 }
 
 TEST_F(Vpws, ANexthopOrBridgeThatTheChipKeepsKeepsItsId)
@@ -156,13 +162,12 @@ TEST_F(Vpws, ANexthopOrBridgeThatTheChipKeepsKeepsItsId)
     const std::string console = console_of([&] { EXPECT_EQ(add(ac, 1, true), SWITCH_MPLS_E_ILM); });
     const std::string nhid = std::to_string(ac_nhid);
     const std::string bridge = std::to_string(aps_id);
-    EXPECT_THAT(console,
-                HasSubstr(add_report("Error: ", "ctc_nh_remove_xlate error! nhid=" + nhid + " rv=-29000 \r\n")));
-    EXPECT_THAT(console, HasSubstr(add_report("Error: ", "ctc_aps_destroy_aps_bridge_group error! aps_bridge_id=" +
-                                                             bridge + ", rv=-29000 \r\n")));
+    EXPECT_THAT(console, HasSubstr(unreleased("ctc_nh_remove_xlate error! nhid=" + nhid + " rv=-29000 \r\n")));
+    EXPECT_THAT(console, HasSubstr(unreleased("ctc_aps_destroy_aps_bridge_group error! aps_bridge_id=" + bridge +
+                                              ", rv=-29000 \r\n")));
     EXPECT_THAT(console, Not(HasSubstr("free ac nhid")));
     EXPECT_THAT(console, Not(HasSubstr("free aps_bridge_id")));
-    EXPECT_THAT(console, HasSubstr(add_report("Params: ", "free pw nhid ok!  nhid=" + std::to_string(pw_nhid))));
+    EXPECT_THAT(console, HasSubstr(released("free pw nhid ok!  nhid=" + std::to_string(pw_nhid))));
     EXPECT_TRUE(is_taken(SWITCH_CTC_DB_IDX_SYN_NHID, ac_nhid));
     EXPECT_TRUE(is_taken(SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, aps_id));
     EXPECT_FALSE(is_taken(SWITCH_CTC_DB_IDX_SYN_NHID, pw_nhid));

@@ -3,6 +3,8 @@
 
 namespace {
 
+constexpr const char* kUpdate = "switch_ctc_vpws_entry_update";
+
 class VpwsUpdate : public Card {
 protected:
     void SetUp() override
@@ -105,9 +107,9 @@ TEST_F(VpwsUpdate, EveryFailedStepOfAnUpdateIsUndone)
     }
 }
 
-// As a failed add, a failed update is released in the order of a service's release, in the update's name; the
-// circuit side is not its to release.
-TEST_F(VpwsUpdate, AFailedUpdateIsReleasedInOrderAndInTheUpdatesName)
+// As a failed add, a failed update is undone by the release, in its order and in its name; the circuit side is not
+// its to release.
+TEST_F(VpwsUpdate, AFailedUpdateIsReleasedInOrderInTheReleasesName)
 {
     ASSERT_EQ(add(kLocalGport, 100, pseudowire(1, 501, 601)), 0);
     const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
@@ -121,21 +123,18 @@ TEST_F(VpwsUpdate, AFailedUpdateIsReleasedInOrderAndInTheUpdatesName)
         EXPECT_EQ(hw_driver_vpws_entry_update(0, &ac, &working, &protecting, &pw_nhid, &aps_id),
                   SWITCH_MPLS_E_AC_MAPPING);
     });
-    const auto report = [](const char* level, const std::string& text) {
-        return level + std::string("switch_ctc_vpws_entry_update line,N\r\n") + text;
-    };
+    const auto released = [](const std::string& text) { return report_of("Params: ", kVpwsRelease, text); };
     const std::string pw = std::to_string(pw_nhid);
     const std::string bridge = std::to_string(aps_id);
-    EXPECT_THAT(
-        console,
-        HasSubstr(report("Error: ", "switch_l2vpn_vlan_mapping_update error!  rv=-29000 \r\n") +
-                  report("Params: ", "switch_ctc_ilm_entry_del ok!  in_vpn_label=502, rv=0 \r\n") +
-                  report("Params: ", "switch_ctc_ilm_entry_del ok!  in_vpn_label=503, rv=0 \r\n") +
-                  report("Params: ", "ctc_nh_remove_mpls ok!  pw nhid=" + pw + ", rv=0 \r\n") +
-                  report("Params: ", "ctc_aps_destroy_aps_bridge_group ok! aps_bridge_id=" + bridge + ", rv=0 \r\n") +
-                  report("Params: ", "free aps_bridge_id ok!  aps_bridge_id=" + bridge + ", rv=0 \r\n") +
-                  report("Params: ", "free pw nhid ok!  nhid=" + pw + ", rv=0 \r\n") +
-                  report("Params: ", "free pw node ok! rv=0 \r\n") + "Error: hw_driver_vpws_entry_update"));
+    EXPECT_THAT(console,
+                HasSubstr(report_of("Error: ", kUpdate, "switch_l2vpn_vlan_mapping_update error!  rv=-29000 \r\n") +
+                          released("switch_ctc_ilm_entry_del ok!  in_vpn_label=502, rv=0 \r\n") +
+                          released("switch_ctc_ilm_entry_del ok!  in_vpn_label=503, rv=0 \r\n") +
+                          released("ctc_nh_remove_mpls ok!  pw nhid=" + pw + ", rv=0 \r\n") +
+                          released("ctc_aps_destroy_aps_bridge_group ok! aps_bridge_id=" + bridge + ", rv=0 \r\n") +
+                          released("free aps_bridge_id ok!  aps_bridge_id=" + bridge + ", rv=0 \r\n") +
+                          released("free pw nhid ok!  nhid=" + pw + ", rv=0 \r\n") +
+                          released("free pw node ok! rv=0 \r\n") + "Error: hw_driver_vpws_entry_update"));
 }
 
 TEST_F(VpwsUpdate, OnTheCardWithoutTheMappingTheOldPseudowireComesFromTheService)
