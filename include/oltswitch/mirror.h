@@ -44,9 +44,9 @@ int hw_driver_disable_pon_onu_mirror(uint32_t unit);
 /* Sets the remote-mirror destination: logical port (`port_type` 0) or trunk 0 to 31 (`port_type` 1)
  * `mirror_dst_port`, reached with an outer header in VLAN `vid` (0: untagged; low 16 bits) from `sip` to `dip`
  * (host order), DSCP `dscp`, UDP ports `l4_src_port` and `l4_dst_port`, MACs `smac` and `dmac` (6 bytes each).
- * `pri` is kept and shown only. -4, nothing changed, for a bad type or trunk or a null MAC; 0, nothing changed, for a
- * logical port without a chip port. A tunnel that cannot be built returns its code, and the remote-mirror rules
- * then mirror nowhere. */
+ * `pri` is kept and shown only. -4, nothing changed, for a bad type or trunk; 0, nothing changed, for a logical
+ * port without a chip port, whatever the MACs; -4, nothing changed, for a null MAC. A tunnel that cannot be built
+ * returns its code, and the remote-mirror rules then mirror nowhere. */
 int hw_driver_set_remote_mirror_global_config(uint32_t unit, uint32_t mirror_dst_port, uint32_t port_type, uint32_t vid,
                                               uint32_t pri, uint32_t sip, uint32_t dip, uint32_t dscp,
                                               uint32_t l4_src_port, uint32_t l4_dst_port, const uint8_t* smac,

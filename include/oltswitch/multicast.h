@@ -20,10 +20,10 @@ int hw_driver_add_mcast_addr(int32_t unit, const uint8_t* mac, uint32_t vid);
 int hw_driver_delete_mcast_addr(int32_t unit, const uint8_t* mac, uint32_t vid);
 
 /* Makes the gport of `member` a member of the MAC in the FID of (volt_id, vid), creating the address with a new
- * group id when it is its first. The group id. -4 for a null argument, a vOLT outside 0..8 or a VLAN above 4095;
- * -1 for a MAC without the group bit, a port_type other than 1, a VLAN without FID or an address that cannot be
- * created; -6 when the group has 84 other members; else the SDK's code, with nothing left of the attempt. A gport
- * that is not on this card's chip is recorded only. */
+ * group id when it is its first. The group id. -4 for a null mac or member; -1 for a MAC without the group bit, a
+ * port_type other than 1, a vOLT VLAN without FID (a vOLT or VLAN out of range among them) or an address that
+ * cannot be created; -6 when the group has 84 members, this one among them or not; else the SDK's code, with
+ * nothing left of the attempt. A gport that is not on this card's chip is recorded only. */
 int hw_driver_add_mcast_port(int32_t volt_id, int32_t unit, const uint8_t* mac, uint32_t vid, const port_info* member);
 
 /* As hw_driver_add_mcast_port; an address that it creates takes `group_id` (-1 when the id cannot be reserved).

@@ -15,8 +15,8 @@ int hw_driver_volt_port_logical_to_internal(uint32_t unit, uint32_t volt_id, uin
 
 /* The logical port and vOLT of an internal gport, or the logical port and lowest member vOLT of a chip gport (the
  * vOLT cell is left as it is when it has none). A gport of the other main card's chip is first moved to this one.
- * SWITCH_E_PARAM for a null cell or a gport of any other chip, SWITCH_E_NOT_FOUND for a gport the driver does
- * not know. Never reports. */
+ * SWITCH_E_PARAM for a null cell (which prints the argument line) or a gport of any other chip,
+ * SWITCH_E_NOT_FOUND for a gport the driver does not know; the entry adds no failure line of its own. */
 int hw_driver_volt_port_internal_to_logical(uint32_t unit, uint32_t gport, uint32_t* volt_id, uint32_t* log_port_id);
 
 /* As hw_driver_volt_port_logical_to_internal, and the same gports on the other main card's chip, except for the
@@ -24,8 +24,9 @@ int hw_driver_volt_port_internal_to_logical(uint32_t unit, uint32_t gport, uint3
 int hw_driver_port_logical_to_gport(uint32_t unit, uint32_t volt_id, uint32_t port, uint32_t* gports, uint32_t* count,
                                     uint32_t* peer_gports, uint32_t* peer_count);
 
-/* The chip gports that logical port `port` uses in its work mode, in channel order. SWITCH_E_NOT_FOUND before
- * its card type or its work mode is set. */
+/* The chip gports that logical port `port` uses in its work mode, in channel order. SWITCH_E_PARAM for a null cell
+ * or a port that is neither a line-card port nor an uplink of either main card, SWITCH_E_NOT_FOUND before its card
+ * type or its work mode is set. */
 int hw_driver_get_port_physical_list(uint32_t unit, uint32_t port, uint32_t* gports, uint32_t* count);
 
 /* 1 when the gport is on this card's chip, 0 on the other main card's; -1 (reported) for any other chip. */

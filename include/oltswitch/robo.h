@@ -133,7 +133,8 @@ int switch_set_port_learn_limit(uint32_t unit, int32_t port, uint32_t limit);
 int switch_get_port_link_status(uint32_t unit, int32_t port, uint32_t* link);
 int switch_set_port_enable(uint32_t unit, int32_t port, uint32_t enable);
 
-/* `mode` 1 enables auto-negotiation, or restarts it when it is on; 0 disables it. */
+/* `mode` 1 enables auto-negotiation (on physical ports 0 to 23 it restarts it when it is on already); 0 disables
+ * it. Any other mode leaves a fast port's as it is and disables a gigabit port's. */
 int switch_set_port_autoneg(uint32_t unit, int32_t port, uint32_t mode);
 int switch_set_port_speed(uint32_t unit, int32_t port, uint32_t speed);
 int switch_get_port_speed(uint32_t unit, int32_t port, uint32_t* speed);

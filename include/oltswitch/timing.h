@@ -20,8 +20,9 @@ int hw_driver_config_1588_uplink_port_enable(int32_t port, uint32_t enable);
 
 /* Steers the port's PTP frames (`type` 0 over Ethernet, 1 over UDP) in `vlan` to and from the FPGA (enable 1), or
  * stops (0), replacing the steering of a changed setting; `unit` is not used. -4, nothing changed, for a port
- * outside 1 to 41, a VLAN outside 0 to 4095 or a bad type or enable; -8 when another port already uses the VLAN
- * and type; 0 without action for a port of the other main card. */
+ * outside 1 to 41 or a bad enable; 0 without action for a port of the other main card. Stopping uses the stored
+ * setting and ignores `vlan` and `type`. Steering with a VLAN outside 0 to 4095 or a bad type gives -4 once the
+ * old setting's steering is removed; -8 when another port already uses the VLAN and type. */
 int hw_driver_set_1588_port_vlan_mapping(uint32_t unit, int32_t port, uint32_t vlan, uint32_t type, uint32_t enable);
 
 /* PTP on chip port `gport`, and the chip's PTP device kind from `mode`. Always 0. */

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
-#define CHECK_NOT_NULL(pointer) TRY(check_not_null(#pointer, pointer))
-#define CHECK_MIN(value, lowest) TRY(check_min(#value, value, lowest))
-#define CHECK_MAX(value, highest) TRY(check_max(#value, value, highest))
-#define CHECK_RANGE(value, lowest, highest) TRY(check_range(#value, value, lowest, highest))
-#define CHECK_UNIT(unit) TRY(check_range("unit", unit, 0, kLastUnit))
+// Each names the function that it stands in, also inside a lambda.
+#define CHECK_NOT_NULL(pointer) TRY(check_not_null(#pointer, pointer, HERE))
+#define CHECK_MIN(value, lowest) TRY(check_min(#value, value, lowest, HERE))
+#define CHECK_MAX(value, highest) TRY(check_max(#value, value, highest, HERE))
+#define CHECK_RANGE(value, lowest, highest) TRY(check_range(#value, value, lowest, highest, HERE))
+#define CHECK_UNIT(unit) TRY(check_range("unit", unit, 0, kLastUnit, HERE))
 
 constexpr int kLastUnit = 1;
 

@@ -33,7 +33,7 @@ int change_control(int32_t port, uint64_t bits, bool on, Site site)
 }
 
 /// The control byte's speed bits for `speed` on `port`, or -1 when the port cannot run at it.
-int speed_bits(PhyPort port, uint32_t speed, uint64_t* mask, uint64_t* bits)
+int speed_bits(PhyPort port, uint32_t speed, uint64_t* mask, uint64_t* bits, Site site = Site::here())
 {
     if (port <= kLastFastPort && (speed == kSpeed10 || speed == kSpeed100)) {
         *mask = kControlFast;
@@ -45,7 +45,7 @@ int speed_bits(PhyPort port, uint32_t speed, uint64_t* mask, uint64_t* bits)
         *bits = speed == kSpeed1000 ? kControlSpeed1000 : speed == kSpeed100 ? kControlSpeed100 : 0;
         return SWITCH_E_NONE;
     }
-    REPORT(error, "speed %dM not supportted for phy port %d", static_cast<int>(speed), port);
+    REPORT_AT(site, Report::error, "speed %dM not supportted for phy port %d", static_cast<int>(speed), port);
     return SWITCH_E_INTERNAL;
 }
 
@@ -84,7 +84,7 @@ int switch_set_port_speed(uint32_t /*unit*/, int32_t port, uint32_t speed)
     return modify(port_control(phy), [&](uint64_t& control) -> int {
         uint64_t mask = 0;
         uint64_t bits = 0;
-        TRY(speed_bits(phy, speed, &mask, &bits));
+        TRY(speed_bits(phy, speed, &mask, &bits, HERE));
         control = (control & ~mask) | bits;
         return SWITCH_E_NONE;
     });

@@ -43,7 +43,8 @@ bool in_table(int32_t index)
 
 } // namespace
 
-// Nothing translates until switch_bcm_init builds the tables.
+// Nothing translates until switch_bcm_init builds the tables: an operation called earlier fails rather than program
+// physical port 0 for every port.
 int32_t switch_robo_port_l2p_map[SWITCH_ROBO_PORT_SLOTS] = {
     kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
     kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,

@@ -22,7 +22,7 @@ int read_status_bit(Register status, PhyPort port, uint32_t* bit)
     return SWITCH_E_NONE;
 }
 
-int read_speed(PhyPort port, uint32_t* speed)
+int read_speed(PhyPort port, uint32_t* speed, Site site = Site::here())
 {
     uint64_t map = 0;
     TRY(read(kSpeedStatus, &map));
@@ -33,7 +33,7 @@ int read_speed(PhyPort port, uint32_t* speed)
     const int shift = kGigabitSpeedShift + kGigabitSpeedBits * (port - kLastFastPort - 1);
     const auto state = static_cast<uint32_t>((map >> shift) & kGigabitSpeedMask);
     if (state >= std::size(kSpeeds)) {
-        REPORT(error, "unknow speed state %d for phy port %d", static_cast<int>(state), port);
+        REPORT_AT(site, Report::error, "unknow speed state %d for phy port %d", static_cast<int>(state), port);
         return SWITCH_E_INTERNAL;
     }
     *speed = kSpeeds[state];

@@ -58,7 +58,9 @@ int read_status(uint8_t chip, uint8_t* status)
     return transfer(chip, kStatusRegister, status, sizeof *status);
 }
 
-/// The device and the interface, ready for an access: idle, with `page` selected.
+/// The device and the interface, ready for an access: idle, with `page` selected. A failed step ends the access:
+/// after a refused mode or clock the transfers would run with the wrong settings, and after a page that was not
+/// selected they would reach another page's register, which no value read back could show.
 int prepare(uint8_t chip, uint8_t page)
 {
     TRY(robo_spi_init());
@@ -71,6 +73,7 @@ int prepare(uint8_t chip, uint8_t page)
 
 } // namespace
 
+// Stops at the first step that fails, so that a refused mode is not hidden by a clock that is then accepted.
 int robo_spi_init()
 {
     TRY(qx_bsp_spi_init(kSwitchBus));
@@ -122,8 +125,10 @@ int robo_rreg(uint8_t chip, uint8_t page, uint8_t offset, void* buf, uint8_t len
         return SWITCH_E_INTERNAL;
     }
     TRY(prepare(chip, page));
+    // Asks for the register, whose bytes then come from the data register; a request that did not go out would
+    // leave the data register with the bytes of an earlier read.
     uint8_t unused = 0;
-    TRY(transfer(chip, offset, &unused, sizeof unused)); // asks for the register; its bytes come from the data register
+    TRY(transfer(chip, offset, &unused, sizeof unused));
     TRY(robo_poll_for_rack(chip));
     return transfer(chip, kDataRegister, buf, len);
 }

@@ -1,7 +1,10 @@
 // Every entry, called with a boundary integer or a null pointer in one argument and ordinary values in the others:
-// whatever it answers, it must not crash, trip a sanitizer or keep a lock.
+// whatever it answers, it must not crash, trip a sanitizer or keep a lock, and with every debug flag on each of its
+// reports names a function that the driver declares outside a file's private namespace.
+#include "support/card.h"
 #include "support/entry_sweep.h"
 #include "support/paths.h"
+#include "support/positions.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -19,12 +22,13 @@ using BadArguments = EntrySweep;
 TEST_P(BadArguments, NeitherCrashNorKeepALock)
 {
     const EntryForm& entry = GetParam();
-    g_switch_debug_flags = entries::kEveryDebugFlag;
+    const PositionsNameDeclaredFunctions positions; // every debug flag on, and each report in its operation's name
     for (const Choice& choice : entries::boundary_choices(entry)) {
         const std::string call = entries::describe(entry, choice);
         std::printf("[sweep] %s\n", call.c_str()); // the last of these names the call after a crash
         std::fflush(stdout);
-        entry.call_with(choice);
+        SCOPED_TRACE(call);
+        console_of([&] { entry.call_with(choice); });
         ASSERT_EQ(locks_held(), 0) << call;
     }
 }

@@ -9,6 +9,7 @@
 #include "support/card.h"
 #include "support/faults.h"
 #include "support/fdb.h"
+#include "support/positions.h"
 #include "support/stream_buffers.h"
 #include "support/volt.h"
 
@@ -819,6 +820,7 @@ protected:
 
     chip::Snapshot before;
     uint32_t free_ids = 0;
+    const PositionsNameDeclaredFunctions positions; ///< every failure reported in its operation's name
 };
 
 TEST_P(FaultSweep, EachFailedCallOfTheCreate)

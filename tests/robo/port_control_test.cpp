@@ -118,6 +118,8 @@ TEST_F(Ports, AutoNegotiationOfAFastPortEnablesThenRestarts)
     chip.set(gigabit_page, 0x00, 0x0140, 2);
     EXPECT_EQ(switch_set_port_autoneg(0, 25, 1), 0);
     EXPECT_EQ(chip.get(gigabit_page, 0x00, 2), 0x1140U);
+    EXPECT_EQ(switch_set_port_autoneg(0, 25, 1), 0); // a gigabit port is never restarted
+    EXPECT_EQ(chip.get(gigabit_page, 0x00, 2), 0x1140U);
     EXPECT_EQ(switch_set_port_autoneg(0, 25, 2), 0);
     EXPECT_EQ(chip.get(gigabit_page, 0x00, 2), 0x0140U);
 }

@@ -25,8 +25,12 @@ protected:
     void SetUp() override { boot(); }
 };
 
-/// What `action` prints on the console. Source line numbers read as "N".
+/// What `action` prints on the console. Source line numbers read as "N". Its position lines are checked while a
+/// PositionsNameDeclaredFunctions lives.
 std::string console_of(const std::function<void()>& action);
+
+/// How many times `part` occurs in `text`, none of them overlapping.
+size_t occurrences(const std::string& text, const std::string& part);
 
 /// What `show` prints on the terminal that it is given.
 std::string terminal_of(const std::function<void(cl_terminal*)>& show);

@@ -388,16 +388,16 @@ std::vector<Choice> boundary_choices(const EntryForm& entry)
 
 std::string describe(const EntryForm& entry, const Choice& choice)
 {
-    std::ostringstream text;
-    text << entry.name;
+    std::ostringstream call;
+    call << entry.name;
     if (choice.argument == Choice::kNone) {
-        text << " as usual";
+        call << " as usual";
     } else if (choice.value == Choice::Value::number) {
-        text << " argument " << choice.argument << " = " << choice.number;
+        call << " argument " << choice.argument << " = " << choice.number;
     } else {
-        text << " argument " << choice.argument << (choice.value == Choice::Value::null ? " null" : " all ones");
+        call << " argument " << choice.argument << (choice.value == Choice::Value::null ? " null" : " all ones");
     }
-    return text.str();
+    return call.str();
 }
 
 int EntryForm::call_with(const Choice& choice) const

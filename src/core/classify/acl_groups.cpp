@@ -187,12 +187,12 @@ int switch_ctc_acl_based_label_init(Gport gport)
     return SWITCH_E_NONE;
 }
 
-void switch_ctc_acl_create_start_up_groups()
+void switch_ctc_acl_create_start_up_groups(Site site)
 {
     switch_ctc_acl_create_global_groupid(ACL_DIR_INGRESS, &global_ingress_group_id);
-    REPORT(param, "global_ingress_group_id = %d\n", static_cast<int32_t>(global_ingress_group_id));
+    REPORT_AT(site, Report::param, "global_ingress_group_id = %d\n", static_cast<int32_t>(global_ingress_group_id));
     switch_ctc_acl_create_global_groupid(ACL_DIR_EGRESS, &global_egress_group_id);
-    REPORT(param, "global_egress_group_id = %d\n", static_cast<int32_t>(global_egress_group_id));
+    REPORT_AT(site, Report::param, "global_egress_group_id = %d\n", static_cast<int32_t>(global_egress_group_id));
     switch_ctc_acl_create_label_groupid(ACL_DIR_INGRESS, &stat_uplink_ingress_group_id, &stat_uplink_ingress_class_id,
                                         kStatGroupPriority);
     switch_ctc_acl_create_label_groupid(ACL_DIR_INGRESS, &stat_slot_ingress_group_id, &stat_slot_ingress_class_id,

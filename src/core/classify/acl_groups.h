@@ -2,6 +2,7 @@
 // carries their class id) and single-port groups. Every caller holds the driver lock or runs at start-up.
 #pragma once
 
+#include "base/site.h"
 #include "base/types.h"
 
 #include <ctc/port.h>
@@ -59,9 +60,9 @@ int switch_ctc_acl_based_port_init(Gport gport);
 /// nothing calls it.
 int switch_ctc_acl_based_label_init(Gport gport);
 
-/// The start-up step: the global ingress and egress groups, each id traced, then the uplink and slot statistics
-/// label groups.
-void switch_ctc_acl_create_start_up_groups();
+/// The start-up step: the global ingress and egress groups, each id traced in the name of the start-up, then the
+/// uplink and slot statistics label groups.
+void switch_ctc_acl_create_start_up_groups(Site site = Site::here());
 
 /// Prints every group id above on the console. Always 0.
 int switch_ctc_acl_show_group_info();

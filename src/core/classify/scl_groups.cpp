@@ -17,7 +17,7 @@ constexpr uint8_t kEgressLookup = 0;
 constexpr int32_t kLastGroupPriority = 1;
 
 int set_lookup(uint32_t gport, uint8_t scl_id, uint8_t direction, uint16_t class_id, uint8_t hash_type,
-               uint8_t tcam_type)
+               uint8_t tcam_type, Site site = Site::here())
 {
     const ctc_port_scl_property_t property{.scl_id = scl_id,
                                            .direction = direction,
@@ -27,7 +27,7 @@ int set_lookup(uint32_t gport, uint8_t scl_id, uint8_t direction, uint16_t class
                                            .class_id = class_id};
     const int status = ctc_port_set_scl_property(gport, &property);
     if (status != 0) {
-        REPORT(warning, "Failed! rv=%d, gport_id=0x%04x\r\n", status, gport);
+        REPORT_AT(site, Report::warning, "Failed! rv=%d, gport_id=0x%04x\r\n", status, gport);
     }
     return status;
 }

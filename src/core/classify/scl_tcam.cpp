@@ -31,10 +31,10 @@ void match_mac(uint32_t flag, const uint8_t* mac, const uint8_t* mask, uint8_t* 
     }
 }
 
-int create_group(uint32_t group_id, uint16_t gport, uint32_t class_id)
+int create_group(uint32_t group_id, uint16_t gport, uint32_t class_id, Site site = Site::here())
 {
     ctc_scl_group_info_t ginfo = scl_port_group_info(gport, class_id);
-    SDK_TRY_AS("ctc_scl_create_group(scl_group_id, &ginfo)", ctc_scl_create_group(group_id, &ginfo));
+    TRY(fatal_if_failed(ctc_scl_create_group(group_id, &ginfo), "ctc_scl_create_group(scl_group_id, &ginfo)", site));
     return SWITCH_E_NONE;
 }
 

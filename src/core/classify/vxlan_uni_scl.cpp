@@ -297,7 +297,7 @@ int switch_ctc_set_vxlan_wqt_egress_scl(int32_t unit, uint16_t gport, uint32_t s
     return install(unit, request, entry_id, Site::here());
 }
 
-void switch_ctc_release_vxlan_uni_scl_group(uint32_t entry_id)
+void switch_ctc_release_vxlan_uni_scl_group(uint32_t entry_id, Site site)
 {
     const auto group = s_tcam_groups->find(entry_id);
     if (group == s_tcam_groups->end()) {
@@ -305,7 +305,7 @@ void switch_ctc_release_vxlan_uni_scl_group(uint32_t entry_id)
     }
     const uint32_t group_id = group->second;
     s_tcam_groups->erase(group);
-    SDK_NOTE(warning, ctc_scl_destroy_group(group_id));
+    SDK_NOTE_AT(site, warning, ctc_scl_destroy_group(group_id));
     switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SCL_GROUPID, group_id);
 }
 
@@ -318,7 +318,8 @@ int switch_ctc_delete_vxlan_uni_scl(uint32_t /*unit*/, uint32_t entry_id)
     return SWITCH_E_NONE;
 }
 
-int switch_ctc_update_vxlan_uni_scl_fid(uint32_t entry_id, uint16_t fid, uint32_t option, uint16_t logic_port)
+int switch_ctc_update_vxlan_uni_scl_fid(uint32_t entry_id, uint16_t fid, uint32_t option, uint16_t logic_port,
+                                        Site site)
 {
     TRACE(param, "scl entry id %d fid %d logic port %d\n\r", entry_id, fid, logic_port);
     const Request request{.gport = 0,
@@ -338,7 +339,7 @@ int switch_ctc_update_vxlan_uni_scl_fid(uint32_t entry_id, uint16_t fid, uint32_
     fill_action(request, &action);
     const int status = ctc_scl_update_action(entry_id, &action);
     if (status != 0) {
-        REPORT(error, "update scl entry %d fid %d fail rv %d\n\r", entry_id, fid, status);
+        REPORT_AT(site, Report::error, "update scl entry %d fid %d fail rv %d\n\r", entry_id, fid, status);
     }
     return status;
 }

@@ -5,6 +5,8 @@
 // driver lock, the overlay also the vOLT lock.
 #pragma once
 
+#include "base/site.h"
+
 #include <cstdint>
 
 // Mapping types of an entry: what of the traffic it matches.
@@ -41,8 +43,9 @@ int switch_ctc_delete_vxlan_uni_scl(uint32_t unit, uint32_t entry_id);
 
 /// The part of the delete that gives back a TCAM entry's own group, for callers that remove the entry themselves.
 /// Does nothing for a hash entry or an unknown id.
-void switch_ctc_release_vxlan_uni_scl_group(uint32_t entry_id);
+void switch_ctc_release_vxlan_uni_scl_group(uint32_t entry_id, Site site = Site::here());
 
 /// Replaces an entry's action by FID `fid`, logic port `logic_port` where it is not 0, and the double-VLAN edit
 /// when `option` is not 0: an entry of the UNI add moved to another FID. The SDK's result, reported.
-int switch_ctc_update_vxlan_uni_scl_fid(uint32_t entry_id, uint16_t fid, uint32_t option, uint16_t logic_port);
+int switch_ctc_update_vxlan_uni_scl_fid(uint32_t entry_id, uint16_t fid, uint32_t option, uint16_t logic_port,
+                                        Site site = Site::here());

@@ -18,8 +18,8 @@ int switch_volt_vid_get(uint32_t volt_id, uint32_t phy_gport_id);
 /// Gives a physical gport its run of internal local ports and switches its extender on; -7 for an unknown gport,
 /// -4 for more than nine ports. A gport that has them already keeps them.
 int switch_volt_phy_gport_int_port_set(uint32_t phy_gport_id, uint32_t int_lport_begin, uint32_t int_port_cnt);
-/// Switches the extender off and forgets the internal ports; -7 for an unknown gport, the SDK's code when it
-/// refuses (then nothing changes).
+/// Switches the extender off and forgets the internal ports; -7 for an unknown gport, -4 for more than nine
+/// ports, the SDK's code when it refuses (then nothing changes).
 int switch_volt_int_port_id_free(uint32_t phy_gport_id, uint32_t int_port_cnt);
 /// The same for every physical gport of a slot logical port; -4 for another port.
 int switch_volt_int_port_id_free_by_logport(int32_t log_port_id);

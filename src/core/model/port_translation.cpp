@@ -281,12 +281,7 @@ int owner_of(uint32_t gport, uint32_t* volt_id, uint32_t* log_port_id)
         return SWITCH_E_NOT_FOUND;
     }
     *log_port_id = physical->log_port_id;
-    uint32_t volts[kVoltIdCount];
-    uint32_t volt_count = 0;
-    switch_volt_phy_gport_tab_volt_id_get(physical, volts, &volt_count);
-    if (volt_count > 0) {
-        *volt_id = volts[0];
-    }
+    lowest_volt_of(*physical, volt_id); // a gport in no vOLT leaves the cell as it is
     return SWITCH_E_NONE;
 }
 
@@ -318,12 +313,10 @@ int switch_ctc_port_logical_to_gport(uint32_t /*unit*/, uint32_t volt_id, int32_
         TRY(check_max("volt_id", volt_id, kLastVolt)); // it picks the slot port's internal ports
     }
     const Guard lock(g_switch_mutex_volt);
+    // A list that does not translate is written nowhere: it stays empty, and so does the peer's.
     *count = 0;
     *peer_count = 0;
-    if (switch_volt_port_logical_to_gport(volt_id, log_port_id, gports, count) < 0) {
-        *count = 0;
-        return SWITCH_E_NONE;
-    }
+    switch_volt_port_logical_to_gport(volt_id, log_port_id, gports, count);
     if (switch_log_port_is_main_card_uplink(log_port_id) == 0) {
         switch_volt_port_remote_logical_to_gport(volt_id, log_port_id, peer_gports, peer_count);
     }

@@ -25,12 +25,13 @@ namespace {
 constinit std::array<uint32_t, kVoltIdCount> g_switch_volt_vlan_range_min{};
 constinit std::array<uint32_t, kVoltIdCount> g_switch_volt_vlan_range_max{};
 
-/// Reported in the name of the operation at `site`.
+/// The one-vOLT operations index the vOLT table with all three numbers: each must lie within it. Whatever lies
+/// within goes on to the membership test. Reported in the name of the operation at `site`.
 int check_volt_port_vlan(uint32_t volt_id, int32_t log_port_id, uint32_t vid, Site site = Site::here())
 {
-    TRY(check_range("volt_id", volt_id, 0, kLastHostVolt, site));
-    TRY(check_range("log_port_id", log_port_id, kFirstLogPort, kLastLogPort, site));
-    return check_range("vlan", vid, kFirstVlan, kLastVlan, site);
+    TRY(check_max("volt_id", volt_id, SWITCH_VOLT_EXTEND_VOLT_ID, site));
+    TRY(check_range("log_port_id", log_port_id, 0, kLastLogPort, site));
+    return check_max("vlan", vid, kLastVlan, site);
 }
 
 bool lends_vlan_to(int32_t log_port_id, uint32_t vid, uint32_t volt_id)
@@ -210,6 +211,8 @@ int switch_volt_port_vlan_del_on_volt(uint32_t volt_id, int32_t log_port_id, uin
 int switch_volt_port_vlan_set(int32_t log_port_id, uint32_t vid)
 {
     const Guard lock(g_switch_mutex_volt);
+    // A vOLT that could not take the VLAN is not hidden from the caller: every vOLT is tried, and the first
+    // failure is returned. A lent VLAN's entry that is there already counts as joined.
     FirstFailure failure;
     const auto join = [&](uint32_t volt_id) {
         const int status = switch_volt_port_vlan_set_on_volt(volt_id, log_port_id, vid);

@@ -18,9 +18,9 @@ int switch_volt_port_vlan_set(int32_t log_port_id, uint32_t vid);
 /// Leaves the VLAN in every vOLT that the port belongs to or lends it to, vOLT 0 first. Always 0.
 int switch_volt_port_vlan_del(int32_t log_port_id, uint32_t vid);
 
-/// Joins the VLAN in one vOLT. 0 also when the vOLT's range keeps the VLAN out; -4 for a vOLT outside 0 to 7, a
-/// port outside 1 to 41 or a VLAN outside 1 to 4095; -1 when the port is neither a member nor lends the VLAN to the
-/// vOLT or the FID cannot be made; else the failing step's code.
+/// Joins the VLAN in one vOLT. 0 also when the vOLT's range keeps the VLAN out; -4 for a vOLT above 8, a port
+/// outside 0 to 41 or a VLAN above 4095 (beyond the vOLT table); -1 when the port is neither a member nor lends
+/// the VLAN to the vOLT or the FID cannot be made; else the failing step's code.
 int switch_volt_port_vlan_set_on_volt(uint32_t volt_id, int32_t log_port_id, uint32_t vid);
 /// Leaves the VLAN in one vOLT, releasing the FID on the master when its last member leaves, and the sharing entry
 /// of a lent VLAN. -4 and -1 as the join; -7 when the VLAN has no FID; else the failing step's code (a FID whose

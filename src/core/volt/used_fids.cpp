@@ -172,7 +172,8 @@ int switch_fid_tab_sync_flag_set(uint16_t fid, int32_t flag)
     if (flag < 0) {
         return SWITCH_E_PARAM;
     }
-    switch_volt_used_fid_entry* entry = record_of(fid);
+    // Unlike the owner and member lookups, the sync flag's are silent about a FID not in use.
+    switch_volt_used_fid_entry* entry = g_switch_volt_used_fid_tab.find(fid);
     if (entry == nullptr) {
         return SWITCH_E_NOT_FOUND;
     }
@@ -182,6 +183,6 @@ int switch_fid_tab_sync_flag_set(uint16_t fid, int32_t flag)
 
 int switch_fid_tab_sync_flag_get(uint16_t fid)
 {
-    const switch_volt_used_fid_entry* entry = record_of(fid);
+    const switch_volt_used_fid_entry* entry = g_switch_volt_used_fid_tab.find(fid);
     return entry != nullptr ? static_cast<int>(entry->sync_flag) : SWITCH_E_NOT_FOUND;
 }

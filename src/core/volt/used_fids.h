@@ -55,7 +55,8 @@ int switch_fid_tab_remove_member_port(uint16_t fid, int32_t log_port_id);
 int switch_fid_tab_has_member_port(uint16_t fid);
 /// 1 or 0; -18 for a port outside 1 to 41, -7.
 int switch_fid_tab_is_member_port_existed(uint16_t fid, int32_t log_port_id);
-/// -4 for a negative flag, -7.
+/// -4 for a negative flag, -7. The two sync flag operations print nothing; the other lookups above trace a FID
+/// not in use at the volt level.
 int switch_fid_tab_sync_flag_set(uint16_t fid, int32_t flag);
 /// The flag, or -7.
 int switch_fid_tab_sync_flag_get(uint16_t fid);

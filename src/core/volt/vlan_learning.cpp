@@ -22,9 +22,9 @@ constexpr uint32_t kLearningOn = 1;
 /// By VLAN: the recorded learning limit.
 constinit std::array<uint32_t, kVlanCount> vlan_learn_limit{};
 
-int check_vlan(int32_t vlan)
+int check_vlan(int32_t vlan, Site site = Site::here())
 {
-    return check_range("vlan", vlan, 0, kLastVlan);
+    return check_range("vlan", vlan, 0, kLastVlan, site);
 }
 
 /// vOLT 0's FID of the VLAN when it has one that the chip's per-VLAN settings reach: 0 with no FID (nothing to

@@ -104,11 +104,12 @@ void record_untagged(LogPort port, uint16_t vid, uint32_t tag, const PortGports*
     }
 }
 
-int join_chip_ports(uint16_t vid, const PortGports& gports, uint32_t tag)
+int join_chip_ports(uint16_t vid, const PortGports& gports, uint32_t tag, Site site = Site::here())
 {
     for (const Gport gport : gports) {
-        SDK_TRY_AS("ctc_vlan_add_port(vid, physical_port)", ctc_vlan_add_port(vid, gport));
-        SDK_TRY_AS("ctc_vlan_set_tagged_port(vid, physical_port, tag)", ctc_vlan_set_tagged_port(vid, gport, tag));
+        TRY(fatal_if_failed(ctc_vlan_add_port(vid, gport), "ctc_vlan_add_port(vid, physical_port)", site));
+        TRY(fatal_if_failed(ctc_vlan_set_tagged_port(vid, gport, tag),
+                            "ctc_vlan_set_tagged_port(vid, physical_port, tag)", site));
     }
     return SWITCH_E_NONE;
 }

@@ -100,12 +100,12 @@ int set_volt_class(uint32_t volt_id, int32_t log_port_id, bool member)
             set_uplink_class_lookup(physical, log_port_id);
         }
         Gport gport = 0;
-        if (!volt_gport_of(volt_id, slot, entry, &gport) || switch_ctc_volt_port_scl_key_set(gport, class_id) != 0) {
-            continue;
-        }
-        if (member) {
+        const bool classed =
+            volt_gport_of(volt_id, slot, entry, &gport) && switch_ctc_volt_port_scl_key_set(gport, class_id) == 0;
+        if (member && classed) {
             switch_volt_phy_gport_tab_volt_id_set(entry, volt_id);
-        } else {
+        } else if (!member && (classed || slot)) {
+            // A slot port's chip port leaves the vOLT whatever the chip answered; an uplink's only once unclassed.
             switch_volt_phy_gport_tab_volt_id_del(entry, volt_id);
         }
     }

@@ -7,7 +7,8 @@
 //     }
 //
 // The body sees the terminal as `vty` and what was typed as `words`. One that calls a feature directly holds
-// g_sdk_lock meanwhile; one that calls a hw_driver_* entry must not.
+// g_sdk_lock meanwhile; one that calls a hw_driver_* entry must not. The function is the operation that the
+// command's reports name, so it is declared outside the file's private namespace, as every operation is.
 #pragma once
 
 #include "base/lock.h"
@@ -18,10 +19,10 @@
 #include <oltswitch/commands.h>
 
 #define COMMAND(record, func, syntax_text, help_text)                                                                  \
-    static int func(Terminal* vty, const cli::Words& words);                                                           \
+    int func(Terminal* vty, const cli::Words& words);                                                                  \
     constinit cl_cmd_record record{                                                                                    \
         .syntax = (syntax_text), .handler = cli::handler<func>, .help = (help_text), .name = #record};                 \
-    static int func([[maybe_unused]] Terminal* vty, [[maybe_unused]] const cli::Words& words)
+    int func([[maybe_unused]] Terminal* vty, [[maybe_unused]] const cli::Words& words)
 
 namespace cli {
 

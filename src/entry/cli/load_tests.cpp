@@ -165,17 +165,14 @@ COMMAND(cl_switch_vlanif_capacity_cmd, cl_switch_vlanif_capacity_func,
 {
     enum LoadWord : int { kOperation, kCount, kVlan, kIpv4Base, kIpv6Address, kMac };
     constexpr uint32_t kMaxInterfaces = 1024;
-    if (!words.is(kOperation, "add")) {
+    const std::optional<Mac> mac = cli::mac_or_refuse(vty, words, kMac);
+    if (!mac || !words.is(kOperation, "add")) {
         return cli::kDone;
     }
     const std::optional<uint32_t> base = words.ipv4(kIpv4Base);
     const std::optional<cli::Ipv6Address> ipv6 = words.ipv6(kIpv6Address);
     if (!base || !ipv6) {
         return cli::refuse_address(vty);
-    }
-    const std::optional<Mac> mac = words.mac(kMac);
-    if (!mac) {
-        return cli::refuse_mac(vty);
     }
     const Load shared{.first_vid = low16(words.number(kVlan)), .base = load_base(*base), .ipv6 = *ipv6, .mac = *mac};
     const uint32_t count = count_of(words, kCount, kMaxInterfaces);

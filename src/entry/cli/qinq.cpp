@@ -9,19 +9,15 @@ constexpr VoltId kQinqVolt = 0;
 
 enum QinqWord : int { kUniSlot, kUniSvlan, kUniCvlan, kNniSlot, kNniPort, kNniSvlan, kNniCvlan, kState };
 
-/// An NNI S-VLAN above 4095 is no VLAN of the vOLT, so it has no FID: the translation is not tried.
 int translate(const cli::Words& words)
 {
-    const uint32_t nni_svlan = words.number(kNniSvlan);
-    if (nni_svlan > kLastVlan) {
-        return SWITCH_E_NOT_FOUND;
-    }
     const int32_t uni_port = switch_slot_id_to_log_port_id(static_cast<int32_t>(words.number(kUniSlot)));
     const int32_t nni_port = switch_slot_port_to_log_port_id(static_cast<int32_t>(words.number(kNniSlot)),
                                                              static_cast<int32_t>(words.number(kNniPort)));
     const int32_t en = words.is(kState, "enable") ? 1 : 0;
     return switch_2vlan_xlate_acl_test(kQinqVolt, uni_port, nni_port, static_cast<int32_t>(words.number(kUniSvlan)),
-                                       static_cast<int32_t>(words.number(kUniCvlan)), static_cast<int32_t>(nni_svlan),
+                                       static_cast<int32_t>(words.number(kUniCvlan)),
+                                       static_cast<int32_t>(words.number(kNniSvlan)),
                                        static_cast<int32_t>(words.number(kNniCvlan)), en);
 }
 

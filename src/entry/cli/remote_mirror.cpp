@@ -23,10 +23,12 @@ enum DestinationWord : int {
     kL4DestinationPort,
 };
 
-/// A dotted address word in host byte order.
-uint32_t host_order_address(const cli::Words& words, int index)
+/// A dotted address word in host byte order; nothing for a malformed one, which would stand for 255.255.255.255, or
+/// one with a leading zero, which would be read as octal.
+std::optional<uint32_t> host_order_address(const cli::Words& words, int index)
 {
-    return ntohl(inet_addr(words.text(index)));
+    const std::optional<uint32_t> address = words.ipv4(index);
+    return address ? std::optional(ntohl(*address)) : std::nullopt;
 }
 
 } // namespace
@@ -47,11 +49,16 @@ COMMAND(cl_set_remote_mirror_config_cmd, cl_set_remote_mirror_config_func,
     if (!dmac || !smac) {
         return cli::refuse_mac(vty);
     }
+    const std::optional<uint32_t> sip = host_order_address(words, kSip);
+    const std::optional<uint32_t> dip = host_order_address(words, kDip);
+    if (!sip || !dip) {
+        return cli::refuse_address(vty);
+    }
     return cli::print_outcome(
-        vty, hw_driver_set_remote_mirror_global_config(
-                 cli::kUnit, words.number(kPort), words.number(kPortType), words.number(kVlan), words.number(kPriority),
-                 host_order_address(words, kSip), host_order_address(words, kDip), words.number(kDscp),
-                 words.number(kL4SourcePort), words.number(kL4DestinationPort), smac->data(), dmac->data()));
+        vty, hw_driver_set_remote_mirror_global_config(cli::kUnit, words.number(kPort), words.number(kPortType),
+                                                       words.number(kVlan), words.number(kPriority), *sip, *dip,
+                                                       words.number(kDscp), words.number(kL4SourcePort),
+                                                       words.number(kL4DestinationPort), smac->data(), dmac->data()));
 }
 
 COMMAND(cl_show_remote_mirror_config_cmd, cl_show_remote_mirror_config_func, "show remote-mirror-config",

@@ -50,14 +50,14 @@ Card card_facts()
             .no_ptp = std::strncmp(version.data(), kNoPtpBoard, kHardwareVersionSize) == 0};
 }
 
-int read_chip_profile(const Card& card, ctc_init_cfg_t* cfg, ctc_app_chip_profile* profile)
+int read_chip_profile(const Card& card, ctc_init_cfg_t* cfg, ctc_app_chip_profile* profile, Site site = Site::here())
 {
     const char* name = kChipProfiles[card.mef3][card.second_main_card][card.no_ptp];
     std::printf("loadbalance mode,slot(%d) use %s\r\n", card.slot, name);
     const int status = ctc_app_get_chip_profile(name, cfg, profile);
     if (status < 0) {
         if (card.mef3) {
-            REPORT(error, "Failed to get chip cfg \r\n");
+            REPORT_AT(site, Report::error, "Failed to get chip cfg \r\n");
         } else {
             std::puts("Failed to get chip cfg \r");
         }
@@ -66,7 +66,8 @@ int read_chip_profile(const Card& card, ctc_init_cfg_t* cfg, ctc_app_chip_profil
 }
 
 /// A missing memory profile leaves the division of the memories to the SDK's profile that the chip profile names.
-void read_mem_profile(const Card& card, ctc_init_cfg_t* cfg, const ctc_app_chip_profile& profile)
+void read_mem_profile(const Card& card, ctc_init_cfg_t* cfg, const ctc_app_chip_profile& profile,
+                      Site site = Site::here())
 {
     if (ctc_app_read_ftm_profile(kMemProfiles[card.mef3], &cfg->ftm_info) == CTC_E_NONE) {
         cfg->ftm_info.profile_type = CTC_FTM_PROFILE_USER_DEFINE;
@@ -75,7 +76,7 @@ void read_mem_profile(const Card& card, ctc_init_cfg_t* cfg, const ctc_app_chip_
     }
     cfg->ftm_info.profile_type = profile.ftm_profile;
     if (card.mef3) {
-        REPORT(error, "Use Profile :%d to initialize FTM \n", profile.ftm_profile);
+        REPORT_AT(site, Report::error, "Use Profile :%d to initialize FTM \n", profile.ftm_profile);
     } else {
         std::printf("Use Profile :%d to initialize FTM \n", profile.ftm_profile);
     }

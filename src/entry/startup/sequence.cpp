@@ -56,10 +56,10 @@ void number_the_chassis()
 }
 
 /// The driver lock, and everything else that must exist before the SDK can deliver a packet.
-int prepare_for_sdk()
+int prepare_for_sdk(Site site = Site::here())
 {
     if (!g_sdk_lock.create()) {
-        REPORT(error, "Error: g_sdk_lock=osal_semMCreate() failed!\r");
+        REPORT_AT(site, Report::error, "Error: g_sdk_lock=osal_semMCreate() failed!\r");
         return SWITCH_E_INTERNAL;
     }
     // The receive lock and the receive handler list come next, before the SDK is handed the receive callback.
@@ -74,13 +74,6 @@ int bring_up_sdk()
         std::printf("switch_ctc_app_sdk_init failed, error code is %d \n", status);
     }
     return status;
-}
-
-/// The ACL groups that every rule of the chip-wide and statistics kinds goes into.
-int create_acl_groups()
-{
-    switch_ctc_acl_create_start_up_groups();
-    return SWITCH_E_NONE;
 }
 
 int count_the_gap()
@@ -100,23 +93,27 @@ using Step = int (*)();
 
 constexpr uint32_t kIgnoreEveryLengthError = 0xFFFF;
 
-/// The rest of the start-up, in an order in which each step finds what it needs already in place.
-constexpr Step kSteps[] = {
-    switch_ctc_db_init,                                           // id pools and hash tables
-    count_the_gap,                                                // shapers and policers count the inter-packet gap
-    switch_get_olt_hardver,                                       // the board's revision
-    [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); },       // the own chip id
-    switch_ctc_scl_init,                                          // the global SCL group
-    switch_serdes_init,                                           // every front lane to NONE
-    switch_mutex_tx_init,                                         // the transmit lock
-    switch_volt_init,                                             // the port and vOLT model
-    switch_ctc_rx_open,                                           // received packets reach the model from now on
-    [] { return switch_ctc_fp_module_init(0); },                  // the rule engine
-    [] { return switch_ctc_led_module_init(0); },                 // the link handler registry
-    switch_mac_aging_init,                                        // MAC aging every 300 s
-    switch_ctc_security_storm_ctl_set_global_cfg_init,            // the storm engine's globals
-    switch_vlan_remove_default,                                   // VLAN 1 goes
-    create_acl_groups,                                            // the global and statistics ACL groups
+/// The rest of the start-up, in an order in which each step finds what it needs already in place: the steps before
+/// the ACL groups that every rule of the chip-wide and statistics kinds goes into, which start-up traces in its own
+/// name, and the steps after them.
+constexpr Step kStepsBeforeAclGroups[] = {
+    switch_ctc_db_init,                                     // id pools and hash tables
+    count_the_gap,                                          // shapers and policers count the inter-packet gap
+    switch_get_olt_hardver,                                 // the board's revision
+    [] { return ctc_get_gchip_id(0, &g_switch_gchip_id); }, // the own chip id
+    switch_ctc_scl_init,                                    // the global SCL group
+    switch_serdes_init,                                     // every front lane to NONE
+    switch_mutex_tx_init,                                   // the transmit lock
+    switch_volt_init,                                       // the port and vOLT model
+    switch_ctc_rx_open,                                     // received packets reach the model from now on
+    [] { return switch_ctc_fp_module_init(0); },            // the rule engine
+    [] { return switch_ctc_led_module_init(0); },           // the link handler registry
+    switch_mac_aging_init,                                  // MAC aging every 300 s
+    switch_ctc_security_storm_ctl_set_global_cfg_init,      // the storm engine's globals
+    switch_vlan_remove_default,                             // VLAN 1 goes
+};
+
+constexpr Step kStepsAfterAclGroups[] = {
     [] { return switch_volt_acl_group_id_set_for_all_ports(0); }, // each port's ACL label groups per vOLT
     switch_vlans_create_all,                                      // VLANs 1 to 4095
     switch_ctc_max_frame_size_init,                               // the chip's default frame-size profile
@@ -153,7 +150,11 @@ int switch_ctc_system_init()
     if (const int status = bring_up_sdk(); status != SWITCH_E_NONE) {
         return status;
     }
-    for (const Step step : kSteps) {
+    for (const Step step : kStepsBeforeAclGroups) {
+        step();
+    }
+    switch_ctc_acl_create_start_up_groups();
+    for (const Step step : kStepsAfterAclGroups) {
         step();
     }
     return SWITCH_E_NONE;

@@ -23,9 +23,9 @@ namespace {
 constexpr uint32_t kMaxVoltGports = 96;
 
 /// The member ports of a vOLT 0 to 8; -4 for another.
-int members_of(uint32_t volt, std::array<uint32_t, kLogPortCount>* ports, uint32_t* count)
+int members_of(uint32_t volt, std::array<uint32_t, kLogPortCount>* ports, uint32_t* count, Site site = Site::here())
 {
-    CHECK_MAX(volt, SWITCH_VOLT_EXTEND_VOLT_ID);
+    TRY(check_max("volt", volt, SWITCH_VOLT_EXTEND_VOLT_ID, site));
     return switch_volt_tab_member_get(volt, ports->data(), count);
 }
 

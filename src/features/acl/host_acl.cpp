@@ -99,10 +99,11 @@ constexpr AclField kAclFields[] = {
 /// everything on its ports.
 constexpr uint32_t kIpv6AddressFields = SWITCH_ACL_FIELD_SRCIP6 | SWITCH_ACL_FIELD_DSTIP6;
 
-int translate_fields(const switch_host_acl_entry_t& entry, fp_rule& rule)
+int translate_fields(const switch_host_acl_entry_t& entry, fp_rule& rule, Site site = Site::here())
 {
     if ((entry.field_bitmap & kIpv6AddressFields) != 0) {
-        REPORT(error, "acl to fp_rule: ipv6 address fields not support, field_bitmap=0x%x\r\n", entry.field_bitmap);
+        REPORT_AT(site, Report::error, "acl to fp_rule: ipv6 address fields not support, field_bitmap=0x%x\r\n",
+                  entry.field_bitmap);
         return SWITCH_E_PARAM;
     }
     const auto* values = reinterpret_cast<const uint8_t*>(&entry.value);
@@ -121,7 +122,7 @@ int translate_fields(const switch_host_acl_entry_t& entry, fp_rule& rule)
 }
 
 /// The one flagged redirect port, which must be an uplink of this card: its first gport.
-int translate_redirect(uint32_t unit, const switch_host_acl_entry_t& entry, fp_rule& rule)
+int translate_redirect(uint32_t unit, const switch_host_acl_entry_t& entry, fp_rule& rule, Site site = Site::here())
 {
     rule.action.flags |= FP_ACTION_REDIRECT;
     LogPort flagged = 0;
@@ -130,7 +131,8 @@ int translate_redirect(uint32_t unit, const switch_host_acl_entry_t& entry, fp_r
             continue;
         }
         if (flagged != 0) {
-            REPORT(error, "\nacl to fp_rule: only support redirect to port.(not support redirect to port pbmp)");
+            REPORT_AT(site, Report::error,
+                      "\nacl to fp_rule: only support redirect to port.(not support redirect to port pbmp)");
             return SWITCH_E_INTERNAL;
         }
         flagged = port;
@@ -139,7 +141,7 @@ int translate_redirect(uint32_t unit, const switch_host_acl_entry_t& entry, fp_r
     TRACE(port, "unit=%d,port=%d => phy_port=0x%x\r\n", unit, flagged, gport);
     if (gport == 0) {
         // Gport 0 is a real port: an entry without an own uplink to go to would send its frames there.
-        REPORT(error, "acl to fp_rule: redirect port(%d) must be uplink port\r\n", flagged);
+        REPORT_AT(site, Report::error, "acl to fp_rule: redirect port(%d) must be uplink port\r\n", flagged);
         return SWITCH_E_PARAM;
     }
     rule.action.redirect_port = gport;
@@ -196,12 +198,12 @@ void translate_edit_actions(const switch_host_acl_entry_t& entry, fp_rule& rule)
 }
 
 /// A VLAN action stands alone.
-int check_vlan_actions(const fp_rule& rule)
+int check_vlan_actions(const fp_rule& rule, Site site = Site::here())
 {
     const uint32_t flags = rule.action.flags;
     if ((flags & (FP_ACTION_OVLANNEW | FP_ACTION_OVLANADD)) != 0 && flags != FP_ACTION_OVLANNEW &&
         flags != FP_ACTION_OVLANADD) {
-        REPORT(error, "invalid vlan actions, flags=%u\r\n", flags);
+        REPORT_AT(site, Report::error, "invalid vlan actions, flags=%u\r\n", flags);
         return SWITCH_E_PARAM;
     }
     return SWITCH_E_NONE;
@@ -232,23 +234,23 @@ void free_slots_of(uint32_t entry)
 }
 
 /// The new node, with its name and cleared slots, or -2 with nothing kept.
-int make_node(const char* module_name, int32_t acl_num, switch_acl_node_t& node)
+int make_node(const char* module_name, int32_t acl_num, switch_acl_node_t& node, Site site = Site::here())
 {
     const size_t length = std::strlen(module_name) + 1;
     node.module_name.reset(new (std::nothrow) char[length]);
     if (!node.module_name) {
-        REPORT(error, "alloc acl module name failed\r");
+        REPORT_AT(site, Report::error, "alloc acl module name failed\r");
         return SWITCH_E_MEMORY;
     }
     std::memcpy(node.module_name.get(), module_name, length);
     const auto slots = static_cast<size_t>(acl_num);
     if (slots > SIZE_MAX / sizeof(uint32_t)) { // the array's size would wrap
-        REPORT(error, "alloc acl entry failed\r");
+        REPORT_AT(site, Report::error, "alloc acl entry failed\r");
         return SWITCH_E_MEMORY;
     }
     node.acl_entry.reset(new (std::nothrow) uint32_t[slots]());
     if (!node.acl_entry) {
-        REPORT(error, "alloc acl entry failed\r");
+        REPORT_AT(site, Report::error, "alloc acl entry failed\r");
         return SWITCH_E_MEMORY;
     }
     node.acl_num = acl_num;

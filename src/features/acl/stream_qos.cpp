@@ -43,7 +43,7 @@ int find_first_rule(uint32_t volt_id, const Stream& stream, fp_rule** found, Sit
 {
     fp_rule key = fresh_record(volt_id);
     uint32_t query_index = 0;
-    if (translate_stream(stream, StreamUse::search, key, query_index) < 0) {
+    if (switch_ctc_stream_to_fp_rule(stream, StreamUse::search, key, query_index) < 0) {
         return SWITCH_E_INTERNAL;
     }
     *found = nullptr;
@@ -95,7 +95,7 @@ int switch_ctc_add_stream_item(uint32_t volt_id, uint32_t unit, const void* buf_
     do {
         fp_rule rule = fresh_record(volt_id);
         rule.priority = option;
-        if (translate_stream(stream, StreamUse::install, rule, query_index) < 0) {
+        if (switch_ctc_stream_to_fp_rule(stream, StreamUse::install, rule, query_index) < 0) {
             return SWITCH_E_INTERNAL;
         }
         TRY(install(unit, rule, Site::here()));
@@ -130,7 +130,7 @@ int switch_ctc_delete_qos_item_by_stream(uint32_t volt_id, uint32_t unit, const 
     uint32_t query_index = 0;
     do {
         fp_rule rule = fresh_record(volt_id);
-        if (translate_stream(stream, StreamUse::search, rule, query_index) < 0) {
+        if (switch_ctc_stream_to_fp_rule(stream, StreamUse::search, rule, query_index) < 0) {
             return SWITCH_E_INTERNAL;
         }
         TRY(SDK_NOTE_AS(warning, "switch_ctc_delete_fp_rule(unit, &fp_rule)", switch_ctc_delete_fp_rule(unit, &rule)));

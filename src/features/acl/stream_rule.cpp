@@ -141,13 +141,13 @@ void copy_address(fp_rule& rule, bool source, const switch_stream_rule_item_t& i
     std::memcpy(source ? rule.mask.srcip6 : rule.mask.dstip6, mask, sizeof mask);
 }
 
-int refuse_field()
+int refuse_field(Site site)
 {
-    REPORT(error, "%s: rule not supported!\r\n", kTranslation);
+    REPORT_AT(site, Report::error, "%s: rule not supported!\r\n", kTranslation);
     return SWITCH_E_INTERNAL;
 }
 
-int apply_ip_version(fp_rule& rule, const switch_stream_rule_item_t& item)
+int apply_ip_version(fp_rule& rule, const switch_stream_rule_item_t& item, Site site)
 {
     const auto version = load<uint16_t>(item.rule_val1);
     if (version == kIpVersion4) {
@@ -157,13 +157,13 @@ int apply_ip_version(fp_rule& rule, const switch_stream_rule_item_t& item)
     } else if (version == kIpVersion6) {
         rule.qulify.bitmap |= FP_QUALIFY_IPV6;
     } else {
-        REPORT(error, "%s: ip type is not v4 nor v6!\r\n", kTranslation);
+        REPORT_AT(site, Report::error, "%s: ip type is not v4 nor v6!\r\n", kTranslation);
         return SWITCH_E_INTERNAL;
     }
     return SWITCH_E_NONE;
 }
 
-int apply_item(fp_rule& rule, const switch_stream_rule_item_t& item)
+int apply_item(fp_rule& rule, const switch_stream_rule_item_t& item, Site site)
 {
     switch (item.rule_field) {
     case STREAM_SRCIP:
@@ -175,7 +175,7 @@ int apply_item(fp_rule& rule, const switch_stream_rule_item_t& item)
         copy_field(rule, offsetof(fp_qualify_block, ethertype), sizeof(uint16_t), item.rule_val1, item.rule_val2);
         return SWITCH_E_NONE;
     case STREAM_IP_VERSION:
-        return apply_ip_version(rule, item);
+        return apply_ip_version(rule, item, site);
     case STREAM_ACCEPTED_13:
     case STREAM_ACCEPTED_14:
         return SWITCH_E_NONE;
@@ -184,7 +184,7 @@ int apply_item(fp_rule& rule, const switch_stream_rule_item_t& item)
     }
     const PlainField* field = plain_field(item.rule_field);
     if (field == nullptr) {
-        return refuse_field();
+        return refuse_field(site);
     }
     rule.qulify.bitmap |= field->bits;
     copy_field(rule, field->offset, field->width, item.rule_val1, item.rule_val2);
@@ -192,21 +192,23 @@ int apply_item(fp_rule& rule, const switch_stream_rule_item_t& item)
 }
 
 /// -1, reported, when `size` bytes do not lie within the buffer; a length of 0 is not checked.
-int check_holds(const StreamBuffer& buffer, size_t size, const char* what)
+int check_holds(const StreamBuffer& buffer, size_t size, const char* what, Site site)
 {
     if (buffer.length == 0 || size <= buffer.length) {
         return SWITCH_E_NONE;
     }
-    REPORT(error, "%s: %s needs %zu bytes, more than its %u\r\n", kTranslation, what, size, buffer.length);
+    REPORT_AT(site, Report::error, "%s: %s needs %zu bytes, more than its %u\r\n", kTranslation, what, size,
+              buffer.length);
     return SWITCH_E_INTERNAL;
 }
 
 /// The items, counted against the buffer's length; of the DSCP alternatives only number `query_index`.
-int apply_items(const StreamBuffer& buffer, fp_rule& rule, uint32_t& query_index)
+int apply_items(const StreamBuffer& buffer, fp_rule& rule, uint32_t& query_index, Site site)
 {
-    TRY(check_holds(buffer, kStreamCountBytes, "the stream"));
+    TRY(check_holds(buffer, kStreamCountBytes, "the stream", site));
     const auto rule_item = load<uint16_t>(buffer.bytes);
-    TRY(check_holds(buffer, kStreamCountBytes + size_t{rule_item} * sizeof(switch_stream_rule_item_t), "the stream"));
+    TRY(check_holds(buffer, kStreamCountBytes + size_t{rule_item} * sizeof(switch_stream_rule_item_t), "the stream",
+                    site));
     uint32_t alternatives = 0;
     uint32_t applied = 0;
     for (uint16_t i = 0; i < rule_item; ++i) {
@@ -221,25 +223,25 @@ int apply_items(const StreamBuffer& buffer, fp_rule& rule, uint32_t& query_index
         if (item.rule_field == STREAM_DSCP_ALTERNATIVE) {
             applied = alternatives;
         }
-        TRY(apply_item(rule, item));
+        TRY(apply_item(rule, item, site));
     }
     query_index = alternatives <= 1 || applied == alternatives ? 0 : query_index + 1;
     return SWITCH_E_NONE;
 }
 
 /// The destination of a mirror or redirect: an uplink of either main card, by its first gport in use.
-int destination_of(uint16_t port, const char* refusal, uint32_t& gport)
+int destination_of(uint16_t port, const char* refusal, uint32_t& gport, Site site)
 {
     const auto log_port = static_cast<int32_t>(port);
     if (switch_log_port_is_uplink(log_port) == 0 && switch_log_port_is_remote_uplink(log_port) == 0) {
-        REPORT(error, refusal, port);
+        REPORT_AT(site, Report::error, refusal, port);
         return SWITCH_E_PARAM;
     }
     uint32_t gports[kMaxPortGports] = {};
     uint32_t count = 0;
     if (switch_port_logical_to_physical_in_use(log_port, gports, &count) < 0 || count == 0) {
         // Without a gport the rule would mirror or redirect to no port, or to gport 0.
-        REPORT(error, "Error! flow dest port(%u) has no port in use\r\n", port);
+        REPORT_AT(site, Report::error, "Error! flow dest port(%u) has no port in use\r\n", port);
         return SWITCH_E_PARAM;
     }
     gport = gports[0];
@@ -283,12 +285,12 @@ uint16_t slots_needed(uint16_t code)
     }
 }
 
-int take_stat_id(fp_rule& rule, StreamUse use)
+int take_stat_id(fp_rule& rule, StreamUse use, Site site)
 {
     if (!has_action(rule, FP_ACTION_STAT) && use == StreamUse::install) {
         uint32_t stats_id = 0;
         TRY(fatal_if_failed(switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_STATSID, &stats_id),
-                            "switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_STATSID, &stats_id)"));
+                            "switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_STATSID, &stats_id)", site));
         rule.stat.stat_id = stats_id;
     }
     rule.action.flags |= FP_ACTION_STAT;
@@ -355,7 +357,7 @@ bool apply_edit(fp_action_block& a, const StreamAction& action)
 }
 
 /// The actions that take a resource, name a port or set the rule itself.
-int apply_rule_action(fp_rule& rule, const StreamAction& action, StreamUse use)
+int apply_rule_action(fp_rule& rule, const StreamAction& action, StreamUse use, Site site)
 {
     fp_action_block& a = rule.action;
     switch (action.code) {
@@ -366,12 +368,12 @@ int apply_rule_action(fp_rule& rule, const StreamAction& action, StreamUse use)
         a.flags |= FP_ACTION_MIRROR;
         a.mirror_port_ext = 0;
         return destination_of(load<uint16_t>(action.value(0)),
-                              "Error! flow mirror dest port(%d) must be uplink port\r\n", a.mirror_port);
+                              "Error! flow mirror dest port(%d) must be uplink port\r\n", a.mirror_port, site);
     case STREAM_ACT_REDIRECT:
         a.flags |= FP_ACTION_REDIRECT;
         a.redirect_port_ext = 0;
         return destination_of(load<uint16_t>(action.value(0)), "Error! flow redirect port(%d) must be uplink port\r\n",
-                              a.redirect_port);
+                              a.redirect_port, site);
     case STREAM_ACT_RULE_PRIORITY:
         rule.priority = load<uint32_t>(action.value(0));
         return SWITCH_E_NONE;
@@ -379,7 +381,7 @@ int apply_rule_action(fp_rule& rule, const StreamAction& action, StreamUse use)
         copy_pbmp(rule, action);
         return SWITCH_E_NONE;
     case STREAM_ACT_COUNT:
-        return take_stat_id(rule, use);
+        return take_stat_id(rule, use, site);
     case STREAM_ACT_STAGE:
         rule.stage = *action.value(0);
         return SWITCH_E_NONE;
@@ -392,7 +394,7 @@ int apply_rule_action(fp_rule& rule, const StreamAction& action, StreamUse use)
     }
 }
 
-int apply_action(fp_rule& rule, const StreamAction& action, StreamUse use)
+int apply_action(fp_rule& rule, const StreamAction& action, StreamUse use, Site site)
 {
     for (const auto& plain : kFlagActions) {
         if (plain.code == action.code) {
@@ -403,36 +405,37 @@ int apply_action(fp_rule& rule, const StreamAction& action, StreamUse use)
     if (apply_edit(rule.action, action)) {
         return SWITCH_E_NONE;
     }
-    return apply_rule_action(rule, action, use);
+    return apply_rule_action(rule, action, use, site);
 }
 
 /// The actions, each within the buffer's length and with the slots that it reads.
-int apply_actions(const StreamBuffer& buffer, fp_rule& rule, StreamUse use)
+int apply_actions(const StreamBuffer& buffer, fp_rule& rule, StreamUse use, Site site)
 {
-    TRY(check_holds(buffer, kStreamCountBytes, "the actions"));
+    TRY(check_holds(buffer, kStreamCountBytes, "the actions", site));
     const auto act_item = load<uint16_t>(buffer.bytes);
     size_t at = kStreamCountBytes;
     for (uint16_t i = 0; i < act_item; ++i) {
-        TRY(check_holds(buffer, at + sizeof(switch_stream_action_t), "an action"));
+        TRY(check_holds(buffer, at + sizeof(switch_stream_action_t), "an action", site));
         const auto head = load<switch_stream_action_t>(buffer.bytes + at);
         const StreamAction action{head.act_field, head.act_valitem, buffer.bytes + at + sizeof head};
         at += sizeof head + size_t{action.slots} * sizeof(switch_stream_action_value_t);
-        TRY(check_holds(buffer, at, "an action"));
+        TRY(check_holds(buffer, at, "an action", site));
         if (action.slots < slots_needed(action.code)) {
-            REPORT(error, "%s: action %u has %u values, too few\r\n", kTranslation, action.code, action.slots);
+            REPORT_AT(site, Report::error, "%s: action %u has %u values, too few\r\n", kTranslation, action.code,
+                      action.slots);
             return SWITCH_E_INTERNAL;
         }
-        TRY(apply_action(rule, action, use));
+        TRY(apply_action(rule, action, use, site));
     }
     return SWITCH_E_NONE;
 }
 
 /// The ports of the scan range, by their bitmap; the last one bound names the rule's port.
-int bind_ports(const StreamBuffer& buffer, fp_rule& rule)
+int bind_ports(const StreamBuffer& buffer, fp_rule& rule, Site site)
 {
-    TRY(check_holds(buffer, sizeof(switch_stream_bind_t), "the bind"));
+    TRY(check_holds(buffer, sizeof(switch_stream_bind_t), "the bind", site));
     const auto head = load<switch_stream_bind_t>(buffer.bytes);
-    TRY(check_holds(buffer, sizeof head + size_t{head.bind_item} * sizeof(uint16_t), "the bind"));
+    TRY(check_holds(buffer, sizeof head + size_t{head.bind_item} * sizeof(uint16_t), "the bind", site));
     rule.entry_list.flag = PORT_RANDOM;
     for (uint16_t i = 0; i < head.bind_item; ++i) {
         const auto port =
@@ -450,11 +453,11 @@ int bind_ports(const StreamBuffer& buffer, fp_rule& rule)
     return SWITCH_E_NONE;
 }
 
-int translate(const Stream& stream, StreamUse use, fp_rule& rule, uint32_t& query_index)
+int translate(const Stream& stream, StreamUse use, fp_rule& rule, uint32_t& query_index, Site site)
 {
-    TRY(apply_items(stream.match, rule, query_index));
-    TRY(apply_actions(stream.actions, rule, use));
-    TRY(bind_ports(stream.bind, rule));
+    TRY(apply_items(stream.match, rule, query_index, site));
+    TRY(apply_actions(stream.actions, rule, use, site));
+    TRY(bind_ports(stream.bind, rule, site));
     rule.rule_flags = has_action(rule, FP_ACTION_METER) ? uint32_t{FP_RULE_FLAG_QOS}
                                                         : uint32_t{FP_RULE_FLAG_QOS | FP_RULE_FLAG_COMBINE};
     return SWITCH_E_NONE;
@@ -462,9 +465,9 @@ int translate(const Stream& stream, StreamUse use, fp_rule& rule, uint32_t& quer
 
 } // namespace
 
-int translate_stream(const Stream& stream, StreamUse use, fp_rule& rule, uint32_t& query_index)
+int switch_ctc_stream_to_fp_rule(const Stream& stream, StreamUse use, fp_rule& rule, uint32_t& query_index)
 {
-    const int status = translate(stream, use, rule, query_index);
+    const int status = translate(stream, use, rule, query_index, Site::here());
     if (status < 0 && use == StreamUse::install && has_action(rule, FP_ACTION_STAT)) {
         switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_STATSID, rule.stat.stat_id);
     }
@@ -483,6 +486,7 @@ int switch_ctc_stream_to_fp_rule(uint32_t /*unit*/, const void* buf_stream, uint
                                  const void* buf_act, uint32_t buf_act_len, const void* buf_bind, uint32_t buf_bind_len,
                                  fp_rule* rule, uint32_t* query_index)
 {
-    return translate_stream(stream_of(buf_stream, buf_stream_len, buf_act, buf_act_len, buf_bind, buf_bind_len),
-                            StreamUse::install, *rule, *query_index);
+    return switch_ctc_stream_to_fp_rule(
+        stream_of(buf_stream, buf_stream_len, buf_act, buf_act_len, buf_bind, buf_bind_len), StreamUse::install, *rule,
+        *query_index);
 }

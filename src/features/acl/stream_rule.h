@@ -71,10 +71,10 @@ enum class StreamUse { install, search };
 /// number `*query_index` is applied; `*query_index` becomes the next one's number, or 0 after the last. 0; -1 for
 /// a field or IP version refused, buffers shorter than their counts, an action short of its values or no
 /// statistics id; -4 for a mirror or redirect port that is not an uplink or does not translate. A statistics id
-/// taken is given back on a refusal.
-int translate_stream(const Stream& stream, StreamUse use, fp_rule& rule, uint32_t& query_index);
+/// taken is given back on a refusal. Its reports name the translation.
+int switch_ctc_stream_to_fp_rule(const Stream& stream, StreamUse use, fp_rule& rule, uint32_t& query_index);
 
-/// translate_stream for a builder.
+/// The translation of the host's three buffers, for a builder.
 int switch_ctc_stream_to_fp_rule(uint32_t unit, const void* buf_stream, uint32_t buf_stream_len, const void* buf_act,
                                  uint32_t buf_act_len, const void* buf_bind, uint32_t buf_bind_len, fp_rule* rule,
                                  uint32_t* query_index);

@@ -133,8 +133,12 @@ int switch_ctc_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb
     ctc_l2_fdb_query_t query = fdb_query(CTC_L2_FDB_ENTRY_OP_ALL, CTC_L2_FDB_ENTRY_ALL);
     const auto room = static_cast<uint32_t>(capacity);
     uint32_t written = 0;
+    // The array is full when one more entry comes, so a read that fills it at the end of a page asks for the next.
     const int status = run_fdb_query(query, page, [&](const ctc_l2_addr_t* records, uint32_t found) {
-        for (uint32_t i = 0; i < found && written < room; ++i) {
+        for (uint32_t i = 0; i < found; ++i) {
+            if (written == room) {
+                return false;
+            }
             uint16_t vpls_id = 0;
             switch_ctc_vpls_id_get(records[i].fid, &vpls_id);
             if (vpls_id == 0) {
@@ -143,7 +147,7 @@ int switch_ctc_get_fdb_entry_batch(uint32_t unit, uint32_t port_type, switch_fdb
                 ++written;
             }
         }
-        return written < room;
+        return true;
     });
     if (status < 0) {
         return status;

@@ -65,7 +65,8 @@ int destination_of(uint32_t port, uint32_t port_type, uint32_t modid, Destinatio
         destination->gport = trunk_gport(port);
         return SWITCH_E_NONE;
     case SWITCH_PORT_TYPE_GPORT:
-        destination->gport = with_chip(port, modid == 1 ? kChip2 : kChip0);
+        // The host gives the gport without its chip field; the chip is added to what it gives.
+        destination->gport = port | static_cast<uint32_t>(modid == 1 ? kChip2 : kChip0) << kGportChipShift;
         return SWITCH_E_NONE;
     default:
         REPORT_AT(site, Report::error, "port type error\n\r");
@@ -145,19 +146,19 @@ int check_add(uint32_t unit, uint32_t volt_id, const uint8_t* mac, uint32_t modi
 }
 
 /// The SDK's add, reported as a warning.
-int add_address(const ctc_l2_addr_t& address)
+int add_address(const ctc_l2_addr_t& address, Site site = Site::here())
 {
-    return SDK_NOTE_AS(warning, "ctc_l2_add_fdb(&l2_addr)", ctc_l2_add_fdb(&address));
+    return noted_if_failed(Report::warning, ctc_l2_add_fdb(&address), "ctc_l2_add_fdb(&l2_addr)", site);
 }
 
-int add_to_cpu(const ctc_l2_addr_t& address)
+int add_to_cpu(const ctc_l2_addr_t& address, Site site = Site::here())
 {
-    return SDK_NOTE_AS(warning, "ctc_l2_add_fdb_with_nexthop(&l2_addr, nexthpid)",
-                       ctc_l2_add_fdb_with_nexthop(&address, kCpuNexthop));
+    return noted_if_failed(Report::warning, ctc_l2_add_fdb_with_nexthop(&address, kCpuNexthop),
+                           "ctc_l2_add_fdb_with_nexthop(&l2_addr, nexthpid)", site);
 }
 
 /// Adds, or replaces what the FID holds for the MAC, unless the host wants an existing entry kept.
-int add_or_replace(uint32_t unit, const ctc_l2_addr_t& address, uint32_t flag)
+int add_or_replace(uint32_t unit, const ctc_l2_addr_t& address, uint32_t flag, Site site = Site::here())
 {
     if ((flag & SWITCH_MAC_FLAG_KEEP_EXISTING) != 0) {
         const int exists = switch_ctc_is_fdb_entry_exist_by_mac_fid(unit, address.mac, address.fid);
@@ -166,10 +167,10 @@ int add_or_replace(uint32_t unit, const ctc_l2_addr_t& address, uint32_t flag)
             return SWITCH_E_NONE;
         }
         if (exists != 0) {
-            REPORT(error, "switch_ctc_is_fdb_entry_exist_by_mac_fid rv %d\n\r", exists);
+            REPORT_AT(site, Report::error, "switch_ctc_is_fdb_entry_exist_by_mac_fid rv %d\n\r", exists);
             return exists;
         }
-        return add_address(address);
+        return add_address(address, site);
     }
     const int status = ctc_l2_add_fdb(&address);
     if (status != CTC_E_ENTRY_EXIST) {
@@ -178,7 +179,7 @@ int add_or_replace(uint32_t unit, const ctc_l2_addr_t& address, uint32_t flag)
     TRACE(fdb, "entry exists, replace it\n\r");
     const ctc_l2_addr_t old = address_of(address.mac, address.fid);
     ctc_l2_remove_fdb(&old);
-    return add_address(address);
+    return add_address(address, site);
 }
 
 } // namespace
@@ -298,10 +299,10 @@ int switch_ctc_add_static_mac(uint32_t unit, const uint8_t* mac, uint16_t vid, u
 
 namespace {
 
-int remove_address(const uint8_t* mac, Fid fid)
+int remove_address(const uint8_t* mac, Fid fid, Site site = Site::here())
 {
     const ctc_l2_addr_t address = address_of(mac, fid);
-    SDK_TRY_AS("ctc_l2_remove_fdb(&l2_addr)", ctc_l2_remove_fdb(&address));
+    TRY(fatal_if_failed(ctc_l2_remove_fdb(&address), "ctc_l2_remove_fdb(&l2_addr)", site));
     return SWITCH_E_NONE;
 }
 
@@ -368,8 +369,8 @@ int switch_ctc_is_fdb_entry_exist_by_mac_fid(uint32_t /*unit*/, const uint8_t* m
 
 int switch_ctc_get_fdb_entry_by_mac_fid(uint32_t /*unit*/, const uint8_t* mac, uint16_t fid, uint32_t* gport)
 {
-    CHECK_NOT_NULL(mac);
     CHECK_NOT_NULL(gport);
+    CHECK_NOT_NULL(mac);
     ctc_l2_addr_t found;
     const int status = find_address(mac, fid, &found);
     if (status == 1) {
@@ -420,12 +421,14 @@ int switch_ctc_lookup_port_by_mac_vid(uint32_t unit, const uint8_t* mac, uint16_
 int switch_ctc_get_port_info_by_mac_vid(uint32_t unit, const uint8_t* mac, uint32_t volt_id, uint16_t vid,
                                         uint32_t* gport, uint32_t* logport, uint32_t* logport_type)
 {
-    CHECK_NOT_NULL(mac);
     CHECK_NOT_NULL(gport);
     CHECK_NOT_NULL(logport);
     CHECK_NOT_NULL(logport_type);
-    TRY(check_max("volt_id", volt_id, kLastVoltArgument));
-    TRY(check_max("vid", vid, kLastVlan));
+    // The vOLT table's range, refused without a line.
+    if (volt_id > kLastVoltArgument.value || vid > kLastVlan) {
+        return SWITCH_E_PARAM;
+    }
+    CHECK_NOT_NULL(mac);
     Fid fid = 0;
     {
         const Guard lock(g_switch_mutex_volt);

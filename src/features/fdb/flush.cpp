@@ -28,10 +28,10 @@ ctc_l2_flush_fdb_t flush_of(uint8_t type, uint8_t entry_flag, uint16_t fid = 0, 
 }
 
 /// The software flush of one gport, and for dynamic entries the chip's own flush too.
-int flush_gport(uint32_t gport, uint32_t flags, bool hardware)
+int flush_gport(uint32_t gport, uint32_t flags, bool hardware, Site site = Site::here())
 {
     const ctc_l2_flush_fdb_t flush_fdb = flush_of(CTC_L2_FDB_FLUSH_BY_PORT, flush_entry_flag(flags), 0, gport);
-    SDK_TRY(ctc_l2_flush_fdb(&flush_fdb));
+    SDK_TRY_AT(site, ctc_l2_flush_fdb(&flush_fdb));
     if (hardware && flags != SWITCH_FLUSH_STATIC) {
         sys_goldengate_l2_flush_by_hw(0, &flush_fdb, kHardwareFlushOn);
     }
@@ -119,13 +119,13 @@ int switch_delete_static_mac_all(uint32_t unit)
 
 namespace {
 
-void flush_if_any(uint32_t unit, uint32_t gport)
+void flush_if_any(uint32_t unit, uint32_t gport, Site site = Site::here())
 {
     if (switch_ctc_get_fdb_count_by_gport(unit, gport) == 0) {
         return;
     }
     const ctc_l2_flush_fdb_t flush_fdb = flush_of(CTC_L2_FDB_FLUSH_BY_PORT, CTC_L2_FDB_ENTRY_ALL, 0, gport);
-    SDK_NOTE_AS(warning, "ctc_l2_flush_fdb(&flush_fdb)", ctc_l2_flush_fdb(&flush_fdb));
+    SDK_NOTE_AT(site, warning, ctc_l2_flush_fdb(&flush_fdb));
 }
 
 } // namespace

@@ -15,9 +15,9 @@ namespace {
 constinit HostMutex s_switch_l2_mutex;
 constinit HandlerList<switch_l2_handler_fn> g_switch_l2_handler_list;
 
-void hook_event(ctc_event_t event, ctc_event_fn callback, const char* call)
+void hook_event(ctc_event_t event, ctc_event_fn callback, const char* call, Site site = Site::here())
 {
-    SDK_NOTE_AS(error, call, ctc_interrupt_register_event_cb(event, callback));
+    noted_if_failed(Report::error, ctc_interrupt_register_event_cb(event, callback), call, site);
 }
 
 } // namespace

@@ -68,12 +68,19 @@ ctc_l2_fdb_query_t query_of(const Filter& filter)
     return result;
 }
 
-/// The owner vOLT of a FID as the listings count it: 0 for a FID that no vOLT owns.
-uint32_t owner_of(Fid fid)
+/// The owner vOLT of a FID; false for a FID that no vOLT owns, which most listings count as vOLT 0's.
+bool owner_of(Fid fid, uint32_t* volt)
 {
-    uint32_t volt = 0;
     uint32_t vlan = 0;
-    return fid_owner(fid, &volt, &vlan) ? volt : 0;
+    *volt = 0;
+    return fid_owner(fid, volt, &vlan);
+}
+
+/// The static and all counts of one vOLT, which give up at an entry that no vOLT owns.
+bool refuses_unowned(const Filter& filter)
+{
+    return filter.count_only && filter.volt != kAllVolts &&
+           (filter.key == Key::static_entries || filter.key == Key::all);
 }
 
 /// One walk: the buffer that every read fills, and the count so far.
@@ -81,7 +88,8 @@ class Walk {
 public:
     Walk(const Filter& filter, Terminal* vty, ctc_l2_addr_t* entries) : filter_(filter), vty_(vty), entries_(entries) {}
 
-    /// The passes and reads of the filter. -1 for a failed count of static or all entries.
+    /// The passes and reads of the filter. -1 for a failed count of static or all entries, or one of a vOLT that
+    /// reads an entry without owner.
     int run()
     {
         if (!has_pass_per_volt(filter_.key)) {
@@ -153,7 +161,8 @@ private:
             return SWITCH_E_NONE;
         }
         const int status = read(query, filter_.volt);
-        return status < 0 && filter_.count_only && filter_.key != Key::mac ? SWITCH_E_INTERNAL : SWITCH_E_NONE;
+        const bool failed = status < 0 || unowned_;
+        return failed && filter_.count_only && filter_.key != Key::mac ? SWITCH_E_INTERNAL : SWITCH_E_NONE;
     }
 
     int read(ctc_l2_fdb_query_t& query, int32_t volt)
@@ -183,7 +192,12 @@ private:
             } else if (volt == kAllVolts || owner_is_known) {
                 ++count_;
             } else {
-                count_ += owner_of(entry.fid) == static_cast<uint32_t>(volt) ? 1 : 0;
+                uint32_t owner = 0;
+                if (!owner_of(entry.fid, &owner) && refuses_unowned(filter_)) {
+                    unowned_ = true;
+                    return;
+                }
+                count_ += owner == static_cast<uint32_t>(volt) ? 1 : 0;
             }
         }
     }
@@ -192,6 +206,7 @@ private:
     Terminal* vty_;
     ctc_l2_addr_t* entries_;
     uint32_t count_ = 0;
+    bool unowned_ = false;
 };
 
 /// The frame of every listing: the buffer, the walk and the count line.

@@ -30,7 +30,8 @@ int switch_ctc_show_fdb_entry_by_vlan(int32_t unit, uint32_t vid, Terminal* vty)
 int switch_ctc_show_fdb_entry_by_mac(int32_t unit, const uint8_t* mac, Terminal* vty, int32_t volt, uint32_t hw);
 int switch_ctc_show_fdb_count_entry_by_mac(int32_t unit, const uint8_t* mac, Terminal* vty, int32_t volt, uint32_t hw);
 int switch_ctc_show_static_fdb_entry(int32_t unit, Terminal* vty, int32_t volt, uint32_t hw);
-/// -1 also when the SDK's count fails, for all vOLTs, or the read fails, for one.
+/// -1 also when the SDK's count fails, for all vOLTs, or, for one, when the read fails or reads an entry of a FID
+/// that no vOLT owns; no count is printed then.
 int switch_ctc_show_static_fdb_count_entry(int32_t unit, Terminal* vty, int32_t volt, uint32_t hw);
 int switch_ctc_show_all_fdb_entry(int32_t unit, Terminal* vty, int32_t volt, uint32_t hw);
 /// -1 as the static count.

@@ -43,15 +43,13 @@ void free_snapshot()
     g_switch_ctc_fdb_count = 0;
 }
 
-/// What a snapshot keeps of an entry.
-ctc_l2_addr_t kept_of(const ctc_l2_addr_t& found)
+/// What a collected entry keeps of a found one: its MAC, FID, gport and flags. Its other fields stay as they were.
+void keep(ctc_l2_addr_t& kept, const ctc_l2_addr_t& found)
 {
-    ctc_l2_addr_t kept{};
     std::memcpy(kept.mac, found.mac, kMacSize);
     kept.fid = found.fid;
     kept.gport = found.gport;
     kept.flag = found.flag;
-    return kept;
 }
 
 /// Runs `query` through `page`, keeping up to `room` entries in `entries`, whose count `*stored` grows as they come.
@@ -59,7 +57,7 @@ int collect(ctc_l2_fdb_query_t& query, const SdkRecords& page, ctc_l2_addr_t* en
 {
     return run_fdb_query(query, page, [&](const ctc_l2_addr_t* records, uint32_t count) {
         for (uint32_t i = 0; i < count && *stored < room; ++i) {
-            entries[(*stored)++] = kept_of(records[i]);
+            keep(entries[(*stored)++], records[i]);
         }
         return *stored < room;
     });

@@ -34,9 +34,9 @@ int switch_ctc_get_fdb_count(uint32_t unit, uint32_t* count);
 /// The entries on `gport`; 0 when the SDK fails, which is reported.
 uint32_t switch_ctc_get_fdb_count_by_gport(uint32_t unit, uint32_t gport);
 
-/// Runs `query` to its end, copying MAC, FID, gport and flags of every match into `entries`, which holds the
-/// capacity of the chip's MAC table; copying stops there. 0 or the last SDK result, with the number stored; -4;
-/// -2; -1 when the capacity or a query fails.
+/// Runs `query` to its end, copying MAC, FID, gport and flags of every match into `entries`, whose other fields
+/// stay as they were; `entries` holds the capacity of the chip's MAC table, and copying stops there. 0 or the last SDK
+/// result, with the number stored; -4; -2; -1 when the capacity or a query fails.
 int switch_ctc_fdb_entry_get(uint32_t unit, ctc_l2_fdb_query_t* query, ctc_l2_addr_t* entries, uint32_t* count);
 
 /// The capacity of the chip's MAC table, from its memory profile; the SDK's code on failure.

@@ -15,6 +15,7 @@
 #include "features/vxlan/fid_renumber.h"
 #include "features/vxlan/fids.h"
 
+#include <ctc/scl.h>
 #include <host/system.h>
 
 #include <array>
@@ -43,17 +44,22 @@ void apply_learning_on_standby(uint32_t volt_id, uint32_t vid, uint16_t fid)
     }
 }
 
+/// The entry through which the port lends the VLAN to the vOLT; 0 when it lends it none or has none.
+uint32_t sharing_entry_of(LogPort port, uint32_t volt_id, uint32_t vid)
+{
+    uint32_t entry_id = 0;
+    if (switch_log_port_tab_is_vlan_map_volt(port, vid, volt_id) != 0) {
+        switch_log_port_tab_vlan_map_volt_scl_entry_id_get(port, vid, &entry_id);
+    }
+    return entry_id;
+}
+
 /// The uplinks that lend the VLAN to the vOLT and have an entry for it, with the entry's id.
 template <typename Visit>
 void for_each_sharing_entry(uint32_t volt_id, uint32_t vid, Visit visit)
 {
     for (LogPort port = kFirstLogPort; port <= kLastLogPort; ++port) {
-        uint32_t entry_id = 0;
-        if (switch_log_port_tab_is_vlan_map_volt(port, vid, volt_id) == 0) {
-            continue;
-        }
-        switch_log_port_tab_vlan_map_volt_scl_entry_id_get(port, vid, &entry_id);
-        if (entry_id != 0) {
+        if (const uint32_t entry_id = sharing_entry_of(port, volt_id, vid); entry_id != 0) {
             visit(port, entry_id);
         }
     }
@@ -72,32 +78,37 @@ std::array<uint8_t, kLogPortCount> members_of(uint16_t fid, Site site = Site::he
     return members;
 }
 
-/// The members of (vOLT, VLAN) join FID `to`'s record and flooding, and the sharing entries point to it. A
-/// report names the operation at `site`, not the walk's body.
+/// Points a lent VLAN's entry to FID `to` and installs it again. An entry that cannot follow is removed, reported
+/// in the name of the move at `site`.
+void follow(LogPort port, uint32_t vid, uint32_t entry_id, uint16_t from, uint16_t to, Site site)
+{
+    if (from != to && switch_ctc_volt_scl_update(entry_id, to) != 0) {
+        // Left as it is, the entry would steer the lent VLAN into the FID that the VLAN has just given up.
+        REPORT_AT(site, Report::error, "uplink port %d vlan %d volt share entry %d not moved to fid %d, removed\n\r",
+                  port, static_cast<int32_t>(vid), static_cast<int32_t>(entry_id), to);
+        switch_volt_uplink_share_entry_del(port, vid, site);
+        return;
+    }
+    ctc_scl_install_entry(entry_id);
+}
+
+/// Port by port, the members of (vOLT, VLAN) join FID `to`'s record and flooding, and the lent VLAN's entries
+/// point to it. A report names the operation at `site`, not the walk's body.
 void carry_over(uint32_t volt_id, uint32_t vid, const std::array<uint8_t, kLogPortCount>& members, uint16_t from,
                 uint16_t to, Site site = Site::here())
 {
     for (LogPort port = kFirstLogPort; port <= kLastLogPort; ++port) {
-        if (members[port] == 0) {
-            continue;
+        if (members[port] != 0) {
+            switch_fid_tab_remove_member_port(from, port);
+            switch_fid_tab_add_member_port(to, port);
+            if (switch_log_port_is_remote(port) == 0) {
+                switch_ctc_volt_l2_vlan_default_entry_log_port_set(to, volt_id, port);
+            }
         }
-        switch_fid_tab_remove_member_port(from, port);
-        switch_fid_tab_add_member_port(to, port);
-        if (switch_log_port_is_remote(port) == 0) {
-            switch_ctc_volt_l2_vlan_default_entry_log_port_set(to, volt_id, port);
+        if (const uint32_t entry_id = sharing_entry_of(port, volt_id, vid); entry_id != 0) {
+            follow(port, vid, entry_id, from, to, site);
         }
     }
-    for_each_sharing_entry(volt_id, vid, [&](LogPort port, uint32_t entry_id) {
-        if (from != to && switch_ctc_volt_scl_update(entry_id, to) != 0) {
-            // Left as it is, the entry would steer the lent VLAN into the FID that the VLAN has just given up.
-            REPORT_AT(site, Report::error,
-                      "uplink port %d vlan %d volt share entry %d not moved to fid %d, removed\n\r", port,
-                      static_cast<int32_t>(vid), static_cast<int32_t>(entry_id), to);
-            switch_volt_uplink_share_entry_del(port, vid, site);
-            return;
-        }
-        switch_ctc_scl_entry_install(entry_id);
-    });
 }
 
 /// Moves the VLAN's chip state from `current` to `fid`; on failure the VLAN is back on `current`.
@@ -105,7 +116,7 @@ int move_chip_state(uint32_t volt_id, uint32_t vid, uint16_t current, uint16_t f
                     const std::array<uint8_t, kLogPortCount>& members)
 {
     for_each_sharing_entry(volt_id, vid,
-                           [](LogPort /*port*/, uint32_t entry_id) { switch_ctc_scl_entry_uninstall(entry_id); });
+                           [](LogPort /*port*/, uint32_t entry_id) { ctc_scl_uninstall_entry(entry_id); });
     if (const int status = switch_ctc_fid_destory(volt_id, vid, current); status != 0) {
         carry_over(volt_id, vid, {}, current, current);
         return status;

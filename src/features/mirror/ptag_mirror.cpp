@@ -3,6 +3,7 @@
 #include "base/bytes.h"
 #include "base/check.h"
 #include "base/gport.h"
+#include "base/id_pools.h"
 #include "base/rollback.h"
 #include "core/classify/rule_install.h"
 #include "core/classify/scl_entry_ids.h"
@@ -365,12 +366,11 @@ struct Source {
     uint32_t count = 0; ///< gports written into the record
 };
 
-/// The checks and translations before anything changes: the source's gports in vOLT 8 and the destination gport
-/// go into the record.
-int resolve(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t ptag, int32_t vlan, int32_t dstport,
+/// The translations before anything changes: the source's gports in vOLT 8 and the destination gport go into the
+/// record.
+int resolve(uint32_t unit, uint32_t volt_id, int32_t srcport, int32_t vlan, int32_t dstport,
             switch_ptag_mirror_entry* record, Source* source, Site site = Site::here())
 {
-    TRY(check_ports(srcport, ptag, dstport));
     if (vlan >= 1) {
         uint32_t fid = 0;
         if (const int status = switch_ctc_get_fid(unit, 0, volt_id, static_cast<uint32_t>(vlan), 0, &fid);
@@ -443,17 +443,19 @@ int switch_ctc_set_ptag_mirror(uint32_t unit, uint32_t volt_id, int32_t srcport,
                                uint32_t l4srcport, uint32_t l4dstport)
 {
     trace_set(unit, volt_id, srcport, ptag, ptag_mask, vlan, ingress_smac, dstport, type, outer_vlan);
+    if (switch_log_port_is_remote(srcport) != 0) {
+        return SWITCH_E_NONE;
+    }
+    TRY(check_ports(srcport, ptag, dstport));
+    // Beyond the port checks: a vOLT past the table, a direction that no rule has, and a collector without its MAC.
     CHECK_RANGE(volt_id, 0, SWITCH_VOLT_EXTEND_VOLT_ID);
     CHECK_RANGE(dir, 0, kLastDir);
     if (type != kTypePlain) {
         CHECK_NOT_NULL(outer_dmac);
     }
-    if (switch_log_port_is_remote(srcport) != 0) {
-        return SWITCH_E_NONE;
-    }
     switch_ptag_mirror_entry record{};
     Source source;
-    TRY(resolve(unit, volt_id, srcport, ptag, vlan, dstport, &record, &source));
+    TRY(resolve(unit, volt_id, srcport, vlan, dstport, &record, &source));
     fill_record(type, volt_id, ptag, ptag_mask, vlan, ingress_smac, srcport, dir, &record);
     const bool pon_tag = switch_log_port_is_slot(srcport) != 0 && is_pon_tag(ptag);
 
@@ -501,7 +503,9 @@ int switch_ctc_delete_ptag_mirror(uint32_t unit, switch_ptag_mirror_entry* recor
                                    record->vlan, record->ingress_smac, record->dir, loop_gport, record->iloop_nexthop);
     }
     if (record->type != kTypePlain && record->dst_nexthop != 0) {
-        switch_ctc_remove_udp_ip_tunnel_nexthop(record->dst_nexthop);
+        // The id goes back first, and neither result is looked at: the delete undoes what it can.
+        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, record->dst_nexthop);
+        ctc_nh_remove_ip_tunnel(record->dst_nexthop);
         record->dst_nexthop = 0;
     }
     release_pon_tag_source(unit, record);

@@ -107,13 +107,13 @@ int switch_ctc_set_remote_mirror_global_config(uint32_t unit, uint32_t port, uin
                                                uint32_t l4_src_port, uint32_t l4_dst_port, const uint8_t* smac,
                                                const uint8_t* dmac)
 {
-    CHECK_NOT_NULL(smac);
-    CHECK_NOT_NULL(dmac);
     Gport gport = 0;
     TRY(destination_gport(port, port_type, &gport));
     if (gport == 0) {
         return SWITCH_E_NONE;
     }
+    CHECK_NOT_NULL(smac); // before the MACs are stored
+    CHECK_NOT_NULL(dmac);
     store(port, port_type, vid, pri, sip, dip, dscp, l4_src_port, l4_dst_port, smac, dmac);
     if (destination.loop_mirror_dst_gport == 0) {
         TRY(allocate_loop_port());

@@ -14,9 +14,10 @@
 int switch_ctc_remote_mirror_init();
 
 /// Sets the destination: a logical port (`port_type` 0, reached through its first gport in vOLT 0) or a trunk
-/// (`port_type` 1, 0 to 31). -4, nothing changed, for a bad type or trunk or a null MAC; 0, nothing changed, for a
-/// port without a gport. Then the fields are stored, the old tunnel nexthop is removed and a new one built. A
-/// build that fails points the loop port at nexthop 1 and returns its code.
+/// (`port_type` 1, 0 to 31). -4, nothing changed, for a bad type or trunk; 0, nothing changed, for a port without
+/// a gport, whatever the MACs; then -4, nothing changed, for a null MAC. Then the fields are stored, the old tunnel
+/// nexthop is removed and a new one built. A build that fails points the loop port at nexthop 1 and returns its
+/// code.
 int switch_ctc_set_remote_mirror_global_config(uint32_t unit, uint32_t port, uint32_t port_type, uint16_t vid,
                                                uint32_t pri, uint32_t sip, uint32_t dip, uint32_t dscp,
                                                uint32_t l4_src_port, uint32_t l4_dst_port, const uint8_t* smac,

@@ -71,6 +71,7 @@ int switch_ctc_add_mcast_addr(int32_t unit, const uint8_t* mac, Fid fid)
     if (added(status)) {
         return static_cast<int>(group_id);
     }
+    // An address that was there before keeps its entry: the chip still forwards it to that group, with its members.
     if (!recorded) {
         switch_ctc_multicast_group_free(group_id);
     }
@@ -107,6 +108,9 @@ int switch_ctc_delete_mcast_addr(int32_t unit, const uint8_t* mac, Fid fid)
     if (const int status = ctc_l2mcast_remove_addr(&address); status < 0 && status != CTC_E_ENTRY_NOT_EXIST) {
         return SDK_NOTE_AS(error, "ctc_l2mcast_remove_addr(&l2mc_addr)", status);
     }
-    const switch_mc_group_entry* entry = mcast_group_find(mac, fid);
-    return entry != nullptr ? switch_ctc_multicast_group_free(entry->group_id) : SWITCH_E_NONE;
+    // The chip no longer holds the address: a pool that refuses its id is reported by the release alone.
+    if (const switch_mc_group_entry* entry = mcast_group_find(mac, fid); entry != nullptr) {
+        switch_ctc_multicast_group_free(entry->group_id);
+    }
+    return SWITCH_E_NONE;
 }

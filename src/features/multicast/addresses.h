@@ -19,8 +19,9 @@ int switch_ctc_add_mcast_addr(int32_t unit, const uint8_t* mac, Fid fid);
 /// any failure the reservation is given back: -4 and -1 as the add, or the SDK's code.
 int switch_ctc_add_mcast_addr_with_groupid(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_id);
 
-/// Removes (mac, fid) from the chip, its members with it, and releases its group. 0 also when either holds none;
-/// -4 and -1 as the add; the SDK's code, with the table unchanged.
+/// Removes (mac, fid) from the chip, its members with it, and releases its group. 0 also when either holds none, and
+/// when the pool refuses the group's id (the entry then stays); -4 and -1 as the add; the SDK's code, with the table
+/// unchanged.
 int switch_ctc_delete_mcast_addr(int32_t unit, const uint8_t* mac, Fid fid);
 
 /// The SDK's record of (mac, fid), the rest zero.

@@ -100,7 +100,7 @@ int take_from_holder(int32_t unit, const uint8_t* mac, Fid fid, uint32_t group_i
         return SWITCH_E_FAIL;
     }
     REPORT_AT(site, Report::mc, "the group id has been used for mcast:");
-    trace_mac(Report::mc, "mac=", holder->mac, "\r\n");
+    trace_mac(Report::mc, "", holder->mac, "\r\n");
     REPORT_AT(site, Report::mc, "fid %d\n\r", holder->fid);
     if (std::memcmp(holder->mac, mac, kMacSize) == 0 && holder->fid == fid) {
         REPORT_AT(site, Report::mc, "the group id has already been used for the specified mcast, return OK\n\r");
@@ -154,6 +154,7 @@ int switch_ctc_set_mcast_addr_groupid(int32_t unit, const uint8_t* mac, VoltId v
     CHECK_RANGE(vid, kFirstVlan, kLastVlan);
     CHECK_RANGE(volt_id, 0, kLastHostVolt);
     CHECK_NOT_NULL(mac);
+    // Refused here, before an address that holds the id is moved for a MAC that can never have it.
     TRY(check_group_bit(mac));
     Fid fid = 0;
     TRY(mcast_vlan_fid(volt_id, vid, &fid));

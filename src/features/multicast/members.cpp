@@ -27,8 +27,6 @@ int check_member(VoltId volt_id, const uint8_t* mac, uint16_t vid, const port_in
     TRY(check_not_null("mac", mac, site));
     TRY(check_group_bit(mac, site));
     TRY(check_not_null("port_info", member, site));
-    TRY(check_range("volt_id", volt_id, 0, kLastVoltArgument, site));
-    TRY(check_max("vid", vid, kLastVlan, site));
     REPORT_AT(site, Report::mc, "add mc: volt_id=%d, port_info->log_port_id=%d\r\n", volt_id,
               static_cast<int32_t>(member->log_port_id));
     REPORT_AT(site, Report::mc, "add mc: port_info->phy_gport_id=0x%04x\r\n", member->phy_gport_id);
@@ -45,12 +43,9 @@ bool is_local(int32_t unit, Gport gport)
     return switch_ctc_is_gport_local(static_cast<uint32_t>(unit), gport) == 1;
 }
 
-/// The slot that holds the member; an empty slot never matches.
-Gport* slot_of(switch_mc_group_entry& entry, Gport gport)
+/// The first slot that holds `gport`, or null. Zero finds an empty slot.
+Gport* slot_holding(switch_mc_group_entry& entry, Gport gport)
 {
-    if (gport == 0) {
-        return nullptr;
-    }
     Gport* end = std::end(entry.memports);
     Gport* slot = std::find(std::begin(entry.memports), end, gport);
     return slot != end ? slot : nullptr;
@@ -110,9 +105,10 @@ int add_member(VoltId volt_id, int32_t unit, const uint8_t* mac, uint16_t vid, c
     const Gport gport = member->phy_gport_id;
     REPORT_AT(site, Report::mc, "physical_port=0x%04x\r\n", gport);
 
+    // A full group refuses the member before the chip takes it, so that the chip forwards to no member that the
+    // table cannot hold.
     switch_mc_group_entry* entry = mcast_group_find(mac, fid);
-    const bool recorded = entry != nullptr && (gport == 0 || slot_of(*entry, gport) != nullptr);
-    if (entry != nullptr && !recorded && entry->port_count >= kMcastMemberCount) {
+    if (entry != nullptr && entry->port_count >= kMcastMemberCount) {
         REPORT_AT(site, Report::error, "member port number reach max %d\n\r", static_cast<int32_t>(kMcastMemberCount));
         return SWITCH_E_FULL;
     }
@@ -125,8 +121,8 @@ int add_member(VoltId volt_id, int32_t unit, const uint8_t* mac, uint16_t vid, c
         }
     }
     rollback.commit();
-    if (entry != nullptr && !recorded) {
-        *std::find(std::begin(entry->memports), std::end(entry->memports), Gport{0}) = gport;
+    if (entry != nullptr && slot_holding(*entry, gport) == nullptr) {
+        *slot_holding(*entry, 0) = gport;
         ++entry->port_count;
     }
     return group;
@@ -189,7 +185,8 @@ int switch_ctc_remove_mcast_port(VoltId volt_id, int32_t unit, const uint8_t* ma
     if (entry == nullptr) {
         return SWITCH_E_NONE;
     }
-    if (Gport* slot = slot_of(*entry, gport); slot != nullptr) {
+    // An empty slot holds no member: taking it out would make the count lie.
+    if (Gport* slot = gport != 0 ? slot_holding(*entry, gport) : nullptr; slot != nullptr) {
         *slot = 0;
         --entry->port_count;
     }

@@ -11,9 +11,9 @@
 #include <cstdint>
 
 /// Adds the member to (mac, FID of the vOLT VLAN), creating the address with a new group id. The group id; -4 for a
-/// null mac or member, a vOLT outside 0..8 or a VLAN above 4095; -1 for a MAC without the group bit, a port_type
-/// other than 1, a VLAN without FID or an address that cannot be created; -6 when the group has 84 other members;
-/// else the SDK's code, and an address that this call created is gone again.
+/// null mac or member; -1 for a MAC without the group bit, a port_type other than 1, a vOLT VLAN without FID (any
+/// vOLT or VLAN out of range among them) or an address that cannot be created; -6 when the group has 84 members,
+/// this one among them or not; else the SDK's code, and an address that this call created is gone again.
 int switch_ctc_add_mcast_port(VoltId volt_id, int32_t unit, const uint8_t* mac, uint16_t vid, const port_info* member);
 
 /// As switch_ctc_add_mcast_port; an address that it creates takes `group_id`, reserved first (-1 when the pool

@@ -1,7 +1,6 @@
 #include "features/multicast/multicast_show.h"
 
 #include "base/check.h"
-#include "core/model/volt_table.h"
 #include "features/multicast/addresses.h"
 #include "features/multicast/group_table.h"
 #include "features/multicast/members.h"
@@ -32,14 +31,6 @@ int check_show_unit(int32_t unit, Terminal* vty, Site site = Site::here())
 {
     TRY(check_on(vty, unit >= 0, "unit", unit, "<", {0, "0"}, site));
     return check_on(vty, unit <= kLastUnit, "unit", unit, ">", {kLastUnit, "1"}, site);
-}
-
-/// The FID that the show selects, after the mends' range checks of vOLT and VLAN.
-int show_fid(VoltId volt_id, uint16_t vid, Fid* fid, Site site = Site::here())
-{
-    TRY(check_range("volt_id", volt_id, 0, kLastVoltArgument, site));
-    TRY(check_max("vid", vid, kLastVlan, site));
-    return mcast_vlan_fid(volt_id, vid, fid, site);
 }
 
 void show_counts(Terminal* vty, const switch_mc_group_entry& entry)
@@ -76,7 +67,7 @@ int switch_ctc_show_mcast_port(int32_t unit, const uint8_t* mac, VoltId volt_id,
     TRY(check_on(vty, mac != nullptr, "mac", 0, "==", {0, "NULL"}));
     TRY(check_group_bit(mac));
     Fid fid = 0;
-    TRY(show_fid(volt_id, vid, &fid));
+    TRY(mcast_vlan_fid(volt_id, vid, &fid));
 
     const switch_mc_group_entry* entry = mcast_group_find(mac, fid);
     if (entry == nullptr) {
@@ -92,7 +83,7 @@ int switch_ctc_show_mcast_all(int32_t unit, VoltId volt_id, uint16_t vid, Termin
     TRY(check_show_unit(unit, vty));
     Fid fid = 0;
     if (vid != 0) {
-        TRY(show_fid(volt_id, vid, &fid));
+        TRY(mcast_vlan_fid(volt_id, vid, &fid));
     }
     for (const switch_mc_group_entry& entry : g_ctc_multicast_group) {
         if (entry.fid == 0 || (vid != 0 && entry.fid != fid)) {

@@ -66,12 +66,12 @@ uint32_t subtype_flags(uint32_t subtype)
 }
 
 /// The nexthop of an MPLS session into the host's record; -1 when its LSP or pseudowire is not there.
-int resolve_mpls_nexthop(int32_t unit, switch_bfd_mep_t* record)
+int resolve_mpls_nexthop(int32_t unit, switch_bfd_mep_t* record, Site site = Site::here())
 {
     if (record->bfd_subtype != kLsp) {
         switch_l2vpn_pw_node* pw = nullptr;
         if (switch_find_pw_node_by_label(static_cast<uint32_t>(unit), record->mpls_in_label, &pw) != 1) {
-            REPORT(param, "pw node not found!\r");
+            REPORT_AT(site, Report::param, "pw node not found!\r");
             return SWITCH_E_INTERNAL;
         }
         record->nhid = pw->nhid;
@@ -83,7 +83,7 @@ int resolve_mpls_nexthop(int32_t unit, switch_bfd_mep_t* record)
     std::memcpy(key.intf.tunnel_ip, record->ftn_ip, sizeof key.intf.tunnel_ip);
     switch_mpls_ftn_node* node = nullptr;
     if (switch_find_ftn_list(static_cast<uint32_t>(unit), &key, &node, 0, nullptr) != 1) {
-        REPORT(param, "ftn not found!\r");
+        REPORT_AT(site, Report::param, "ftn not found!\r");
         return SWITCH_E_INTERNAL;
     }
     record->nhid = node->nhid;
@@ -101,12 +101,15 @@ ctc_oam_key_t key_of(uint32_t mep_type, uint32_t my_disc)
 int update_mep(int32_t unit, const switch_bfd_update_t* update, bool local, Site site = Site::here())
 {
     const uint32_t type = update != nullptr ? (local ? update->lmep_update_type : update->rmep_update_type) : 0;
+    // The record is traced before the unit is checked; a missing one has nothing to show.
+    if (update != nullptr) {
+        REPORT_AT(site, Report::param, "mep_type=%d, my_disc=%d, %s_update_type=%d", update->mep_type, update->my_disc,
+                  local ? "lmep" : "rmep", type);
+        REPORT_AT(site, Report::param, "update_value1=%d, update_value2=%d, update_value3=%d, update_value4=%d\r\n",
+                  update->update_value1, update->update_value2, update->update_value3, update->update_value4);
+    }
     TRY(check_range("unit", unit, 0, kLastUnit, site));
     TRY(check_not_null("p_update_info", update, site));
-    REPORT_AT(site, Report::param, "mep_type=%d, my_disc=%d, %s_update_type=%d", update->mep_type, update->my_disc,
-              local ? "lmep" : "rmep", type);
-    REPORT_AT(site, Report::param, "update_value1=%d, update_value2=%d, update_value3=%d, update_value4=%d\r\n",
-              update->update_value1, update->update_value2, update->update_value3, update->update_value4);
     TRY(check_type(update->mep_type));
     if (type == kNoUpdate) {
         return SWITCH_E_NONE;
@@ -115,7 +118,6 @@ int update_mep(int32_t unit, const switch_bfd_update_t* update, bool local, Site
     sdk.key = key_of(update->mep_type, update->my_disc);
     sdk.is_local = local ? 1 : 0;
     sdk.update_type = type;
-    sdk.update_value = update->update_value1;
     const auto u16 = [](uint32_t value) { return static_cast<uint16_t>(value & kLowHalf); };
     const auto u8 = [](uint32_t value) { return static_cast<uint8_t>(value); };
     ctc_oam_bfd_timers_t timers{.tx = {u16(update->update_value1), u8(update->update_value2)},
@@ -127,6 +129,8 @@ int update_mep(int32_t unit, const switch_bfd_update_t* update, bool local, Site
         sdk.p_update_value = &timers; // the first timer leads the record
     } else if (type == CTC_OAM_BFD_LMEP_UPDATE_ACTUAL_TX) {
         sdk.p_update_value = &interval;
+    } else {
+        sdk.update_value = update->update_value1; // only a type without a value record has the single value
     }
     return local ? ctc_oam_update_lmep(&sdk) : ctc_oam_update_rmep(&sdk);
 }

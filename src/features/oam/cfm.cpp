@@ -58,26 +58,26 @@ ctc_oam_key_t key_of(const switch_cfm_mep_t& mep, uint32_t gport)
 }
 
 /// The MEP key of a record: false with `*status` the lookup's result when its port has no gport here.
-bool mep_key(const switch_cfm_mep_t& mep, ctc_oam_key_t* key, int* status)
+bool mep_key(const switch_cfm_mep_t& mep, ctc_oam_key_t* key, int* status, Site site)
 {
-    const int gport = oam_port_gport(mep.port_type, mep.lport);
+    const int gport = oam_port_gport(mep.port_type, mep.lport, site);
     if (oam_port_missing(mep.port_type, gport)) {
         *status = gport;
         return false;
     }
-    REPORT(param, "gport = 0x%x \r\n", static_cast<uint32_t>(gport));
-    REPORT(param, "md_level = %d \r\n", mep.md_level);
+    REPORT_AT(site, Report::param, "gport = 0x%x \r\n", static_cast<uint32_t>(gport));
+    REPORT_AT(site, Report::param, "md_level = %d \r\n", mep.md_level);
     *key = key_of(mep, static_cast<uint32_t>(gport));
     return true;
 }
 
 /// -1 after the message when the SDK refuses.
-int refused(int status, const char* message)
+int refused(int status, const char* message, Site site = Site::here())
 {
     if (status >= 0) {
         return SWITCH_E_NONE;
     }
-    REPORT(error, message, ctc_get_error_desc(status));
+    REPORT_AT(site, Report::error, message, ctc_get_error_desc(status));
     return SWITCH_E_INTERNAL;
 }
 
@@ -104,11 +104,11 @@ int port_property(uint16_t lport, uint8_t direction, uint32_t value, const char*
     property.direction = direction;
     property.gport = static_cast<uint32_t>(gport);
     property.value = value;
-    return refused(set_property(&property), message);
+    return refused(set_property(&property), message, site);
 }
 
 /// Adds the record's local MEP and gives the SDK's index of it in `index`.
-int add_lmep(const switch_cfm_mep_t& mep, const ctc_oam_key_t& key, uint32_t* index)
+int add_lmep(const switch_cfm_mep_t& mep, const ctc_oam_key_t& key, uint32_t* index, Site site)
 {
     ctc_oam_lmep_t lmep{};
     lmep.key = key;
@@ -120,62 +120,70 @@ int add_lmep(const switch_cfm_mep_t& mep, const ctc_oam_key_t& key, uint32_t* in
     lmep.eth.ccm_interval = mep.interval;
     lmep.eth.mep_id = mep.mepID;
     lmep.eth.tx_mode = kLmepTxMode;
-    TRY(refused(ctc_oam_add_lmep(&lmep), "lmep add error! ret = %s \n"));
+    TRY(refused(ctc_oam_add_lmep(&lmep), "lmep add error! ret = %s \n", site));
     *index = lmep.lmep_index;
     return SWITCH_E_NONE;
 }
 
-int add_rmep(switch_cfm_mep_t& mep, const ctc_oam_key_t& key)
+int add_rmep(switch_cfm_mep_t& mep, const ctc_oam_key_t& key, Site site)
 {
     ctc_oam_rmep_t rmep{};
     rmep.key = key;
     rmep.flags = CTC_OAM_ETH_RMEP_FLAGS;
     rmep.rmep_id = mep.rmepID;
     std::memcpy(rmep.mac_sa, mep.mac_da, sizeof rmep.mac_sa);
-    TRY(refused(ctc_oam_add_rmep(&rmep), "rmep add error! ret = %s \n"));
-    REPORT(param, "rmep index = %d \n", rmep.rmep_index);
+    TRY(refused(ctc_oam_add_rmep(&rmep), "rmep add error! ret = %s \n", site));
+    REPORT_AT(site, Report::param, "rmep index = %d \n", rmep.rmep_index);
     mep.rmep_index = rmep.rmep_index;
     return SWITCH_E_NONE;
 }
 
-int remove_lmep(const switch_cfm_mep_t& mep, const ctc_oam_key_t& key)
+int remove_lmep(const switch_cfm_mep_t& mep, const ctc_oam_key_t& key, Site site)
 {
     ctc_oam_lmep_t lmep{};
     lmep.key = key;
     lmep.eth.gchip = g_switch_gchip_id;
     lmep.eth.mep_id = mep.mepID;
-    return refused(ctc_oam_remove_lmep(&lmep), "lmep remove error! ret = %s \n");
+    return refused(ctc_oam_remove_lmep(&lmep), "lmep remove error! ret = %s \n", site);
 }
 
-int remove_rmep(const switch_cfm_mep_t& mep, const ctc_oam_key_t& key)
+int remove_rmep(const switch_cfm_mep_t& mep, const ctc_oam_key_t& key, Site site)
 {
     ctc_oam_rmep_t rmep{};
     rmep.key = key;
     rmep.rmep_id = mep.rmepID;
-    return refused(ctc_oam_remove_rmep(&rmep), "rmep remove error! ret = %s \n");
+    return refused(ctc_oam_remove_rmep(&rmep), "rmep remove error! ret = %s \n", site);
 }
 
-void trace_record(const switch_cfm_mep_t& mep)
+void trace_record(const switch_cfm_mep_t& mep, Site site)
 {
-    REPORT(param,
-           "lport=%u direction=%u vlan=%u gchip=%u mepID=%u rmepID=%u port_type=%u meptype=%u level=%u "
-           "interval=%u mac_da=%02x:%02x:%02x:%02x:%02x:%02x\r\n",
-           mep.lport, mep.direction, mep.vlan, g_switch_gchip_id, mep.mepID, mep.rmepID, mep.port_type, mep.meptype,
-           mep.md_level, mep.interval, MAC_BYTES(mep.mac_da));
+    REPORT_AT(site, Report::param,
+              "lport=%u direction=%u vlan=%u gchip=%u mepID=%u rmepID=%u port_type=%u meptype=%u level=%u "
+              "interval=%u mac_da=%02x:%02x:%02x:%02x:%02x:%02x\r\n",
+              mep.lport, mep.direction, mep.vlan, g_switch_gchip_id, mep.mepID, mep.rmepID, mep.port_type, mep.meptype,
+              mep.md_level, mep.interval, MAC_BYTES(mep.mac_da));
 }
 
-/// Runs `step` on the record's key; the checks, the gport and the key are those of every MEP operation.
-template <typename Step>
-int with_key(const switch_cfm_mep_t* cfm_oam, Step step, Site site = Site::here())
+/// Runs `step` on the record's key; the checks, the gport and the key are those of every MEP operation. `trace`
+/// prints an operation's own line between the null check and the record's trace.
+template <typename Trace, typename Step>
+int with_traced_key(const switch_cfm_mep_t* cfm_oam, Trace trace, Step step, Site site)
 {
     TRY(check_not_null("cfm_oam", cfm_oam, site));
-    trace_record(*cfm_oam);
+    trace(*cfm_oam);
+    trace_record(*cfm_oam, site);
     ctc_oam_key_t key;
     int status = SWITCH_E_NONE;
-    if (!mep_key(*cfm_oam, &key, &status)) {
+    if (!mep_key(*cfm_oam, &key, &status, site)) {
         return status;
     }
     return step(key);
+}
+
+template <typename Step>
+int with_key(const switch_cfm_mep_t* cfm_oam, Step step, Site site = Site::here())
+{
+    return with_traced_key(cfm_oam, [](const switch_cfm_mep_t&) {}, step, site);
 }
 
 } // namespace
@@ -210,11 +218,11 @@ int switch_ctc_oam_cfm_set_bridge_mac(int32_t /*unit*/, const uint8_t* cfm_mac)
 int switch_ctc_oam_cfm_set_maid(int32_t /*unit*/, uint8_t meptype, const uint8_t* cfm_megid, uint8_t megid_len,
                                 int32_t addflag)
 {
-    CHECK_NOT_NULL(cfm_megid);
-    CHECK_MAX(megid_len, CTC_OAM_MAID_LEN);
-    CHECK_RANGE(addflag, 0, 1);
+    CHECK_NOT_NULL(cfm_megid); // before the trace, which reads the bytes
     REPORT(param, "maid = %.*s, megid_len = %d, addflag = %d \r\n", megid_len, reinterpret_cast<const char*>(cfm_megid),
            megid_len, addflag);
+    CHECK_RANGE(addflag, 0, 1);
+    CHECK_MAX(megid_len, CTC_OAM_MAID_LEN);
     ctc_oam_maid_t maid{};
     maid.mep_type = sdk_mep_type(meptype);
     std::memcpy(maid.maid, cfm_megid, megid_len);
@@ -251,22 +259,28 @@ int switch_ctc_set_cfm_oam_para(int32_t /*unit*/, switch_cfm_mep_t* cfm_oam)
     return with_key(cfm_oam, [&](const ctc_oam_key_t& key) -> int {
         if (cfm_oam->mepID != 0) {
             uint32_t not_written_back = 0; // of the two indexes, this add gives the host the remote MEP's only
-            TRY(add_lmep(*cfm_oam, key, &not_written_back));
+            TRY(add_lmep(*cfm_oam, key, &not_written_back, HERE));
         }
-        return cfm_oam->rmepID != 0 ? add_rmep(*cfm_oam, key) : SWITCH_E_NONE;
+        return cfm_oam->rmepID != 0 ? add_rmep(*cfm_oam, key, HERE) : SWITCH_E_NONE;
     });
 }
 
 int switch_ctc_del_cfm_oam_para(int32_t /*unit*/, const switch_cfm_mep_t* cfm_oam)
 {
-    return with_key(cfm_oam, [&](const ctc_oam_key_t& key) -> int {
-        REPORT(param, "lport = %d, direction = %d, vlan = %d, chipID = %d \r\n", cfm_oam->lport, cfm_oam->direction,
-               cfm_oam->vlan, cfm_oam->chipID);
-        if (cfm_oam->rmepID != 0) {
-            TRY(remove_rmep(*cfm_oam, key));
-        }
-        return cfm_oam->mepID != 0 ? remove_lmep(*cfm_oam, key) : SWITCH_E_NONE;
-    });
+    const Site site = HERE;
+    const auto trace = [&](const switch_cfm_mep_t& mep) {
+        REPORT_AT(site, Report::param, "lport = %d, direction = %d, vlan = %d, chipID = %d \r\n", mep.lport,
+                  mep.direction, mep.vlan, mep.chipID);
+    };
+    return with_traced_key(
+        cfm_oam, trace,
+        [&](const ctc_oam_key_t& key) -> int {
+            if (cfm_oam->rmepID != 0) {
+                TRY(remove_rmep(*cfm_oam, key, site));
+            }
+            return cfm_oam->mepID != 0 ? remove_lmep(*cfm_oam, key, site) : SWITCH_E_NONE;
+        },
+        site);
 }
 
 int switch_ctc_add_cfm_lmep(int32_t /*unit*/, switch_cfm_mep_t* cfm_oam)
@@ -276,7 +290,7 @@ int switch_ctc_add_cfm_lmep(int32_t /*unit*/, switch_cfm_mep_t* cfm_oam)
             return SWITCH_E_NONE;
         }
         uint32_t index = 0;
-        TRY(add_lmep(*cfm_oam, key, &index));
+        TRY(add_lmep(*cfm_oam, key, &index, HERE));
         cfm_oam->lmep_index = index;
         return SWITCH_E_NONE;
     });
@@ -285,36 +299,36 @@ int switch_ctc_add_cfm_lmep(int32_t /*unit*/, switch_cfm_mep_t* cfm_oam)
 int switch_ctc_del_cfm_lmep(int32_t /*unit*/, const switch_cfm_mep_t* cfm_oam)
 {
     return with_key(cfm_oam, [&](const ctc_oam_key_t& key) -> int {
-        return cfm_oam->mepID != 0 ? remove_lmep(*cfm_oam, key) : SWITCH_E_NONE;
+        return cfm_oam->mepID != 0 ? remove_lmep(*cfm_oam, key, HERE) : SWITCH_E_NONE;
     });
 }
 
 int switch_ctc_add_cfm_rmep(int32_t /*unit*/, switch_cfm_mep_t* cfm_oam)
 {
     return with_key(cfm_oam, [&](const ctc_oam_key_t& key) -> int {
-        return cfm_oam->rmepID != 0 ? add_rmep(*cfm_oam, key) : SWITCH_E_NONE;
+        return cfm_oam->rmepID != 0 ? add_rmep(*cfm_oam, key, HERE) : SWITCH_E_NONE;
     });
 }
 
 int switch_ctc_del_cfm_rmep(int32_t /*unit*/, const switch_cfm_mep_t* cfm_oam)
 {
     return with_key(cfm_oam, [&](const ctc_oam_key_t& key) -> int {
-        return cfm_oam->rmepID != 0 ? remove_rmep(*cfm_oam, key) : SWITCH_E_NONE;
+        return cfm_oam->rmepID != 0 ? remove_rmep(*cfm_oam, key, HERE) : SWITCH_E_NONE;
     });
 }
 
 int switch_ctc_oam_cfm_local_mep_ccm_enable(int32_t /*unit*/, uint16_t cfm_enable, const switch_cfm_mep_t* cfm_oam)
 {
-    CHECK_NOT_NULL(cfm_oam);
-    CHECK_MAX(cfm_enable, 1);
+    CHECK_NOT_NULL(cfm_oam); // before the trace, which reads the record
     REPORT(param, "enable = %d, md_level = %d \r\n", cfm_enable, cfm_oam->md_level);
+    CHECK_MAX(cfm_enable, 1);
     return with_key(cfm_oam, [&](const ctc_oam_key_t& key) -> int {
         ctc_oam_update_t update{};
         update.key = key;
         update.is_local = 1;
         update.update_type = CTC_OAM_ETH_LMEP_UPDATE_CCM_EN;
         update.update_value = cfm_enable;
-        return refused(update_lmep(&update), "%% %s \n");
+        return refused(update_lmep(&update), "%% %s \n", HERE);
     });
 }
 
@@ -341,7 +355,7 @@ int switch_ctc_oam_cfm_lmep_update(int32_t unit, const switch_cfm_mep_t* cfm_oam
         update.is_local = 1;
         update.update_type = type;
         update.update_value = update_info->update_value1;
-        return refused(ctc_oam_update_lmep(&update), "%% %s \n"); // never the chip-addressed variant
+        return refused(ctc_oam_update_lmep(&update), "%% %s \n", HERE); // never the chip-addressed variant
     });
 }
 

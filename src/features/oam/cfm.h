@@ -17,7 +17,7 @@ int switch_ctc_oam_cfm_port_enable(int32_t unit, uint16_t lport, uint16_t cfm_di
 int switch_ctc_oam_cfm_port_lm_enable(int32_t unit, uint16_t lport, uint8_t lm_enable);
 /// -4 for a null `cfm_mac`.
 int switch_ctc_oam_cfm_set_bridge_mac(int32_t unit, const uint8_t* cfm_mac);
-/// -4 for a null `cfm_megid`, `megid_len` above 48 or `addflag` outside 0 to 1.
+/// -4 for a null `cfm_megid`, `addflag` outside 0 to 1 or `megid_len` above 48, in that order.
 int switch_ctc_oam_cfm_set_maid(int32_t unit, uint8_t meptype, const uint8_t* cfm_megid, uint8_t megid_len,
                                 int32_t addflag);
 /// An ICC-based MEG id of at most 13 characters into `maid` (-1 above). -4 for a null argument.

@@ -100,11 +100,11 @@ switch_ccm_event_t ccm_report(const ctc_oam_event_entry_t& entry, uint32_t defec
 /// The MAID is no string: a trace shows at most its field.
 constexpr int kShownMaid = CTC_OAM_MAID_LEN;
 
-void notify_bfd(const ctc_oam_event_entry_t& entry, uint16_t index)
+void notify_bfd(const ctc_oam_event_entry_t& entry, uint16_t index, Site site = Site::here())
 {
-    REPORT(param, "entry %u: my_disc=%u is_remote=%u state=%u/%u/%u/%u event=0x%x\r\n", index, entry.local_discr,
-           entry.is_remote, entry.local_state, entry.local_diag, entry.remote_state, entry.remote_diag,
-           entry.event_bmp);
+    REPORT_AT(site, Report::param, "entry %u: my_disc=%u is_remote=%u state=%u/%u/%u/%u event=0x%x\r\n", index,
+              entry.local_discr, entry.is_remote, entry.local_state, entry.local_diag, entry.remote_state,
+              entry.remote_diag, entry.event_bmp);
     const Guard lock(g_switch_ctc_bfd_mutex);
     g_switch_ctc_bfd_handler_list.notify(entry.local_discr, entry.local_state, entry.local_diag);
 }

@@ -13,6 +13,8 @@ namespace {
 
 /// In the OAM information block, where the source port goes: the logical port or the trunk id.
 constexpr size_t kSourcePortOffset = offsetof(ctc_pkt_info_t, src_port);
+/// In the frame's own flags word (not the OAM flags that the receive path reads): the local port names the source.
+constexpr uint32_t kLportNamesSource = 0x20;
 
 } // namespace
 
@@ -24,7 +26,7 @@ int switch_ctc_oam_pk_to_cpu_handler(ctc_pkt_rx_t* pkt_rx)
     const ctc_pkt_info_t& info = pkt_rx->rx_info;
     uint8_t record[kOamInfoSize] = {};
     const Guard lock(g_switch_ctc_oam_to_cpu_mutex);
-    const Gport gport = rx_source_gport(info);
+    const Gport gport = rx_source_gport(info, (info.flags & kLportNamesSource) != 0);
     REPORT(param, "flags=0x%x, src_port=%d, pkt_rx->rx_info.lport=%d, pkt_rx->rx_info.src_port=%d\r\n", info.flags,
            static_cast<int>(gport), info.lport, static_cast<int>(info.src_port));
     uint32_t total = 0;

@@ -55,6 +55,7 @@ int send_to_gport(uint32_t unit, Gport gport, uint32_t vid, uint32_t priority, c
 {
     // A trunk gport's chip field also passes the physical test, so the trunk is tried first.
     if (is_trunk_gport(gport)) {
+        TRY(check_not_null("data", data, site));
         return switch_ctc_send_pkt_to_trunk(unit, static_cast<int32_t>(trunk_of(gport)), vid, priority, data, length);
     }
     const int port = logical_port_of(gport, site);
@@ -70,6 +71,8 @@ int send_to_gport(uint32_t unit, Gport gport, uint32_t vid, uint32_t priority, c
         TX_PARAMS(site, "tag %d\n\r", tag);
         tagged = tag != 0;
     }
+    // The frame is looked at only once its port and tag are known.
+    TRY(check_not_null("data", data, site));
     TxFrame frame{.data = data, .length = length, .tagged = tagged, .subject = port, .info = {}};
     frame.info.flags = CTC_PKT_FLAG_NHID_VALID | CTC_PKT_FLAG_MCAST;
     frame.info.dest_gport = gport;
@@ -91,8 +94,8 @@ int switch_ctc_arp_proxy_send_pkt_to_port(uint32_t unit, uint32_t gport_id, uint
     if (port_type != SWITCH_PORT_TYPE_TRUNK && port_type != SWITCH_PORT_TYPE_GPORT) {
         return SWITCH_E_NONE;
     }
-    CHECK_NOT_NULL(data);
     if (port_type == SWITCH_PORT_TYPE_TRUNK) {
+        CHECK_NOT_NULL(data);
         return switch_ctc_send_pkt_to_trunk(unit, static_cast<int32_t>(gport_id), vid, priority, data, length);
     }
     return send_to_gport(unit, gport_id, vid, priority, data, length);

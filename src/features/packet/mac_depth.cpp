@@ -66,7 +66,7 @@ void clear_ports()
 int switch_test_add_mac_depth_acl_2ndport_to_cpu(uint32_t port)
 {
     REPORT(param, "port=%d\r\n", static_cast<int>(port));
-    CHECK_RANGE(port, 1, kLastLogPort);
+    CHECK_MAX(port, kLastLogPort); // the rule's port bitmap ends there
     fp_rule rule = copy_to_cpu_rule(port);
     SDK_TRY_AS("switch_ctc_create_fp_rule(0, &fp_rule)", switch_ctc_create_fp_rule(0, &rule));
     return SWITCH_E_NONE;
@@ -75,7 +75,7 @@ int switch_test_add_mac_depth_acl_2ndport_to_cpu(uint32_t port)
 int switch_test_delete_mac_depth_acl_2ndport_to_cpu(uint32_t port)
 {
     REPORT(param, "port=%d\r\n", static_cast<int>(port));
-    CHECK_RANGE(port, 1, kLastLogPort);
+    CHECK_MAX(port, kLastLogPort);
     const fp_rule rule = copy_to_cpu_rule(port);
     SDK_TRY_AS("switch_ctc_delete_fp_rule(0, &fp_rule)", switch_ctc_delete_fp_rule(0, &rule));
     return SWITCH_E_NONE;

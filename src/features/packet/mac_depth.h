@@ -25,8 +25,8 @@ int switch_test_mac_depth_init(uint32_t first_port, uint32_t second_port, uint32
 /// the driver lock.
 int switch_test_mac_depth_disable();
 
-/// Installs or removes the rule that copies the port's IPv4 frames to the CPU. -4 for a port outside 1 to 41, else
-/// the rule engine's code. Caller holds the driver lock.
+/// Installs or removes the rule that copies the port's IPv4 frames to the CPU. -4 for a port above 41, which the
+/// rule's port bitmap does not hold; else the rule engine's code. Caller holds the driver lock.
 int switch_test_add_mac_depth_acl_2ndport_to_cpu(uint32_t port);
 int switch_test_delete_mac_depth_acl_2ndport_to_cpu(uint32_t port);
 

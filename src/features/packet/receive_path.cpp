@@ -57,9 +57,9 @@ void fill_oam_info(const ctc_pkt_info_t& info, uint8_t* block)
     std::memcpy(block + kOamInfoTypeOffset, &info.oam_type, kOamPart);
 }
 
-Gport rx_source_gport(const ctc_pkt_info_t& info)
+Gport rx_source_gport(const ctc_pkt_info_t& info, bool by_lport)
 {
-    if ((info.oam_flags & CTC_PKT_OAM_FLAG_LPORT_VALID) == 0) {
+    if (!by_lport) {
         return info.src_port;
     }
     uint32_t chip = 0;
@@ -273,7 +273,8 @@ int switch_ctc_rx_handler(ctc_pkt_rx_t* packet)
         source.info.oam_info = oam_info;
         source.info.oam_info_len = kOamInfoSize;
     }
-    TRY(resolve_rx_source(rx_source_gport(info), info.src_svid, &source));
+    const bool by_lport = (info.oam_flags & CTC_PKT_OAM_FLAG_LPORT_VALID) != 0;
+    TRY(resolve_rx_source(rx_source_gport(info, by_lport), info.src_svid, &source));
     if (deliver(*packet, source)) {
         end_mac_depth_test();
     }

@@ -41,9 +41,9 @@ struct RxSource {
     switch_rx_port_info_t info{};
 };
 
-/// The source gport of a packet: its local port's (or that port's trunk) when the OAM flags say the local port
+/// The source gport of a packet: its local port's (or that port's trunk) when `by_lport` says that the local port
 /// names the source, else the record's source port.
-Gport rx_source_gport(const ctc_pkt_info_t& info);
+Gport rx_source_gport(const ctc_pkt_info_t& info, bool by_lport);
 
 /// The vOLT and logical port of a source gport, or the trunk of a trunk gport. -1 for a gport that the port model
 /// does not know. Its traces name `site`, the receiver that asks. Takes the vOLT lock.

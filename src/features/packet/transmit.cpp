@@ -31,7 +31,8 @@ int check_length(const TxPath& path, const TxFrame& frame, Site site)
         }
     }
     if (status != SWITCH_E_NONE) {
-        REPORT_AT(site, Report::error, path.length_message, frame.length);
+        REPORT_AT(site, Report::error, status == SWITCH_E_TX_SHORT ? path.short_message : path.long_message,
+                  frame.length);
     }
     return status;
 }

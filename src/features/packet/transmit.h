@@ -28,17 +28,23 @@ constexpr int32_t kShortestTxFrame = 16;
 constexpr uint8_t kPortTxPriority = 15;
 constexpr int32_t kLongestTxFrame = 9640;
 
+/// The length refusal and the SDK refusal that the paths report, but for the multicast send's own short-frame and
+/// refusal messages.
+constexpr const char* kTxLengthMessage = "packet length=%d\r\n";
+constexpr const char* kTxRefusalMessage = "%% ret = %d, %s \n";
+
 /// What differs between the transmit paths.
 struct TxPath {
-    int32_t shortest;           ///< below: SWITCH_E_TX_SHORT
-    int32_t longest;            ///< above: SWITCH_E_TX_LONG; the buffer's room bounds every path as well
-    const char* length_message; ///< reported at error level with the length
-    CounterPair counters;       ///< the path's own pair, beside tx_pkts and tx_bytes
-    bool whole;                 ///< the frame keeps its tag whatever the tag decision
-    bool refusal_is_internal;   ///< an SDK refusal gives SWITCH_E_INTERNAL instead of the SDK's code
+    int32_t shortest;          ///< below: SWITCH_E_TX_SHORT
+    int32_t longest;           ///< above: SWITCH_E_TX_LONG; the buffer's room bounds every path as well
+    const char* short_message; ///< reported at error level with the length of a frame below `shortest`
+    CounterPair counters;      ///< the path's own pair, beside tx_pkts and tx_bytes
+    bool whole;                ///< the frame keeps its tag whatever the tag decision
+    bool refusal_is_internal;  ///< an SDK refusal gives SWITCH_E_INTERNAL instead of the SDK's code
     const char* refusal_message;
     /// Prints the heading of a frame that the print filter shows.
     void (*label)(int32_t subject, Gport gport, int32_t length);
+    const char* long_message = kTxLengthMessage; ///< the same for a frame that is too long
 };
 
 /// One frame for one destination. `info` holds what the path writes into tx_info; the core marks it critical.
@@ -49,10 +55,6 @@ struct TxFrame {
     int32_t subject; ///< the port, trunk or vOLT that the label names
     ctc_pkt_info_t info;
 };
-
-/// The length refusal and the SDK refusal that the paths report, but for the multicast send's own.
-constexpr const char* kTxLengthMessage = "packet length=%d\r\n";
-constexpr const char* kTxRefusalMessage = "%% ret = %d, %s \n";
 
 /// The heading of a frame for a port, as the print filter shows it.
 void print_tx_port_label(int32_t port, Gport gport, int32_t length);

@@ -35,22 +35,13 @@ fp_rule retag_rule(VoltId volt_id, LogPort in_port, Tags from, Tags to)
 }
 
 /// Installs the rule, or removes the one equal to it, whose absence is no failure.
-int apply(fp_rule rule, int32_t en)
+int apply(fp_rule rule, int32_t en, Site site = Site::here())
 {
     if (en != kInstall) {
         switch_ctc_delete_fp_rule(0, &rule);
         return SWITCH_E_NONE;
     }
-    SDK_TRY_AS("switch_ctc_create_fp_rule(0, &fp_rule)", switch_ctc_create_fp_rule(0, &rule));
-    return SWITCH_E_NONE;
-}
-
-int check_vlans(int32_t uni_svlan, int32_t uni_cvlan, int32_t nni_svlan, int32_t nni_cvlan)
-{
-    CHECK_RANGE(uni_svlan, 0, kLastVlan);
-    CHECK_RANGE(uni_cvlan, 0, kLastVlan);
-    CHECK_RANGE(nni_svlan, 0, kLastVlan);
-    CHECK_RANGE(nni_cvlan, 0, kLastVlan);
+    TRY(fatal_if_failed(switch_ctc_create_fp_rule(0, &rule), "switch_ctc_create_fp_rule(0, &fp_rule)", site));
     return SWITCH_E_NONE;
 }
 
@@ -62,12 +53,15 @@ int switch_2vlan_xlate_acl_test(VoltId volt_id, LogPort uni_port, LogPort nni_po
     TRACE(param, "volt %d uni port %d svlan %d cvlan %d, nni port %d svlan %d cvlan %d\n\r", volt_id, uni_port,
           uni_svlan, uni_cvlan, nni_port, nni_svlan, nni_cvlan);
     CHECK_RANGE(volt_id, 0, kLastHostVolt);
-    // The VLANs come from free command words and index the vOLT table.
-    TRY(check_vlans(uni_svlan, uni_cvlan, nni_svlan, nni_cvlan));
     const bool nni_remote = switch_log_port_is_remote_uplink(nni_port) == 1;
     if (switch_log_port_is_slot(uni_port) != 1 || (switch_log_port_is_uplink(nni_port) != 1 && !nni_remote)) {
         return SWITCH_E_PARAM;
     }
+    // The VLANs come from free command words and index the vOLT table.
+    CHECK_RANGE(uni_svlan, 0, kLastVlan);
+    CHECK_RANGE(uni_cvlan, 0, kLastVlan);
+    CHECK_RANGE(nni_svlan, 0, kLastVlan);
+    CHECK_RANGE(nni_cvlan, 0, kLastVlan);
     Fid fid = 0;
     TRY(switch_volt_tab_fid_get(static_cast<uint32_t>(volt_id), static_cast<uint32_t>(nni_svlan), &fid));
 

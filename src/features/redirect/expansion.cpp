@@ -41,16 +41,18 @@ struct Lanes {
     uint32_t volt_count = 0;
 };
 
-int lanes_of(LogPort port, Lanes* lanes)
+int lanes_of(LogPort port, Lanes* lanes, Site site = Site::here())
 {
-    SDK_TRY_AS("switch_port_logical_to_physical_in_use(port, phy_gport_id_lst, &phy_gport_cnt)",
-               switch_port_logical_to_physical_in_use(port, lanes->phy, &lanes->phy_count));
-    SDK_TRY_AS("switch_volt_port_logical_to_gport(0, port, gport_id_lst, &gport_cnt)",
-               switch_volt_port_logical_to_gport(0, port, lanes->volt, &lanes->volt_count));
+    TRY(fatal_if_failed(switch_port_logical_to_physical_in_use(port, lanes->phy, &lanes->phy_count),
+                        "switch_port_logical_to_physical_in_use(port, phy_gport_id_lst, &phy_gport_cnt)", site));
+    TRY(fatal_if_failed(switch_volt_port_logical_to_gport(0, port, lanes->volt, &lanes->volt_count),
+                        "switch_volt_port_logical_to_gport(0, port, gport_id_lst, &gport_cnt)", site));
     return SWITCH_E_NONE;
 }
 
-/// Where chip port `index` of the port belongs: its channel's aggregation, port-extender base and VLAN base.
+/// Where chip port `index` of the port belongs: its channel's aggregation, port-extender base and VLAN base. The
+/// channel is the one the port's first set-up put the chip port in, the one-channel card's included, so that a
+/// role leaves and rejoins the aggregation that holds it.
 struct Channel {
     bool exists = false;
     uint32_t aggregation = 0;
@@ -78,14 +80,14 @@ void set_learning(Gport gport, bool on)
     ctc_port_set_learning_en(gport, on);
 }
 
-int take_card_role(LogPort port, const Lanes& lanes)
+int take_card_role(LogPort port, const Lanes& lanes, Site site = Site::here())
 {
     if (lanes.phy_count < kExpansionCardGports) {
-        REPORT(error, "work mode port %d incorrect\n\r", port);
+        REPORT_AT(site, Report::error, "work mode port %d incorrect\n\r", port);
         return SWITCH_E_CONFIG;
     }
     if (switch_log_port_is_slot(port) != 1) {
-        REPORT(error, "port %d is not slot\n\r", port);
+        REPORT_AT(site, Report::error, "port %d is not slot\n\r", port);
         return SWITCH_E_PARAM;
     }
     for (uint32_t i = 0; i < lanes.phy_count; ++i) {
@@ -157,10 +159,10 @@ Gport on_chip(Gport gport, uint8_t chip)
     return with_chip(gport, chip);
 }
 
-/// Every cross-connect of the chain reports its call's text and ends the card's wiring.
-#define CROSS_CONNECT(src, dst)                                                                                        \
-    SDK_TRY_AS("switch_ctc_set_gport_cross_connect_to_gport(" #src ", " #dst ")",                                      \
-               switch_ctc_set_gport_cross_connect_to_gport(src, dst))
+/// Every cross-connect of the chain reports its call's text in the name of `site` and ends the card's wiring.
+#define CROSS_CONNECT(site, src, dst)                                                                                  \
+    TRY(fatal_if_failed(switch_ctc_set_gport_cross_connect_to_gport(src, dst),                                         \
+                        "switch_ctc_set_gport_cross_connect_to_gport(" #src ", " #dst ")", site))
 
 } // namespace
 
@@ -190,7 +192,8 @@ int switch_ctc_set_port_expansion_type(int32_t port, int32_t type)
     TRY(check_in_range("port", port));
     Lanes lanes;
     if (const int status = lanes_of(port, &lanes); status != SWITCH_E_NONE) {
-        return type == SWITCH_EXPANSION_NONE ? clear_untranslated(port) : status;
+        // A role must be clearable while its port's card is away, or the port would keep it for good.
+        return type == SWITCH_EXPANSION_NONE && has_role(port) ? clear_untranslated(port) : status;
     }
     const auto role = static_cast<uint32_t>(type);
     const uint32_t old = port_expansion_table[port];
@@ -225,8 +228,9 @@ int switch_ctc_prepare_expansion_card_port(int32_t port)
         return SWITCH_E_PARAM;
     }
     const int32_t slot = switch_log_port_id_to_slot_id(port);
+    // A port that has no chip ports yet has no role either: its clear's refusal is no failure of the preparation.
+    switch_ctc_set_port_expansion_type(port, SWITCH_EXPANSION_NONE);
     FirstFailure failure;
-    failure.note(switch_ctc_set_port_expansion_type(port, SWITCH_EXPANSION_NONE));
     failure.note(switch_card_type_del(slot));
     failure.note(switch_card_type_set(slot, SWITCH_CARD_TYPE_MV2R_V51));
     failure.note(switch_ctc_set_port_work_mode(0, port, kCardWorkMode, kExpansionCardGports));
@@ -236,19 +240,20 @@ int switch_ctc_prepare_expansion_card_port(int32_t port)
 namespace {
 
 /// The chip gports of an expansion-card port; -15 for fewer than four.
-int card_gports(LogPort port, uint32_t* gports, const char* call)
+int card_gports(LogPort port, uint32_t* gports, const char* call, Site site)
 {
     uint32_t count = 0;
-    SDK_TRY_AS(call, switch_port_logical_to_physical(port, gports, &count));
+    TRY(fatal_if_failed(switch_port_logical_to_physical(port, gports, &count), call, site));
     return count < kExpansionCardGports ? SWITCH_E_CONFIG : SWITCH_E_NONE;
 }
 
-int first_gport(LogPort port, bool volt_zero, Gport* gport, const char* call)
+int first_gport(LogPort port, bool volt_zero, Gport* gport, const char* call, Site site)
 {
     uint32_t gports[kMaxPortGports] = {};
     uint32_t count = 0;
-    SDK_TRY_AS(call, volt_zero ? switch_volt_port_logical_to_gport(0, port, gports, &count)
-                               : switch_port_logical_to_physical_in_use(port, gports, &count));
+    TRY(fatal_if_failed(volt_zero ? switch_volt_port_logical_to_gport(0, port, gports, &count)
+                                  : switch_port_logical_to_physical_in_use(port, gports, &count),
+                        call, site));
     *gport = gports[0];
     return SWITCH_E_NONE;
 }
@@ -265,18 +270,20 @@ struct ChainGports {
     Gport pon_linecard_gport = 0;
 };
 
-int chain_gports_of(int32_t uplink_port, int32_t pon_linecard_port, int32_t pre_port, int32_t cur_port, ChainGports* g)
+int chain_gports_of(int32_t uplink_port, int32_t pon_linecard_port, int32_t pre_port, int32_t cur_port, ChainGports* g,
+                    Site site = Site::here())
 {
     TRY(first_gport(uplink_port, false, &g->uplink_gport,
-                    "switch_port_logical_to_physical_in_use(uplink_port, phy_gport_id_lst, &phy_gport_cnt)"));
+                    "switch_port_logical_to_physical_in_use(uplink_port, phy_gport_id_lst, &phy_gport_cnt)", site));
     uint32_t cur[kMaxPortGports] = {};
-    TRY(card_gports(cur_port, cur, "switch_port_logical_to_physical(cur_port, phy_gport_id_lst, &phy_gport_cnt)"));
+    TRY(card_gports(cur_port, cur, "switch_port_logical_to_physical(cur_port, phy_gport_id_lst, &phy_gport_cnt)",
+                    site));
     g->cur_gport_a = on_chip(cur[1], kChip0);
     g->cur_gport_b = on_chip(cur[2], kChip0);
     g->cur_gport_c = on_chip(cur[3], kChip0);
     g->cur_gport_d = on_chip(cur[0], kChip2);
     TRY(first_gport(pon_linecard_port, true, &g->pon_linecard_gport,
-                    "switch_volt_port_logical_to_gport(0, pon_linecard_port, gport_id_lst, &gport_cnt)"));
+                    "switch_volt_port_logical_to_gport(0, pon_linecard_port, gport_id_lst, &gport_cnt)", site));
     g->pon_linecard_gport = on_chip(g->pon_linecard_gport, kChip0);
     g->pre_gport_c = g->pon_linecard_gport;
     g->pre_gport_d = g->uplink_gport;
@@ -285,30 +292,31 @@ int chain_gports_of(int32_t uplink_port, int32_t pon_linecard_port, int32_t pre_
         return SWITCH_E_NONE;
     }
     uint32_t pre[kMaxPortGports] = {};
-    TRY(card_gports(pre_port, pre, "switch_port_logical_to_physical(pre_port, phy_gport_id_lst, &phy_gport_cnt)"));
+    TRY(card_gports(pre_port, pre, "switch_port_logical_to_physical(pre_port, phy_gport_id_lst, &phy_gport_cnt)",
+                    site));
     g->pre_gport_c = on_chip(pre[3], kChip0);
     g->pre_gport_d = on_chip(pre[0], kChip2);
     return SWITCH_E_NONE;
 }
 
-int wire_on_chip0(const ChainGports& g, bool uplink_is_remote, int32_t flag)
+int wire_on_chip0(const ChainGports& g, bool uplink_is_remote, int32_t flag, Site site = Site::here())
 {
     const auto [cur_gport_a, cur_gport_b, cur_gport_c, cur_gport_d, pre_gport_c, pre_gport_d, uplink_gport,
                 pon_linecard_gport] = g;
     static_cast<void>(cur_gport_d);
-    CROSS_CONNECT(pre_gport_c, cur_gport_a);
-    CROSS_CONNECT(cur_gport_b, uplink_gport);
-    CROSS_CONNECT(cur_gport_a, pon_linecard_gport);
+    CROSS_CONNECT(site, pre_gport_c, cur_gport_a);
+    CROSS_CONNECT(site, cur_gport_b, uplink_gport);
+    CROSS_CONNECT(site, cur_gport_a, pon_linecard_gport);
     if (pre_gport_d == uplink_gport && !uplink_is_remote) {
-        CROSS_CONNECT(pre_gport_d, cur_gport_b);
+        CROSS_CONNECT(site, pre_gport_d, cur_gport_b);
     }
     if (flag == 1) {
-        CROSS_CONNECT(cur_gport_c, uplink_gport);
+        CROSS_CONNECT(site, cur_gport_c, uplink_gport);
     }
     return SWITCH_E_NONE;
 }
 
-int wire_on_chip2(const ChainGports& g, int32_t flag)
+int wire_on_chip2(const ChainGports& g, int32_t flag, Site site = Site::here())
 {
     Gport pre_gport_c = g.pre_gport_c;
     const Gport cur_gport_a = g.cur_gport_a;
@@ -316,11 +324,11 @@ int wire_on_chip2(const ChainGports& g, int32_t flag)
     const Gport pon_linecard_gport = g.pon_linecard_gport;
     if (pre_gport_c == pon_linecard_gport) {
         pre_gport_c = on_chip(pon_linecard_gport, kChip2);
-        CROSS_CONNECT(pre_gport_c, cur_gport_a);
+        CROSS_CONNECT(site, pre_gport_c, cur_gport_a);
     }
     switch_ctc_set_gport_cross_connect_to_gport(g.pre_gport_d, g.cur_gport_b);
     if (flag == 1) {
-        CROSS_CONNECT(cur_gport_d, pon_linecard_gport);
+        CROSS_CONNECT(site, cur_gport_d, pon_linecard_gport);
     }
     return SWITCH_E_NONE;
 }

@@ -27,13 +27,14 @@ LogPort expansion_last_port();
 
 /// Gives the port a role, or none with 0, reconfiguring its port extender, channels, learning, SCL lookups and
 /// cross-connects. 0; -4 for a role or port out of range, or role 1 on a port that is not a slot port; -8 to change
-/// one role into another; -15 for role 1 on fewer than four chip ports; else the translation's code. Clearing a
-/// port whose translation fails, as after its card was removed, takes the cross-connects off its bound chip ports.
+/// one role into another; -15 for role 1 on fewer than four chip ports; else the translation's code. Clearing the
+/// role of a port whose translation fails, as after its card was removed, takes the cross-connects off its bound
+/// chip ports.
 int switch_ctc_set_port_expansion_type(int32_t port, int32_t type);
 
 /// Readies a slot port to take role 1: clears its role, makes its slot's card a line card of type 4 and gives the
 /// port 10GKR on four chip ports. Every step is tried; 0, -4 for a port that is not a slot port (nothing changed),
-/// else the first step's failure. Takes the vOLT lock for the card change.
+/// else the first failure of the card and work-mode steps. Takes the vOLT lock for the card change.
 int switch_ctc_prepare_expansion_card_port(int32_t port);
 
 /// Wires one expansion-card port into the chain after `pre_port` (0 for the first); `flag` 1 also joins it to both

@@ -99,6 +99,8 @@ int resolve_node(int node, const switch_s_c_node& given, Gport* gport, Site site
     }
 }
 
+/// A trunk that cannot be read would leave its side of the service without rules while the other side sends to
+/// it, so its failure ends the set.
 int resolve_trunk(Gport gport, Endpoint* endpoint)
 {
     endpoint->target = gport;
@@ -181,11 +183,10 @@ void empty_record(const switch_volt_s_c_key& key)
     }
 }
 
-/// Reported in the name of the operation at `site`.
-int check_volt_and_nodes(int32_t volt_id, const switch_s_c_node* node_1, const switch_s_c_node* node_2,
-                         Site site = Site::here())
+/// The nodes are read by the first trace; the vOLT is checked where the rules need it. Reported in the name of the
+/// operation at `site`.
+int check_nodes(const switch_s_c_node* node_1, const switch_s_c_node* node_2, Site site = Site::here())
 {
-    TRY(check_range("volt_id", volt_id, 0, kLastVolt, site));
     TRY(check_not_null("node_1", node_1, site));
     return check_not_null("node_2", node_2, site);
 }
@@ -195,7 +196,7 @@ int check_volt_and_nodes(int32_t volt_id, const switch_s_c_node* node_1, const s
 int switch_s_c_forward_set(int32_t volt_id, int32_t svid, int32_t cvid, const switch_s_c_node* node_1,
                            const switch_s_c_node* node_2)
 {
-    TRY(check_volt_and_nodes(volt_id, node_1, node_2));
+    TRY(check_nodes(node_1, node_2));
     TRACE(volt, "volt_id=%d svid=%d cvid=%d\r\n", volt_id, svid, cvid);
     TRACE(volt, "node_1: type=%d slot_id=%d pon_id=%d\r\n", node_1->type, node_1->slot_id, node_1->pon_id);
     TRACE(volt, "node_2: type=%d slot_id=%d pon_id=%d\r\n", node_2->type, node_2->slot_id, node_2->pon_id);

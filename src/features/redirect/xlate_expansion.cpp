@@ -29,8 +29,6 @@ constexpr int32_t kXlateOn = 1;
 constexpr int32_t kXlateOff = 0;
 constexpr uint32_t kPonSideLane = 1;
 constexpr uint32_t kUplinkSideLane = 2;
-constexpr uint8_t kTcamKeyMacSvlan = 2;
-constexpr uint8_t kHashKeyOfTcamLookup = 2;
 
 /// One direction's tables.
 struct TestTables {
@@ -70,12 +68,13 @@ int switch_off()
 }
 
 /// Cross-connects one expansion-card port: its PON-side lane to the PON end, its uplink-side lane to the uplink.
-int wire_card(LogPort port, Gport pon_gport, Gport uplink_gport)
+int wire_card(LogPort port, Gport pon_gport, Gport uplink_gport, Site site)
 {
     uint32_t gports[kMaxPortGports] = {};
     uint32_t count = 0;
-    SDK_TRY_AS("switch_port_logical_to_physical( port, rvte_gport_id_lst, &rvte_gport_cnt)",
-               switch_port_logical_to_physical(port, gports, &count));
+    TRY(fatal_if_failed(switch_port_logical_to_physical(port, gports, &count),
+                        "switch_port_logical_to_physical( port, rvte_gport_id_lst, &rvte_gport_cnt)", site));
+    // A port whose work mode changed since it took its role has no lanes 1 and 2 to wire.
     if (count < kExpansionCardGports) {
         return SWITCH_E_CONFIG;
     }
@@ -84,7 +83,7 @@ int wire_card(LogPort port, Gport pon_gport, Gport uplink_gport)
     return SWITCH_E_NONE;
 }
 
-int switch_on()
+int switch_on(Site site = Site::here())
 {
     const LogPort uplink = expansion_last_with_role(SWITCH_EXPANSION_UPLINK);
     const LogPort pon = expansion_last_with_role(SWITCH_EXPANSION_PON_LINECARD);
@@ -93,19 +92,20 @@ int switch_on()
     }
     uint32_t uplink_gports[kMaxPortGports] = {};
     uint32_t uplink_count = 0;
-    SDK_TRY_AS("switch_port_logical_to_physical_in_use( uplink_port, uplink_gport_id_lst, &uplink_gport_cnt)",
-               switch_port_logical_to_physical_in_use(uplink, uplink_gports, &uplink_count));
+    TRY(fatal_if_failed(switch_port_logical_to_physical_in_use(uplink, uplink_gports, &uplink_count),
+                        "switch_port_logical_to_physical_in_use( uplink_port, uplink_gport_id_lst, &uplink_gport_cnt)",
+                        site));
     uint32_t slot_gports[kMaxPortGports] = {};
     uint32_t slot_count = 0;
-    SDK_TRY_AS("switch_volt_port_logical_to_gport(0, pon_linecard_port, slot_gport_id_lst, &slot_gport_cnt)",
-               switch_volt_port_logical_to_gport(0, pon, slot_gports, &slot_count));
-    FirstFailure failure;
+    TRY(fatal_if_failed(switch_volt_port_logical_to_gport(0, pon, slot_gports, &slot_count),
+                        "switch_volt_port_logical_to_gport(0, pon_linecard_port, slot_gport_id_lst, &slot_gport_cnt)",
+                        site));
     for (LogPort port = expansion_first_port(); port <= expansion_last_port(); ++port) {
         if (port_expansion_table[port] == SWITCH_EXPANSION_CARD) {
-            failure.note(wire_card(port, slot_gports[0], uplink_gports[0]));
+            TRY(wire_card(port, slot_gports[0], uplink_gports[0], site));
         }
     }
-    return failure.status();
+    return SWITCH_E_NONE;
 }
 
 } // namespace
@@ -147,7 +147,7 @@ int switch_ctc_vlan_xlate_test_mac_vlan_range_redirect_to_port(VoltId volt_id, i
 
     const auto class_id = static_cast<uint16_t>(static_cast<uint32_t>(src_port) + kUplinkShareClassOffset);
     for (uint32_t i = 0; i < src_count; ++i) {
-        switch_ctc_gport_scl_key_type_set(src_gports[i], 0, class_id, kHashKeyOfTcamLookup, kTcamKeyMacSvlan);
+        switch_ctc_gport_scl_key_type_set(src_gports[i], 0, class_id, kSclHashPortSvlan, kSclTcamByClass);
     }
     const bool upstream = switch_log_port_is_slot(src_port) == 1;
     const TestTables& tables = upstream ? kUpstream : kDownstream;

@@ -16,8 +16,9 @@ extern uint32_t port_vlan_xlate_expansion_downstream_scl_group_table[kLogPortCou
 extern uint32_t port_vlan_xlate_expansion_downstream_scl_entry_table[kLogPortCount];
 
 /// `en` 1 cross-connects every expansion-card port between the ends; 0 clears every role and releases every test
-/// entry. Nothing on the card of chip 2. 0; -7 without an uplink or PON line-card end; -15 for an expansion-card
-/// port with fewer than four chip ports; else the first translation's code, the later cards wired all the same.
+/// entry. Nothing on the card of chip 2. 0; -7 without an uplink or PON line-card end; else the first failing
+/// translation's code, or -15 for an expansion-card port with fewer than four chip ports, which ends the wiring
+/// there.
 int switch_ctc_enable_external_vlan_xlate_expansion(int32_t en);
 
 /// Redirects the source port's frames that match the MACs and S-VLAN under their masks to the expansion-card port

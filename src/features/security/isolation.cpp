@@ -115,7 +115,7 @@ int change_log_port_ids(const IdChange& change, int32_t log_port, Site site = Si
 }
 
 /// Reads the bitmap of source `src` for `kinds`, sets or clears bit `dst` and writes it back.
-int write_bit(uint16_t src, uint32_t dst, uint8_t kinds, uint8_t use_isolation_id, bool on)
+int write_bit(uint16_t src, uint32_t dst, uint8_t kinds, uint8_t use_isolation_id, bool on, Site site = Site::here())
 {
     ctc_port_isolation_t src_port_isolation{};
     src_port_isolation.use_isolation_id = use_isolation_id;
@@ -123,7 +123,7 @@ int write_bit(uint16_t src, uint32_t dst, uint8_t kinds, uint8_t use_isolation_i
     src_port_isolation.gport = src;
     switch_ctc_get_isolation_pbm(0, &src_port_isolation);
     bitmap_set(src_port_isolation.isolated_bitmap, dst, on);
-    SDK_TRY(ctc_port_set_isolation(0, &src_port_isolation));
+    SDK_TRY_AT(site, ctc_port_set_isolation(0, &src_port_isolation));
     return SWITCH_E_NONE;
 }
 
@@ -145,7 +145,7 @@ struct SeparationBit {
 };
 
 /// The four bits that keep a vOLT's slot ports of both chips apart.
-void set_slot_bits(uint32_t volt, uint32_t enable, bool at_start_up)
+void set_slot_bits(uint32_t volt, uint32_t enable, bool at_start_up, Site site = Site::here())
 {
     const uint16_t master = MASTER_SLOT_ISOLATION_ID(volt);
     const uint16_t slave = SLAVE_SLOT_ISOLATION_ID(volt);
@@ -164,24 +164,26 @@ void set_slot_bits(uint32_t volt, uint32_t enable, bool at_start_up)
          "switch_ctc_set_isolation(SLAVE_SLOT_ISOLATION_ID(volt), MASTER_SLOT_ISOLATION_ID(volt), type, 1, 1)"},
     };
     for (const SeparationBit& bit : bits) {
-        SDK_NOTE_AS(error, at_start_up ? bit.initial_call : bit.requested_call,
-                    switch_ctc_set_isolation(bit.src, bit.dst, kSlotSeparationKinds, kUseIsolationId, enable));
+        noted_if_failed(Report::error,
+                        switch_ctc_set_isolation(bit.src, bit.dst, kSlotSeparationKinds, kUseIsolationId, enable),
+                        at_start_up ? bit.initial_call : bit.requested_call, site);
     }
 }
 
 /// Separates the gports of two translated ports; -4 for a destination without an id, else the SDK's code.
-int separate_gports(const PortGports& sources, const PortGports& destinations, uint32_t pkt_type, uint32_t enable)
+int separate_gports(const PortGports& sources, const PortGports& destinations, uint32_t pkt_type, uint32_t enable,
+                    Site site = Site::here())
 {
     for (const Gport src : sources) {
         const int src_id = switch_ctc_gport_to_isolated_id(src);
         for (const Gport dst : destinations) {
             const int dst_id = switch_ctc_gport_to_isolated_id(dst);
             if (dst_id < 0) {
-                REPORT(error, "dst_physical_port 0x%x to isolatioin id fail rv %d\n\r", dst, dst_id);
+                REPORT_AT(site, Report::error, "dst_physical_port 0x%x to isolatioin id fail rv %d\n\r", dst, dst_id);
                 return SWITCH_E_PARAM;
             }
             TRY(write_bit(static_cast<uint16_t>(src_id), static_cast<uint32_t>(dst_id), kinds_of_host_type(pkt_type),
-                          kUseIsolationId, enable == kEnable));
+                          kUseIsolationId, enable == kEnable, site));
         }
     }
     return SWITCH_E_NONE;

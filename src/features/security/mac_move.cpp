@@ -57,25 +57,25 @@ void apply_by_port_security(Gport gport)
     ctc_port_set_property(gport, kPropMacMoveAction, drop ? kMoveActionDropBySecurity : kMoveActionNone);
 }
 
-int apply_to_uplink(int32_t port)
+int apply_to_uplink(int32_t port, Site site = Site::here())
 {
     PortGports gports;
-    TRY(SDK_NOTE_AS(warning, "switch_port_logical_to_physical( port, gport_lst, &gport_num)",
-                    switch_port_gports(port, &gports)));
+    TRY(noted_if_failed(Report::warning, switch_port_gports(port, &gports),
+                        "switch_port_logical_to_physical( port, gport_lst, &gport_num)", site));
     for (const Gport gport : gports) {
         apply_by_properties(gport);
     }
     return SWITCH_E_NONE;
 }
 
-void apply_to_slot_port(int32_t port)
+void apply_to_slot_port(int32_t port, Site site = Site::here())
 {
     const bool uplink_card = switch_card_type_get(switch_log_port_id_to_slot_id(port)) == SWITCH_CARD_TYPE_RVTE_UPLINK;
     for (uint32_t volt = 0; volt <= kLastHostVolt; ++volt) {
         uint32_t gports[kMaxPortGports] = {};
         uint32_t count = 0;
         if (switch_volt_port_logical_to_gport(volt, port, gports, &count) < 0) {
-            REPORT(warning, "volt_id %d logic port %d to internal gport failed\n\r", volt, port);
+            REPORT_AT(site, Report::warning, "volt_id %d logic port %d to internal gport failed\n\r", volt, port);
             continue;
         }
         for (uint32_t i = 0; i < count; ++i) {
@@ -88,9 +88,9 @@ void apply_to_slot_port(int32_t port)
     }
 }
 
-int apply_to_trunk(int32_t tid)
+int apply_to_trunk(int32_t tid, Site site = Site::here())
 {
-    TRY(check_range("port", tid, 0, kLastTrunk));
+    TRY(check_range("port", tid, 0, kLastTrunk, site));
     const Gport gport = trunk_gport(static_cast<uint32_t>(tid));
     ctc_port_set_property(gport, kPropMacMoveDetect, detect_value());
     ctc_port_set_property(gport, kPropMacMoveAction, drop_value());

@@ -150,13 +150,14 @@ int port_limit_by_speed(uint32_t storm_type, uint32_t unit, int32_t port, uint32
 constexpr uint32_t kSdkStormTypes[] = {CTC_SECURITY_STORM_CTL_UNKNOWN_UCAST, CTC_SECURITY_STORM_CTL_BCAST,
                                        CTC_SECURITY_STORM_CTL_UNKNOWN_MCAST, CTC_SECURITY_STORM_CTL_ALL_MCAST};
 
-int set_vlan_limit(uint32_t type, uint32_t vlan, uint32_t enable, Rate rate)
+int set_vlan_limit(uint32_t type, uint32_t vlan, uint32_t enable, Rate rate, Site site = Site::here())
 {
     if (type > SWITCH_STORM_ALL_MCAST) {
         return SWITCH_E_PARAM;
     }
     ctc_security_stmctl_cfg_t stmctl_cfg = storm_record(kSdkStormTypes[type], rate, enable != 0, on_vlan(vlan));
-    return SDK_NOTE_AS(warning, "ctc_storm_ctl_set_cfg(&stmctl_cfg)", ctc_storm_ctl_set_cfg(&stmctl_cfg));
+    return noted_if_failed(Report::warning, ctc_storm_ctl_set_cfg(&stmctl_cfg), "ctc_storm_ctl_set_cfg(&stmctl_cfg)",
+                           site);
 }
 
 uint32_t stored_vlan(uint32_t vlan)
@@ -176,12 +177,12 @@ uint16_t port_class(int32_t port)
 
 /// The VLAN pointer of an enable: one the host named before, else `specify_vlan_ptr`, else a free one. A
 /// pre-specified pointer in use is forgotten and gives -8.
-int take_vlan_ptr(int32_t port, uint32_t vlan, uint32_t specify_vlan_ptr, uint32_t* vlan_ptr)
+int take_vlan_ptr(int32_t port, uint32_t vlan, uint32_t specify_vlan_ptr, uint32_t* vlan_ptr, Site site)
 {
     uint32_t& named = plane(port, vlan, kVlanPtrPlane);
     if (named != 0) {
         if (switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_VLAN_PTR, named) != SWITCH_E_NONE) {
-            REPORT(error, "vlan_ptr %d pre specified outside has been used\n\r", named);
+            REPORT_AT(site, Report::error, "vlan_ptr %d pre specified outside has been used\n\r", named);
             named = 0;
             return SWITCH_E_EXISTS;
         }
@@ -189,23 +190,24 @@ int take_vlan_ptr(int32_t port, uint32_t vlan, uint32_t specify_vlan_ptr, uint32
         return SWITCH_E_NONE;
     }
     if (specify_vlan_ptr != 0) {
-        SDK_TRY(switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_VLAN_PTR, specify_vlan_ptr));
+        SDK_TRY_AT(site, switch_ctc_db_index_occupy(SWITCH_CTC_DB_IDX_VLAN_PTR, specify_vlan_ptr));
         *vlan_ptr = specify_vlan_ptr;
         return SWITCH_E_NONE;
     }
-    SDK_TRY_AS("switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_VLAN_PTR, &vlan_ptr)",
-               switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_VLAN_PTR, vlan_ptr));
+    TRY(fatal_if_failed(switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_VLAN_PTR, vlan_ptr),
+                        "switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_VLAN_PTR, &vlan_ptr)", site));
     return SWITCH_E_NONE;
 }
 
 /// Gives a slot port's internal gports of the vOLT the port's class id, so that one entry keyed by the class
 /// matches them all. The translation's code.
-int classify_slot_port(uint32_t volt, int32_t port)
+int classify_slot_port(uint32_t volt, int32_t port, Site site)
 {
     uint32_t gports[kMaxPortGports] = {};
     uint32_t count = 0;
     if (const int status = switch_volt_port_logical_to_gport(volt, port, gports, &count); status != SWITCH_E_NONE) {
-        REPORT(error, "switch_volt_port_logical_to_gport error! port %d volt %d rv %d\n\r", port, volt, status);
+        REPORT_AT(site, Report::error, "switch_volt_port_logical_to_gport error! port %d volt %d rv %d\n\r", port, volt,
+                  status);
         return status;
     }
     for (uint32_t i = 0; i < count && i < kMaxPortGports; ++i) {
@@ -217,7 +219,7 @@ int classify_slot_port(uint32_t volt, int32_t port)
 /// Removes the (port, VLAN) classification entry and gives back its id and, for a TCAM entry, its group. An entry
 /// that the chip keeps stays recorded in the entry plane, with its id taken, for the next enable to remove; one
 /// that the chip no longer holds counts as removed.
-void remove_port_vlan_entry(int32_t port, uint32_t vlan, uint32_t entry_id)
+void remove_port_vlan_entry(int32_t port, uint32_t vlan, uint32_t entry_id, Site site)
 {
     ctc_scl_uninstall_entry(entry_id);
     const int status = ctc_scl_remove_entry(entry_id);
@@ -226,31 +228,31 @@ void remove_port_vlan_entry(int32_t port, uint32_t vlan, uint32_t entry_id)
         return;
     }
     switch_scl_entry_id_free(entry_id);
-    switch_ctc_release_vxlan_uni_scl_group(entry_id);
+    switch_ctc_release_vxlan_uni_scl_group(entry_id, site);
     plane(port, vlan, kSclEntryPlane) = 0;
 }
 
 /// Takes away an entry that an earlier enable or disable of the (port, VLAN) could not remove.
-void remove_leftover_entry(int32_t port, uint32_t vlan)
+void remove_leftover_entry(int32_t port, uint32_t vlan, Site site)
 {
     if (const uint32_t leftover = plane(port, vlan, kSclEntryPlane); leftover != 0) {
-        remove_port_vlan_entry(port, vlan, leftover);
+        remove_port_vlan_entry(port, vlan, leftover, site);
     }
 }
 
 /// Steers the port's traffic of the VLAN to a VLAN pointer of its own and limits the pointer. Everything taken is
 /// given back on a failure.
 int enable_port_vlan_limit(uint32_t unit, uint32_t type, uint32_t volt, int32_t port, uint32_t vlan, uint32_t pps,
-                           uint32_t specify_vlan_ptr)
+                           uint32_t specify_vlan_ptr, Site site = Site::here())
 {
-    CHECK_RANGE(type, SWITCH_STORM_UNKNOWN_UCAST, SWITCH_STORM_ALL_MCAST);
-    remove_leftover_entry(port, vlan);
+    TRY(check_range("type", type, SWITCH_STORM_UNKNOWN_UCAST, SWITCH_STORM_ALL_MCAST, site));
+    remove_leftover_entry(port, vlan, site);
     uint32_t vlan_ptr = 0;
-    TRY(take_vlan_ptr(port, vlan, specify_vlan_ptr, &vlan_ptr));
+    TRY(take_vlan_ptr(port, vlan, specify_vlan_ptr, &vlan_ptr, site));
     Rollback rollback;
     rollback.add([vlan_ptr] { switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_VLAN_PTR, vlan_ptr); });
     if (switch_log_port_is_slot(port) != 0) {
-        TRY(classify_slot_port(volt, port));
+        TRY(classify_slot_port(volt, port, site));
     } else if (switch_log_port_is_uplink(port) == 0 && switch_log_port_is_remote_uplink(port) != 0) {
         return SWITCH_E_NONE;
     }
@@ -259,10 +261,10 @@ int enable_port_vlan_limit(uint32_t unit, uint32_t type, uint32_t volt, int32_t 
                                                         0, 0, kUniSclPortSvlan, 0, port_class(port),
                                                         static_cast<uint16_t>(vlan_ptr), &entry_id);
         status != SWITCH_E_NONE) {
-        REPORT(error, "set port+vlan to vlan ptr scl failed! rv %d\n\r ", status);
+        REPORT_AT(site, Report::error, "set port+vlan to vlan ptr scl failed! rv %d\n\r ", status);
         return status;
     }
-    rollback.add([port, vlan, entry_id] { remove_port_vlan_entry(port, vlan, entry_id); });
+    rollback.add([port, vlan, entry_id, site] { remove_port_vlan_entry(port, vlan, entry_id, site); });
     TRY(switch_ctc_set_vlan_storm_control_by_num(unit, type, vlan_ptr, 1, pps));
     rollback.commit();
     plane(port, vlan, kEnabledPlane) = 1;
@@ -272,13 +274,13 @@ int enable_port_vlan_limit(uint32_t unit, uint32_t type, uint32_t volt, int32_t 
 }
 
 /// Switches every type off on the pointer and gives back the entry and the pointer. Always 0.
-int disable_port_vlan_limit(uint32_t unit, int32_t port, uint32_t vlan, uint32_t pps)
+int disable_port_vlan_limit(uint32_t unit, int32_t port, uint32_t vlan, uint32_t pps, Site site = Site::here())
 {
     const uint32_t vlan_ptr = plane(port, vlan, kVlanPtrPlane);
     for (uint32_t type = SWITCH_STORM_UNKNOWN_UCAST; type <= SWITCH_STORM_ALL_MCAST; ++type) {
         switch_ctc_set_vlan_storm_control_by_num(unit, type, vlan_ptr, 0, pps);
     }
-    remove_port_vlan_entry(port, vlan, plane(port, vlan, kSclEntryPlane));
+    remove_port_vlan_entry(port, vlan, plane(port, vlan, kSclEntryPlane), site);
     switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_VLAN_PTR, vlan_ptr);
     plane(port, vlan, kEnabledPlane) = 0;
     plane(port, vlan, kVlanPtrPlane) = 0;

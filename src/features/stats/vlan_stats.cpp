@@ -33,22 +33,22 @@ int check_vlan_args(uint32_t unit, uint32_t vid, Site site = Site::here())
     return check_range("vid", vid, 0, kLastVlan, site);
 }
 
-int enable_vlan(uint32_t unit, fp_rule& up, fp_rule& down)
+int enable_vlan(uint32_t unit, fp_rule& up, fp_rule& down, Site site = Site::here())
 {
-    TRY(take_stat_id(up, "switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_STATSID, &stats_id1)"));
-    if (const int status = take_stat_id(down, "switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_STATSID, &stats_id2)");
+    TRY(take_stat_id(up, "switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_STATSID, &stats_id1)", site));
+    if (const int status = take_stat_id(down, "switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_STATSID, &stats_id2)", site);
         status < 0) {
         switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_STATSID, up.stat.stat_id);
         return status;
     }
     // From each creation on, the rule engine owns that rule's id; the other is still ours.
     if (const int status =
-            fatal_if_failed(switch_ctc_create_fp_rule(unit, &up), "switch_ctc_create_fp_rule(unit, &fp_rule1)");
+            fatal_if_failed(switch_ctc_create_fp_rule(unit, &up), "switch_ctc_create_fp_rule(unit, &fp_rule1)", site);
         status < 0) {
         switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_STATSID, down.stat.stat_id);
         return status;
     }
-    SDK_TRY_AS("switch_ctc_create_fp_rule(unit, &fp_rule2)", switch_ctc_create_fp_rule(unit, &down));
+    TRY(fatal_if_failed(switch_ctc_create_fp_rule(unit, &down), "switch_ctc_create_fp_rule(unit, &fp_rule2)", site));
     return SWITCH_E_NONE;
 }
 
@@ -87,30 +87,31 @@ int check_counted_port(uint32_t log_port, Site site = Site::here())
     return SWITCH_E_NONE;
 }
 
-int enable_port_vlan(Direction direction, uint32_t log_port, uint32_t vid)
+int enable_port_vlan(Direction direction, uint32_t log_port, uint32_t vid, Site site = Site::here())
 {
-    TRY(check_counted_port(log_port));
+    TRY(check_counted_port(log_port, site));
     fp_rule fp_rule = port_vlan_rule(direction, log_port, vid);
-    TRY(take_stat_id(fp_rule, "switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_STATSID, &stats_id)"));
-    SDK_TRY_AS("switch_ctc_create_fp_rule(unit, &fp_rule)", switch_ctc_create_fp_rule(kUnit, &fp_rule));
+    TRY(take_stat_id(fp_rule, "switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_STATSID, &stats_id)", site));
+    TRY(fatal_if_failed(switch_ctc_create_fp_rule(kUnit, &fp_rule), "switch_ctc_create_fp_rule(unit, &fp_rule)", site));
     return SWITCH_E_NONE;
 }
 
-int disable_port_vlan(Direction direction, uint32_t log_port, uint32_t vid)
+int disable_port_vlan(Direction direction, uint32_t log_port, uint32_t vid, Site site = Site::here())
 {
-    TRY(check_counted_port(log_port));
+    TRY(check_counted_port(log_port, site));
     const fp_rule fp_rule = port_vlan_rule(direction, log_port, vid);
-    SDK_TRY_AS("switch_ctc_delete_fp_rule(unit, &fp_rule)", switch_ctc_delete_fp_rule(kUnit, &fp_rule));
+    TRY(fatal_if_failed(switch_ctc_delete_fp_rule(kUnit, &fp_rule), "switch_ctc_delete_fp_rule(unit, &fp_rule)", site));
     return SWITCH_E_NONE;
 }
 
-int get_port_vlan(Direction direction, uint32_t log_port, uint32_t vid, switch_stat_counter_t* stat)
+int get_port_vlan(Direction direction, uint32_t log_port, uint32_t vid, switch_stat_counter_t* stat,
+                  Site site = Site::here())
 {
-    TRY(check_counted_port(log_port));
-    CHECK_NOT_NULL(stat);
+    TRY(check_counted_port(log_port, site));
+    TRY(check_not_null("stat", stat, site));
     ctc_stats_basic_t stats{};
     TRY(read_rule(port_vlan_rule(direction, log_port, vid), &stats,
-                  "ctc_stats_get_stats(fp_rule_find->stat.stat_id, p_stats)"));
+                  "ctc_stats_get_stats(fp_rule_find->stat.stat_id, p_stats)", site));
     stat->bytes = stats.byte_count;
     stat->packets = stats.packet_count;
     return SWITCH_E_NONE;

@@ -49,20 +49,20 @@ void fill_map()
 }
 
 /// PTP on the first gport of each port of the rows that translates.
-void ready_rows(int first, int count)
+void ready_rows(int first, int count, Site site = Site::here())
 {
     for (int row = first; row < first + count; ++row) {
         PortGports gports;
         if (switch_port_gports(static_cast<LogPort>(g_ptp_smac2port_map[row].log_port), &gports) == SWITCH_E_NONE &&
             !gports.empty()) {
-            switch_ptp_ready_gport(gports.front(), "ctc_port_set_min_frame_size(used_phy_gport_id_lst[0], 40)");
+            switch_ptp_ready_gport(gports.front(), "ctc_port_set_min_frame_size(used_phy_gport_id_lst[0], 40)", site);
         }
     }
 }
 
 } // namespace
 
-PtpRows switch_ptp_own_rows()
+PtpRows switch_ptp_own_rows(Site site)
 {
     const auto slot = static_cast<uint32_t>(get_core_card_self_cardnumber());
     if (slot == SWITCH_MAIN_SLOT_A) {
@@ -71,14 +71,14 @@ PtpRows switch_ptp_own_rows()
     if (slot == SWITCH_MAIN_SLOT_B) {
         return {kOwnRowsPerCard, kOwnRowsPerCard};
     }
-    REPORT(error, "the slotid is ERR");
+    REPORT_AT(site, Report::error, "the slotid is ERR");
     return {0, 0};
 }
 
-void switch_ptp_ready_gport(Gport gport, const char* size_call)
+void switch_ptp_ready_gport(Gport gport, const char* size_call, Site site)
 {
     switch_ctc_set_ptp_cf(0, gport, 0);
-    SDK_NOTE_AS(error, size_call, ctc_port_set_min_frame_size(gport, kPtpMinFrameSize));
+    noted_if_failed(Report::error, ctc_port_set_min_frame_size(gport, kPtpMinFrameSize), size_call, site);
 }
 
 int switch_ctc_1588_init()

@@ -5,6 +5,7 @@
 // Start-up runs before any other road; everything else runs under the driver lock.
 #pragma once
 
+#include "base/site.h"
 #include "base/types.h"
 #include "core/model/numbering.h"
 
@@ -39,12 +40,12 @@ struct switch_1588_entry_t {
 extern switch_1588_entry_t g_switch_1588_table[kLogPortCount];
 
 /// The rows of this card's own main-card ports: [first, first + count). None when this card's slot is neither
-/// main slot.
+/// main slot, reported in the name of `site`.
 struct PtpRows {
     int first;
     int count;
 };
-PtpRows switch_ptp_own_rows();
+PtpRows switch_ptp_own_rows(Site site = Site::here());
 
 /// Start-up: a 40-byte minimum frame size chip-wide, the map's ports, and PTP with 40-byte frames on this card's
 /// main-card ports, every uplink-card port and the FPGA port. 0, or the code of the chip-wide size (then nothing
@@ -54,5 +55,5 @@ int switch_ctc_1588_init();
 int switch_ctc_1588_enable(uint32_t enable);
 /// PTP on `gport` with the device type of `mode` (0 type 3, 1 type 4, any other type 5). Always 0.
 int switch_ctc_set_ptp_cf(uint32_t unit, uint32_t gport, uint32_t mode);
-/// PTP and a 40-byte minimum frame size on one gport; a refused size is reported.
-void switch_ptp_ready_gport(Gport gport, const char* size_call);
+/// PTP and a 40-byte minimum frame size on one gport; a refused size is reported in the name of `site`.
+void switch_ptp_ready_gport(Gport gport, const char* size_call, Site site = Site::here());

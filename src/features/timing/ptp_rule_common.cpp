@@ -20,24 +20,26 @@ fp_rule ptp_rule_on(uint32_t in_port, uint32_t in_port_mask, bool logical_port)
     return rule;
 }
 
-int ptp_apply_rule(uint32_t enable, fp_rule* rule)
+int ptp_apply_rule(uint32_t enable, fp_rule* rule, Site site)
 {
     if (enable == kPtpCreate) {
-        return SDK_NOTE_AS(error, "switch_ctc_create_fp_rule(unit, &fp_rule)", switch_ctc_create_fp_rule(0, rule));
+        return noted_if_failed(Report::error, switch_ctc_create_fp_rule(0, rule),
+                               "switch_ctc_create_fp_rule(unit, &fp_rule)", site);
     }
     if (enable == kPtpDelete) {
-        return SDK_NOTE_AS(error, "switch_ctc_delete_fp_rule(unit, &fp_rule)", switch_ctc_delete_fp_rule(0, rule));
+        return noted_if_failed(Report::error, switch_ctc_delete_fp_rule(0, rule),
+                               "switch_ctc_delete_fp_rule(unit, &fp_rule)", site);
     }
     return SWITCH_E_NONE;
 }
 
-int ptp_add_misc_nexthop(const ctc_misc_nh_param_t& param, uint32_t* nhid)
+int ptp_add_misc_nexthop(const ctc_misc_nh_param_t& param, uint32_t* nhid, Site site)
 {
     uint32_t id = 0;
-    SDK_TRY_AS("switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_NHID, &nhid)",
-               switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_NHID, &id));
-    REPORT(param, "create nh %d\n\r", id);
-    if (const int status = fatal_if_failed(ctc_nh_add_misc(id, &param), "ctc_nh_add_misc(nhid, &nh_param)");
+    TRY(fatal_if_failed(switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_NHID, &id),
+                        "switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_NHID, &nhid)", site));
+    REPORT_AT(site, Report::param, "create nh %d\n\r", id);
+    if (const int status = fatal_if_failed(ctc_nh_add_misc(id, &param), "ctc_nh_add_misc(nhid, &nh_param)", site);
         status < 0) {
         switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, id);
         return status;
@@ -46,9 +48,9 @@ int ptp_add_misc_nexthop(const ctc_misc_nh_param_t& param, uint32_t* nhid)
     return SWITCH_E_NONE;
 }
 
-void ptp_release_misc_nexthop(uint32_t nhid)
+void ptp_release_misc_nexthop(uint32_t nhid, Site site)
 {
-    REPORT(param, "release nh %d\n\r", nhid);
-    SDK_NOTE(error, ctc_nh_remove_misc(nhid));
-    SDK_NOTE(error, switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, nhid));
+    REPORT_AT(site, Report::param, "release nh %d\n\r", nhid);
+    SDK_NOTE_AT(site, error, ctc_nh_remove_misc(nhid));
+    SDK_NOTE_AT(site, error, switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, nhid));
 }

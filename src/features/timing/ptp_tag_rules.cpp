@@ -60,17 +60,18 @@ fp_rule port_to_fpga(LogPort port)
     return rule;
 }
 
-void trace_row(LogPort port, Gport gport, const switch_ptp_smac2port_t& row)
+void trace_row(LogPort port, Gport gport, const switch_ptp_smac2port_t& row, Site site)
 {
-    REPORT(fp, "log_port = %d, phy_port = %#x\n\r", port, gport);
+    REPORT_AT(site, Report::fp, "log_port = %d, phy_port = %#x\n\r", port, gport);
     trace_mac(Report::fp, "mac = ", row.mac, "");
 }
 
-int build_fpga_to_port(const switch_ptp_smac2port_t& row, LogPort port, Gport gport, uint32_t enable)
+int build_fpga_to_port(const switch_ptp_smac2port_t& row, LogPort port, Gport gport, uint32_t enable,
+                       Site site = Site::here())
 {
-    trace_row(port, gport, row);
+    trace_row(port, gport, row, site);
     fp_rule rule = fpga_to_target(row, gport);
-    ptp_apply_rule(enable, &rule);
+    ptp_apply_rule(enable, &rule, site);
     return SWITCH_E_NONE;
 }
 
@@ -85,26 +86,26 @@ ctc_misc_nh_param_t tag_mac_nexthop(const switch_ptp_smac2port_t& row)
     return param;
 }
 
-int build_port_to_fpga(const switch_ptp_smac2port_t& row, LogPort port, uint32_t enable)
+int build_port_to_fpga(const switch_ptp_smac2port_t& row, LogPort port, uint32_t enable, Site site = Site::here())
 {
-    REPORT(param, "log_port: %d, pbm:%d\r\n", port, port);
+    REPORT_AT(site, Report::param, "log_port: %d, pbm:%d\r\n", port, port);
     fp_rule rule = port_to_fpga(port);
     rule.action.flags |= FP_ACTION_REDIRECT_NH;
     fp_rule* installed = nullptr;
     const bool present = switch_find_fp_rule(0, &rule, &installed) == kFpRuleFound;
     if (enable == kPtpDelete) {
         const uint32_t nexthop = present ? installed->action.redirect_nexthop : 0;
-        if (ptp_apply_rule(enable, &rule) == SWITCH_E_NONE && present) {
-            ptp_release_misc_nexthop(nexthop);
+        if (ptp_apply_rule(enable, &rule, site) == SWITCH_E_NONE && present) {
+            ptp_release_misc_nexthop(nexthop, site);
         }
         return SWITCH_E_NONE;
     }
     if (present) {
         return SWITCH_E_NONE; // installed once, with its nexthop
     }
-    TRY(ptp_add_misc_nexthop(tag_mac_nexthop(row), &rule.action.redirect_nexthop));
-    if (ptp_apply_rule(enable, &rule) < 0) {
-        ptp_release_misc_nexthop(rule.action.redirect_nexthop);
+    TRY(ptp_add_misc_nexthop(tag_mac_nexthop(row), &rule.action.redirect_nexthop, site));
+    if (ptp_apply_rule(enable, &rule, site) < 0) {
+        ptp_release_misc_nexthop(rule.action.redirect_nexthop, site);
     }
     return SWITCH_E_NONE;
 }
@@ -116,7 +117,7 @@ struct SlotPort {
 
 /// The logical port and first gport of an uplink slot whose card takes part; false when there is nothing to do,
 /// with `*status` the result to give.
-bool slot_port_of(int32_t slot, SlotPort* slot_port, int* status)
+bool slot_port_of(int32_t slot, SlotPort* slot_port, int* status, Site site = Site::here())
 {
     *status = SWITCH_E_NONE;
     if (static_cast<uint32_t>(get_config_card_type(static_cast<int16_t>(slot))) != kPtpCardCode) {
@@ -124,12 +125,12 @@ bool slot_port_of(int32_t slot, SlotPort* slot_port, int* status)
     }
     slot_port->port = switch_slot_id_to_log_port_id(slot);
     if (slot_port->port < 0) {
-        REPORT(warning, "1588: get slot %d to log_port error.\n\r", slot);
+        REPORT_AT(site, Report::warning, "1588: get slot %d to log_port error.\n\r", slot);
         return false;
     }
     PortGports gports;
     if (const int translated = switch_port_gports(slot_port->port, &gports); translated != SWITCH_E_NONE) {
-        REPORT(warning, "1588: get slot log_port: %d to phy error.\n\r", slot_port->port);
+        REPORT_AT(site, Report::warning, "1588: get slot log_port: %d to phy error.\n\r", slot_port->port);
         *status = translated;
         return false;
     }
@@ -151,9 +152,9 @@ int first_slot_row(int32_t slot)
 }
 
 /// Runs one per-port builder on the port of every own row, then of every uplink-card row; results ignored.
-void build_every_row(int (*build)(LogPort, uint32_t), uint32_t enable)
+void build_every_row(int (*build)(LogPort, uint32_t), uint32_t enable, Site site = Site::here())
 {
-    const PtpRows own = switch_ptp_own_rows();
+    const PtpRows own = switch_ptp_own_rows(site);
     for (int row = own.first; row < own.first + own.count; ++row) {
         build(static_cast<LogPort>(g_ptp_smac2port_map[row].log_port), enable);
     }

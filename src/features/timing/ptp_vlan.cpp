@@ -29,11 +29,11 @@ constexpr uint32_t kStripTagOperation = 3; ///< the outer tag goes
 constexpr size_t kMostRulesOfType = 2; ///< PTP over UDP: the event and the general port
 using Rules = FixedList<fp_rule, kMostRulesOfType>;
 
-int check_arguments(LogPort log_port, uint32_t vlan, uint32_t type)
+int check_arguments(LogPort log_port, uint32_t vlan, uint32_t type, Site site = Site::here())
 {
-    TRY(check_range("log_port", log_port, 1, kLastLogPort));
-    TRY(check_range("vlan", vlan, 0, kLastVlan));
-    return check_range("type", type, kTypeEthernet, kTypeUdp);
+    TRY(check_range("log_port", log_port, 1, kLastLogPort, site));
+    TRY(check_range("vlan", vlan, 0, kLastVlan, site));
+    return check_range("type", type, kTypeEthernet, kTypeUdp, site);
 }
 
 /// One rule for PTP over Ethernet, one per UDP port for PTP over UDP, each from `base`.
@@ -83,10 +83,10 @@ ctc_misc_nh_param_t to_port_nexthop(Gport gport, uint32_t vlan_strip_en)
 }
 
 /// Creates every rule or none.
-int create_all(Rules& rules)
+int create_all(Rules& rules, Site site = Site::here())
 {
     for (size_t i = 0; i < rules.size(); ++i) {
-        if (const int status = ptp_apply_rule(kPtpCreate, &rules[i]); status < 0) {
+        if (const int status = ptp_apply_rule(kPtpCreate, &rules[i], site); status < 0) {
             for (size_t done = 0; done < i; ++done) {
                 switch_ctc_delete_fp_rule(0, &rules[done]);
             }
@@ -96,7 +96,7 @@ int create_all(Rules& rules)
     return SWITCH_E_NONE;
 }
 
-int create_fpga_to_port(Rules& rules, Gport gport, uint32_t vlan_strip_en)
+int create_fpga_to_port(Rules& rules, Gport gport, uint32_t vlan_strip_en, Site site = Site::here())
 {
     for (const fp_rule& rule : rules) {
         fp_rule* installed = nullptr;
@@ -105,36 +105,36 @@ int create_fpga_to_port(Rules& rules, Gport gport, uint32_t vlan_strip_en)
         }
     }
     uint32_t nexthop = 0;
-    TRY(ptp_add_misc_nexthop(to_port_nexthop(gport, vlan_strip_en), &nexthop));
+    TRY(ptp_add_misc_nexthop(to_port_nexthop(gport, vlan_strip_en), &nexthop, site));
     for (fp_rule& rule : rules) {
         rule.action.redirect_nexthop = nexthop;
     }
-    if (const int status = create_all(rules); status < 0) {
-        ptp_release_misc_nexthop(nexthop);
+    if (const int status = create_all(rules, site); status < 0) {
+        ptp_release_misc_nexthop(nexthop, site);
         return status;
     }
     return SWITCH_E_NONE;
 }
 
-void delete_fpga_to_port(const Rules& rules)
+void delete_fpga_to_port(const Rules& rules, Site site = Site::here())
 {
     bool released = false;
     uint32_t last_released = 0;
     for (size_t i = 0; i < rules.size(); ++i) {
         fp_rule* installed = nullptr;
         if (switch_find_fp_rule(0, &rules[i], &installed) != kFpRuleFound) {
-            REPORT(warning, "idx %d entry not found\n\r", static_cast<int>(i));
+            REPORT_AT(site, Report::warning, "idx %d entry not found\n\r", static_cast<int>(i));
             continue;
         }
         const uint32_t nexthop = installed->action.redirect_nexthop;
-        REPORT(param, "idx %d nh id %d\n\r", static_cast<int>(i), nexthop);
+        REPORT_AT(site, Report::param, "idx %d nh id %d\n\r", static_cast<int>(i), nexthop);
         if (!released || nexthop != last_released) {
-            ptp_release_misc_nexthop(nexthop);
+            ptp_release_misc_nexthop(nexthop, site);
             released = true;
             last_released = nexthop;
         }
         fp_rule key = rules[i];
-        ptp_apply_rule(kPtpDelete, &key);
+        ptp_apply_rule(kPtpDelete, &key, site);
     }
 }
 
@@ -198,9 +198,8 @@ int switch_set_1588_port_vlan_mapping(LogPort log_port, uint32_t vlan, uint32_t 
     REPORT(param, "port %d vlan %d type %d en %d\n\r", log_port, vlan, type, enable);
     TRY(check_range("log_port", log_port, 1, kLastLogPort));
     TRY(check_range("enable", enable, 0, 1));
-    TRY(check_range("vlan", vlan, 0, kLastVlan));
-    TRY(check_range("type", type, kTypeEthernet, kTypeUdp));
-    switch_ctc_fpga_port_init();
+    switch_ctc_fpga_port_init(); // the VLAN and the type are the rule builders' to refuse
+
     if (switch_log_port_is_remote(log_port) != 0) {
         return SWITCH_E_NONE;
     }

@@ -10,9 +10,10 @@
 #include <cstdint>
 
 /// Sets (1) or clears (0) the VLAN steering of one port, replacing the rules of a changed setting. -4, nothing
-/// changed, for a port outside 1 to 41, `vlan` outside 0 to 4095, `type` outside 0 to 1 or `enable` outside 0
-/// to 1; 0 for a port of the other main card. A refused rule returns its code with the new rules removed and the
-/// port's entry disabled.
+/// changed, for a port outside 1 to 41 or `enable` outside 0 to 1; 0 for a port of the other main card. A clear
+/// takes the stored setting and so does not look at `vlan` or `type`. A set with `vlan` outside 0 to 4095 or
+/// `type` outside 0 to 1 is refused by the rule builder with -4, after the old setting's rules are removed. A
+/// refused rule returns its code with the new rules removed and the port's entry disabled.
 int switch_set_1588_port_vlan_mapping(LogPort log_port, uint32_t vlan, uint32_t type, uint32_t enable);
 
 /// The FPGA-to-port rules, sharing one nexthop. -8, nothing changed, when another port's rule of the same VLAN and

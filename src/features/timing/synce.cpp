@@ -11,9 +11,9 @@
 
 namespace {
 
-int adjust_delay(LogPort log_port, ctc_ptp_adjust_delay_type_t type, int32_t value)
+int adjust_delay(LogPort log_port, ctc_ptp_adjust_delay_type_t type, int32_t value, Site site = Site::here())
 {
-    REPORT(param, "log_port = %d, value = %d\r\n", log_port, value);
+    REPORT_AT(site, Report::param, "log_port = %d, value = %d\r\n", log_port, value);
     const uint32_t gport = switch_ctc_logic_to_gport_map(static_cast<uint32_t>(log_port));
     if (ctc_ptp_set_adjust_delay(gport, type, static_cast<int64_t>(value)) < 0) {
         if (reporting(Report::error)) {
@@ -21,7 +21,7 @@ int adjust_delay(LogPort log_port, ctc_ptp_adjust_delay_type_t type, int32_t val
         }
         return SWITCH_E_INTERNAL;
     }
-    REPORT(fp, "GPORT = %d, type = %d, value = %d\r\n", gport, type, value);
+    REPORT_AT(site, Report::fp, "GPORT = %d, type = %d, value = %d\r\n", gport, type, value);
     return SWITCH_E_NONE;
 }
 

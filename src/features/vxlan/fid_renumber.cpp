@@ -23,29 +23,30 @@ void move_nni(uint32_t unit, const switch_vxlan_interface& intf, uint16_t fid)
     }
 }
 
-void move_uni(const switch_vxlan_interface& intf, uint16_t fid)
+void move_uni(const switch_vxlan_interface& intf, uint16_t fid, Site site)
 {
     const uint32_t option = intf.intf.uni_intf.type == VXLAN_UNI_TYPE_PORT_DVLAN_MAPPING ? 1 : 0;
     for (uint32_t slot = 0; slot < VXLAN_INTF_MAX_GPORT; ++slot) {
         const uint32_t entry_id = intf.intf.uni_intf.scl_entry_id[slot];
         if (entry_id != 0) {
-            switch_ctc_update_vxlan_uni_scl_fid(entry_id, fid, option, low16(intf.logic_port[slot]));
+            switch_ctc_update_vxlan_uni_scl_fid(entry_id, fid, option, low16(intf.logic_port[slot]), site);
         }
     }
 }
 
-void move_interface(uint32_t unit, switch_vxlan_interface* intf, uint16_t fid, bool flood_entry_made)
+void move_interface(uint32_t unit, switch_vxlan_interface* intf, uint16_t fid, bool flood_entry_made,
+                    Site site = Site::here())
 {
     if (intf->intf_type == VXLAN_INTF_TYPE_NNI) {
         move_nni(unit, *intf, fid);
     } else {
-        move_uni(*intf, fid);
+        move_uni(*intf, fid, site);
     }
     const bool member = intf->in_flood;
     intf->in_flood = false;
     if (member && flood_entry_made) {
         if (const int status = switch_ctc_vxlan_fid_flood_default_entry_add_member(unit, fid, intf); status != 0) {
-            REPORT(error, "fid %d add flood member fail rv %d \n\r", fid, status);
+            REPORT_AT(site, Report::error, "fid %d add flood member fail rv %d \n\r", fid, status);
         }
     }
     intf->fid = fid;

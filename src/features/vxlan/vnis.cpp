@@ -19,7 +19,8 @@ constexpr int32_t kFirst = 1;
 
 /// The interface that ends the VNI's tunnels at the local endpoint; 0 when tunnels are keyed by both addresses,
 /// where each remote endpoint brings its own.
-int add_terminating_interface(int32_t unit, uint32_t vni, uint32_t outer_vlan, uint32_t* intf_id)
+int add_terminating_interface(int32_t unit, uint32_t vni, uint32_t outer_vlan, uint32_t* intf_id,
+                              Site site = Site::here())
 {
     *intf_id = 0;
     if (g_vxlan_nni_scl_type == kVxlanNniKeyIpsaIpdaVni) {
@@ -32,7 +33,7 @@ int add_terminating_interface(int32_t unit, uint32_t vni, uint32_t outer_vlan, u
     nni.pkt_vni = vni;
     const int added = switch_add_vxlan_nni_interface(unit, vni, &nni, 0);
     if (added < 1) {
-        REPORT(error, "switch_add_vxlan_nni_interface error %d\n\r", added);
+        REPORT_AT(site, Report::error, "switch_add_vxlan_nni_interface error %d\n\r", added);
         return SWITCH_E_INTERNAL;
     }
     *intf_id = static_cast<uint32_t>(added);

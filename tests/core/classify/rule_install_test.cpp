@@ -107,6 +107,7 @@ protected:
 // ACL groups.
 constexpr int32_t kSlot = 3;
 constexpr int32_t kUplink = 18;
+constexpr int32_t kLastOwnPort = 37; // the last port of uplink card B
 constexpr int32_t kPeerUplink = 38;
 
 TEST_F(RuleEngine, InstallsARuleOnceAndRemovesItToWhereItBegan)
@@ -602,7 +603,7 @@ TEST_F(RuleEngine, RemovalByEntryIdNeedsAListedId)
     EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_ctc_delete_fp_rule_by_entry_id(0, rule.entry + 1), -7); }),
               "Error: switch_ctc_delete_fp_rule_by_entry_id line,N\r\nentry not found\r\n");
     EXPECT_EQ(switch_ctc_delete_fp_rule_by_entry_id(2, rule.entry), -4);
-    EXPECT_EQ(switch_ctc_delete_fp_rule_by_entry_id(0, rule.entry), 0);
+    EXPECT_EQ(switch_ctc_delete_fp_rule_by_entry_id(1, rule.entry), 0); // the last unit
     EXPECT_TRUE(chip::acl_entries.empty());
 }
 
@@ -855,7 +856,10 @@ TEST_F(RuleEngine, TheHostSetsTheChipPriorityOfAnInstalledRule)
     EXPECT_EQ(console_of([&] { EXPECT_EQ(hw_dirver_set_entry_prio(0, rule.entry + 1, 7), -7); }),
               "Error: switch_ctc_set_entry_prio line,N\r\nentry not found\r"
               "Error: hw_dirver_set_entry_prio line,N\r\nrv=-7 Entry not found\r\n");
-    EXPECT_EQ(hw_dirver_set_entry_prio(2, rule.entry, 7), -4);
+    EXPECT_EQ(hw_dirver_set_entry_prio(2, rule.entry, 8), -4);
+    EXPECT_EQ(chip::acl_entries.at(rule.entry).priority, 7U);
+    EXPECT_EQ(hw_dirver_set_entry_prio(1, rule.entry, 9), 0); // the last unit
+    EXPECT_EQ(chip::acl_entries.at(rule.entry).priority, 9U);
 }
 
 TEST_F(RuleEngine, ARuleOnOnePortGoesIntoThatPortsGroupOfItsVolt)
@@ -900,21 +904,22 @@ TEST_F(RuleEngine, APortBitmapRuleHasAnEntryOnEachPortThatHasAGroup)
 {
     g_switch_log_port_tab[2].slot_acl[2] = {}; // as if start-up had not made it
     const chip::Snapshot before = chip::snapshot();
-    fp_rule rule = port_rule({1, 2, kSlot, kPeerUplink});
+    fp_rule rule = port_rule({1, 2, kSlot, kLastOwnPort, kPeerUplink});
     rule.priority = 4;
     ASSERT_EQ(switch_ctc_create_fp_rule(0, &rule), 0);
-    EXPECT_THAT(port_entries(rule), ElementsAre(std::pair{1, group_of(2, 1)}, std::pair{kSlot, group_of(2, kSlot)}));
-    EXPECT_EQ(rule.entry, rule.entry_list.entry_info[kSlot].entry_id);
-    EXPECT_EQ(rule.group, group_of(2, kSlot));
-    EXPECT_EQ(chip::acl_entries.size(), 2U);
+    EXPECT_THAT(port_entries(rule), ElementsAre(std::pair{1, group_of(2, 1)}, std::pair{kSlot, group_of(2, kSlot)},
+                                                std::pair{kLastOwnPort, group_of(2, kLastOwnPort)}));
+    EXPECT_EQ(rule.entry, rule.entry_list.entry_info[kLastOwnPort].entry_id);
+    EXPECT_EQ(rule.group, group_of(2, kLastOwnPort));
+    EXPECT_EQ(chip::acl_entries.size(), 3U);
     for (const auto& [id, entry] : chip::acl_entries) {
         EXPECT_TRUE(entry.installed);
         EXPECT_EQ(entry.priority, 4U) << id;
     }
-    fp_rule again = port_rule({1, 2, kSlot, kPeerUplink});
+    fp_rule again = port_rule({1, 2, kSlot, kLastOwnPort, kPeerUplink});
     ASSERT_EQ(switch_ctc_create_fp_rule(0, &again), 0);
     EXPECT_EQ(again.entry, rule.entry);
-    EXPECT_EQ(chip::acl_entries.size(), 2U);
+    EXPECT_EQ(chip::acl_entries.size(), 3U);
     EXPECT_EQ(switch_ctc_delete_fp_rule(0, &again), 0);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::array<uint8_t, 6> kMac{0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
+constexpr std::array<uint8_t, 6> kDestinationMac{0x00, 0x66, 0x77, 0x88, 0x99, 0xAA};
 constexpr std::array<uint8_t, 6> kFullMask{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 constexpr std::array<uint8_t, 6> kZero{};
 
@@ -49,11 +50,11 @@ TEST(Scl, ATcamEntryMatchesWhatItIsGiven)
     EXPECT_EQ(by_gport.type, CTC_SCL_GROUP_TYPE_PORT);
     EXPECT_EQ(by_gport.un.gport, 0x8005U);
 
-    const Added masked = add(0x8005, kMac.data(), kZero.data(), kMac.data(), kFullMask.data(), 0, 0, 211);
+    const Added masked = add(0x8005, kMac.data(), kZero.data(), kDestinationMac.data(), kFullMask.data(), 0, 0, 211);
     ASSERT_EQ(masked.status, 0);
     EXPECT_EQ(key_of(masked).flag, CTC_SCL_TCAM_MAC_KEY_FLAG_MAC_DA); // no S-VLAN, and a zero mask matches nothing
     EXPECT_EQ(std::vector<uint8_t>(key_of(masked).mac_da, key_of(masked).mac_da + 6),
-              std::vector<uint8_t>(kMac.begin(), kMac.end()));
+              std::vector<uint8_t>(kDestinationMac.begin(), kDestinationMac.end()));
     EXPECT_EQ(chip::scl_groups.at(masked.group_id).type, CTC_SCL_GROUP_TYPE_PORT_CLASS);
     EXPECT_EQ(chip::scl_groups.at(masked.group_id).un.class_id, 211);
     EXPECT_NE(masked.group_id, exact.group_id);
@@ -62,6 +63,8 @@ TEST(Scl, ATcamEntryMatchesWhatItIsGiven)
     ASSERT_EQ(ranged.status, 0);
     EXPECT_EQ(key_of(ranged).flag, CTC_SCL_TCAM_MAC_KEY_FLAG_MAC_SA | CTC_SCL_TCAM_MAC_KEY_FLAG_SVLAN);
     EXPECT_EQ(key_of(ranged).svlan_mask, 0xF00);
+    EXPECT_EQ(std::vector<uint8_t>(key_of(ranged).mac_sa, key_of(ranged).mac_sa + 6),
+              std::vector<uint8_t>(kMac.begin(), kMac.end()));
 
     Added last{0, 0, 0}; // the last unit and the last S-VLAN
     ASSERT_EQ(switch_ctc_add_mac_svlan_tcam_ingress_scl(1, 0x8005, nullptr, nullptr, nullptr, nullptr, 4095, 0, 32009,

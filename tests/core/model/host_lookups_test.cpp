@@ -1,8 +1,10 @@
+#include "base/debug.h"
 #include "core/model/gport_tables.h"
 #include "core/model/log_port_table.h"
 #include "core/model/port_map.h"
 #include "support/card.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -49,7 +51,11 @@ TEST(HostLookups, SlotPortsHaveInternalGportsOnBothChips)
 TEST(HostLookups, APortThatDoesNotTranslateGivesTwoEmptyLists)
 {
     boot({.device_type = 18, .chip = 2});
-    const Lists unbound = both_chips(0, 24); // an uplink-card port without a card
+    g_switch_debug_flags |= debug_mask(Report::warning);
+    Lists unbound;
+    const std::string text = console_of([&] { unbound = both_chips(0, 24); }); // an uplink-card port without a card
+    // Once for the local list and once more for the peer's.
+    EXPECT_EQ(occurrences(text, "error! card type is not set. log_port_id=24\r\n"), 2U) << text;
     EXPECT_EQ(unbound.status, 0);
     EXPECT_THAT(unbound.local, IsEmpty());
     EXPECT_THAT(unbound.peer, IsEmpty());

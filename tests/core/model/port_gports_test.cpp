@@ -78,6 +78,10 @@ TEST(PortGports, ThePortMapListingShowsGportsAndInternalRanges)
                                 dashes + "\n"));
     EXPECT_EQ(text.find("\r\n0 "), std::string::npos);
 
+    // The last unit lists logical port 0 first.
+    const std::string from_zero = terminal_of([](cl_terminal* vty) { EXPECT_EQ(switch_ctc_show_port_map(1, vty), 0); });
+    const std::string top = head.substr(0, head.find("\r\n1 ") + 2);
+    EXPECT_EQ(from_zero.substr(0, top.size() + 16), top + "0               ");
     EXPECT_EQ(console_of([] { EXPECT_EQ(switch_ctc_show_port_map(2, nullptr), SWITCH_E_PARAM); }),
               "Error: switch_ctc_show_port_map line,N\r\nunit(2)>1(1)\r\n");
 }

@@ -141,21 +141,29 @@ TEST_F(Membership, AVlanRangeKeepsLaterJoinsOutButNotTheReservedVlans)
     EXPECT_EQ(min * 1000 + max, 1002U);
 }
 
-TEST_F(Membership, OutsideNumbersAreRefusedBeforeAnyTableIsRead)
+TEST_F(Membership, NumbersBeyondTheVoltTableAreRefusedBeforeAnyTableIsRead)
 {
     ASSERT_EQ(hw_driver_volt_obj_add(0, kSlot1), 0);
     const struct {
         uint32_t volt;
         int32_t port;
         uint32_t vid;
-    } cases[] = {{8, kSlot1, 10}, {0, 0, 10}, {0, 42, 10}, {0, kSlot1, 0}, {0, kSlot1, 4096}};
+    } cases[] = {{9, kSlot1, 10}, {0, -1, 10}, {0, 42, 10}, {0, kSlot1, 4096}};
     const chip::Snapshot before = chip::snapshot();
     for (const auto& c : cases) {
         EXPECT_EQ(switch_volt_port_vlan_set_on_volt(c.volt, c.port, c.vid), SWITCH_E_PARAM) << c.volt << c.port;
         EXPECT_EQ(switch_volt_port_vlan_del_on_volt(c.volt, c.port, c.vid), SWITCH_E_PARAM) << c.volt << c.port;
     }
+    // The edges of the table pass the checks and meet the membership test: vOLT 8 and port 0 have no members.
+    g_switch_debug_flags |= debug_mask(Report::volt);
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_volt_port_vlan_set_on_volt(8, kSlot1, 10), SWITCH_E_INTERNAL); }),
+              "volt_id=8, log_port_id=1, vlan=10\r\nExit! volt(8) doesn't have member port(1)\r\n");
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_volt_port_vlan_del_on_volt(0, 0, 10), SWITCH_E_INTERNAL); }),
+              "volt_id=0, log_port_id=0, vlan=10\r\nExit! volt(0) doesn't have member port(0)\r\n");
+    g_switch_debug_flags &= ~debug_mask(Report::volt);
+    EXPECT_EQ(switch_volt_port_vlan_del_on_volt(0, kSlot1, 0), SWITCH_E_NOT_FOUND); // VLAN 0 has no FID
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
-    // Port 41 passes the checks and is no member; the last vOLT takes the first and the last VLAN.
+    // Port 41 is no member; the last vOLT takes the first and the last VLAN.
     EXPECT_EQ(switch_volt_port_vlan_set_on_volt(0, 41, 10), SWITCH_E_INTERNAL);
     EXPECT_EQ(switch_volt_port_vlan_del_on_volt(0, 41, 10), SWITCH_E_INTERNAL);
     ASSERT_EQ(hw_driver_volt_obj_add(7, kSlot1), 0);

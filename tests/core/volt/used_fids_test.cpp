@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "core/model/numbering.h"
 #include "core/volt/used_fids.h"
 #include "support/allocation.h"
@@ -7,6 +8,7 @@
 #include <ctc/vlan.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -114,6 +116,34 @@ TEST(UsedFids, MembersAndTheSyncFlagBelongToAFidInUse)
         EXPECT_EQ(switch_fid_tab_is_member_port_existed(unused, 5), SWITCH_E_NOT_FOUND);
         switch_volt_used_fid_entry* entry = nullptr;
         EXPECT_EQ(switch_volt_used_fid_tab_get(unused, &entry), SWITCH_E_NOT_FOUND);
+    }
+}
+
+TEST(UsedFids, AFidNotInUseIsTracedByItsOwnerAndMemberLookupsOnly)
+{
+    boot();
+    g_switch_debug_flags |= debug_mask(Report::volt);
+    constexpr uint16_t kUnused = 2999;
+    uint32_t word = 0;
+    const struct {
+        const char* operation;
+        std::function<int()> call;
+        const char* trace;
+    } cases[] = {
+        {"owner", [&] { return switch_volt_used_fid_tab_volt_id_and_vlan_get(kUnused, &word, &word, &word, &word); },
+         "Error!used fid 2999 table not found\r\n"},
+        {"add", [] { return switch_fid_tab_add_member_port(kUnused, 5); }, "Error!used fid 2999 table not found\r\n"},
+        {"remove", [] { return switch_fid_tab_remove_member_port(kUnused, 5); },
+         "Error!used fid 2999 table not found\r\n"},
+        {"any member", [] { return switch_fid_tab_has_member_port(kUnused); },
+         "Error!used fid 2999 table not found\r\n"},
+        {"member", [] { return switch_fid_tab_is_member_port_existed(kUnused, 5); },
+         "Error! used fid 2999 table not found\r\n"},
+        {"sync set", [] { return switch_fid_tab_sync_flag_set(kUnused, 1); }, ""},
+        {"sync get", [] { return switch_fid_tab_sync_flag_get(kUnused); }, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(console_of([&] { EXPECT_EQ(c.call(), SWITCH_E_NOT_FOUND) << c.operation; }), c.trace) << c.operation;
     }
 }
 

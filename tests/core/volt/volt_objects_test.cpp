@@ -104,6 +104,30 @@ TEST_F(VoltObjects, ASlotPortIsInSeveralVoltsThroughItsInternalPorts)
     }
 }
 
+TEST_F(VoltObjects, ASlotPortLeavesTheVoltWhereTheChipKeepsTheClassAndAnUplinkDoesNot)
+{
+    ASSERT_EQ(hw_driver_volt_obj_add(2, kSlot), 0);
+    chip::fail("ctc_port_set_scl_property"); // the vOLT class of the first chip port's internal gport
+    EXPECT_EQ(hw_driver_volt_obj_del(2, kSlot), 0);
+    int kept = 0;
+    for (const uint32_t phy : {35U, 27U}) {
+        switch_volt_phy_gport_entry* entry = nullptr;
+        ASSERT_EQ(switch_volt_phy_gport_tab_get(static_cast<int32_t>(phy), &entry), 0);
+        EXPECT_EQ(entry->volt_id[2], 0U) << phy;
+        kept += volt_class_of(internal_gport(phy, 2)) == 12 ? 1 : 0;
+    }
+    EXPECT_EQ(kept, 1);
+
+    ASSERT_EQ(hw_driver_volt_obj_add(3, kUplink), 0);
+    chip::fail("ctc_port_set_scl_property"); // the uplink's vOLT class, on its way back to vOLT 0
+    EXPECT_EQ(hw_driver_volt_obj_del(3, kUplink), 0);
+    switch_volt_phy_gport_entry* uplink = nullptr;
+    ASSERT_EQ(switch_volt_phy_gport_tab_get(static_cast<int32_t>(kUplinkGport), &uplink), 0);
+    EXPECT_EQ(uplink->volt_id[3], 1U);
+    EXPECT_EQ(uplink->volt_id[0], 1U);
+    EXPECT_FALSE(chip::cancel_failures());
+}
+
 TEST_F(VoltObjects, ThePortIsTestedBeforeTheVolt)
 {
     const chip::Snapshot before = chip::snapshot();

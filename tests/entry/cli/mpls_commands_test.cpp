@@ -1,6 +1,10 @@
+#include "base/id_pools.h"
 #include "features/mpls/loop_port.h"
 #include "features/mpls/mpls.h"
 #include "host/cpu_rule_log.h"
+#include "support/allocation.h"
+
+#include <regex>
 
 namespace {
 
@@ -78,6 +82,34 @@ TEST_F(MplsCommands, TheLoopInfoShowsTheLoopPortsAndEveryVrfsLogicPort)
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 4 + 64);
 }
 
+TEST_F(MplsCommands, AProtectingPseudowireWithoutMemoryEndsTheCommandWithTheSdksCodeAndCallsNothing)
+{
+    // A circuit, a working pseudowire and the thirteen words of a protecting one.
+    const std::vector<std::string> words = {"add",        "2", "5",  "0",    "100",      "65535", "1",
+                                            "protect-pw", "2", "3",  "ipv4", "10.0.0.1", "32",    "4",
+                                            "0",          "0", "64", "0",    "0",        "0",     "0"};
+    struct Case {
+        cl_cmd_record& record;
+        const char* function;
+    };
+    const Case cases[] = {{cl_vpws_config_cmd, "cl_vpws_config_func"},
+                          {cl_vpws_test_config_cmd, "cl_vpws_test_config_func"}};
+    for (const Case& c : cases) {
+        const chip::Snapshot before = chip::snapshot();
+        host::Terminal terminal;
+        int result = 0;
+        fail_next_allocation();
+        const std::string console = console_of([&] { result = host::call_handler(c.record, terminal, words); });
+        EXPECT_TRUE(allocation_failed()) << c.function;
+        EXPECT_EQ(result, CTC_E_NO_MEMORY) << c.function;
+        EXPECT_THAT(console, testing::EndsWith(std::string("Error: ") + c.function +
+                                               " line,N\r\nallocate protect pw info memory failed\r"));
+        EXPECT_EQ(terminal.text, "") << c.function;
+        EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.function;
+        EXPECT_EQ(locks_held(), 0) << c.function;
+    }
+}
+
 using LoadTests = Card;
 
 TEST_F(LoadTests, ASecondNexthopAllocKeepsTheIdsHeldAndOneFreeReturnsThemAll)
@@ -110,6 +142,37 @@ TEST_F(LoadTests, EachVlanInterfaceStepAddsOneToTheLastOctetWithoutCarry)
         ++failures;
     }
     EXPECT_EQ(failures, 2U * 9);
+}
+
+TEST_F(LoadTests, AnAllocPastThePoolHoldsEveryFreeIdAndLogsEachGetBeyond)
+{
+    // The pool holds the ids 31000 to 31999, some of them taken at start-up: this count outruns it.
+    const chip::Snapshot before = chip::snapshot();
+    std::string terminal;
+    const std::string console = console_of([&] { terminal = command("test nhid alloc count 1001"); });
+    EXPECT_EQ(terminal, "");
+
+    const std::regex failure(
+        R"(Error: cl_test_nhid_capacity_func line,N\r\nalloc nhid error!  idx=(\d+), nhid=0, rv=-1 \r\n)");
+    std::vector<int> refused;
+    std::string rest = console;
+    for (std::smatch match; std::regex_search(rest, match, failure); rest = match.suffix()) {
+        EXPECT_EQ(match.position(), 0) << "nothing else is printed";
+        refused.push_back(std::stoi(match[1]));
+    }
+    EXPECT_EQ(rest, "");
+    ASSERT_THAT(refused, Not(IsEmpty()));
+    for (size_t i = 0; i < refused.size(); ++i) {
+        EXPECT_EQ(refused[i], 1001 - static_cast<int>(refused.size()) + static_cast<int>(i)) << "the gets beyond";
+    }
+    uint32_t id = 0;
+    {
+        const Guard lock(g_sdk_lock);
+        EXPECT_EQ(switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_NHID, &id), SWITCH_E_INTERNAL) << "every free id is held";
+    }
+
+    EXPECT_EQ(console_of([] { EXPECT_EQ(command("test nhid free count 1001"), ""); }), "");
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
 } // namespace

@@ -1,11 +1,13 @@
-// Every installed command, typed in its shortest and its longest valid form, reaches its own handler, makes its SDK
-// calls under the driver lock unless it is one of the few that take none, and leaves no lock held; and no handler,
-// given words that no typed line could give, reads past them.
+// Every installed command, typed in its shortest and its longest valid form, reaches its own handler, reports in the
+// name of an operation with every debug flag on, makes its SDK calls under the driver lock unless it is one of the
+// few that take none, and leaves no lock held; and no handler, given words that no typed line could give, reads
+// past them.
 #include "chip/packet.h"
 #include "host/command_set.h"
 #include "host/shell.h"
 #include "support/card.h"
 #include "support/locks.h"
+#include "support/positions.h"
 
 #include <algorithm>
 #include <cctype>
@@ -121,6 +123,7 @@ TEST_F(CommandSweep, EveryInstalledCommandReachesItsOwnHandlerAndReleasesEveryLo
     chip::keep_sent_packets(false); // the transmit tests' largest counts
     const host::CommandSet commands(host::installed_commands);
     const Trampolines trampolines;
+    const PositionsNameDeclaredFunctions positions;
     for (const host::InstalledCommand& installed : host::installed_commands) {
         const host::Pattern pattern(installed.record->syntax);
         for (const bool longest : {false, true}) {

@@ -101,7 +101,7 @@ TEST_F(SdkBringUp, ABadChipProfileStopsTheChoiceWithItsCode)
         profiles_.write(name, "[Local chip_num] = 3\n");
         // The mef3 cards report it at error level.
         EXPECT_EQ(get_config(CTC_E_INVALID_PARAM), "loadbalance mode,slot(9) use ./" + name + "\r\n" +
-                                                       (mef3 ? "Error: read_chip_profile line,N\r\n" : "") +
+                                                       (mef3 ? "Error: _ctc_app_get_profile line,N\r\n" : "") +
                                                        "Failed to get chip cfg \r\n");
     }
 }

@@ -80,7 +80,7 @@ TEST(StartUp, StopsWithoutTheSdkWhenTheHostGivesNoDriverLock)
     chip::start_journal();
     EXPECT_EQ(console_of([] { EXPECT_EQ(switch_init(), SWITCH_E_INTERNAL); }),
               "init ctc8096\r\n"
-              "Error: prepare_for_sdk line,N\r\n"
+              "Error: switch_ctc_system_init line,N\r\n"
               "Error: g_sdk_lock=osal_semMCreate() failed!\r" // the host's console line ends with the banner's
               "switch init done\r\n");
     EXPECT_THAT(chip::journal(), IsEmpty());
@@ -114,9 +114,9 @@ TEST(StartUp, TracesTheGlobalAclGroupsItCreates)
 {
     g_switch_debug_flags |= debug_mask(Report::param);
     // Nothing before them takes a group id: they are the pool's first two.
-    EXPECT_THAT(console_of([] { boot(); }), HasSubstr("Params: switch_ctc_acl_create_start_up_groups line,N\r\n"
+    EXPECT_THAT(console_of([] { boot(); }), HasSubstr("Params: switch_ctc_system_init line,N\r\n"
                                                       "global_ingress_group_id = 1\n"
-                                                      "Params: switch_ctc_acl_create_start_up_groups line,N\r\n"
+                                                      "Params: switch_ctc_system_init line,N\r\n"
                                                       "global_egress_group_id = 2\n"));
     EXPECT_EQ(global_ingress_group_id, 1U);
     EXPECT_EQ(global_egress_group_id, 2U);

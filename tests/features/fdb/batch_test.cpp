@@ -3,7 +3,9 @@
 #include "support/card.h"
 #include "support/fdb.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -60,6 +62,18 @@ TEST_F(Batch, AReadGoesOnOverTheQueryPagesToTheLastEntry)
     EXPECT_EQ(records[kEntries - 1].mac[5], kEntries - 1);
     EXPECT_EQ(records[kEntries - 1].port, 1U);
     EXPECT_EQ(records[kEntries].mac[5], kUntouched);
+
+    // An array that the first page fills ends the read only when the next page brings one entry more.
+    const auto pages_read = [&](int32_t capacity) {
+        chip::start_journal();
+        EXPECT_EQ(hw_driver_get_fdb_entry_batch(0, 0, records.data(), capacity, &count), 0);
+        EXPECT_EQ(count, static_cast<uint32_t>(capacity));
+        return std::ranges::count(chip::journal(), std::string("ctc_l2_get_fdb_entry"));
+    };
+    EXPECT_EQ(pages_read(kEntries - 2), 1);
+    EXPECT_EQ(pages_read(kEntries - 1), 2);
+    chip::fail("ctc_l2_get_fdb_entry", CTC_E_HW_FAIL, 2);
+    EXPECT_EQ(hw_driver_get_fdb_entry_batch(0, 0, records.data(), kEntries - 1, &count), CTC_E_HW_FAIL);
 }
 
 TEST_F(Batch, EachKindOfPortInTheNumberingAsked)

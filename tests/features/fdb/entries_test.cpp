@@ -1,10 +1,14 @@
 #include "base/debug.h"
+#include "base/lock.h"
 #include "core/model/port_conversion.h"
+#include "core/model/port_translation.h"
+#include "core/volt/membership.h"
 #include "core/volt/used_fids.h"
 #include "features/fdb/entries.h"
 #include "host/chassis.h"
 #include "support/card.h"
 #include "support/fdb.h"
+#include "support/volt.h"
 
 #include <ctc/error.h>
 
@@ -27,8 +31,11 @@ TEST_F(Entries, AnAddReachesTheFidOfTheVoltVlanOnTheNamedDestination)
         uint32_t gport; ///< expected
     };
     for (const Case& c :
-         {Case{0, kUplink, SWITCH_PORT_TYPE_LOGIC, uplink_gport}, Case{0, 5, SWITCH_PORT_TYPE_TRUNK, 0x1F05},
-          Case{1, 0x8012, SWITCH_PORT_TYPE_GPORT, 0x8212}, Case{0, 0x8012, SWITCH_PORT_TYPE_GPORT, 0x8012}}) {
+         {Case{0, kUplink, SWITCH_PORT_TYPE_LOGIC, uplink_gport}, Case{0, 0, SWITCH_PORT_TYPE_TRUNK, 0x1F00},
+          Case{0, 31, SWITCH_PORT_TYPE_TRUNK, 0x1F1F}, Case{1, 0x8012, SWITCH_PORT_TYPE_GPORT, 0x8212},
+          Case{0, 0x8012, SWITCH_PORT_TYPE_GPORT, 0x8012},
+          // The chip of `modid` is added to the gport as given: a chip field the host leaves in it stays.
+          Case{0, 0x0212, SWITCH_PORT_TYPE_GPORT, 0x0212}}) {
         ASSERT_EQ(add(0, kVlan, c.modid, c.port, c.port_type), 0) << c.port;
         const chip::FdbEntry* entry = fdb_entry(kMac, fid);
         ASSERT_NE(entry, nullptr);
@@ -75,6 +82,14 @@ TEST_F(Entries, AnExistingAddressIsReplacedUnlessTheHostKeepsIt)
               0);
     EXPECT_EQ(fdb_entry(kMac, fid)->gport, 0x1F04U);
     EXPECT_EQ(chip::fdb.size(), 1U);
+
+    // The check's add names a chip port of either chip by the last module id and the first.
+    for (const auto& [modid, gport] : {std::pair{1U, 0x8212U}, std::pair{0U, 0x8012U}}) {
+        EXPECT_EQ(hw_driver_add_mac_w_check(0, 0, kMac.data(), kVlan, modid, 0x8012, SWITCH_PORT_TYPE_GPORT, 0, 0,
+                                            SWITCH_MAC_TYPE_VLAN, 0),
+                  0);
+        EXPECT_EQ(fdb_entry(kMac, fid)->gport, gport) << modid;
+    }
 }
 
 TEST_F(Entries, AReplacementWhoseSecondAddFailsLeavesNoEntryAndSaysSo)
@@ -100,6 +115,8 @@ TEST_F(Entries, BadArgumentsChangeNothing)
         {0, 0, kVlan, 2, 3, SWITCH_PORT_TYPE_TRUNK, 0, false, SWITCH_E_PARAM},
         {0, 0, kVlan, 0, 3, SWITCH_PORT_TYPE_TRUNK, 3, false, SWITCH_E_PARAM}, // would have worked on FID 0
         {0, 0, kVlan, 0, 42, SWITCH_PORT_TYPE_LOGIC, 0, false, SWITCH_E_PARAM},
+        {0, 0, kVlan, 0, 41, SWITCH_PORT_TYPE_LOGIC, 0, false, SWITCH_E_PARAM}, // within the bound, no port here
+        {0, 0, kVlan, 0, 32, SWITCH_PORT_TYPE_LOGIC, 0, false, SWITCH_E_PARAM}, // the first beyond this chassis
         {0, 0, kVlan, 0, 3, 3, 0, false, SWITCH_E_PARAM},
         {0, 0, 4096, 0, 3, SWITCH_PORT_TYPE_TRUNK, 0, false, SWITCH_E_PARAM},
         {0, 0, 4095, 0, 3, SWITCH_PORT_TYPE_TRUNK, 0, false, SWITCH_E_NOT_FOUND}, // the last VLAN has no FID
@@ -113,6 +130,10 @@ TEST_F(Entries, BadArgumentsChangeNothing)
                                     c.port_type, 0, 0, c.mac_type, 0),
                   c.status)
             << c.unit << " " << c.volt << " " << c.vid << " " << c.port << " " << c.mac_type;
+        EXPECT_EQ(hw_driver_add_mac_w_check(c.unit, c.volt, c.null_mac ? nullptr : kMac.data(), c.vid, c.modid, c.port,
+                                            c.port_type, 0, 0, c.mac_type, 0),
+                  c.status)
+            << "with the check: " << c.unit << " " << c.volt << " " << c.vid << " " << c.port << " " << c.mac_type;
     }
     EXPECT_EQ(hw_driver_delete_mac(0, 0, kMac.data(), kVlan, 0, 3), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_delete_mac(0, 9, kMac.data(), kVlan, 0, 0), SWITCH_E_PARAM);
@@ -199,6 +220,11 @@ TEST_F(Entries, StaticAddressesNameTheirFidAndTheCpuAsPort6000)
     ASSERT_EQ(hw_driver_add_static_mac(0, cpu.data(), 4000, SWITCH_STATIC_MAC_CPU_PORT), 0);
     EXPECT_EQ(fdb_entry(cpu, 4000)->nhid, 2U);
     EXPECT_EQ(hw_driver_add_static_mac(0, cpu.data(), 4000, SWITCH_STATIC_MAC_CPU_PORT), CTC_E_ENTRY_EXIST);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_add_static_mac(2, kMac.data(), 4001, kUplink), -4); }),
+                HasSubstr("unit(2)>1(1)"));
+    ASSERT_EQ(hw_driver_add_static_mac(1, kMac.data(), 4001, kUplink), 0); // the last unit
+    EXPECT_EQ(fdb_entry(kMac, 4001)->gport, uplink_gport);
+    EXPECT_EQ(hw_driver_delete_static_mac(1, kMac.data(), 4001), 0);
 
     EXPECT_EQ(hw_driver_delete_static_mac(0, kMac.data(), 4000), 0);
     EXPECT_EQ(hw_driver_delete_static_mac(0, kMac.data(), 4000), CTC_E_ENTRY_NOT_EXIST);
@@ -256,6 +282,18 @@ TEST_F(Entries, PortInformationNamesTheVoltVlanAndTranslatesTheGport)
     EXPECT_EQ(info(0, kVlan), SWITCH_E_NOT_FOUND);
     EXPECT_EQ(info(9, kVlan), SWITCH_E_PARAM);
     EXPECT_EQ(info(0, kVlan, nullptr), SWITCH_E_PARAM);
+    // A vOLT or VLAN beyond the vOLT table is refused without a line, before the null address is looked at.
+    g_switch_debug_flags |= debug_mask(Report::error);
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(info(9, kVlan, nullptr), SWITCH_E_PARAM); }), "");
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(info(0, 4096), SWITCH_E_PARAM); }), "");
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(info(8, 4095, nullptr), SWITCH_E_PARAM); }),
+                HasSubstr("mac(0)==NULL(0)\r\n"));
+    uint32_t* const no_gport = nullptr;
+    EXPECT_THAT(console_of([&] {
+                    const Guard lock(g_sdk_lock);
+                    EXPECT_EQ(switch_ctc_get_fdb_entry_by_mac_fid(0, nullptr, fid, no_gport), SWITCH_E_PARAM);
+                }),
+                HasSubstr("gport(0)==NULL(0)\r\n"));
 
     ASSERT_EQ(add(0, kVlan, 0, 7, SWITCH_PORT_TYPE_TRUNK), 0);
     EXPECT_EQ(info(0, kVlan), 0);
@@ -268,6 +306,40 @@ TEST_F(Entries, PortInformationNamesTheVoltVlanAndTranslatesTheGport)
     EXPECT_EQ(gport, uplink_gport);
     EXPECT_EQ(logport, static_cast<uint32_t>(kUplink));
     EXPECT_EQ(type, 0U);
+}
+
+} // namespace
+
+namespace {
+
+TEST(EntriesOfTheLargestChassis, TheLastLogicalPortIsADestinationAndTheNextIsNot)
+{
+    boot({.device_type = 15, .chip = 0}); // port 41 is the other main card's last uplink
+    constexpr int32_t kUplink = 18;
+    constexpr uint32_t kVlan = 100;
+    give_work_mode(kUplink, 1);
+    ASSERT_EQ(hw_driver_volt_obj_add(0, kUplink), 0);
+    ASSERT_EQ(switch_volt_port_vlan_set(kUplink, kVlan), 0);
+    const auto fid = static_cast<uint16_t>(fid_of(0, kVlan));
+    PortGports last;
+    ASSERT_EQ(switch_port_gports(41, &last), 0);
+
+    ASSERT_EQ(hw_driver_add_mac(0, 0, kMac.data(), kVlan, 0, 41, SWITCH_PORT_TYPE_LOGIC, 0, 0, 0, 0), 0);
+    ASSERT_NE(fdb_entry(kMac, fid), nullptr);
+    EXPECT_EQ(fdb_entry(kMac, fid)->gport, last.front());
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_THAT(console_of([] {
+                    EXPECT_EQ(hw_driver_add_mac(0, 0, kMac.data(), kVlan, 0, 42, SWITCH_PORT_TYPE_LOGIC, 0, 0, 0, 0),
+                              SWITCH_E_PARAM);
+                }),
+                HasSubstr("port(42)>41(41)"));
+    EXPECT_EQ(chip::snapshot(), before);
+
+    // A flush through the port beyond leaves the address; through the last port it takes it.
+    EXPECT_EQ(hw_driver_delete_mac_by_port(0, 42, SWITCH_PORT_TYPE_LOGIC, SWITCH_FLUSH_ALL), 0);
+    EXPECT_NE(fdb_entry(kMac, fid), nullptr);
+    EXPECT_EQ(hw_driver_delete_mac_by_port(0, 41, SWITCH_PORT_TYPE_LOGIC, SWITCH_FLUSH_ALL), 0);
+    EXPECT_EQ(fdb_entry(kMac, fid), nullptr);
 }
 
 } // namespace

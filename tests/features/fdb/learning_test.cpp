@@ -1,8 +1,10 @@
 #include "chip/l2.h"
 #include "chip/mac.h"
+#include "core/model/port_gports.h"
 #include "core/model/port_translation.h"
 #include "support/card.h"
 #include "support/fdb.h"
+#include "support/volt.h"
 
 #include <ctc/security.h>
 
@@ -92,6 +94,26 @@ TEST_F(PortLearning, ReachesEveryGportOfThePortInTurn)
     EXPECT_EQ(hw_driver_set_port_learn(0, 42, 0, 0), 0);
     EXPECT_EQ(hw_driver_set_port_learn(0, kUplink + 1, 0, 0), SWITCH_E_NOT_FOUND); // no work mode
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(LearnLimitOfTheLargestChassis, TheLastLogicalPortIsThisCardsOwnOnChip2)
+{
+    boot({.device_type = 15, .chip = 2}); // ports 38 to 41 are this card's main uplinks
+    give_work_mode(41, 1);
+    const uint32_t gport = switch_ctc_logic_to_gport_map(41);
+    ASSERT_NE(gport, 0U);
+    ASSERT_EQ(hw_driver_set_port_learn_limit(0, 41, SWITCH_PORT_TYPE_LOGIC, 7), 0);
+    EXPECT_EQ(chip::port_learn_limits.at(gport).limit_num, 7U);
+    EXPECT_EQ(chip::port_learn_limits.at(gport).limit_action, 2U);
+
+    const chip::Snapshot before = chip::snapshot();
+    EXPECT_EQ(hw_driver_set_port_learn_limit(0, 42, SWITCH_PORT_TYPE_LOGIC, 9), 0);
+    EXPECT_EQ(hw_driver_set_port_learn_limit(0, 18, SWITCH_PORT_TYPE_LOGIC, 9), 0); // chip 0's, the other card's
+    EXPECT_EQ(chip::snapshot(), before);
 }
 
 } // namespace

@@ -43,15 +43,6 @@ protected:
     }
 
     static std::string count_line(uint32_t count) { return "\r\nfdb entry count = " + std::to_string(count) + "\r\n"; }
-
-    static size_t lines_of(const std::string& text, const std::string& part)
-    {
-        size_t found = 0;
-        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-            ++found;
-        }
-        return found;
-    }
 };
 
 TEST_F(Listings, ATrunkIsListedOncePerEntryInItsOwnersPass)
@@ -61,7 +52,7 @@ TEST_F(Listings, ATrunkIsListedOncePerEntryInItsOwnersPass)
     const std::string in_volt0 = "mac=00:11:22:33:44:01 fid=" + std::to_string(fid) + " volt_id=0 vlan=100";
     const std::string unowned = "mac=00:11:22:33:44:03 fid=3000 gport=0x1f03 trunk=3\r\n";
     const std::string in_volt2 = "mac=00:11:22:33:44:02 fid=" + std::to_string(slot_fid) + " volt_id=2 vlan=200";
-    EXPECT_EQ(lines_of(text, "mac="), 3U);
+    EXPECT_EQ(occurrences(text, "mac="), 3U);
     ASSERT_NE(text.find(in_volt2), std::string::npos);
     EXPECT_LT(text.find(in_volt0), text.find(in_volt2)); // vOLT 0's pass comes first, the unowned FID in it
     EXPECT_LT(text.find(unowned), text.find(in_volt2));
@@ -97,17 +88,25 @@ TEST_F(Listings, EveryCountTwinCountsWhatItsShowPrints)
          [&](Terminal* t) { return switch_ctc_show_fdb_count_entry_by_mac(0, key.data(), t, 0, 0); }, 1},
         {[](Terminal* t) { return switch_ctc_show_static_fdb_entry(0, t, 0, 0); },
          [](Terminal* t) { return switch_ctc_show_static_fdb_count_entry(0, t, 0, 0); }, 1},
-        {[](Terminal* t) { return switch_ctc_show_all_fdb_entry(0, t, 0, 0); },
-         [](Terminal* t) { return switch_ctc_show_all_fdb_count_entry(0, t, 0, 0); }, 3}, // the unowned FID counts
         {[](Terminal* t) { return switch_ctc_show_all_fdb_entry(0, t, kEveryVolt, 0); },
          [](Terminal* t) { return switch_ctc_show_all_fdb_count_entry(0, t, kEveryVolt, 0); }, 4},
     };
     for (size_t i = 0; i < std::size(pairs); ++i) {
         const std::string shown = listed(pairs[i].show);
         EXPECT_THAT(shown, testing::EndsWith(count_line(pairs[i].expected))) << i;
-        EXPECT_EQ(lines_of(shown, "mac="), pairs[i].expected) << i;
+        EXPECT_EQ(occurrences(shown, "mac="), pairs[i].expected) << i;
         EXPECT_EQ(listed(pairs[i].count), count_line(pairs[i].expected)) << i;
     }
+
+    // The static and all counts of one vOLT give up at an entry that no vOLT owns, which their shows list in vOLT 0.
+    EXPECT_EQ(lines_of(listed([](Terminal* t) { return switch_ctc_show_all_fdb_entry(0, t, 0, 0); }), "mac="), 3U);
+    EXPECT_EQ(listed([](Terminal* t) { return switch_ctc_show_all_fdb_count_entry(0, t, 2, 0); }, SWITCH_E_INTERNAL),
+              "");
+    learn(mac_ending(6), kUnownedFid, kTrunkGport, CTC_L2_FLAG_IS_STATIC);
+    EXPECT_EQ(listed([](Terminal* t) { return switch_ctc_show_static_fdb_count_entry(0, t, 0, 0); }, SWITCH_E_INTERNAL),
+              "");
+    EXPECT_EQ(listed([](Terminal* t) { return switch_ctc_show_static_fdb_count_entry(0, t, kEveryVolt, 0); }),
+              count_line(2));
 }
 
 TEST_F(Listings, ACountReadsEveryPageOfAFid)
@@ -125,8 +124,8 @@ TEST_F(Listings, ACountReadsEveryPageOfAFid)
 TEST_F(Listings, TheByVlanShowListsEachVoltThatHasTheVlan)
 {
     const std::string text = listed([](Terminal* t) { return switch_ctc_show_fdb_entry_by_vlan(0, 200, t); });
-    EXPECT_EQ(lines_of(text, "mac="), 1U);
-    EXPECT_EQ(lines_of(text, "fdb entry count"), 1U);
+    EXPECT_EQ(occurrences(text, "mac="), 1U);
+    EXPECT_EQ(occurrences(text, "fdb entry count"), 1U);
 }
 
 TEST_F(Listings, ThePassesReachTheLastVoltAndItsLastVlan)
@@ -178,7 +177,7 @@ TEST_F(Listings, BadArgumentsPrintTheirLineAndListNothing)
 TEST_F(Listings, TheCommandsReadTheirOptionWords)
 {
     EXPECT_EQ(command("show l2-fdb by-all count"), "\r\n" + count_line(4) + "\r\n");
-    EXPECT_EQ(command("show l2-fdb by-all count volt_id 2"), "\r\n" + count_line(1) + "\r\n");
+    EXPECT_EQ(command("show l2-fdb by-static count volt_id 2"), "\r\n" + count_line(0) + "\r\n");
     // Only a direct call can end the words with "volt_id": without its value every vOLT is counted.
     host::Terminal terminal;
     host::call_handler(cl_show_fdb_entry_by_all_fdb_cmd, terminal, {"count", "volt_id"});

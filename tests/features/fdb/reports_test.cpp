@@ -88,6 +88,11 @@ TEST_F(L2Reports, EachHandlerIsListedOnce)
     EXPECT_EQ(hw_driver_register_l2_handler(0, handler<1>, 6, 0), SWITCH_E_NOT_FOUND);
     EXPECT_EQ(hw_driver_register_l2_handler(0, nullptr, 6, 1), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_register_l2_handler(2, handler<1>, 6, 1), SWITCH_E_PARAM);
+
+    // The last unit adds, and any enable but 1 removes.
+    EXPECT_EQ(hw_driver_register_l2_handler(1, handler<1>, 6, 1), 0);
+    EXPECT_EQ(hw_driver_register_l2_handler(1, handler<1>, 6, 2), 0);
+    EXPECT_EQ(hw_driver_register_l2_handler(0, handler<1>, 6, 0), SWITCH_E_NOT_FOUND);
 }
 
 TEST_F(L2Reports, ALearningEventReportsWhatResolvesInEventOrder)

@@ -6,6 +6,7 @@
 
 #include <ctc/error.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -119,11 +120,25 @@ TEST_F(Snapshot, CopyingStopsAtTheMacTableAndCountsWhatItKept)
     EXPECT_EQ(entry.mac[5], 2);
     EXPECT_EQ(hw_driver_get_fdb_entry(0, 3, &entry), SWITCH_E_PARAM);
 
-    std::vector<ctc_l2_addr_t> entries(4, ctc_l2_addr_t{});
+    // The caller's records keep what lies outside the MAC, FID, gport and flags.
+    ctc_l2_addr_t marked{};
+    std::memset(marked.reserved0, 0xA5, sizeof marked.reserved0);
+    std::memset(marked.reserved1, 0x5A, sizeof marked.reserved1);
+    std::vector<ctc_l2_addr_t> entries(4, marked);
     ctc_l2_fdb_query_t query{.query_type = CTC_L2_FDB_ENTRY_OP_ALL, .query_flag = CTC_L2_FDB_ENTRY_ALL};
     ASSERT_EQ(switch_ctc_fdb_entry_get(0, &query, entries.data(), &count), 0);
     EXPECT_EQ(count, 3U);
+    for (const ctc_l2_addr_t& kept : {entries.front(), entries[2]}) {
+        EXPECT_EQ(kept.fid, fid);
+        EXPECT_EQ(kept.gport, 0x1F01U);
+        EXPECT_EQ(std::memcmp(kept.reserved0, marked.reserved0, sizeof kept.reserved0), 0);
+        EXPECT_EQ(std::memcmp(kept.reserved1, marked.reserved1, sizeof kept.reserved1), 0);
+    }
     EXPECT_EQ(entries[3].fid, 0); // beyond the capacity nothing is written
+    count = 0;
+    ASSERT_EQ(switch_ctc_fdb_entry_get(1, &query, entries.data(), &count), 0); // the last unit
+    EXPECT_EQ(count, 3U);
+    EXPECT_EQ(switch_ctc_fdb_entry_get(2, &query, entries.data(), &count), SWITCH_E_PARAM);
     EXPECT_EQ(switch_ctc_fdb_entry_get(0, &query, nullptr, &count), SWITCH_E_PARAM);
     EXPECT_EQ(switch_ctc_fdb_entry_get(0, &query, entries.data(), nullptr), SWITCH_E_PARAM);
 }
@@ -156,6 +171,10 @@ TEST_F(Snapshot, CountsCoverTheWholeTableOrOneGport)
     uint32_t count = 0;
     ASSERT_EQ(switch_ctc_get_fdb_count(0, &count), 0);
     EXPECT_EQ(count, 3U);
+    count = 0;
+    ASSERT_EQ(switch_ctc_get_fdb_count(1, &count), 0); // the last unit
+    EXPECT_EQ(count, 3U);
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_get_fdb_count(2, &count), -4); }), HasSubstr("unit(2)>1(1)"));
     EXPECT_EQ(switch_ctc_get_fdb_count_by_gport(0, 0x1F02), 2U);
     chip::fail("ctc_l2_get_fdb_count");
     EXPECT_EQ(switch_ctc_get_fdb_count_by_gport(0, 0x1F02), 0U);
@@ -185,6 +204,10 @@ TEST_F(Snapshot, TheEntryLineShowsTheOwnerAndThePortAndPrintsByMode)
             " log_port=8\r\n");
     EXPECT_EQ(owner, 0U);
     EXPECT_EQ(switch_ctc_dump_l2_entry(0, nullptr, nullptr, 0, &owner, 1), SWITCH_E_PARAM);
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_dump_l2_entry(1, &entry, nullptr, 0, &owner, 0), 0); }),
+                HasSubstr(" log_port=8\r\n")); // the last unit
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_dump_l2_entry(2, &entry, nullptr, 0, &owner, 0), -4); }),
+                HasSubstr("unit(2)>1(1)"));
 }
 
 } // namespace

@@ -266,6 +266,37 @@ void expect_whole(uint32_t volt, uint16_t vid, uint32_t class_id, size_t flood_g
     EXPECT_EQ(owner_volt * 10000 + owner_vlan, volt * 10000 + vid);
 }
 
+TEST_F(FidSync, ARenumberedVlanTakesItsPortsAlongOneAfterTheOther)
+{
+    two_vlans();
+    constexpr int32_t kOtherUplink = 9; // a member of vOLT 2 after the lending uplink
+    give_work_mode(kOtherUplink, 1);
+    ASSERT_EQ(hw_driver_volt_obj_add(2, kOtherUplink), 0);
+    ASSERT_EQ(switch_volt_port_vlan_set(kOtherUplink, 20), 0);
+
+    // The lent VLAN's entry follows its FID without a word of its own, even when the chip refuses to install it
+    // again (the second install: the first is the new FID's own entry).
+    chip::fail("ctc_scl_install_entry", CTC_E_HW_FAIL, 2);
+    chip::start_journal();
+    EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_set_fid(0, 0, 1, 10, 0, kFirstFid), 0); }), "");
+    EXPECT_FALSE(chip::cancel_failures());
+    std::vector<std::string> steps;
+    for (const std::string& call : chip::journal()) {
+        if (call == "ctc_l2_add_port_to_default_entry" || call == "ctc_scl_update_action" ||
+            call == "ctc_scl_install_entry") {
+            steps.push_back(call);
+        }
+    }
+    const std::string add = "ctc_l2_add_port_to_default_entry";
+    const std::string install = "ctc_scl_install_entry";
+    EXPECT_THAT(steps, ElementsAre(install, add, add,                     // VLAN 20's entry, slot port 2
+                                   add, "ctc_scl_update_action", install, // uplink 8, a member that lends it
+                                   add,                                   // uplink 9
+                                   install, add, add));                   // VLAN 10's entry, slot port 1
+    EXPECT_EQ(fid_of(2, 20), kFirstFid + 2);
+    EXPECT_EQ(switch_volt_is_port_in_vlan(2, 20, kOtherUplink), 1);
+}
+
 TEST_F(FidSync, EveryFailureOfARenumberingLeavesBothVlansWhole)
 {
     two_vlans();

@@ -93,15 +93,20 @@ TEST_F(PortMirror, EachSourceIsTracedAsWhatItIsAndAFailedOneIsReportedOnly)
         {kSlot, internal_gports(0, kSlot).front(), 3, "add src internal gport 0x%x to mirror session id %d\n\r"},
         {kUplink, gports_of(kUplink).front(), 3, "add src phy port 0x%x to mirror session id %d\n\r"},
     };
+    // A destination of its own, so that no source reads as it.
+    constexpr int32_t kDestination = 19;
+    give_work_mode(kDestination, 1);
     for (const auto& c : cases) {
         const std::string text =
-            console_of([&] { EXPECT_EQ(hw_driver_set_port_mirror(0, c.srcport, 0, kUplink, 0, 1), 0); });
+            console_of([&] { EXPECT_EQ(hw_driver_set_port_mirror(0, c.srcport, 0, kDestination, 0, 1), 0); });
         EXPECT_THAT(text, HasSubstr(line(c.added, c.gport, c.session))) << c.srcport;
         EXPECT_THAT(text, Not(HasSubstr("failed"))) << c.srcport;
     }
+    EXPECT_EQ(session(CTC_MIRROR_L2SPAN_SESSION, 3).dest_gport, gports_of(kDestination).front());
 
     chip::fail("ctc_mirror_set_port_en");
-    const std::string text = console_of([] { EXPECT_EQ(hw_driver_set_port_mirror(0, kUplink, 0, kUplink, 0, 1), 0); });
+    const std::string text =
+        console_of([] { EXPECT_EQ(hw_driver_set_port_mirror(0, kUplink, 0, kDestination, 0, 1), 0); });
     EXPECT_THAT(text, HasSubstr(line("add src phy port 0x%x to mirror session id %d failed\n\r",
                                      gports_of(kUplink).front(), 3)));
 }

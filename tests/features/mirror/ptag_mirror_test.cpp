@@ -12,7 +12,11 @@
 
 #include <ctc/nexthop.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -102,8 +106,17 @@ TEST_F(PtagMirror, ACollectorMirrorBuildsATunnelFromTheDeviceMacAndDeleteRemoves
         EXPECT_EQ(MacBytes(std::to_array(tunnel.mac_sa)), kDeviceMac);
         EXPECT_EQ(MacBytes(std::to_array(tunnel.mac)), kCollector);
         EXPECT_EQ(tunnel.l4_src_port, 1000);
+        EXPECT_EQ(tunnel.l4_dst_port, 2000);
+        EXPECT_EQ(tunnel.ip_sa[0], 0x0A000001U);
+        EXPECT_EQ(tunnel.ip_da[0], 0x0A000002U);
+        EXPECT_EQ(tunnel.gport, gports_of(kUplink).front());
 
+        chip::start_journal();
         ASSERT_EQ(hw_driver_disable_pon_onu_mirror(0), 0);
+        const std::vector<std::string> calls = chip::journal();
+        const auto removed = std::find(calls.begin(), calls.end(), "ctc_nh_remove_ip_tunnel");
+        ASSERT_NE(removed, calls.end());
+        EXPECT_EQ(*std::prev(removed), "ctc_opf_free_offset") << "the nexthop id goes back before the tunnel";
         EXPECT_THAT(chip::changed_since(before), IsEmpty()) << type;
     }
 }
@@ -130,6 +143,7 @@ TEST_F(PtagMirror, RefusedMirrorsChangeNothing)
         {0, 0, 0, -1, kUplink, 0, 0, true, SWITCH_E_PARAM},   // port 0 is no source; -1 means every port
         {0, -2, 0, -1, kUplink, 0, 0, true, SWITCH_E_PARAM},
         {0, kRemote, 0, -1, kUplink, 0, 0, true, 0},              // the other card's source
+        {9, kRemote, 0, -1, kUplink, 3, 1, false, 0},             // whatever else it is given
         {0, -1, 0, 100, kUplink, 0, 0, true, SWITCH_E_NOT_FOUND}, // a VLAN that vOLT 0 does not have
     };
     for (const Case& c : cases) {
@@ -141,6 +155,12 @@ TEST_F(PtagMirror, RefusedMirrorsChangeNothing)
         EXPECT_THAT(chip::changed_since(before), IsEmpty());
         EXPECT_TRUE(g_switch_ptag_mirror_list.empty());
     }
+    // The port checks come before the vOLT, the direction and the MAC, and print nothing.
+    const std::string out = console_of([] {
+        EXPECT_EQ(hw_driver_set_pon_onu_mirror(0, 9, -1, 0, 0, -1, nullptr, kSlot, 3, 1, 0, nullptr, 0, 0, 0, 0),
+                  SWITCH_E_PARAM);
+    });
+    EXPECT_THAT(out, Not(HasSubstr("Error: switch_ctc_set_ptag_mirror")));
 }
 
 TEST_F(PtagMirror, ReportsNameTheOperationThatTheHostOrTheSetCalled)

@@ -105,6 +105,9 @@ TEST_F(RemoteMirror, RefusedDestinationsLeaveThePreviousOne)
     EXPECT_EQ(set(kUplink, 0, 7, kSmac.data(), nullptr), SWITCH_E_PARAM);
     EXPECT_EQ(set(0, 0, 7), 0);  // no chip port: nothing to do
     EXPECT_EQ(set(19, 0, 7), 0); // an uplink without a work mode
+    EXPECT_EQ(set(0, 0, 7, nullptr, nullptr), 0) << "the port is looked at before the MACs";
+    EXPECT_THAT(console_of([] { EXPECT_EQ(set(kUplink, 2, 7, nullptr), SWITCH_E_PARAM); }),
+                HasSubstr("Error: switch_ctc_set_remote_mirror_global_config line,N\r\nport_type(2)>1(1)\r\n"));
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
     EXPECT_EQ(std::memcmp(&kept, &destination(), sizeof kept), 0);
 }

@@ -112,7 +112,7 @@ TEST_F(GroupIds, TheTracesOfAnAssignmentAreItsOwn)
     const std::string moved = console_of([this] { EXPECT_EQ(assign(12000), 0); });
     const std::string holder_fid = "fid " + std::to_string(fid) + "\n\r";
     for (const char* step : {"the group id has been used for other mcast or fid\n\r",
-                             "the group id has been used for mcast:", holder_fid.c_str(),
+                             "the group id has been used for mcast:01-00-5e-0a-0b-0d\r\n", holder_fid.c_str(),
                              "the group id has been used for another mcast\n\r", "allocate new group id ",
                              "the mcast addr has been created with other group id\n\r"}) {
         EXPECT_THAT(moved, traced("MCAST: ", step));

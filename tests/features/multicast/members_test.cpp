@@ -1,3 +1,4 @@
+#include "base/id_pools.h"
 #include "chip/l2mcast.h"
 #include "features/multicast/group_table.h"
 #include "support/card.h"
@@ -73,7 +74,7 @@ TEST_F(Members, AFullGroupRefusesANewMemberBeforeTheChipSeesIt)
     const chip::McastAddress before = *in_chip(fid);
     EXPECT_EQ(join(uplink_gport), SWITCH_E_FULL);
     EXPECT_EQ(in_chip(fid)->members, before.members);
-    EXPECT_EQ(join(peer_gport(kMcastMemberCount)), static_cast<int>(before.group_id)); // already a member
+    EXPECT_EQ(join(peer_gport(kMcastMemberCount)), SWITCH_E_FULL); // a full group is full to its members too
     EXPECT_EQ(recorded()->port_count, kMcastMemberCount);
 
     EXPECT_EQ(leave(peer_gport(3)), 0);
@@ -125,10 +126,14 @@ TEST_F(Members, BadArgumentsChangeNothing)
          "Error: mc port_type must be phy_port\r"},
         {0, kGroup.data(), 101, &good, SWITCH_E_INTERNAL, kNoFid},
         {8, kGroup.data(), kVlan, &good, SWITCH_E_INTERNAL, kNoFid}, // the last vOLT taken, with no FID
-        {9, kGroup.data(), kVlan, &good, SWITCH_E_PARAM, "volt_id(9)>"},
-        {-1, kGroup.data(), kVlan, &good, SWITCH_E_PARAM, "volt_id(-1)<0(0)\r\n"},
+        // A vOLT or VLAN out of range is one without FID.
+        {9, kGroup.data(), kVlan, &good, SWITCH_E_INTERNAL,
+         "Error: switch_volt_tab_fid_get rv=-7 volt_id=9,vid=100\r\n"},
+        {-1, kGroup.data(), kVlan, &good, SWITCH_E_INTERNAL,
+         "Error: switch_volt_tab_fid_get rv=-7 volt_id=-1,vid=100\r\n"},
         {0, kGroup.data(), 4095, &good, SWITCH_E_INTERNAL, kNoFid},
-        {0, kGroup.data(), 0x10000 | 4096, &good, SWITCH_E_PARAM, "vid(4096)>4095(4095)\r\n"},
+        {0, kGroup.data(), 0x10000 | 4096, &good, SWITCH_E_INTERNAL,
+         "Error: switch_volt_tab_fid_get rv=-7 volt_id=0,vid=4096\r\n"},
     };
     const auto reported = [](const char* operation, const char* report) {
         return HasSubstr(std::string("Error: ") + operation + " line,N\r\n" + report);
@@ -199,6 +204,15 @@ TEST_F(Members, AddressesOnAFidKeepTheirGroupWhenTheChipRefusesAnAdd)
     EXPECT_EQ(mcast_group_find(kGroup.data(), 3000), nullptr);
     EXPECT_EQ(hw_driver_add_mcast_addr(2, kGroup.data(), 3000), SWITCH_E_PARAM);
     EXPECT_EQ(hw_driver_add_mcast_addr(0, nullptr, 3000), SWITCH_E_PARAM);
+
+    // Once the chip has let the address go, a pool that refuses its id is reported and the delete still succeeds.
+    const int lost = hw_driver_add_mcast_addr(0, kGroup.data(), 3002);
+    ASSERT_GT(lost, 0);
+    ASSERT_EQ(switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_MC_GROUPID, static_cast<uint32_t>(lost)), 0);
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_delete_mcast_addr(0, kGroup.data(), 3002), 0); }),
+                HasSubstr("Error: switch_ctc_multicast_group_free line,N\r\ncall switch_ctc_db_index_free failed.\r"));
+    EXPECT_EQ(in_chip(3002), nullptr);
+    EXPECT_NE(mcast_group_find(kGroup.data(), 3002), nullptr);
 }
 
 } // namespace

@@ -88,10 +88,11 @@ TEST_F(McastShow, BadArgumentsAreRefused)
         int status;
         const char* report;
     } vids[] = {
-        {101, SWITCH_E_INTERNAL, "Error: switch_volt_tab_fid_get rv="},
-        {4095, SWITCH_E_INTERNAL, "Error: switch_volt_tab_fid_get rv="},
-        {4096, SWITCH_E_PARAM, "vid(4096)>4095(4095)\r\n"},
-        {40000, SWITCH_E_PARAM, "vid(40000)>4095(4095)\r\n"},
+        {101, SWITCH_E_INTERNAL, "Error: switch_volt_tab_fid_get rv=-7 volt_id=0,vid=101\r\n"},
+        {4095, SWITCH_E_INTERNAL, "Error: switch_volt_tab_fid_get rv=-7 volt_id=0,vid=4095\r\n"},
+        {4096, SWITCH_E_INTERNAL, "Error: switch_volt_tab_fid_get rv=-7 volt_id=0,vid=4096\r\n"},
+        {40000, SWITCH_E_INTERNAL,
+         "Error: switch_volt_tab_fid_get rv=-7 volt_id=0,vid=40000\r\n"}, // the command's last
     };
     for (const auto& c : vids) {
         EXPECT_THAT(console_of([&] { show_port(kGroup.data(), c.vid, &status); }),
@@ -102,7 +103,9 @@ TEST_F(McastShow, BadArgumentsAreRefused)
     const Guard lock(g_sdk_lock);
     EXPECT_EQ(switch_ctc_show_mcast_all(2, 0, 0, nullptr), SWITCH_E_PARAM);
     EXPECT_EQ(switch_ctc_show_mcast_port(0, kGroup.data(), 8, kVlan, nullptr), SWITCH_E_INTERNAL); // no FID
-    EXPECT_EQ(switch_ctc_show_mcast_port(0, kGroup.data(), 9, kVlan, nullptr), SWITCH_E_PARAM);
+    EXPECT_EQ(switch_ctc_show_mcast_port(0, kGroup.data(), 9, kVlan, nullptr), SWITCH_E_INTERNAL);
+    EXPECT_EQ(switch_ctc_show_mcast_all(0, 9, kVlan, nullptr), SWITCH_E_INTERNAL);
+    EXPECT_EQ(switch_ctc_show_mcast_all(0, 0, 4096, nullptr), SWITCH_E_INTERNAL);
 }
 
 } // namespace

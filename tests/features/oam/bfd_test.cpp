@@ -1,5 +1,7 @@
+#include "base/debug.h"
 #include "chip/oam.h"
 #include "features/mpls/l2vpn.h"
+#include "features/oam/bfd.h"
 #include "support/card.h"
 
 #include <arpa/inet.h>
@@ -126,6 +128,28 @@ TEST_F(Bfd, UpdatesCarryTheirValueRecords)
     EXPECT_EQ(chip::mep_updates.size(), updates);
 }
 
+// An update shows its record before it checks the unit.
+TEST_F(Bfd, AnUpdateTracesItsRecordBeforeTheUnitIsRefused)
+{
+    g_switch_debug_flags |= debug_mask(Report::param) | debug_mask(Report::error);
+    const switch_bfd_update_t update{
+        .mep_type = CTC_OAM_MEP_TYPE_IP_BFD, .my_disc = 8, .lmep_update_type = 13, .rmep_update_type = 3};
+    const struct {
+        int (*update)(int32_t, const switch_bfd_update_t*);
+        const char* trace;
+    } twins[] = {
+        {switch_ctc_bfd_lmep_update, "mep_type=3, my_disc=8, lmep_update_type=13"},
+        {switch_ctc_bfd_rmep_update, "mep_type=3, my_disc=8, rmep_update_type=3"},
+    };
+    for (const auto& twin : twins) {
+        const std::string text = console_of([&] { EXPECT_EQ(twin.update(2, &update), -4); });
+        const size_t trace = text.find(twin.trace);
+        ASSERT_NE(trace, std::string::npos) << text;
+        EXPECT_LT(trace, text.find("unit(2)>1(1)\r\n")) << text;
+    }
+    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_bfd_lmep_update(0, nullptr), -4); }), Not(HasSubstr("mep_type=")));
+}
+
 TEST_F(Bfd, AnLspSessionWithoutItsFtnLeavesTheNexthopAlone)
 {
     switch_bfd_mep_t mep = ip_mep(10);
@@ -161,6 +185,33 @@ TEST_F(Bfd, APseudowireSessionTakesThePseudowiresNexthopByItsIncomingLabel)
     EXPECT_EQ(mep.nhid, pw_nhid);
     EXPECT_NE(pw_nhid, 12U);
     EXPECT_EQ(chip::bfd_lmeps.at({CTC_OAM_MEP_TYPE_MPLS_BFD, 20}).bfd.nhid, pw_nhid);
+
+    // Each pseudowire subtype has its flag; all but the first carry the addresses of their family.
+    const struct {
+        uint32_t subtype;
+        uint32_t ip_type;
+        uint32_t flags;
+        uint32_t last_sa_word; ///< of the source address, 0 for none
+    } subtypes[] = {
+        {1, 2, 0x01 | 0x200, 0},
+        {2, 1, 0x01 | 0x1000 | 0x400, 0x00010203},
+        {3, 2, 0x01 | 0x2000 | 0x800, 0x0C0D0E0F},
+    };
+    for (const auto& row : subtypes) {
+        switch_bfd_mep_t pw_mep = ip_mep(30 + row.subtype);
+        pw_mep.mep_type = CTC_OAM_MEP_TYPE_MPLS_BFD;
+        pw_mep.bfd_subtype = row.subtype;
+        pw_mep.ip_type = row.ip_type;
+        pw_mep.mpls_in_label = 500;
+        ASSERT_EQ(hw_driver_bfd_lmep_add(0, &pw_mep), 0) << row.subtype;
+        const ctc_oam_bfd_lmep_t& sent = chip::bfd_lmeps.at({CTC_OAM_MEP_TYPE_MPLS_BFD, 30 + row.subtype}).bfd;
+        EXPECT_EQ(sent.flags, row.flags) << row.subtype;
+        EXPECT_EQ(sent.nhid, pw_nhid) << row.subtype;
+        EXPECT_EQ(sent.mpls_in_label, 500U) << row.subtype;
+        const size_t last = row.ip_type == 1 ? 0 : 3;
+        EXPECT_EQ(sent.ip_sa[last], row.last_sa_word) << row.subtype;
+        EXPECT_EQ(sent.ip_da[last], row.last_sa_word == 0 ? 0 : row.last_sa_word + 0xF0F0F0F0) << row.subtype;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "chip/oam.h"
 #include "features/oam/cfm.h"
 #include "features/oam/cfm_record.h"
@@ -5,6 +6,8 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -118,6 +121,39 @@ TEST_F(Cfm, APortWithoutAnOamGportOrABadRecordChangesNothing)
     EXPECT_EQ(hw_driver_set_cfm_oam_mip(2, kUplink, 300, 5, 0, 1), -4);
     EXPECT_EQ(hw_driver_get_systime(0, nullptr), -1);
     EXPECT_EQ(chip::snapshot(), before);
+}
+
+TEST_F(Cfm, EachOperationTracesItsArgumentsBeforeTheChecksThatFollowThem)
+{
+    g_switch_debug_flags |= debug_mask(Report::param);
+    switch_cfm_mep_t record = mep(0, kUplink);
+    const uint8_t maid[] = "MEG-ONE";
+    const struct {
+        std::function<int()> call;
+        std::vector<std::string> lines; ///< in the order printed
+    } cases[] = {
+        {[&] { return hw_driver_cfm_local_mep_ccm_enable(0, 2, &record); },
+         {"Params: switch_ctc_oam_cfm_local_mep_ccm_enable line,N\r\nenable = 2, md_level = 5 \r\n",
+          "Error: switch_ctc_oam_cfm_local_mep_ccm_enable line,N\r\ncfm_enable(2)>1(1)\r\n"}},
+        {[&] { return hw_driver_cfm_set_maid(0, 0, maid, 7, 2); },
+         {"Params: switch_ctc_oam_cfm_set_maid line,N\r\nmaid = MEG-ONE, megid_len = 7, addflag = 2 \r\n",
+          "Error: switch_ctc_oam_cfm_set_maid line,N\r\naddflag(2)>1(1)\r\n"}},
+        {[&] { return hw_driver_cfm_set_maid(0, 0, maid, 49, 2); }, // the flag is refused before the length
+         {"megid_len = 49, addflag = 2 \r\n", "addflag(2)>1(1)\r\n"}},
+        {[&] { return hw_driver_del_cfm_oam_para(0, &record); },
+         {"Params: switch_ctc_del_cfm_oam_para line,N\r\nlport = 18, direction = 1, vlan = 300, chipID = 0 \r\n",
+          "Params: switch_ctc_del_cfm_oam_para line,N\r\nlport=18 direction=1", "gport = 0x",
+          "Error: switch_ctc_del_cfm_oam_para line,N\r\nrmep remove error!"}},
+    };
+    for (const auto& c : cases) {
+        const std::string out = console_of([&] { EXPECT_LT(c.call(), 0); });
+        size_t at = 0;
+        for (const std::string& line : c.lines) {
+            const size_t found = out.find(line, at);
+            ASSERT_NE(found, std::string::npos) << line << "\nin\n" << out;
+            at = found + line.size();
+        }
+    }
 }
 
 TEST_F(Cfm, PortSettingsMaidsMipsAndTheBridgeMac)

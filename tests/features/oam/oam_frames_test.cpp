@@ -1,3 +1,4 @@
+#include "chip/dkit.h"
 #include "features/oam/oam_frames.h"
 #include "support/card.h"
 
@@ -27,8 +28,10 @@ constexpr uint32_t kVolt3OfPort1 = 48 + 3;
 
 class OamFrames : public Card {
 protected:
-    /// Calls the dispatcher with `bytes` (the CPU header included) in one buffer, the record claiming `pkt_len`.
-    static int dispatch(std::vector<uint8_t> bytes, uint32_t src_port, uint16_t pkt_len)
+    /// Calls the dispatcher with `bytes` (the CPU header included) in one buffer, the record claiming `pkt_len`,
+    /// with the frame's `flags` and OAM flags and the local port `lport`.
+    static int dispatch(std::vector<uint8_t> bytes, uint32_t src_port, uint16_t pkt_len, uint32_t flags = 0,
+                        uint32_t oam_flags = 0, uint16_t lport = 0)
     {
         ctc_pkt_buf_t buffer{.data = bytes.data(), .len = static_cast<uint32_t>(bytes.size())};
         ctc_pkt_rx_t packet{};
@@ -37,6 +40,9 @@ protected:
         packet.pkt_buf = &buffer;
         packet.rx_info.src_port = src_port;
         packet.rx_info.oam_vid = 300;
+        packet.rx_info.flags = flags;
+        packet.rx_info.oam_flags = oam_flags;
+        packet.rx_info.lport = lport;
         return switch_ctc_oam_pk_to_cpu_handler(&packet);
     }
 };
@@ -69,6 +75,26 @@ TEST_F(OamFrames, AFrameReachesTheHandlersWithItsPortAndTrustedLength)
     EXPECT_EQ(s_seen.size(), 4U);
     EXPECT_EQ(switch_ctc_oam_pk_to_cpu_handler(nullptr), -32000);
     EXPECT_EQ(locks_held(), 0);
+}
+
+// Bit 0x20 of the frame's own flags names the local port as the source; the same bit of the OAM flags, which the
+// receive path reads, does not.
+TEST_F(OamFrames, TheFramesFlagsTellWhenTheLocalPortIsTheSource)
+{
+    ASSERT_EQ(hw_driver_register_oam_pkt_to_cpu_handler(0, record_frame), 0);
+    constexpr uint16_t kTrunkMember = 40;
+    chip::table_fields.set({"DsDestPort", "globalDestPort", kTrunkMember}, 31U << 9 | 4);
+    const std::vector<uint8_t> bytes(40 + 64);
+    EXPECT_EQ(dispatch(bytes, kVolt3OfPort1, 104, 0, CTC_PKT_OAM_FLAG_LPORT_VALID, kTrunkMember), 1);
+    EXPECT_EQ(dispatch(bytes, kVolt3OfPort1, 104, 0x20, 0, kTrunkMember), 1);
+    EXPECT_EQ(dispatch(bytes, 0x0500, 104, 0x20, 0, kVolt3OfPort1), 1) << "a local port of the own chip";
+    ASSERT_EQ(s_seen.size(), 3U);
+    EXPECT_EQ(s_seen[0].source_port, 1U);
+    EXPECT_EQ(s_seen[0].is_trunk, 0);
+    EXPECT_EQ(s_seen[1].source_port, 4U);
+    EXPECT_EQ(s_seen[1].is_trunk, 1);
+    EXPECT_EQ(s_seen[2].source_port, 1U);
+    EXPECT_EQ(s_seen[2].is_trunk, 0);
 }
 
 } // namespace

@@ -18,11 +18,7 @@ TEST(PacketDump, RefusesAPacketShorterThanItsHeaderAndDumpsAtMost256FrameBytes)
     EXPECT_THAT(dump, HasSubstr("Packet Info(Length : 960):\n"));
     EXPECT_THAT(dump, HasSubstr("Packet Info(Length : 256):\n"));
     EXPECT_THAT(dump, HasSubstr("Packet Info(Length : 40):\n")); // the CPU header
-    size_t bytes_shown = 0;
-    for (size_t at = dump.find("AB "); at != std::string::npos; at = dump.find("AB ", at + 1)) {
-        ++bytes_shown;
-    }
-    EXPECT_EQ(bytes_shown, 40U + 256U);
+    EXPECT_EQ(occurrences(dump, "AB "), 40U + 256U);
 }
 
 TEST(PacketDump, ReadsNoMoreThanTheFirstBufferHolds)

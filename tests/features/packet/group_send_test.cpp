@@ -111,6 +111,12 @@ TEST_F(GroupSend, ReportsNameTheSendThatWasAsked)
                 ContainsRegex(std::string(kMcast) + "Error: switch_port_(physical|internal)_to_logical\\(\\) rv="));
     EXPECT_THAT(console_of([&] { mcast(&logical, 0, 15); }),
                 HasSubstr("Error: switch_ctc_send_mcast_pkt_to_port line,N\r\npacket len=15\r\n"));
+    // Only the short frame has the multicast send's own words; a long one is told as every send tells it.
+    const std::vector<uint8_t> jumbo = ethernet_frame(9641, 100);
+    EXPECT_THAT(console_of([&] {
+                    EXPECT_EQ(hw_driver_send_mcast_pkt_to_port(kVolt, 0, &logical, 0, 0, 0, jumbo.data(), 9641), -1001);
+                }),
+                HasSubstr("Error: switch_ctc_send_mcast_pkt_to_port line,N\r\npacket length=9641\r\n"));
 
     uint32_t gports[12] = {};
     uint32_t count = 0;
@@ -125,6 +131,13 @@ TEST_F(GroupSend, ReportsNameTheSendThatWasAsked)
     EXPECT_THAT(
         console_of([&] { hw_driver_arp_proxy_send_pkt_to_port(0, kUnknownGport, 2, 0, 0, frame_.data(), 100); }),
         ContainsRegex(std::string("Error: ") + kArp + "(phy|internal) port 0x5 to logic port fail"));
+    // The frame is looked at after the port: an unknown gport is refused as such, also without a frame.
+    EXPECT_THAT(console_of([&] {
+                    const int status = hw_driver_arp_proxy_send_pkt_to_port(0, kUnknownGport, 2, 0, 0, nullptr, 100);
+                    EXPECT_LT(status, 0);
+                    EXPECT_NE(status, -4);
+                }),
+                ContainsRegex(std::string("Error: ") + kArp + "(phy|internal) port 0x5 to logic port fail"));
 }
 
 TEST_F(GroupSend, AnArpProxyAnswerReachesATrunkOnceAndIsBoundedAtThreeThousandBytes)

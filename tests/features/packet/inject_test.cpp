@@ -1,3 +1,5 @@
+#include "base/debug.h"
+#include "chip/gate.h"
 #include "chip/packet.h"
 #include "core/model/inject_ports.h"
 #include "features/packet/cpu_counters.h"
@@ -49,6 +51,25 @@ TEST_F(Injection, EachVoltFromTheFirstToTheLastHasALoopbackPortOfItsOwn)
     EXPECT_EQ(ports.size(), kInjectPortCount);
 }
 
+// A vOLT whose loopback port the chip refuses is left without one, rather than set up on local port 0, the timing
+// FPGA's; its frames are then refused, and the other vOLTs keep theirs.
+TEST_F(Injection, AVoltWhoseLoopbackPortIsRefusedHasNoneAndSendsNothing)
+{
+    std::fill(std::begin(g_cpu_send_packet_inter_ports), std::end(g_cpu_send_packet_inter_ports), 0);
+    chip::fail("ctc_alloc_internal_port", CTC_E_HW_FAIL, 3);
+    g_switch_debug_flags |= debug_mask(Report::error);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_cpu_send_packet_inter_port_alloc(0), 0); }),
+                HasSubstr("ctc_alloc_internal_port(&port_assign)="));
+    EXPECT_EQ(g_cpu_send_packet_inter_ports[2], 0U);
+    for (const uint32_t volt : {0U, 1U, 3U, 7U}) {
+        EXPECT_NE(g_cpu_send_packet_inter_ports[volt], 0U) << volt;
+    }
+    chip::sent_packets.clear();
+    const std::vector<uint8_t> frame = ethernet_frame(64);
+    EXPECT_EQ(hw_driver_send_ether_pkt_on_volt(0, 0, 2, 0, frame.data(), 64), -1);
+    EXPECT_TRUE(chip::sent_packets.empty());
+}
+
 TEST_F(Injection, RefusesBadArgumentsAndLengthsWithoutSending)
 {
     const std::vector<uint8_t> frame = ethernet_frame(9601);
@@ -73,6 +94,8 @@ TEST_F(Injection, RefusesBadArgumentsAndLengthsWithoutSending)
                     }),
                     HasSubstr(std::string("switch_ctc_send_ether_pkt_on_volt line,N\r\n") + c.report));
     }
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_send_ether_pkt(2, 0, 0, frame.data(), 64), -4); }),
+                HasSubstr("unit(2)>1(1)\r\n"));
     EXPECT_THAT(chip::sent_packets, IsEmpty());
     EXPECT_EQ(switch_cpu_counter[tx_pkts].load(), 0U);
 

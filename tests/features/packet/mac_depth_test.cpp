@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "base/lock.h"
 #include "chip/acl.h"
 #include "chip/isolation.h"
@@ -30,10 +31,10 @@ int locked_init(uint32_t first, uint32_t second, uint32_t watch)
     return switch_test_mac_depth_init(first, second, watch);
 }
 
-TEST_F(MacDepthTest, RefusesAPortOutsideTheChassisBeforeTouchingTheRuleEngine)
+TEST_F(MacDepthTest, RefusesAPortBeyondTheRulesBitmapBeforeTouchingTheRuleEngine)
 {
     const chip::Snapshot before = chip::snapshot();
-    for (const uint32_t port : {0U, 42U, 0xFFFFFFFFU}) {
+    for (const uint32_t port : {42U, 0xFFFFFFFFU}) {
         EXPECT_EQ(switch_test_add_mac_depth_acl_2ndport_to_cpu(port), -4) << port;
         EXPECT_EQ(switch_test_delete_mac_depth_acl_2ndport_to_cpu(port), -4) << port;
     }
@@ -56,6 +57,10 @@ TEST_F(MacDepthTest, TheFirstAndLastPortOfTheChassisReachTheRuleEngine)
     // The other card's port 41 has no chip entry here, but is no refusal either.
     EXPECT_EQ(switch_test_add_mac_depth_acl_2ndport_to_cpu(41), 0);
     EXPECT_EQ(switch_test_delete_mac_depth_acl_2ndport_to_cpu(41), 0);
+    // Port 0 lies in the bitmap: the rule engine, not a bound, answers for it, and no chip port gets an entry.
+    g_switch_debug_flags |= debug_mask(Report::error);
+    EXPECT_THAT(console_of([] { switch_test_add_mac_depth_acl_2ndport_to_cpu(0); }), Not(HasSubstr("port(0)")));
+    EXPECT_TRUE(chip::acl_entries.empty());
 }
 
 TEST_F(MacDepthTest, StartingCopiesTheSecondPortsIpv4ToTheCpuAndKeepsItsUnknownUnicastFromTheWatchPort)

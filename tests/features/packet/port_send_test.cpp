@@ -24,6 +24,8 @@ constexpr int32_t kSlot = 1;
 constexpr int32_t kUplink = 8;
 constexpr uint32_t kVid = 100;
 constexpr uint32_t kTid = 4;
+/// Of no VLAN that the tests use, so that it cannot be read for the VLAN.
+constexpr uint32_t kPriority = 5;
 
 class PortSend : public testing::Test {
 protected:
@@ -237,14 +239,21 @@ TEST_F(PortSend, AVlanSendServesEachLogicalPortOnce)
         ASSERT_EQ(ctc_vlan_add_port(static_cast<uint16_t>(kVid), gport), 0);
     }
     ASSERT_EQ(gports_of(kSlot).size(), 2U);
-    EXPECT_EQ(hw_driver_send_pkt_to_vlan(0, 0, kVid, 0, frame_.data(), 100), 0);
+    EXPECT_EQ(hw_driver_send_pkt_to_vlan(0, 0, kVid, kPriority, frame_.data(), 100), 0);
     EXPECT_EQ(destinations(), (std::vector<uint32_t>{0x30, 0x39, 0x37, 0x40})) << "one port send for two chip ports";
 
     chip::sent_packets.clear();
     EXPECT_EQ(hw_driver_send_pkt_to_vlan(0, kSlot, kVid, 0, frame_.data(), 100), 0);
     EXPECT_TRUE(chip::sent_packets.empty());
+    EXPECT_EQ(hw_driver_send_pkt_to_vlan(1, 0, kVid, kPriority, frame_.data(), 100), 0); // the last unit
+    EXPECT_EQ(chip::sent_packets.size(), 4U);
     EXPECT_EQ(hw_driver_send_pkt_to_vlan(2, 0, kVid, 0, frame_.data(), 100), -4);
     EXPECT_EQ(hw_driver_send_pkt_to_vlan(0, 6, kVid, 0, frame_.data(), 100), -7) << "port 6 has no work mode";
+    // The members are read before the excluded port is translated.
+    chip::fail("ctc_vlan_get_ports");
+    g_switch_debug_flags |= debug_mask(Report::warning);
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_send_pkt_to_vlan(0, 6, kVid, 0, frame_.data(), 100), -7); }),
+                HasSubstr("ctc_vlan_get_ports(vid, 0, port_bitmap)=-29000"));
 }
 
 // The other main card reads its own chip's members and names its own chip's gports: with chip 0's numbers its
@@ -266,7 +275,7 @@ TEST(VlanSendOnChip2, ReachesTheMembersOfThisCardsChip)
     }
     chip::sent_packets.clear();
     const std::vector<uint8_t> frame = ethernet_frame(100, kVid);
-    EXPECT_EQ(hw_driver_send_pkt_to_vlan(0, 0, kVid, 0, frame.data(), 100), 0);
+    EXPECT_EQ(hw_driver_send_pkt_to_vlan(0, 0, kVid, kPriority, frame.data(), 100), 0);
     std::vector<uint32_t> sent;
     for (const chip::SentPacket& packet : chip::sent_packets) {
         sent.push_back(packet.tx_info.dest_gport);

@@ -67,14 +67,20 @@ TEST_F(LinkPolling, HandlersHearEachChangeByDescendingPriority)
               "Error: switch_ctc_register_link_handler line,N\r\nthe handler already exists"
               "Error: hw_driver_register_link_handler line,N\r\nrv=-8 Entry exists\r\n");
     const unsigned takes = host::mutex_takes();
-    EXPECT_EQ(hw_driver_register_link_handler(1, handler<'d'>, 9), 0);
+    for (const uint32_t unit : {1U, 2U}) { // only unit 0 reaches the list
+        EXPECT_EQ(hw_driver_register_link_handler(unit, handler<'d'>, 9), 0) << unit;
+    }
     EXPECT_EQ(host::mutex_takes(), takes);
     EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_register_link_handler(0, nullptr, 1), -4); }),
                 HasSubstr("func(0)==NULL(0)"));
+    // Below the entry the last unit is taken, the next refused.
+    EXPECT_EQ(switch_ctc_register_link_handler(1, handler<'e'>, 1), 0);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_register_link_handler(2, handler<'d'>, 1), -4); }),
+                HasSubstr("unit(2)>1(1)"));
 
     plug(uplink, true);
     pass();
-    EXPECT_THAT(s_calls, ElementsAre("b 0 18 1", "a 0 18 1", "c 0 18 1"));
+    EXPECT_THAT(s_calls, ElementsAre("b 0 18 1", "a 0 18 1", "c 0 18 1", "e 0 18 1"));
     EXPECT_TRUE(chip::macs.at(uplink).port_enabled);
     EXPECT_EQ(g_switch_port_status[kUplink].linkup_count, 1U);
 
@@ -84,7 +90,7 @@ TEST_F(LinkPolling, HandlersHearEachChangeByDescendingPriority)
 
     plug(uplink, false);
     pass();
-    EXPECT_THAT(s_calls, ElementsAre("b 0 18 0", "a 0 18 0", "c 0 18 0"));
+    EXPECT_THAT(s_calls, ElementsAre("b 0 18 0", "a 0 18 0", "c 0 18 0", "e 0 18 0"));
     EXPECT_FALSE(chip::macs.at(uplink).port_enabled);
     EXPECT_EQ(g_switch_port_status[kUplink].linkdown_count, 1U);
 }
@@ -187,6 +193,22 @@ TEST_F(LinkPolling, ManualReportsCompareWithTheLastReport)
     EXPECT_EQ(switch_ctc_link_handle_manually(0, 41, 1), 0); // and the last
     EXPECT_THAT(s_calls, ElementsAre("a 0 5 1", "a 0 1 1", "a 0 41 1"));
     EXPECT_EQ(switch_ctc_link_handler(0, nullptr, nullptr), -4);
+}
+
+TEST_F(LinkPolling, APassWalksFromTheFirstLocalPortToTheLast)
+{
+    constexpr Lport kEnds[] = {0, kLportCount - 1};
+    for (const Lport lport : kEnds) {
+        g_switch_lport_type[lport] = SWITCH_LPORT_TYPE_UPLINK;
+        plug(gport_of(0, lport), true);
+    }
+    pass();
+    for (const Lport lport : kEnds) {
+        EXPECT_EQ(g_old_link_status[lport], 1U) << lport;
+        EXPECT_TRUE(chip::macs.at(gport_of(0, lport)).port_enabled) << lport;
+    }
+    switch_ctc_set_lport_link_status_manually(0, kLportCount - 1, 0); // the last that it takes
+    EXPECT_EQ(g_old_link_status[kLportCount - 1], 0U);
 }
 
 TEST_F(LinkPolling, AForgottenPollIsTakenAgainOnTheNextPass)

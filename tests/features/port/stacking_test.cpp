@@ -157,9 +157,11 @@ TEST_F(LaneBalancing, OnlyLineCardSlotsAreBalanced)
         const char* line;
     } refused[] = {
         {20, 1, "slot(20)>19(19)"},
+        {19, 1, "slot 19 to logport failed\n\r"}, // the last slot is taken, and has no line-card port here
         {0, 1, "slot(0)<1(1)"},
         {1, 2, "enable(2)>1(1)"},
     };
+    g_switch_card_type[19] = SWITCH_CARD_TYPE_MV2R_V402;
     for (const auto& r : refused) {
         EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_set_loadbalance_wqt_compatible(r.slot, r.enable), -4); }),
                     HasSubstr(r.line));

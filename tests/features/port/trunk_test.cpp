@@ -2,6 +2,7 @@
 #include "chip/linkagg.h"
 #include "chip/mac.h"
 #include "core/model/card_types.h"
+#include "core/model/log_port_table.h"
 #include "core/model/numbering.h"
 #include "core/model/port_map.h"
 #include "core/model/port_translation.h"
@@ -234,6 +235,109 @@ TEST_F(Trunk, AddingAPortInsertsItsGportAndFlushesItsAddresses)
     EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_add_trunk_port(0, kTid, 18), -29000); }),
                 HasSubstr("switch_ctc_add_trunk_gport_in_sequence(unit, tid, phy_port)=-29000"));
     EXPECT_EQ(chip::snapshot(), before);
+}
+
+TEST_F(Trunk, TheUplinksOfBothMainCardsAndTheUplinkCardsJoinAndNoOtherPort)
+{
+    const struct {
+        LogPort port;
+        int status;
+        bool joins;
+    } rows[] = {
+        {0, -4, false},
+        {17, -4, false},                 // the last slot port
+        {18, 0, true},                   // this card's first main port
+        {21, 0, true},                   // and its last
+        {22, SWITCH_E_NOT_FOUND, false}, // the first uplink-card port, no card in the slot
+        {37, SWITCH_E_NOT_FOUND, false}, // the last
+        {38, 0, true},                   // the other main card's first
+        {41, 0, true},                   // and last
+        {42, 0, false},                  // beyond the chassis: done without a look
+    };
+    for (const auto& row : rows) {
+        if (row.joins) {
+            first_gport(row.port);
+        }
+        const Gports before = members();
+        EXPECT_EQ(hw_driver_add_trunk_port(0, kTid, static_cast<uint32_t>(row.port)), row.status) << row.port;
+        if (!row.joins) {
+            EXPECT_EQ(members(), before) << row.port;
+            continue;
+        }
+        PortGports gports;
+        ASSERT_EQ(switch_port_gports(row.port, &gports), 0);
+        EXPECT_THAT(members(), Contains(gports.front())) << row.port;
+        EXPECT_EQ(members().size(), before.size() + 1) << row.port;
+        EXPECT_EQ(hw_driver_delete_trunk_port(0, kTid, static_cast<uint32_t>(row.port)), 0) << row.port;
+        EXPECT_EQ(members(), before) << row.port;
+    }
+}
+
+TEST_F(Trunk, APortIsLookedForFromTheFirstTrunkToTheLast)
+{
+    const Gport port18 = first_gport(18);
+    const Gport port21 = first_gport(21);
+    for (const uint8_t tid : {uint8_t{0}, uint8_t{kLastTrunk}}) {
+        ctc_linkagg_group_t group{.tid = tid};
+        ASSERT_EQ(ctc_linkagg_create(&group), 0);
+    }
+    ASSERT_EQ(switch_ctc_add_trunk_gport_in_sequence(0, 0, port18), 0);
+    ASSERT_EQ(switch_ctc_add_trunk_gport_in_sequence(0, 31, port21), 0);
+    uint32_t tid = 99;
+    EXPECT_EQ(switch_ctc_get_trunk_for_port(0, 18, &tid), 0);
+    EXPECT_EQ(tid, 0U);
+    EXPECT_EQ(switch_ctc_get_trunk_for_port(0, 21, &tid), 0);
+    EXPECT_EQ(tid, 31U);
+    EXPECT_EQ(switch_ctc_remove_port_from_trunk(0, 21), 0);
+    EXPECT_THAT(chip::trunks.at(31), IsEmpty());
+    EXPECT_EQ(chip::trunks.at(0), Gports{port18});
+
+    // The other main card's ports are members, but not looked for.
+    tid = 99;
+    EXPECT_EQ(switch_ctc_get_trunk_for_port(0, 41, &tid), -4);
+    EXPECT_EQ(tid, 99U);
+}
+
+TEST_F(Trunk, AFullTrunkReadsBackToItsLastMemberAndLetsItGo)
+{
+    // Bound chip ports of the slots and this card's uplinks, each with the logical port that owns it.
+    std::vector<std::pair<Gport, uint32_t>> owned;
+    for (LogPort port = 1; port <= 21 && owned.size() < CTC_LINKAGG_MAX_MEMBERS; ++port) {
+        const switch_log_port_entry& entry = g_switch_log_port_tab[port];
+        for (uint32_t i = 0; i < entry.phy_ports_cnt && owned.size() < CTC_LINKAGG_MAX_MEMBERS; ++i) {
+            owned.emplace_back(entry.phy_ports[i], static_cast<uint32_t>(port));
+        }
+    }
+    ASSERT_EQ(owned.size(), CTC_LINKAGG_MAX_MEMBERS);
+    for (const auto& [gport, port] : owned) {
+        insert({gport});
+    }
+    std::ranges::sort(owned);
+    uint32_t ports[CTC_LINKAGG_MAX_MEMBERS] = {};
+    int32_t count = 0;
+    ASSERT_EQ(hw_driver_get_trunk_ports(0, kTid, ports, &count), 0);
+    ASSERT_EQ(count, 32);
+    for (size_t i = 0; i < owned.size(); ++i) {
+        EXPECT_EQ(ports[i], owned[i].second) << i;
+    }
+
+    // The last member goes, then the first, and the rest keep their order.
+    Gports expected = members();
+    for (const Gport gport : {owned.back().first, owned.front().first}) {
+        EXPECT_EQ(switch_ctc_delete_trunk_gport_in_sequence(0, kTid, gport), 0);
+        std::erase(expected, gport);
+        EXPECT_EQ(members(), expected);
+    }
+
+    // A member without a logical port stops the read where it stands, at the last place too.
+    constexpr Gport kUnowned = 0xFFFF; // above every chip port
+    insert({kUnowned});
+    ASSERT_EQ(members().back(), kUnowned);
+    ports[30] = 99;
+    EXPECT_EQ(hw_driver_get_trunk_ports(0, kTid, ports, &count), -1);
+    EXPECT_EQ(count, 31);
+    EXPECT_EQ(ports[29], owned[30].second);
+    EXPECT_EQ(ports[30], 99U);
 }
 
 TEST_F(Trunk, DestroyingAnAbsentTrunkIsDone)

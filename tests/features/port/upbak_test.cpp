@@ -115,4 +115,69 @@ TEST_F(UplinkBackup, RefusalsChangeNothing)
     EXPECT_EQ(locks_held(), 0);
 }
 
+/// A port, and what adding it to a fresh group of its own returns.
+struct PortRow {
+    int32_t port;
+    int status;
+};
+
+/// Gives each row a group, ids from 1 up, and adds the row's port to it: a taken port is the group's active port,
+/// a refused one leaves the group empty.
+void expect_ports_taken(std::initializer_list<PortRow> rows)
+{
+    int32_t group = 0;
+    for (const PortRow& row : rows) {
+        ++group;
+        ASSERT_EQ(hw_driver_create_upbakGroup(0, static_cast<uint32_t>(group)), 0);
+        EXPECT_EQ(hw_driver_add_upbakGroup_port(0, static_cast<uint32_t>(group), static_cast<uint32_t>(row.port)),
+                  row.status)
+            << row.port;
+        EXPECT_EQ(g_switch_upbak_group[group - 1].active_port, row.status == 0 ? row.port : -1) << row.port;
+    }
+}
+
+TEST_F(UplinkBackup, EveryUplinkOfTheChassisIsTakenAndNoOtherPort)
+{
+    expect_ports_taken({
+        {0, -4},
+        {7, -4}, // the last slot port
+        {8, 0},  // this card's first uplink
+        {11, 0},
+        {12, 0}, // the other main card's
+        {15, 0},
+        {16, 0}, // the uplink cards'
+        {31, 0},
+        {32, -4}, // beyond the chassis
+    });
+}
+
+TEST_F(UplinkBackup, AGroupOfTheLastIdHoldsItsPortsAgainstTheFirst)
+{
+    ASSERT_EQ(hw_driver_create_upbakGroup(0, 128), 0);
+    ASSERT_EQ(hw_driver_add_upbakGroup_port(0, 128, 8), 0);
+    ASSERT_EQ(hw_driver_add_upbakGroup_port(0, 128, 31), 0);
+    ASSERT_EQ(hw_driver_create_upbakGroup(0, 1), 0);
+    for (const uint32_t port : {8, 31}) {
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_add_upbakgroup_port(0, 1, port), -8); }),
+                    HasSubstr("port=" + std::to_string(port) + " already added to group=128\r\n"));
+    }
+    EXPECT_EQ(info(128), std::make_pair(8, 31));
+}
+
+} // namespace
+
+namespace {
+
+TEST(UplinkBackupOfTheLargestChassis, TheOtherMainCardsPortsAreTheLastTaken)
+{
+    boot({.device_type = 15, .chip = 0}); // 18 to 37 this card's and the uplink cards', 38 to 41 the other card's
+    expect_ports_taken({{17, -4}, {18, 0}, {37, 0}, {38, 0}, {41, 0}, {42, -4}});
+}
+
+TEST(UplinkBackupOfTheMiddleChassis, TheSlotsEndAtFifteenAndThePortsAtThirtyNine)
+{
+    boot({.device_type = 18, .chip = 2}); // 20 to 23 this card's main ports
+    expect_ports_taken({{15, -4}, {16, 0}, {23, 0}, {39, 0}, {40, -4}});
+}
+
 } // namespace

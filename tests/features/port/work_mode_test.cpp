@@ -6,6 +6,7 @@
 #include "core/model/gport_tables.h"
 #include "core/model/log_port_table.h"
 #include "core/model/port_conversion.h"
+#include "core/model/port_map.h"
 #include "core/model/port_translation.h"
 #include "core/model/volt_lock.h"
 #include "core/model/volt_table.h"
@@ -18,6 +19,7 @@
 
 #include <ctc/error.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -183,6 +185,7 @@ TEST_F(Chassis15, RefusedRequestsChangeNothing)
         {3, 4, 3, SWITCH_E_PARAM},
         {3, 4, 5, SWITCH_E_PARAM},
         {3, 4, 13, SWITCH_E_PARAM},
+        {1, 4, 12, SWITCH_E_NOT_FOUND}, // the last count, more than the eight bound
         {3, 4, 8, SWITCH_E_NOT_FOUND},
         {3, 4, 2, SWITCH_E_NOT_FOUND},
         {22, 18, 1, SWITCH_E_NOT_FOUND},
@@ -303,6 +306,28 @@ TEST_F(Chassis15, AnUplinkChangesModeFreelyAndKeepsItsStoredSettings)
     EXPECT_EQ(switch_log_port_tab_work_mode_get(kUplink), SWITCH_WORK_MODE_DXAUI_2LAG);
     EXPECT_TRUE(chip::macs.at(gport).mac_enabled);
     EXPECT_EQ(lane_mode(lane), SWITCH_SERDES_MODE_NONE);
+}
+
+TEST_F(Chassis15, TenGigOverTwelveGportsRunsEveryLaneAndGroupsThoseOfThePortsChannels)
+{
+    // Slot 1 is bound to eight chip ports; four more make twelve, the most that a count may name. Its two
+    // channels, groups 2 and 3, take two gports each.
+    {
+        const Guard lock(g_switch_mutex_volt);
+        for (const uint32_t extra : {40U, 41U, 42U, 43U}) {
+            ASSERT_EQ(switch_port_map_set(1, extra), 0);
+        }
+    }
+    ASSERT_EQ(hw_driver_set_port_work_mode(kUnit, 1, kLogic, SWITCH_WORK_MODE_10GKR, 12), 0);
+    const std::vector<uint32_t> gports = gports_in_use(1);
+    ASSERT_EQ(gports.size(), 12U);
+    const auto in_group = [](uint8_t group, uint32_t gport) { return std::ranges::count(members(group), gport) == 1; };
+    for (size_t i = 0; i < gports.size(); ++i) {
+        const auto lane = static_cast<uint8_t>(switch_gport_id_to_serdes_id(static_cast<int32_t>(gports[i])));
+        EXPECT_EQ(lane_mode(lane), SWITCH_SERDES_MODE_XFI) << i;
+        EXPECT_EQ(in_group(2, gports[i]), i < 2) << i;
+        EXPECT_EQ(in_group(3, gports[i]), i == 2 || i == 3) << i;
+    }
 }
 
 TEST_F(Chassis15, ThePortsLanesCanBeResetAlone)

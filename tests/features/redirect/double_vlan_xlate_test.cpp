@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "base/lock.h"
 #include "core/classify/rule_list.h"
 #include "features/redirect/double_vlan_xlate.h"
@@ -107,6 +108,15 @@ TEST_F(DoubleVlanXlate, BadInputInstallsNothing)
             << "vOLT " << c.volt << " UNI " << c.uni << " NNI " << c.nni << " NNI S-VLAN " << c.vlans[2];
     }
     EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), before);
+
+    // A UNI port that is not a slot port is refused first, without a line, whatever its VLANs.
+    g_switch_debug_flags |= debug_mask(Report::error);
+    EXPECT_EQ(console_of([] {
+                  const Guard lock(g_sdk_lock);
+                  EXPECT_EQ(switch_2vlan_xlate_acl_test(0, kUplink, kUplink, 4096, kUniCvlan, kVlan, kNniCvlan, 1),
+                            SWITCH_E_PARAM);
+              }),
+              "");
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "core/model/card_types.h"
 #include "core/model/log_port_table.h"
 #include "core/model/port_translation.h"
+#include "features/port/first_setup.h"
 #include "features/redirect/expansion.h"
+#include "host/chassis.h"
 #include "support/card.h"
 #include "support/fdb.h"
 #include "support/volt.h"
@@ -107,7 +109,7 @@ TEST_F(Expansion, ARoleIsChangedOnlyThroughNone)
         {kSlot, -1, SWITCH_E_PARAM},
         {0, SWITCH_EXPANSION_UPLINK, SWITCH_E_PARAM},
         {32, SWITCH_EXPANSION_NONE, SWITCH_E_PARAM},
-        {31, SWITCH_EXPANSION_NONE, 0}, // unbound, but in the range
+        {31, SWITCH_EXPANSION_NONE, SWITCH_E_NOT_FOUND}, // in the range, but unbound: no card type yet
     };
     for (const auto& e : edges) {
         EXPECT_EQ(set_role(e.port, static_cast<uint32_t>(e.type)), e.status) << e.port << " " << e.type;
@@ -158,6 +160,28 @@ TEST_F(Expansion, TheChainsEndsAreTheLastPortsOfTheRangeWithTheirRoles)
     EXPECT_EQ(cross_connects()[b[2]], last_uplink) << "the last card of the walk";
     ASSERT_EQ(enable(0), 0);
     EXPECT_EQ(port_expansion_table[last_port], SWITCH_EXPANSION_NONE);
+}
+
+// The role change reports in its own name, also where its steps are written apart.
+TEST_F(Expansion, ARefusedRoleIsReportedInTheNameOfTheRoleChange)
+{
+    constexpr int32_t kNoWorkMode = 4;
+    const struct {
+        int32_t port;
+        uint32_t role;
+        int status;
+        const char* report;
+    } kRows[] = {
+        {kNoWorkMode, SWITCH_EXPANSION_UPLINK, SWITCH_E_NOT_FOUND,
+         "Error: switch_ctc_set_port_expansion_type line,N\r\n[switch_ctc_set_port_expansion_type:N]"
+         "switch_port_logical_to_physical_in_use(port, phy_gport_id_lst, &phy_gport_cnt) ret=-7 "},
+        {kTwoLaneSlot, SWITCH_EXPANSION_CARD, SWITCH_E_CONFIG,
+         "Error: switch_ctc_set_port_expansion_type line,N\r\nwork mode port 2 incorrect\n\r"},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.report);
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(set_role(row.port, row.role), row.status); }), HasSubstr(row.report));
+    }
 }
 
 /// What a chip port's extender does: its VLAN base and first internal port, or nothing while it is off.
@@ -222,6 +246,44 @@ TEST_F(Expansion, ACardPortLeavesItsChannelsAndExtendersToTheChainAndGetsThemBac
     EXPECT_TRUE(chip::macs.at(a[0]).learning);
 }
 
+/// The channel group that holds the gport, or none.
+std::optional<uint32_t> channel_group_of(uint32_t gport)
+{
+    const chip::Lock lock;
+    for (const auto& [tid, members] : chip::channel_groups) {
+        if (std::ranges::find(members, gport) != members.end()) {
+            return tid;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(Expansion, AOneChannelCardsPortLeavesAndRejoinsTheChannelThatHoldsAllItsChipPorts)
+{
+    constexpr int32_t kCard = 4;
+    host::chassis.card_codes[switch_log_port_id_to_slot_id(kCard)] = kCardOneChannel;
+    {
+        const Guard lock(g_sdk_lock);
+        ASSERT_EQ(switch_ctc_prepare_expansion_card_port(kCard), 0);
+    }
+    const PortGports a = gports_of(kCard);
+    ASSERT_EQ(a.size(), 4U);
+    const std::optional<uint32_t> group = channel_group_of(a[0]);
+    ASSERT_TRUE(group.has_value());
+    for (const uint32_t gport : a) {
+        ASSERT_EQ(channel_group_of(gport), group) << gport; // the first set-up put all four in one channel
+    }
+
+    ASSERT_EQ(set_role(kCard, SWITCH_EXPANSION_CARD), 0);
+    for (const uint32_t gport : a) {
+        EXPECT_FALSE(in_a_channel(gport)) << gport;
+    }
+    ASSERT_EQ(set_role(kCard, SWITCH_EXPANSION_NONE), 0);
+    for (const uint32_t gport : a) {
+        EXPECT_EQ(channel_group_of(gport), group) << gport;
+    }
+}
+
 TEST_F(Expansion, TheChainRunsThroughEveryCardAndDisablingUndoesIt)
 {
     const std::map<uint32_t, uint32_t> before = cross_connects();
@@ -261,6 +323,16 @@ TEST_F(Expansion, ACardThatFailsDoesNotStopTheNextOne)
 
     EXPECT_EQ(set_role(kSlot, SWITCH_EXPANSION_NONE), 0);
     EXPECT_EQ(enable(1), SWITCH_E_NOT_FOUND); // no PON line-card end
+}
+
+TEST_F(Expansion, ACardThatLostChipPortsIsNotWiredThroughLanesItLacks)
+{
+    give_roles();
+    const std::map<uint32_t, uint32_t> before = cross_connects();
+    give_work_mode(kCardA, 2); // two chip ports since it took its role
+    EXPECT_EQ(enable(1), SWITCH_E_CONFIG);
+    EXPECT_FALSE(cross_connects().contains(0U)); // no lane read past its chip ports
+    EXPECT_EQ(cross_connects(), before);         // the next card chains after it and is refused too
 }
 
 TEST_F(Expansion, APortWithoutGportsCanStillLeaveItsRole)

@@ -213,6 +213,11 @@ TEST_F(SCForward, EndpointsThatDoNotResolveChangeNothing)
     for (const uint32_t volt : {9U, 0xFFFFFFFFU}) { // above vOLT 8, the driver's own, and below vOLT 0
         EXPECT_EQ(hw_driver_s_c_forward_set(volt, 100, 200, &kUplinkNode, &kOnuNode), -4) << volt;
     }
+    // The endpoints are resolved before the vOLT is looked at.
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_s_c_forward_set(9, 100, 200, &line_card, &kOnuNode), -18); }),
+                Not(HasSubstr("volt_id(9)")));
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_s_c_forward_set(9, 100, 200, &kUplinkNode, &kOnuNode), -4); }),
+                HasSubstr("volt_id(9)>8(8)\r\n"));
     EXPECT_EQ(hw_driver_s_c_forward_del(0, 100, 200), 0); // never set
     EXPECT_EQ(chip::snapshot(), before);
     EXPECT_EQ(g_switch_volt_s_c_entry_count, 0U);

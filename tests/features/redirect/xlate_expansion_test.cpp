@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "base/gport.h"
 #include "base/lock.h"
 #include "chip/loopback.h"
@@ -74,6 +75,25 @@ TEST_F(XlateExpansion, EachCardIsWiredToBothEnds)
     EXPECT_EQ(nexthop_of(card[1]), 0U);
     EXPECT_EQ(port_expansion_table[kCard], SWITCH_EXPANSION_NONE);
     EXPECT_EQ(enable(1), SWITCH_E_NOT_FOUND);
+}
+
+TEST_F(XlateExpansion, ACardThatCannotBeTranslatedEndsTheWiring)
+{
+    constexpr int32_t kLaterCard = 5;
+    give_work_mode(kLaterCard, 4);
+    {
+        const Guard lock(g_sdk_lock);
+        ASSERT_EQ(switch_ctc_set_port_expansion_type(kLaterCard, SWITCH_EXPANSION_CARD), 0);
+    }
+    PortGports later;
+    ASSERT_EQ(switch_port_gports(kLaterCard, &later), 0);
+    give_work_mode(kCard, 0); // the first card of the walk no longer translates
+    g_switch_debug_flags |= debug_mask(Report::error);
+    const std::string console = console_of([] { EXPECT_EQ(enable(1), SWITCH_E_NOT_FOUND); });
+    EXPECT_THAT(console,
+                HasSubstr("switch_port_logical_to_physical( port, rvte_gport_id_lst, &rvte_gport_cnt) ret=-7"));
+    EXPECT_EQ(nexthop_of(later[1]), 0U);
+    EXPECT_EQ(nexthop_of(later[2]), 0U);
 }
 
 TEST_F(XlateExpansion, TheUplinkEndMayBeTheLastPortOfTheRange)

@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "chip/acl.h"
 #include "chip/nexthop.h"
 #include "core/classify/rule_list.h"
@@ -74,6 +75,8 @@ TEST_F(PtpVlan, BadMappingsChangeNothing)
         {42, kVlan, 0, 1, SWITCH_E_PARAM},
         {kRemote, 0, 0, 1, 0},
         {kRemote, 4095, 0, 1, 0},
+        {kRemote, 4096, 2, 1, 0}, // the other card's port is let go before the VLAN and type are looked at
+        {kUplink, 4096, 2, 0, 0}, // nothing to stop, and stopping reads neither
         {kUplink, 4096, 0, 1, SWITCH_E_PARAM},
         {kRemote, kVlan, kUdp, 1, 0},
         {kUplink, kVlan, 2, 1, SWITCH_E_PARAM},
@@ -125,6 +128,25 @@ TEST_F(PtpVlan, AnUplinksUdpMappingInstallsTwoRulesEachWayThatAddAndStripItsVlan
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
     ASSERT_EQ(hw_driver_set_1588_port_vlan_mapping(0, kUplink, kVlan, kUdp, 0), 0);
     EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), rules);
+}
+
+TEST_F(PtpVlan, StoppingRemovesTheStoredSettingAndABadVlanIsRefusedByTheBuilderAfterTheOldRulesGo)
+{
+    const int rules = g_switch_ctc_fp_rule_list.size();
+    ASSERT_EQ(hw_driver_set_1588_port_vlan_mapping(0, kUplink, kVlan, kUdp, 1), 0);
+    ASSERT_EQ(hw_driver_set_1588_port_vlan_mapping(0, kUplink, 4096, 7, 0), 0); // the stored setting's rules go
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), rules);
+    EXPECT_EQ(g_switch_1588_table[kUplink].enable, 0U);
+
+    ASSERT_EQ(hw_driver_set_1588_port_vlan_mapping(0, kUplink, kVlan, kUdp, 1), 0);
+    g_switch_debug_flags |= debug_mask(Report::param);
+    const std::string out =
+        console_of([] { EXPECT_EQ(hw_driver_set_1588_port_vlan_mapping(0, kUplink, 4096, kUdp, 1), SWITCH_E_PARAM); });
+    EXPECT_THAT(out,
+                HasSubstr("Params: switch_set_1588_port_vlan_mapping line,N\r\nport 18 vlan 4096 type 1 en 1\n\r"));
+    EXPECT_THAT(out, HasSubstr("Error: switch_1588_fpga_vlan_to_port line,N\r\nvlan(4096)>4095(4095)\r\n"));
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), rules); // the old setting's rules went first
+    EXPECT_EQ(g_switch_1588_table[kUplink].enable, 0U);
 }
 
 } // namespace
