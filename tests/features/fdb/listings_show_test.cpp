@@ -99,7 +99,7 @@ TEST_F(Listings, EveryCountTwinCountsWhatItsShowPrints)
     }
 
     // The static and all counts of one vOLT give up at an entry that no vOLT owns, which their shows list in vOLT 0.
-    EXPECT_EQ(lines_of(listed([](Terminal* t) { return switch_ctc_show_all_fdb_entry(0, t, 0, 0); }), "mac="), 3U);
+    EXPECT_EQ(occurrences(listed([](Terminal* t) { return switch_ctc_show_all_fdb_entry(0, t, 0, 0); }), "mac="), 3U);
     EXPECT_EQ(listed([](Terminal* t) { return switch_ctc_show_all_fdb_count_entry(0, t, 2, 0); }, SWITCH_E_INTERNAL),
               "");
     learn(mac_ending(6), kUnownedFid, kTrunkGport, CTC_L2_FLAG_IS_STATIC);
