@@ -25,13 +25,21 @@ namespace {
 
 // The add and the delete serve the operations with and without an S-VLAN list, and every piece reports in the name
 // of the operation that it serves: each takes its site. The undo of a failed add or update is the release, an
-// operation of its own: its steps report in its name, whichever operation failed.
+// operation of its own that runs the undo steps: they report in its name, whichever operation failed.
 
-/// Where an undo step reports: the release, at the line of the report.
+/// Where an undo step reports: the release that runs it, at the line of the report.
 constexpr Site release_site(const char* file = __builtin_FILE(), int line = __builtin_LINE())
 {
     return Site::here("switch_ctc_vpws_release_resouce", file, line);
 }
+
+/// A service while it is built, and what of its circuit's mapping and labels its undo has to take back.
+struct Building {
+    switch_l2vpn_ac_node ac{};
+    switch_l2vpn_pw_node pw{};
+    bool mapped = false;
+    bool protecting_labelled = false;
+};
 
 /// The level of an undo step's report.
 Report undo_level(int status)
@@ -76,7 +84,8 @@ void trace_cells(int32_t unit, const uint32_t* ac_nhid, const uint32_t* pw_nhid,
     trace_vlans(*list, site);
 }
 
-/// Takes the circuit's mapping away: its own key's, or each S-VLAN's of `list`. The result.
+/// Takes the circuit's mapping away: its own key's, or each S-VLAN's of `list`. The result. A service of a list is
+/// released by the list too: its own key's mapping was never made, and the list's would lead to a given-back id.
 int unmap(const l2Info& key, const VlanList* list)
 {
     return list == nullptr ? switch_l2vpn_vlan_mapping_del(0, &key)
@@ -242,7 +251,9 @@ int list_service(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& pw)
     return SWITCH_E_NONE;
 }
 
-/// The pseudowire that the circuit `ac` of a VPWS service is joined to, when it answers to `pwid`.
+/// The pseudowire that the circuit `ac` of a VPWS service is joined to, when it answers to `pwid`. A delete takes a
+/// service apart only whole: one service's circuit with another's pseudowire would leave two halves, a circuit
+/// mapped to a removed nexthop and a label leading to a removed circuit.
 switch_l2vpn_pw_node* joined_pw(const switch_l2vpn_ac_node& ac, uint32_t pwid)
 {
     switch_l2vpn_pw_node* pw = ac.pw;
@@ -284,7 +295,44 @@ uint32_t tear_down(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& p
     return failed;
 }
 
+/// The steps of an add after its checks, each registered in `undo` once it is done, so that undoing runs in the
+/// order of a service's release: labels, nexthops, mapping, bridge, ids, nodes. The first failure's status.
+int build(Building& service, switch_l2vpn_pw_info* ma_pw_info, switch_l2vpn_pw_info* protect_pw_info,
+          uint32_t* ac_nhid, uint32_t* pw_nhid, uint32_t* aps_id, const VlanList* list, Rollback& undo, Site site)
+{
+    switch_l2vpn_ac_node& ac = service.ac;
+    switch_l2vpn_pw_node& pw = service.pw;
+    undo.add([] { release_nodes(); });
+    TRY(working_tunnel(pw, ma_pw_info->intf, PwBuild::add, site));
+    if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_SYN_NHID, ac_nhid); status < 0) {
+        REPORT_AT(site, Report::error, "alloc ac nhid error! rv=%d \r\n", status);
+        return SWITCH_MPLS_E_NO_NHID;
+    }
+    ac.nhid = *ac_nhid;
+    REPORT_AT(site, Report::param, "ac nhid=%d\r\n", ac.nhid);
+    undo.add([&ac, &pw] {
+        release_ac_nhid(ac);
+        release_pw_nhid(pw);
+    });
+    TRY(take_pw_nhid(pw, pw_nhid, PwBuild::add, site));
+    TRY(protect(pw, ma_pw_info, protect_pw_info, aps_id, PwBuild::add, undo, site));
+    undo.add([&service, list] {
+        if (service.mapped) {
+            release_mapping(service.ac, list);
+        }
+    });
+    TRY(push(pw, ma_pw_info, protect_pw_info, PwBuild::add, undo, site));
+    TRY(join_circuit(ac, pw, list, service.mapped, undo, site));
+    TRY(label_to_circuit(ac, pw, service.protecting_labelled, undo, site));
+    return list_service(ac, pw);
+}
+
 } // namespace
+
+void switch_ctc_vpws_release_resouce(Rollback& undo)
+{
+    undo.run();
+}
 
 void release_pw_node()
 {
@@ -455,38 +503,16 @@ int vpws_add(int32_t unit, const switch_l2vpn_ac_info* ac_info, switch_l2vpn_pw_
         REPORT_AT(site, Report::error, "configed pw info already existed! nhid=%d \r\n", installed_pw->nhid);
         return SWITCH_MPLS_E_PW_EXISTS;
     }
-    switch_l2vpn_ac_node ac{};
-    switch_ctc_ac_init(&ac, ac_info, kServiceVpws);
-    switch_l2vpn_pw_node pw{};
-    switch_ctc_pw_init(&pw, ma_pw_info, protect_pw_info, kServiceVpws);
-    bool mapped = false;
-    bool protecting_labelled = false;
-    // The undo runs in the order of the service's release: labels, nexthops, mapping, bridge, ids, nodes.
-    Rollback rollback;
-    rollback.add([] { release_nodes(); });
-    TRY(working_tunnel(pw, ma_pw_info->intf, PwBuild::add, site));
-    if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_SYN_NHID, ac_nhid); status < 0) {
-        REPORT_AT(site, Report::error, "alloc ac nhid error! rv=%d \r\n", status);
-        return SWITCH_MPLS_E_NO_NHID;
+    Building service;
+    switch_ctc_ac_init(&service.ac, ac_info, kServiceVpws);
+    switch_ctc_pw_init(&service.pw, ma_pw_info, protect_pw_info, kServiceVpws);
+    Rollback undo;
+    if (const int status = build(service, ma_pw_info, protect_pw_info, ac_nhid, pw_nhid, aps_id, list, undo, site);
+        status < 0) {
+        switch_ctc_vpws_release_resouce(undo);
+        return status;
     }
-    ac.nhid = *ac_nhid;
-    REPORT_AT(site, Report::param, "ac nhid=%d\r\n", ac.nhid);
-    rollback.add([&ac, &pw] {
-        release_ac_nhid(ac);
-        release_pw_nhid(pw);
-    });
-    TRY(take_pw_nhid(pw, pw_nhid, PwBuild::add, site));
-    TRY(protect(pw, ma_pw_info, protect_pw_info, aps_id, PwBuild::add, rollback, site));
-    rollback.add([&ac, &mapped, list] {
-        if (mapped) {
-            release_mapping(ac, list);
-        }
-    });
-    TRY(push(pw, ma_pw_info, protect_pw_info, PwBuild::add, rollback, site));
-    TRY(join_circuit(ac, pw, list, mapped, rollback, site));
-    TRY(label_to_circuit(ac, pw, protecting_labelled, rollback, site));
-    TRY(list_service(ac, pw));
-    rollback.commit();
+    undo.commit();
     return SWITCH_E_NONE;
 }
 

@@ -16,7 +16,7 @@
 namespace {
 
 // Every report of the update names it, not the helper that makes it: each helper takes its site. A failed update is
-// undone by the release, whose steps report in the release's name; the old pseudowire's release is the update's.
+// undone by the release, which reports its steps in its own name; the old pseudowire's release is the update's.
 
 /// The pseudowire the circuit leads to now: by its mapping where this card's chip holds it, else by its link.
 int old_pseudowire(const switch_l2vpn_ac_node& ac, switch_l2vpn_pw_node** old, Site site)
@@ -55,8 +55,9 @@ bool same_encapsulation(const switch_l2vpn_pw_info& one, const switch_l2vpn_pw_i
     return (one.pw_mode != 0) == (other.pw_mode != 0) && (one.cw != 0) == (other.cw != 0);
 }
 
-/// An entry that already leads to the circuit, rewritten when the encapsulation changed; the old one comes back
-/// when the update fails later.
+/// An entry that already leads to the circuit, rewritten when the encapsulation changed, since left as it was it
+/// would read the new pseudowire's frames with the old control word and mode; the old one comes back when the
+/// update fails later.
 int keep_entry(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_info& pw, const switch_l2vpn_pw_node& old,
                Rollback& rollback, Site site)
 {
@@ -165,6 +166,22 @@ int lead_to_new(switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& old, switc
     return SWITCH_E_NONE;
 }
 
+/// The new pseudowire side in the place of `old`'s, listed into `*listed`; the circuit leads back to `old` when the
+/// new node cannot be listed.
+int replace(switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& old, switch_l2vpn_pw_node& pw,
+            switch_l2vpn_pw_info* ma_pw_info, switch_l2vpn_pw_info* protect_pw_info, uint32_t* pw_nhid,
+            uint32_t* aps_id, switch_l2vpn_pw_node** listed, Rollback& undo, Site site)
+{
+    TRY(lead_to_new(ac, old, pw, ma_pw_info, protect_pw_info, pw_nhid, aps_id, undo, site));
+    *listed = pw_list_add(pw);
+    if (*listed == nullptr) {
+        std::puts("allocate PW NODE memory failed\r");
+        switch_l2vpn_vlan_mapping_update(0, old.nhid, &ac.ac_info.l2Info, 0, 0, 0);
+        return CTC_E_NO_MEMORY;
+    }
+    return SWITCH_E_NONE;
+}
+
 } // namespace
 
 int switch_ctc_vpws_entry_update(int32_t unit, const switch_l2vpn_ac_info* ac_info, switch_l2vpn_pw_info* ma_pw_info,
@@ -182,16 +199,15 @@ int switch_ctc_vpws_entry_update(int32_t unit, const switch_l2vpn_ac_info* ac_in
     TRY(old_pseudowire(*ac, &old, site));
     switch_l2vpn_pw_node pw{};
     switch_ctc_pw_init(&pw, ma_pw_info, protect_pw_info, kServiceVpws);
-    Rollback rollback;
-    rollback.add([] { release_pw_node(); });
-    TRY(lead_to_new(*ac, *old, pw, ma_pw_info, protect_pw_info, pw_nhid, aps_id, rollback, site));
-    switch_l2vpn_pw_node* listed = pw_list_add(pw);
-    if (listed == nullptr) {
-        std::puts("allocate PW NODE memory failed\r");
-        switch_l2vpn_vlan_mapping_update(0, old->nhid, &ac->ac_info.l2Info, 0, 0, 0);
-        return CTC_E_NO_MEMORY;
+    switch_l2vpn_pw_node* listed = nullptr;
+    Rollback undo;
+    undo.add([] { release_pw_node(); });
+    if (const int status = replace(*ac, *old, pw, ma_pw_info, protect_pw_info, pw_nhid, aps_id, &listed, undo, site);
+        status < 0) {
+        switch_ctc_vpws_release_resouce(undo);
+        return status;
     }
-    rollback.commit();
+    undo.commit();
     release_old(*old, pw, site);
     pw_list_remove(old);
     ac->pw = listed;
