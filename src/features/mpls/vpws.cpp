@@ -297,8 +297,8 @@ uint32_t tear_down(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& p
 
 /// The steps of an add after its checks, each registered in `undo` once it is done, so that undoing runs in the
 /// order of a service's release: labels, nexthops, mapping, bridge, ids, nodes. The first failure's status.
-int build(Building& service, switch_l2vpn_pw_info* ma_pw_info, switch_l2vpn_pw_info* protect_pw_info,
-          uint32_t* ac_nhid, uint32_t* pw_nhid, uint32_t* aps_id, const VlanList* list, Rollback& undo, Site site)
+int build(Building& service, switch_l2vpn_pw_info* ma_pw_info, switch_l2vpn_pw_info* protect_pw_info, uint32_t* ac_nhid,
+          uint32_t* pw_nhid, uint32_t* aps_id, const VlanList* list, Rollback& undo, Site site)
 {
     switch_l2vpn_ac_node& ac = service.ac;
     switch_l2vpn_pw_node& pw = service.pw;
