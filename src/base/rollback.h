@@ -26,6 +26,9 @@ public:
 
     void commit() { steps_.clear(); }
 
+    /// Runs the steps now, in reverse, and forgets them: for an operation whose undo is a step of its own.
+    void run();
+
 private:
     std::vector<std::function<void()>> steps_;
 };

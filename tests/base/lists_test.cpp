@@ -88,19 +88,23 @@ TEST(ListIndex, ARecordThatCannotBeIndexedIsNotListed)
     EXPECT_EQ(list.find_if([](const IndexedRecord& record) { return record.value == 2; }), nullptr);
 }
 
-TEST(Rollback, UndoesInReverseUnlessCommitted)
+TEST(Rollback, UndoesInReverseOnceUnlessCommitted)
 {
-    for (const bool commit : {false, true}) {
+    enum class End { scope, commit, run };
+    for (const End end : {End::scope, End::commit, End::run}) {
         std::string undone;
         {
             Rollback rollback;
             rollback.add([&] { undone += 'a'; });
             rollback.add([&] { undone += 'b'; });
-            if (commit) {
+            if (end == End::commit) {
                 rollback.commit();
+            } else if (end == End::run) {
+                rollback.run();
+                EXPECT_EQ(undone, "ba") << "run undoes at once";
             }
         }
-        EXPECT_EQ(undone, commit ? "" : "ba");
+        EXPECT_EQ(undone, end == End::commit ? "" : "ba") << static_cast<int>(end);
     }
 }
 

@@ -190,6 +190,7 @@ int switch_ctc_vpls_ac_entry_del(int32_t unit, const switch_l2vpn_ac_info* info)
     switch_ctc_ac_param_print(info);
     TRY(check_ac_vlans(info->l2Info, "info->l2Info.svid", "info->l2Info.cvid", site));
     switch_l2vpn_ac_node* node = nullptr;
+    // A VPWS circuit is not this removal's: its pseudowire would stay, with no circuit that a delete could name.
     if (switch_find_ac_list(0, info, &node) != 1 || node->service_type != kServiceVpls) {
         REPORT(error, "delete ac info not existed! rv=%d \r\n", 0);
         return SWITCH_MPLS_E_NO_AC;

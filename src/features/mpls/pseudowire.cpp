@@ -191,6 +191,7 @@ int switch_ctc_vpls_pw_entry_del(int32_t unit, const switch_l2vpn_pw_info* info)
     switch_ctc_pw_param_print(info);
     TRY(check_pw_labels(*info, false, site));
     switch_l2vpn_pw_node* node = nullptr;
+    // A VPWS pseudowire is not this removal's: its circuit would be left joined to a freed node.
     if (switch_find_pw_node_by_pwid(0, info->pwid, &node) != 1 || node->service_type != kServiceVpls) {
         REPORT(error, "delete pw info not existed! rv=%d \r\n", 0);
         return SWITCH_MPLS_E_NO_PW;

@@ -26,7 +26,22 @@
 namespace {
 
 // The add and the delete serve the operations with and without an S-VLAN list, and every piece reports in the name
-// of the operation that it serves: each takes its site.
+// of the operation that it serves: each takes its site. The undo of a failed add or update is the release, an
+// operation of its own that runs the undo steps: they report in its name, whichever operation failed.
+
+/// Where an undo step reports: the release that runs it, at the line of the report.
+constexpr Site release_site(const char* file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    return Site::here("switch_ctc_vpws_release_resouce", file, line);
+}
+
+/// A service while it is built, and what of its circuit's mapping and labels its undo has to take back.
+struct Building {
+    switch_l2vpn_ac_node ac{};
+    switch_l2vpn_pw_node pw{};
+    bool mapped = false;
+    bool protecting_labelled = false;
+};
 
 /// The level of an undo step's report.
 Report undo_level(int status)
@@ -71,7 +86,8 @@ void trace_cells(int32_t unit, const uint32_t* ac_nhid, const uint32_t* pw_nhid,
     trace_vlans(*list, site);
 }
 
-/// Takes the circuit's mapping away: its own key's, or each S-VLAN's of `list`. The result.
+/// Takes the circuit's mapping away: its own key's, or each S-VLAN's of `list`. The result. A service of a list is
+/// released by the list too: its own key's mapping was never made, and the list's would lead to a given-back id.
 int unmap(const l2Info& key, const VlanList* list)
 {
     return list == nullptr ? switch_l2vpn_vlan_mapping_del(0, &key)
@@ -81,27 +97,27 @@ int unmap(const l2Info& key, const VlanList* list)
 // The undo steps of the circuit side.
 
 /// Reports both nodes freed, the circuit's first.
-void release_nodes(Site site)
+void release_nodes()
 {
-    REPORT_AT(site, Report::param, "free ac node ok!  rv=%d \r\n", 0);
-    release_pw_node(site);
+    REPORT_AT(release_site(), Report::param, "free ac node ok!  rv=%d \r\n", 0);
+    release_pw_node();
 }
 
-void release_ac_nhid(const switch_l2vpn_ac_node& ac, Site site)
+void release_ac_nhid(const switch_l2vpn_ac_node& ac)
 {
     if (ac.nhid == 0) {
         return;
     }
     const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, ac.nhid);
-    REPORT_AT(site, undo_level(status),
+    REPORT_AT(release_site(), undo_level(status),
               status < 0 ? "free ac nhid error!  nhid=%d, rv=%d \r\n" : "free ac nhid ok!  nhid=%d, rv=%d \r\n",
               ac.nhid, status);
 }
 
-void release_xlate(switch_l2vpn_ac_node& ac, Site site)
+void release_xlate(switch_l2vpn_ac_node& ac)
 {
     const int status = ctc_nh_remove_xlate(ac.nhid);
-    REPORT_AT(site, undo_level(status),
+    REPORT_AT(release_site(), undo_level(status),
               status < 0 ? "ctc_nh_remove_xlate error! nhid=%d rv=%d \r\n"
                          : "ctc_nh_remove_xlate ok! ac nhid=%d rv=%d \r\n",
               ac.nhid, status);
@@ -110,10 +126,10 @@ void release_xlate(switch_l2vpn_ac_node& ac, Site site)
     }
 }
 
-void release_mapping(const switch_l2vpn_ac_node& ac, const VlanList* list, Site site)
+void release_mapping(const switch_l2vpn_ac_node& ac, const VlanList* list)
 {
     const int status = unmap(ac.ac_info.l2Info, list);
-    REPORT_AT(site, undo_level(status),
+    REPORT_AT(release_site(), undo_level(status),
               status < 0 ? "switch_l2vpn_vlan_mapping_del error! rv=%d \r\n"
                          : "switch_l2vpn_vlan_mapping_del ok! rv=%d \r\n",
               status);
@@ -121,10 +137,10 @@ void release_mapping(const switch_l2vpn_ac_node& ac, const VlanList* list, Site 
 
 // The undo steps of the pseudowire side that the update has no use for.
 
-void release_push(switch_l2vpn_pw_node& pw, Site site)
+void release_push(switch_l2vpn_pw_node& pw)
 {
     const int status = ctc_nh_remove_mpls(pw.nhid);
-    REPORT_AT(site, undo_level(status),
+    REPORT_AT(release_site(), undo_level(status),
               status < 0 ? "ctc_nh_remove_mpls error!  nhid=%d, rv=%d \r\n"
                          : "ctc_nh_remove_mpls ok!  pw nhid=%d, rv=%d \r\n",
               pw.nhid, status);
@@ -133,10 +149,10 @@ void release_push(switch_l2vpn_pw_node& pw, Site site)
     }
 }
 
-void release_aps_group(switch_l2vpn_pw_node& pw, Site site)
+void release_aps_group(switch_l2vpn_pw_node& pw)
 {
     const int status = ctc_aps_destroy_aps_bridge_group(pw.aps_bridge_id);
-    REPORT_AT(site, undo_level(status),
+    REPORT_AT(release_site(), undo_level(status),
               status < 0 ? "ctc_aps_destroy_aps_bridge_group error! aps_bridge_id=%d, rv=%d \r\n"
                          : "ctc_aps_destroy_aps_bridge_group ok! aps_bridge_id=%d, rv=%d \r\n",
               pw.aps_bridge_id, status);
@@ -145,13 +161,13 @@ void release_aps_group(switch_l2vpn_pw_node& pw, Site site)
     }
 }
 
-void release_aps_id(const switch_l2vpn_pw_node& pw, Site site)
+void release_aps_id(const switch_l2vpn_pw_node& pw)
 {
     if (pw.aps_bridge_id == 0) {
         return;
     }
     const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, pw.aps_bridge_id);
-    REPORT_AT(site, undo_level(status),
+    REPORT_AT(release_site(), undo_level(status),
               status < 0 ? "free aps_bridge_id error!  aps_bridge_id=%d, rv=%d \r\n"
                          : "free aps_bridge_id ok!  aps_bridge_id=%d, rv=%d \r\n",
               pw.aps_bridge_id, status);
@@ -167,7 +183,7 @@ int join_circuit(switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& pw, const
         REPORT_AT(site, Report::error, "switch_ctc_nh_xlate_add error!  rv=%d \r\n", status);
         return SWITCH_MPLS_E_AC_XLATE;
     }
-    rollback.add([&ac, site] { release_xlate(ac, site); });
+    rollback.add([&ac] { release_xlate(ac); });
     const int status = list == nullptr
                            ? switch_l2vpn_vlan_mapping_add(0, pw.nhid, &key, 0, 0, 0)
                            : switch_l2vpn_vlan_mapping_add_test(0, pw.nhid, &key, 0, 0, 0, list->vlans, list->count);
@@ -188,9 +204,9 @@ int join_circuit(switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& pw, const
 int label_to_circuit(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& pw, bool& protecting,
                      Rollback& rollback, Site site)
 {
-    rollback.add([&pw, &protecting, site] {
+    rollback.add([&pw, &protecting] {
         if (protecting) {
-            release_vc_label(pw.protect_pw_info.in_vpn_label.label, site);
+            release_vc_label(pw.protect_pw_info.in_vpn_label.label);
         }
     });
     const switch_l2vpn_pw_info& working = pw.ma_pw_info;
@@ -201,7 +217,7 @@ int label_to_circuit(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node&
                   status);
         return SWITCH_MPLS_E_ILM;
     }
-    rollback.add([&pw, site] { release_vc_label(pw.ma_pw_info.in_vpn_label.label, site); });
+    rollback.add([&pw] { release_vc_label(pw.ma_pw_info.in_vpn_label.label); });
     if (pw.aps_en == 0) {
         return SWITCH_E_NONE;
     }
@@ -237,7 +253,9 @@ int list_service(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& pw)
     return SWITCH_E_NONE;
 }
 
-/// The pseudowire that the circuit `ac` of a VPWS service is joined to, when it answers to `pwid`.
+/// The pseudowire that the circuit `ac` of a VPWS service is joined to, when it answers to `pwid`. A delete takes a
+/// service apart only whole: one service's circuit with another's pseudowire would leave two halves, a circuit
+/// mapped to a removed nexthop and a label leading to a removed circuit.
 switch_l2vpn_pw_node* joined_pw(const switch_l2vpn_ac_node& ac, uint32_t pwid)
 {
     switch_l2vpn_pw_node* pw = ac.pw;
@@ -279,28 +297,65 @@ uint32_t tear_down(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& p
     return failed;
 }
 
-} // namespace
-
-void release_pw_node(Site site)
+/// The steps of an add after its checks, each registered in `undo` once it is done, so that undoing runs in the
+/// order of a service's release: labels, nexthops, mapping, bridge, ids, nodes. The first failure's status.
+int build(Building& service, switch_l2vpn_pw_info* ma_pw_info, switch_l2vpn_pw_info* protect_pw_info, uint32_t* ac_nhid,
+          uint32_t* pw_nhid, uint32_t* aps_id, const VlanList* list, Rollback& undo, Site site)
 {
-    REPORT_AT(site, Report::param, "free pw node ok! rv=%d \r\n", 0);
+    switch_l2vpn_ac_node& ac = service.ac;
+    switch_l2vpn_pw_node& pw = service.pw;
+    undo.add([] { release_nodes(); });
+    TRY(working_tunnel(pw, ma_pw_info->intf, PwBuild::add, site));
+    if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_SYN_NHID, ac_nhid); status < 0) {
+        REPORT_AT(site, Report::error, "alloc ac nhid error! rv=%d \r\n", status);
+        return SWITCH_MPLS_E_NO_NHID;
+    }
+    ac.nhid = *ac_nhid;
+    REPORT_AT(site, Report::param, "ac nhid=%d\r\n", ac.nhid);
+    undo.add([&ac, &pw] {
+        release_ac_nhid(ac);
+        release_pw_nhid(pw);
+    });
+    TRY(take_pw_nhid(pw, pw_nhid, PwBuild::add, site));
+    TRY(protect(pw, ma_pw_info, protect_pw_info, aps_id, PwBuild::add, undo, site));
+    undo.add([&service, list] {
+        if (service.mapped) {
+            release_mapping(service.ac, list);
+        }
+    });
+    TRY(push(pw, ma_pw_info, protect_pw_info, PwBuild::add, undo, site));
+    TRY(join_circuit(ac, pw, list, service.mapped, undo, site));
+    TRY(label_to_circuit(ac, pw, service.protecting_labelled, undo, site));
+    return list_service(ac, pw);
 }
 
-void release_pw_nhid(const switch_l2vpn_pw_node& pw, Site site)
+} // namespace
+
+void switch_ctc_vpws_release_resouce(Rollback& undo)
+{
+    undo.run();
+}
+
+void release_pw_node()
+{
+    REPORT_AT(release_site(), Report::param, "free pw node ok! rv=%d \r\n", 0);
+}
+
+void release_pw_nhid(const switch_l2vpn_pw_node& pw)
 {
     if (pw.nhid == 0) {
         return;
     }
     const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, pw.nhid);
-    REPORT_AT(site, undo_level(status),
+    REPORT_AT(release_site(), undo_level(status),
               status < 0 ? "free pw nhid error!  nhid=%d, rv=%d \r\n" : "free pw nhid ok!  nhid=%d, rv=%d \r\n",
               pw.nhid, status);
 }
 
-void release_vc_label(uint32_t label, Site site)
+void release_vc_label(uint32_t label)
 {
     const int status = switch_ctc_ilm_entry_del(0, SWITCH_MPLS_NO_LABEL, label);
-    REPORT_AT(site, undo_level(status),
+    REPORT_AT(release_site(), undo_level(status),
               status < 0 ? "switch_ctc_ilm_entry_del error!  in_vpn_label=%d, rv=%d \r\n"
                          : "switch_ctc_ilm_entry_del ok!  in_vpn_label=%d, rv=%d \r\n",
               label, status);
@@ -347,14 +402,14 @@ int protect(switch_l2vpn_pw_node& pw, const switch_l2vpn_pw_info* ma_pw_info, sw
         return SWITCH_MPLS_E_NO_APS_ID;
     }
     pw.aps_bridge_id = static_cast<uint16_t>(*aps_id);
-    rollback.add([&pw, site] { release_aps_id(pw, site); });
+    rollback.add([&pw] { release_aps_id(pw); });
     REPORT_AT(site, Report::param, "aps_bridge_id=%d\r\n", pw.aps_bridge_id);
     if (const int status = switch_ctc_create_aps_group(0, pw.aps_bridge_id, ma_pw_info, protect_pw_info); status < 0) {
         REPORT_AT(site, Report::error, "switch_ctc_create_aps_group error!  aps_bridge_id=%d, rv=%d \r\n",
                   pw.aps_bridge_id, status);
         return SWITCH_MPLS_E_APS_GROUP;
     }
-    rollback.add([&pw, site] { release_aps_group(pw, site); });
+    rollback.add([&pw] { release_aps_group(pw); });
     return SWITCH_E_NONE;
 }
 
@@ -379,7 +434,7 @@ int push(switch_l2vpn_pw_node& pw, const switch_l2vpn_pw_info* ma_pw_info, const
                   status);
         return SWITCH_MPLS_E_PW_PROTECT;
     }
-    rollback.add([&pw, site] { release_push(pw, site); });
+    rollback.add([&pw] { release_push(pw); });
     return SWITCH_E_NONE;
 }
 
@@ -450,38 +505,16 @@ int vpws_add(int32_t unit, const switch_l2vpn_ac_info* ac_info, switch_l2vpn_pw_
         REPORT_AT(site, Report::error, "configed pw info already existed! nhid=%d \r\n", installed_pw->nhid);
         return SWITCH_MPLS_E_PW_EXISTS;
     }
-    switch_l2vpn_ac_node ac{};
-    switch_ctc_ac_init(&ac, ac_info, kServiceVpws);
-    switch_l2vpn_pw_node pw{};
-    switch_ctc_pw_init(&pw, ma_pw_info, protect_pw_info, kServiceVpws);
-    bool mapped = false;
-    bool protecting_labelled = false;
-    // The undo runs in the order of the service's release: labels, nexthops, mapping, bridge, ids, nodes.
-    Rollback rollback;
-    rollback.add([site] { release_nodes(site); });
-    TRY(working_tunnel(pw, ma_pw_info->intf, PwBuild::add, site));
-    if (const int status = switch_ctc_db_index_alloc(SWITCH_CTC_DB_IDX_SYN_NHID, ac_nhid); status < 0) {
-        REPORT_AT(site, Report::error, "alloc ac nhid error! rv=%d \r\n", status);
-        return SWITCH_MPLS_E_NO_NHID;
+    Building service;
+    switch_ctc_ac_init(&service.ac, ac_info, kServiceVpws);
+    switch_ctc_pw_init(&service.pw, ma_pw_info, protect_pw_info, kServiceVpws);
+    Rollback undo;
+    if (const int status = build(service, ma_pw_info, protect_pw_info, ac_nhid, pw_nhid, aps_id, list, undo, site);
+        status < 0) {
+        switch_ctc_vpws_release_resouce(undo);
+        return status;
     }
-    ac.nhid = *ac_nhid;
-    REPORT_AT(site, Report::param, "ac nhid=%d\r\n", ac.nhid);
-    rollback.add([&ac, &pw, site] {
-        release_ac_nhid(ac, site);
-        release_pw_nhid(pw, site);
-    });
-    TRY(take_pw_nhid(pw, pw_nhid, PwBuild::add, site));
-    TRY(protect(pw, ma_pw_info, protect_pw_info, aps_id, PwBuild::add, rollback, site));
-    rollback.add([&ac, &mapped, list, site] {
-        if (mapped) {
-            release_mapping(ac, list, site);
-        }
-    });
-    TRY(push(pw, ma_pw_info, protect_pw_info, PwBuild::add, rollback, site));
-    TRY(join_circuit(ac, pw, list, mapped, rollback, site));
-    TRY(label_to_circuit(ac, pw, protecting_labelled, rollback, site));
-    TRY(list_service(ac, pw));
-    rollback.commit();
+    undo.commit();
     return SWITCH_E_NONE;
 }
 

@@ -41,8 +41,8 @@ int switch_ctc_create_aps_group(uint32_t unit, uint32_t aps_bridge_id, const swi
                                 const switch_l2vpn_pw_info* protect_pw_info);
 
 /// The add and the delete with the circuit mapped for each S-VLAN of `list` (null: its own key), reporting in the
-/// name of `site`'s operation. A failed add undoes its steps in the order of a service's release: the labels'
-/// entries, the VLAN-edit and push nexthops, the mapping, the APS bridge, the ids, the nodes.
+/// name of `site`'s operation. A failed add is undone by the release, which reports in its own name, in its order:
+/// the labels' entries, the VLAN-edit and push nexthops, the mapping, the APS bridge, the ids, the nodes.
 int vpws_add(int32_t unit, const switch_l2vpn_ac_info* ac_info, switch_l2vpn_pw_info* ma_pw_info,
              switch_l2vpn_pw_info* protect_pw_info, uint32_t* ac_nhid, uint32_t* pw_nhid, uint32_t* aps_id,
              const VlanList* list, Site site);

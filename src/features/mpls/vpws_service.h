@@ -1,5 +1,6 @@
 // The pieces that the VPWS add and update share: building a service's pseudowire side, each step's undo in a
-// Rollback, and releasing a protecting pseudowire. Every report names the operation: each piece takes its site.
+// Rollback, the release that runs that undo when they fail, and releasing a protecting pseudowire. Every report
+// names an operation: a building piece takes the site of the one it serves, and an undo step names the release.
 // Caller holds the driver lock.
 #pragma once
 
@@ -14,18 +15,23 @@
 /// Whether a pseudowire side is built for a new service or to replace the one of a service: a few reports differ.
 enum class PwBuild { add, update };
 
-// The undo steps report what they give back, at param level when it worked and at error level when it failed. A
-// nexthop or bridge that stays in the chip keeps its id: its undo forgets the id in the node, so that nothing gives
-// it back.
+// The undo steps make up the release of a failed add or update, an operation of its own: they report in its name
+// what they give back, at param level when it worked and at error level when it failed. A nexthop or bridge that
+// stays in the chip keeps its id: its undo forgets the id in the node, so that nothing gives it back.
+
+/// Releases what a failed add, update or add test took: runs `undo`, its steps so far, in reverse, which is the
+/// order of a service's release: the labels' entries, the VLAN-edit and push nexthops, the mapping, the APS bridge,
+/// the ids, the nodes. A step that fails is reported and the others still run.
+void switch_ctc_vpws_release_resouce(Rollback& undo);
 
 /// Reports the pseudowire node freed; the nodes stay on the stack until they are listed.
-void release_pw_node(Site site);
+void release_pw_node();
 
 /// Gives the node's nexthop id back, unless it was not taken or is kept.
-void release_pw_nhid(const switch_l2vpn_pw_node& pw, Site site);
+void release_pw_nhid(const switch_l2vpn_pw_node& pw);
 
 /// Removes the entry of incoming VC label `label` that the operation added.
-void release_vc_label(uint32_t label, Site site);
+void release_vc_label(uint32_t label);
 
 /// The working tunnel of the pseudowire side into `pw`, whose port type and out port `intf` receives.
 int working_tunnel(switch_l2vpn_pw_node& pw, switch_mpls_intf& intf, PwBuild build, Site site);

@@ -18,7 +18,8 @@
 
 namespace {
 
-// Every report of the update names it, not the helper that makes it: each helper takes its site.
+// Every report of the update names it, not the helper that makes it: each helper takes its site. A failed update is
+// undone by the release, which reports its steps in its own name; the old pseudowire's release is the update's.
 
 /// The pseudowire the circuit leads to now: by its mapping where this card's chip holds it, else by its link.
 int old_pseudowire(const switch_l2vpn_ac_node& ac, switch_l2vpn_pw_node** old, Site site)
@@ -57,8 +58,9 @@ bool same_encapsulation(const switch_l2vpn_pw_info& one, const switch_l2vpn_pw_i
     return (one.pw_mode != 0) == (other.pw_mode != 0) && (one.cw != 0) == (other.cw != 0);
 }
 
-/// An entry that already leads to the circuit, rewritten when the encapsulation changed; the old one comes back
-/// when the update fails later.
+/// An entry that already leads to the circuit, rewritten when the encapsulation changed, since left as it was it
+/// would read the new pseudowire's frames with the old control word and mode; the old one comes back when the
+/// update fails later.
 int keep_entry(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_info& pw, const switch_l2vpn_pw_node& old,
                Rollback& rollback, Site site)
 {
@@ -93,7 +95,7 @@ int label_entry(const switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_info& pw, 
                       added);
             return SWITCH_MPLS_E_ILM;
         }
-        rollback.add([label, site] { release_vc_label(label, site); });
+        rollback.add([label] { release_vc_label(label); });
         return SWITCH_E_NONE;
     }
     if (status < 0) {
@@ -153,7 +155,7 @@ int lead_to_new(switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& old, switc
 {
     TRY(working_tunnel(pw, ma_pw_info->intf, PwBuild::update, site));
     TRY(take_pw_nhid(pw, pw_nhid, PwBuild::update, site));
-    rollback.add([&pw, site] { release_pw_nhid(pw, site); });
+    rollback.add([&pw] { release_pw_nhid(pw); });
     TRY(protect(pw, ma_pw_info, protect_pw_info, aps_id, PwBuild::update, rollback, site));
     TRY(push(pw, ma_pw_info, protect_pw_info, PwBuild::update, rollback, site));
     if (pw.aps_en != 0) {
@@ -163,6 +165,22 @@ int lead_to_new(switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& old, switc
     if (const int status = switch_l2vpn_vlan_mapping_update(0, pw.nhid, &ac.ac_info.l2Info, 0, 0, 0); status < 0) {
         REPORT_AT(site, Report::error, "switch_l2vpn_vlan_mapping_update error!  rv=%d \r\n", status);
         return SWITCH_MPLS_E_AC_MAPPING;
+    }
+    return SWITCH_E_NONE;
+}
+
+/// The new pseudowire side in the place of `old`'s, listed into `*listed`; the circuit leads back to `old` when the
+/// new node cannot be listed.
+int replace(switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& old, switch_l2vpn_pw_node& pw,
+            switch_l2vpn_pw_info* ma_pw_info, switch_l2vpn_pw_info* protect_pw_info, uint32_t* pw_nhid,
+            uint32_t* aps_id, switch_l2vpn_pw_node** listed, Rollback& undo, Site site)
+{
+    TRY(lead_to_new(ac, old, pw, ma_pw_info, protect_pw_info, pw_nhid, aps_id, undo, site));
+    *listed = pw_list_add(pw);
+    if (*listed == nullptr) {
+        std::puts("allocate PW NODE memory failed\r");
+        switch_l2vpn_vlan_mapping_update(0, old.nhid, &ac.ac_info.l2Info, 0, 0, 0);
+        return CTC_E_NO_MEMORY;
     }
     return SWITCH_E_NONE;
 }
@@ -184,16 +202,15 @@ int switch_ctc_vpws_entry_update(int32_t unit, const switch_l2vpn_ac_info* ac_in
     TRY(old_pseudowire(*ac, &old, site));
     switch_l2vpn_pw_node pw{};
     switch_ctc_pw_init(&pw, ma_pw_info, protect_pw_info, kServiceVpws);
-    Rollback rollback;
-    rollback.add([site] { release_pw_node(site); });
-    TRY(lead_to_new(*ac, *old, pw, ma_pw_info, protect_pw_info, pw_nhid, aps_id, rollback, site));
-    switch_l2vpn_pw_node* listed = pw_list_add(pw);
-    if (listed == nullptr) {
-        std::puts("allocate PW NODE memory failed\r");
-        switch_l2vpn_vlan_mapping_update(0, old->nhid, &ac->ac_info.l2Info, 0, 0, 0);
-        return CTC_E_NO_MEMORY;
+    switch_l2vpn_pw_node* listed = nullptr;
+    Rollback undo;
+    undo.add([] { release_pw_node(); });
+    if (const int status = replace(*ac, *old, pw, ma_pw_info, protect_pw_info, pw_nhid, aps_id, &listed, undo, site);
+        status < 0) {
+        switch_ctc_vpws_release_resouce(undo);
+        return status;
     }
-    rollback.commit();
+    undo.commit();
     release_old(*old, pw, site);
     pw_list_remove(old);
     ac->pw = listed;

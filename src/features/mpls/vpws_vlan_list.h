@@ -8,7 +8,9 @@
 
 /// One mapping of the key to `nhid` for each S-VLAN of the list (65535: none in that key). 0 with nothing done on
 /// the card whose chip does not own the gport, -18 for a bad key. A failed entry removes the mappings made before
-/// it, and its code is returned. The three unused arguments stand where the single mapping has its VPLS ones.
+/// it, and its code is returned: kept, they would lead to a nexthop that the failed add then gives back, for the
+/// next service that takes its id, and they would refuse the same add when it is tried again. The three unused
+/// arguments stand where the single mapping has its VPLS ones.
 int switch_l2vpn_vlan_mapping_add_test(uint32_t unit, uint32_t nhid, const l2Info* key, uint16_t unused_logic_port,
                                        uint32_t unused_fid, uint32_t unused_is_vpls, const uint16_t* vlan_list,
                                        uint32_t vlan_num);

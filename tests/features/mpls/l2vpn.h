@@ -12,9 +12,20 @@
 
 #include <oltswitch/mpls.h>
 
+#include <string>
+
 constexpr uint32_t kLocalGport = 0x0005;  // a port of this card's chip 0
 constexpr uint32_t kRemoteGport = 0x0205; // a port of the other card's chip 2
 constexpr uint16_t kNone = 65535;
+
+/// The operation that undoes a failed VPWS add or update, and names itself in the reports of its steps.
+constexpr const char* kVpwsRelease = "switch_ctc_vpws_release_resouce";
+
+/// A report of `operation` at `level` ("Error: ", "Params: "), as the console shows it.
+inline std::string report_of(const char* level, const char* operation, const std::string& text)
+{
+    return std::string(level) + operation + " line,N\r\n" + text;
+}
 
 inline switch_l2vpn_ac_info circuit_on(uint32_t gport, uint16_t svid, uint16_t cvid, uint16_t vpls_id = 0)
 {

@@ -33,7 +33,8 @@ std::set<std::string> reporters(const std::string& console)
     return names;
 }
 
-/// The operations of the driver are its API entries and its switch_ functions; its helpers are neither.
+/// The operations of the driver are its API entries and its switch_ functions, among them the release that undoes a
+/// failed VPWS add or update; its helpers are neither.
 bool is_operation(const std::string& name)
 {
     return name.starts_with("switch_") || name.starts_with("hw_driver_");

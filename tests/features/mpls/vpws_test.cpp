@@ -5,17 +5,25 @@
 #include <oltswitch/mpls.h>
 #include <oltswitch/status.h>
 
+#include <functional>
 #include <string>
 
 namespace {
 
 constexpr uint32_t kProtectGport = 0x0011;
 constexpr uint32_t kErrorsAndParams = 0x11;
+constexpr const char* kAdd = "switch_ctc_vpws_entry_add";
 
-/// A report of the add at `level` ("Error: ", "Params: "), as the console shows it.
-std::string add_report(const char* level, const std::string& text)
+/// A step of the release that worked, as the console shows it.
+std::string released(const std::string& text)
 {
-    return level + std::string("switch_ctc_vpws_entry_add line,N\r\n") + text;
+    return report_of("Params: ", kVpwsRelease, text);
+}
+
+/// A step of the release that failed, as the console shows it.
+std::string unreleased(const std::string& text)
+{
+    return report_of("Error: ", kVpwsRelease, text);
 }
 
 class Vpws : public Card {
@@ -123,9 +131,9 @@ TEST_F(Vpws, EveryFailedStepOfAnAddIsUndone)
     EXPECT_EQ(tunnel_ref(protecting_tunnel), 0);
 }
 
-// The undo of an add runs in the order of a service's release, and reports in the add's name: the labels' entries,
-// the VLAN-edit and push nexthops, the mapping, the bridge, then the ids and the nodes.
-TEST_F(Vpws, AFailedAddIsReleasedInOrderAndInTheAddsName)
+// A failed add is undone by the release, an operation of its own that reports each step in its name and in its
+// order: the labels' entries, the VLAN-edit and push nexthops, the mapping, the bridge, then the ids and the nodes.
+TEST_F(Vpws, AFailedAddIsReleasedInOrderInTheReleasesName)
 {
     const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
     chip::fail("ctc_mpls_add_ilm", CTC_E_HW_FAIL, 2); // the protecting label's entry, the last step
@@ -136,18 +144,31 @@ TEST_F(Vpws, AFailedAddIsReleasedInOrderAndInTheAddsName)
     const std::string bridge = std::to_string(aps_id);
     EXPECT_THAT(
         console,
-        HasSubstr(
-            add_report("Error: ", "protect: switch_ctc_l2vpn_ilm_entry_add error!  nhid=" + nhid + ", rv=-29000 \r\n") +
-            add_report("Params: ", "switch_ctc_ilm_entry_del ok!  in_vpn_label=501, rv=0 \r\n") +
-            add_report("Params: ", "ctc_nh_remove_xlate ok! ac nhid=" + nhid + " rv=0 \r\n") +
-            add_report("Params: ", "ctc_nh_remove_mpls ok!  pw nhid=" + pw + ", rv=0 \r\n") +
-            add_report("Params: ", "switch_l2vpn_vlan_mapping_del ok! rv=0 \r\n") +
-            add_report("Params: ", "ctc_aps_destroy_aps_bridge_group ok! aps_bridge_id=" + bridge + ", rv=0 \r\n") +
-            add_report("Params: ", "free aps_bridge_id ok!  aps_bridge_id=" + bridge + ", rv=0 \r\n") +
-            add_report("Params: ", "free ac nhid ok!  nhid=" + nhid + ", rv=0 \r\n") +
-            add_report("Params: ", "free pw nhid ok!  nhid=" + pw + ", rv=0 \r\n") +
-            add_report("Params: ", "free ac node ok!  rv=0 \r\n") +
-            add_report("Params: ", "free pw node ok! rv=0 \r\n")));
+        HasSubstr(report_of("Error: ", kAdd,
+                            "protect: switch_ctc_l2vpn_ilm_entry_add error!  nhid=" + nhid + ", rv=-29000 \r\n") +
+                  released("switch_ctc_ilm_entry_del ok!  in_vpn_label=501, rv=0 \r\n") +
+                  released("ctc_nh_remove_xlate ok! ac nhid=" + nhid + " rv=0 \r\n") +
+                  released("ctc_nh_remove_mpls ok!  pw nhid=" + pw + ", rv=0 \r\n") +
+                  released("switch_l2vpn_vlan_mapping_del ok! rv=0 \r\n") +
+                  released("ctc_aps_destroy_aps_bridge_group ok! aps_bridge_id=" + bridge + ", rv=0 \r\n") +
+                  released("free aps_bridge_id ok!  aps_bridge_id=" + bridge + ", rv=0 \r\n") +
+                  released("free ac nhid ok!  nhid=" + nhid + ", rv=0 \r\n") +
+                  released("free pw nhid ok!  nhid=" + pw + ", rv=0 \r\n") + released("free ac node ok!  rv=0 \r\n") +
+                  released("free pw node ok! rv=0 \r\n") + "Error: hw_driver_vpws_entry_add line,N\r\n"));
+}
+
+// The release gives back only what the add took: a pseudowire nexthop id that the pool refused is not freed.
+TEST_F(Vpws, AnAddThatFailsEarlyReleasesOnlyWhatItTook)
+{
+    const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
+    chip::fail("ctc_opf_alloc_offset", CTC_E_HW_FAIL, 2); // the pseudowire's nexthop id, after the circuit's
+    g_switch_debug_flags = kErrorsAndParams;
+    const std::string console = console_of([&] { EXPECT_EQ(add(ac, 1, false), SWITCH_MPLS_E_NO_NHID); });
+    EXPECT_THAT(console, HasSubstr(report_of("Error: ", kAdd, "alloc pw nhid error! rv=-1 \r\n") +
+                                   released("free ac nhid ok!  nhid=" + std::to_string(ac_nhid) + ", rv=0 \r\n") +
+                                   released("free ac node ok!  rv=0 \r\n") + released("free pw node ok! rv=0 \r\n") +
+                                   "Error: hw_driver_vpws_entry_add"));
+    EXPECT_FALSE(is_taken(SWITCH_CTC_DB_IDX_SYN_NHID, ac_nhid));
 }
 
 TEST_F(Vpws, ANexthopOrBridgeThatTheChipKeepsKeepsItsId)
@@ -160,19 +181,65 @@ TEST_F(Vpws, ANexthopOrBridgeThatTheChipKeepsKeepsItsId)
     const std::string console = console_of([&] { EXPECT_EQ(add(ac, 1, true), SWITCH_MPLS_E_ILM); });
     const std::string nhid = std::to_string(ac_nhid);
     const std::string bridge = std::to_string(aps_id);
-    EXPECT_THAT(console,
-                HasSubstr(add_report("Error: ", "ctc_nh_remove_xlate error! nhid=" + nhid + " rv=-29000 \r\n")));
-    EXPECT_THAT(console, HasSubstr(add_report("Error: ", "ctc_aps_destroy_aps_bridge_group error! aps_bridge_id=" +
-                                                             bridge + ", rv=-29000 \r\n")));
+    EXPECT_THAT(console, HasSubstr(unreleased("ctc_nh_remove_xlate error! nhid=" + nhid + " rv=-29000 \r\n")));
+    EXPECT_THAT(console, HasSubstr(unreleased("ctc_aps_destroy_aps_bridge_group error! aps_bridge_id=" + bridge +
+                                              ", rv=-29000 \r\n")));
     EXPECT_THAT(console, Not(HasSubstr("free ac nhid")));
     EXPECT_THAT(console, Not(HasSubstr("free aps_bridge_id")));
-    EXPECT_THAT(console, HasSubstr(add_report("Params: ", "free pw nhid ok!  nhid=" + std::to_string(pw_nhid))));
+    EXPECT_THAT(console, HasSubstr(released("free pw nhid ok!  nhid=" + std::to_string(pw_nhid))));
     EXPECT_TRUE(is_taken(SWITCH_CTC_DB_IDX_SYN_NHID, ac_nhid));
     EXPECT_TRUE(is_taken(SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, aps_id));
     EXPECT_FALSE(is_taken(SWITCH_CTC_DB_IDX_SYN_NHID, pw_nhid));
     EXPECT_TRUE(chip::nexthops.contains(ac_nhid));
     EXPECT_FALSE(chip::nexthops.contains(pw_nhid));
     EXPECT_TRUE(chip::aps_bridges.contains(static_cast<uint16_t>(aps_id)));
+}
+
+// Each step of the release that fails is an error of the release, and the steps after it still run but for the one
+// that depends on it. Each case adds its own service, since what a failed step keeps stays.
+TEST_F(Vpws, AFailedReleaseStepIsAnErrorOfTheReleaseAndTheRestRuns)
+{
+    const struct {
+        const char* call;
+        int nth;
+        std::function<std::string(uint32_t pwid)> text;
+        const char* skipped = nullptr; ///< the step that does not run after it
+    } cases[] = {
+        {"ctc_mpls_del_ilm", 1,
+         [](uint32_t pwid) {
+             return "switch_ctc_ilm_entry_del error!  in_vpn_label=" + std::to_string(500 + pwid) + ", rv=-29000 \r\n";
+         }},
+        {"ctc_nh_remove_mpls", 1,
+         [this](uint32_t) { return "ctc_nh_remove_mpls error!  nhid=" + std::to_string(pw_nhid) + ", rv=-29000 \r\n"; },
+         "free pw nhid"},
+        {"ctc_vlan_remove_vlan_mapping", 1,
+         [](uint32_t) { return std::string("switch_l2vpn_vlan_mapping_del error! rv=-29000 \r\n"); }},
+        {"ctc_opf_free_offset", 1,
+         [this](uint32_t) {
+             const std::string bridge = std::to_string(aps_id);
+             return "free aps_bridge_id error!  aps_bridge_id=" + bridge + ", rv=-1 \r\n";
+         }},
+        {"ctc_opf_free_offset", 2,
+         [this](uint32_t) { return "free ac nhid error!  nhid=" + std::to_string(ac_nhid) + ", rv=-1 \r\n"; }},
+        {"ctc_opf_free_offset", 3,
+         [this](uint32_t) { return "free pw nhid error!  nhid=" + std::to_string(pw_nhid) + ", rv=-1 \r\n"; }},
+    };
+    uint32_t pwid = 0;
+    for (const auto& c : cases) {
+        ++pwid;
+        const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, static_cast<uint16_t>(100 + pwid), kNone);
+        chip::fail("ctc_mpls_add_ilm", CTC_E_HW_FAIL, 2);
+        chip::fail(c.call, CTC_E_HW_FAIL, c.nth);
+        g_switch_debug_flags = kErrorsAndParams;
+        const std::string console = console_of([&] { EXPECT_EQ(add(ac, pwid, true), SWITCH_MPLS_E_ILM); });
+        g_switch_debug_flags = 0;
+        EXPECT_FALSE(chip::cancel_failures()) << c.call << " " << c.nth;
+        EXPECT_THAT(console, HasSubstr(unreleased(c.text(pwid)))) << c.call << " " << c.nth;
+        EXPECT_THAT(console, HasSubstr(released("free pw node ok! rv=0 \r\n"))) << c.call << " " << c.nth;
+        if (c.skipped != nullptr) {
+            EXPECT_THAT(console, Not(HasSubstr(c.skipped))) << c.call;
+        }
+    }
 }
 
 TEST_F(Vpws, ProtectionNeedsBothTunnelsOnGports)

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr const char* kUpdate = "switch_ctc_vpws_entry_update";
+
 class VpwsUpdate : public Card {
 protected:
     void SetUp() override
@@ -108,9 +110,9 @@ TEST_F(VpwsUpdate, EveryFailedStepOfAnUpdateIsUndone)
     }
 }
 
-// As a failed add, a failed update is released in the order of a service's release, in the update's name; the
-// circuit side is not its to release.
-TEST_F(VpwsUpdate, AFailedUpdateIsReleasedInOrderAndInTheUpdatesName)
+// As a failed add, a failed update is undone by the release, in its order and in its name; the circuit side is not
+// its to release.
+TEST_F(VpwsUpdate, AFailedUpdateIsReleasedInOrderInTheReleasesName)
 {
     ASSERT_EQ(add(kLocalGport, 100, pseudowire(1, 501, 601)), 0);
     const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
@@ -124,21 +126,64 @@ TEST_F(VpwsUpdate, AFailedUpdateIsReleasedInOrderAndInTheUpdatesName)
         EXPECT_EQ(hw_driver_vpws_entry_update(0, &ac, &working, &protecting, &pw_nhid, &aps_id),
                   SWITCH_MPLS_E_AC_MAPPING);
     });
-    const auto report = [](const char* level, const std::string& text) {
-        return level + std::string("switch_ctc_vpws_entry_update line,N\r\n") + text;
-    };
+    const auto released = [](const std::string& text) { return report_of("Params: ", kVpwsRelease, text); };
     const std::string pw = std::to_string(pw_nhid);
     const std::string bridge = std::to_string(aps_id);
-    EXPECT_THAT(
-        console,
-        HasSubstr(report("Error: ", "switch_l2vpn_vlan_mapping_update error!  rv=-29000 \r\n") +
-                  report("Params: ", "switch_ctc_ilm_entry_del ok!  in_vpn_label=502, rv=0 \r\n") +
-                  report("Params: ", "switch_ctc_ilm_entry_del ok!  in_vpn_label=503, rv=0 \r\n") +
-                  report("Params: ", "ctc_nh_remove_mpls ok!  pw nhid=" + pw + ", rv=0 \r\n") +
-                  report("Params: ", "ctc_aps_destroy_aps_bridge_group ok! aps_bridge_id=" + bridge + ", rv=0 \r\n") +
-                  report("Params: ", "free aps_bridge_id ok!  aps_bridge_id=" + bridge + ", rv=0 \r\n") +
-                  report("Params: ", "free pw nhid ok!  nhid=" + pw + ", rv=0 \r\n") +
-                  report("Params: ", "free pw node ok! rv=0 \r\n") + "Error: hw_driver_vpws_entry_update"));
+    EXPECT_THAT(console,
+                HasSubstr(report_of("Error: ", kUpdate, "switch_l2vpn_vlan_mapping_update error!  rv=-29000 \r\n") +
+                          released("switch_ctc_ilm_entry_del ok!  in_vpn_label=502, rv=0 \r\n") +
+                          released("switch_ctc_ilm_entry_del ok!  in_vpn_label=503, rv=0 \r\n") +
+                          released("ctc_nh_remove_mpls ok!  pw nhid=" + pw + ", rv=0 \r\n") +
+                          released("ctc_aps_destroy_aps_bridge_group ok! aps_bridge_id=" + bridge + ", rv=0 \r\n") +
+                          released("free aps_bridge_id ok!  aps_bridge_id=" + bridge + ", rv=0 \r\n") +
+                          released("free pw nhid ok!  nhid=" + pw + ", rv=0 \r\n") +
+                          released("free pw node ok! rv=0 \r\n") + "Error: hw_driver_vpws_entry_update"));
+}
+
+// The old pseudowire goes once the circuit leads to the new one: that is the update's own step, not the release of
+// a failure, so its failures are errors of the update, which still succeeds, and what the chip keeps keeps its id.
+TEST_F(VpwsUpdate, AFailureToReleaseTheOldPseudowireIsTheUpdatesAndOnlyReported)
+{
+    const struct {
+        const char* call;
+        int nth;
+        const char* text;  ///< the report, up to the id that it names
+        bool nexthop_kept; ///< the old nexthop's id, else the old bridge's
+        int rv;
+    } cases[] = {
+        {"ctc_nh_remove_mpls", 1, "ctc_nh_remove_mpls error!  nhid=", true, CTC_E_HW_FAIL},
+        {"ctc_opf_free_offset", 1, "free old pw nhid error!  nhid=", true, SWITCH_E_INTERNAL},
+        {"ctc_aps_destroy_aps_bridge_group", 1, "ctc_aps_destroy_aps_bridge_group error! aps_bridge_id=", false,
+         CTC_E_HW_FAIL},
+        {"ctc_opf_free_offset", 2, "free aps_bridge_id error!  aps_bridge_id=", false, SWITCH_E_INTERNAL},
+    };
+    for (const auto& c : cases) {
+        const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone);
+        switch_l2vpn_pw_info working = pseudowire(1, 501, 601);
+        switch_l2vpn_pw_info protecting = pseudowire(101, 701, 801, 2);
+        uint32_t ac_nhid = 0;
+        pw_nhid = 0;
+        aps_id = 0;
+        ASSERT_EQ(hw_driver_vpws_entry_add(0, &ac, &working, &protecting, &ac_nhid, &pw_nhid, &aps_id), 0);
+        const uint32_t old_nhid = pw_nhid;
+        const uint32_t old_aps_id = aps_id;
+        chip::fail(c.call, CTC_E_HW_FAIL, c.nth);
+        g_switch_debug_flags = 0x11; // errors and parameters
+        const std::string console =
+            console_of([&] { EXPECT_EQ(update(kLocalGport, 100, pseudowire(2, 502, 602)), 0); });
+        g_switch_debug_flags = 0;
+        EXPECT_FALSE(chip::cancel_failures()) << c.text;
+        const uint32_t id = c.nexthop_kept ? old_nhid : old_aps_id;
+        EXPECT_THAT(console,
+                    HasSubstr(report_of("Error: ", kUpdate,
+                                        c.text + std::to_string(id) + ", rv=" + std::to_string(c.rv) + " \r\n")));
+        EXPECT_THAT(console, Not(HasSubstr(kVpwsRelease)));
+        EXPECT_TRUE(is_taken(c.nexthop_kept ? SWITCH_CTC_DB_IDX_SYN_NHID : SWITCH_CTC_DB_IDX_APS_BRIDGE_ID, id))
+            << c.text;
+        EXPECT_EQ(mapping_of(kLocalGport, 2, 0, 100)->target.nh_id, pw_nhid);
+        const switch_l2vpn_pw_info pw = pseudowire(2, 0, 0);
+        EXPECT_EQ(hw_driver_vpws_entry_del(0, &ac, &pw), 0);
+    }
 }
 
 TEST_F(VpwsUpdate, OnTheCardWithoutTheMappingTheOldPseudowireComesFromTheService)

@@ -57,13 +57,11 @@ TEST_F(VpwsVlanList, AFailedEntryTakesBackTheMappingsBeforeIt)
     EXPECT_THAT(console, HasSubstr("Error: switch_ctc_vpws_entry_add_test line,N\r\n"
                                    "work: switch_ctc_l2vpn_ilm_entry_add error!  nhid=" +
                                    std::to_string(ac_nhid) + ", rv=-29000 \r\n"));
-    EXPECT_THAT(console, HasSubstr("Params: switch_ctc_vpws_entry_add_test line,N\r\n"
-                                   "ctc_nh_remove_mpls ok!  pw nhid=" +
-                                   std::to_string(pw_nhid) +
-                                   ", rv=0 \r\n"
-                                   "Params: switch_ctc_vpws_entry_add_test line,N\r\n"
-                                   "switch_l2vpn_vlan_mapping_del ok! rv=0 \r\n"))
-        << "the list's mappings go where a single mapping would";
+    EXPECT_THAT(console,
+                HasSubstr(report_of("Params: ", kVpwsRelease,
+                                    "ctc_nh_remove_mpls ok!  pw nhid=" + std::to_string(pw_nhid) + ", rv=0 \r\n") +
+                          report_of("Params: ", kVpwsRelease, "switch_l2vpn_vlan_mapping_del ok! rv=0 \r\n")))
+        << "the list's mappings go where a single mapping would, by the same release";
 }
 
 TEST_F(VpwsVlanList, ARemovalTriesEveryEntryAndAnEmptyListDoesNothing)
