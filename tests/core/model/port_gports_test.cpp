@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "core/model/log_port_table.h"
 #include "core/model/port_gports.h"
 #include "core/model/port_map.h"
