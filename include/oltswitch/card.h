@@ -12,7 +12,7 @@
 OLTSWITCH_BEGIN_DECLS
 
 /* Records the card of slot `slot_id` (1 to 19, else -4), removing a card of another type first. The same type
- * again changes nothing. */
+ * again changes nothing, except that an uplink slot's line card that has no chip ports yet gets them. */
 int hw_driver_card_type_set(uint32_t slot_id, uint32_t card_type);
 /* Removes the slot's card; -4 for a slot that is neither a line-card nor an uplink slot. */
 int hw_driver_card_type_del(uint32_t slot_id);

@@ -50,7 +50,9 @@ int hw_driver_gport_to_maincard_slot(uint32_t unit, uint32_t gport);
 int hw_driver_pon_to_int_gport_id(uint32_t unit, uint32_t volt_id, uint32_t slot, uint32_t pon);
 
 /* The PONs (at most four) carried by the `seq_id`-th chip port of the line card in slot `slot`. -1 for a slot
- * without chip ports (every slot outside 1 to 19) or configured card, SWITCH_E_PARAM for a null cell. */
+ * without chip ports (every slot outside 1 to 19) or configured card; 0 with nothing written for a card whose
+ * lanes have no listed PONs; a lane that the card lacks gives count 0. SWITCH_E_PARAM for a null cell, once the
+ * PONs would be written. */
 int hw_driver_get_slot_subport_pon_list(uint32_t unit, int32_t slot, int32_t seq_id, uint32_t* pons, uint32_t* count);
 
 /* Makes no lookup and writes nothing: -1, or SWITCH_E_PARAM when either cell is null. */

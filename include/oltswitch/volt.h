@@ -66,7 +66,8 @@ int hw_driver_s_c_forward_del(uint32_t volt_id, uint32_t svid, uint32_t cvid);
  * listings take no lock and read what the driver may be changing: call them when it is idle. */
 int switch_volt_gport_get_uplink_all(uint32_t volt, uint32_t* gports, uint32_t* count);
 
-/* Every chip gport of every member of vOLT `volt`, into `gports` (room for 96); SWITCH_E_FULL at the 96th. */
+/* Every chip gport of every member of vOLT `volt`, into `gports` (room for 96); SWITCH_E_FULL at the 96th, with
+ * the count unwritten. Both listings give SWITCH_E_PARAM for a vOLT above 8. */
 int switch_volt_phy_gport_get_all(uint32_t volt, uint32_t* gports, uint32_t* count);
 
 /* Makes every port of this card that has a work mode a member of vOLT 0. 0. Must not run inside a handler. */

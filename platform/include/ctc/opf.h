@@ -5,12 +5,13 @@
 
 #include <cstdint>
 
+/// Names one pool. The driver fills it afresh for each call.
 struct ctc_opf_t {
     uint8_t pool_type;
     uint8_t pool_index;
-    uint8_t reserved[6];
+    uint8_t reserved[2];
 };
-ASSERT_SIZE(ctc_opf_t, 8);
+ASSERT_SIZE(ctc_opf_t, 4);
 ASSERT_OFFSET(ctc_opf_t, pool_index, 1);
 
 extern "C" {

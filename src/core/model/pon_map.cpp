@@ -186,7 +186,8 @@ std::span<const uint32_t> pons_of(std::span<const uint32_t> lane)
     return lane;
 }
 
-/// Writes the PONs of lane `seq` of `table`; none for a lane that it does not have.
+/// Writes the PONs of lane `seq` of `table`. A lane that it does not have gets count 0: the layout's own count
+/// would have the caller read as many PONs that were never written.
 template <typename LaneTable>
 int give_lane(const LaneTable& table, int32_t seq, uint32_t* pons, uint32_t* count)
 {
@@ -201,8 +202,6 @@ constexpr std::array<std::array<uint32_t, 4>, 4> kDealtLanes = {
 
 int switch_phy_gport_seq_id_to_pon(int32_t slot, int32_t seq, uint32_t* pons, uint32_t* count)
 {
-    CHECK_NOT_NULL(pons);
-    CHECK_NOT_NULL(count);
     // A slot outside the chassis has no lanes, so its range is tested last, where it can no longer refuse it.
     const uint32_t lanes = switch_slot_serdes_cnt_get(static_cast<uint32_t>(slot));
     if (lanes == 0) {
@@ -222,6 +221,9 @@ int switch_phy_gport_seq_id_to_pon(int32_t slot, int32_t seq, uint32_t* pons, ui
     if (is_paired_card(code) && lanes != kFourLanes && lanes != kEightLanes) {
         return -1;
     }
+    // The host's cells are refused only where they would be written, so that every other answer stays as it is.
+    CHECK_NOT_NULL(pons);
+    CHECK_NOT_NULL(count);
     if (code == kCode2014) {
         return give_lane(kDealtLanes, seq, pons, count);
     }

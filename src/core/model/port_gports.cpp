@@ -45,7 +45,7 @@ uint32_t switch_ctc_logic_to_gport_map_with_subport(uint32_t log_port, uint16_t 
         REPORT(port, " !panel port, ma_chip_id=%d, gport_id_lst[%d] = %#x\n", master, subport, gports[subport]);
         return with_chip(gports[subport], master);
     }
-    REPORT(port, "panel port  gport_id_lst[%d] = %#x\n", subport, gports[subport]);
+    TRACE(port, "panel port  gport_id_lst[%d] = %#x\n", subport, gports[subport]);
     return gports[subport];
 }
 

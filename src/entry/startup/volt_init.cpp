@@ -23,7 +23,7 @@ namespace {
 
 constexpr uint32_t kMaxVoltGports = 96;
 
-/// The member ports of a vOLT 0 to 8; -4 for another.
+/// The member ports of a vOLT 0 to 8; -4 for another, which the vOLT table (indexed unchecked) does not hold.
 int members_of(uint32_t volt, std::array<uint32_t, kLogPortCount>* ports, uint32_t* count, Site site = Site::here())
 {
     TRY(check_max("volt", volt, SWITCH_VOLT_EXTEND_VOLT_ID, site));

@@ -146,14 +146,16 @@ void bind(UplinkSlot slot, uint32_t card_type)
     }
 }
 
-/// A line-card port of an uplink slot that the start-up left unbound still needs its chip ports.
+/// A line-card port of an uplink slot that the start-up left unbound still needs its chip ports: on device type 18
+/// the uplink slots start as line cards without a binding, so setting that same type must not end at "equal".
 bool needs_binding(UplinkSlot slot, uint32_t card_type)
 {
     return slot != UplinkSlot::none && switch_card_type_is_line_card(card_type) &&
            switch_log_port_tab_phy_ports_cnt_get(log_port_of(slot, 0)) == 0;
 }
 
-/// The port leaves every VLAN it lends to a vOLT; the loans themselves stay for the next card.
+/// The port leaves every VLAN it lends to a vOLT; the loans themselves stay for the next card. Otherwise those
+/// VLANs' flood lists and share entries would keep chip ports that the next card may bind to another port.
 void leave_lent_vlans(LogPort port)
 {
     for (uint32_t vid = kFirstVlan; vid <= kLastVlan; ++vid) {

@@ -81,7 +81,12 @@ TEST_F(PonMap, LanesListTheirPons)
     uint32_t pons[4] = {};
     EXPECT_EQ(hw_driver_get_slot_subport_pon_list(0, 3, 0, pons, &count), 0);
     EXPECT_EQ(count, 99U);
+    // A null cell is refused only where the PONs would be written.
+    EXPECT_EQ(hw_driver_get_slot_subport_pon_list(0, 3, 0, nullptr, nullptr), 0);
+    EXPECT_EQ(hw_driver_get_slot_subport_pon_list(0, 0, 0, nullptr, nullptr), -1);
+    put_card(3, 4, 2007);
     EXPECT_EQ(hw_driver_get_slot_subport_pon_list(0, 3, 0, nullptr, &count), SWITCH_E_PARAM);
+    EXPECT_EQ(hw_driver_get_slot_subport_pon_list(0, 3, 0, pons, nullptr), SWITCH_E_PARAM);
 }
 
 TEST_F(PonMap, PonsReachTheirChipPortAndTheirVoltsInternalPort)

@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "core/model/log_port_table.h"
 #include "core/model/port_gports.h"
 #include "core/model/port_map.h"
@@ -22,6 +23,14 @@ TEST(PortGports, UplinksGiveTheirFirstGportAndSubportsTheMastersChip)
     EXPECT_EQ(switch_ctc_logic_to_gport_map_with_subport(12, 0), 0x8200U);
     EXPECT_EQ(switch_ctc_logic_to_gport_map_with_subport(1, 12), 0U);
     EXPECT_EQ(switch_ctc_logic_to_gport_map_with_subport(16, 0), 0U); // no card
+
+    // A line-card port reports itself after its position; a main card's own uplink traces its gport alone.
+    g_switch_debug_flags |= debug_mask(Report::port);
+    EXPECT_EQ(console_of([] { switch_ctc_logic_to_gport_map_with_subport(1, 1); }),
+              "Port: switch_ctc_logic_to_gport_map_with_subport line,N\r\n !panel port, ma_chip_id=0, "
+              "gport_id_lst[1] = 0x239\n");
+    EXPECT_EQ(console_of([] { switch_ctc_logic_to_gport_map_with_subport(12, 0); }),
+              "panel port  gport_id_lst[0] = 0x8200\n");
 }
 
 TEST(PortGports, TheCardsGportsStopAtNinetySix)
