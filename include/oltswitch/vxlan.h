@@ -21,7 +21,8 @@ int hw_driver_add_vxlan_nni_static_mac(uint32_t unit, const uint8_t* mac, uint32
                                        uint32_t vni, uint32_t outer_vlan, const uint32_t* outer_sip,
                                        const uint32_t* outer_dip, const uint8_t* outer_dmac);
 
-/* Removes such a MAC of the VNI; the tunnel stays. Always 0. */
+/* Removes such a MAC of the VNI; the tunnel stays. A VNI without a forwarding instance is given one, as by the add.
+ * Always 0. */
 int hw_driver_delete_vxlan_nni_static_mac(uint32_t unit, const uint8_t* mac, uint32_t vni);
 
 /* VNIs, their mappings, their remote endpoints and their QoS remapping. Direction 0 is upstream, the traffic that

@@ -153,7 +153,8 @@ int create_tcam_group(uint32_t group_id, const Request& request, Site site)
     return SWITCH_E_NONE;
 }
 
-/// The TCAM form of the entry, in a new group that the rollback gives back.
+/// The TCAM form of the entry, in a new group that the rollback gives back: a failed entry that kept its group
+/// would hold one id of the bounded group pool for good.
 int add_tcam_entry(uint32_t entry_id, const Request& request, Rollback& rollback, Site site)
 {
     uint32_t group_id = 0;

@@ -108,21 +108,14 @@ int switch_add_vxlan_arp_rule(int32_t unit, int32_t port, uint32_t vni, int32_t 
 {
     TRY(check_arp_rule(unit, port, vni, outer_vlan, outer_dip, HERE));
     const vxlan_nni_interface nni = arp_interface(port, vni, outer_vlan, outer_dip);
-    const auto u = static_cast<uint32_t>(unit);
-    // A refused rule fails the add; a rule installed here goes again when the interface cannot be made.
-    const bool installs_rule = !port_has_arp_interface(unit, port);
-    if (installs_rule) {
-        TRY(switch_add_vxlan_arp_acl(u, port));
+    // A refused rule fails the add: going on would answer 0 for a port whose ARP frames never reach the CPU.
+    if (!port_has_arp_interface(unit, port)) {
+        TRY(switch_add_vxlan_arp_acl(static_cast<uint32_t>(unit), port));
     }
-    const int added = switch_add_vxlan_nni_interface(unit, vni, &nni, VXLAN_NNI_INTF_FLAG_ARP);
-    if (added < 0) {
-        fatal_if_failed(
-            added, "switch_add_vxlan_nni_interface(unit, vni, &temp_vxlan_nni_intf, VXLAN_NNI_INTF_FLAG_ARP)", HERE);
-        if (installs_rule) {
-            switch_delete_vxlan_arp_acl(u, port);
-        }
-        return added;
-    }
+    // The rule stays when the interface cannot be made; the port's last ARP interface takes it away.
+    TRY(fatal_if_failed(switch_add_vxlan_nni_interface(unit, vni, &nni, VXLAN_NNI_INTF_FLAG_ARP),
+                        "switch_add_vxlan_nni_interface(unit, vni, &temp_vxlan_nni_intf, VXLAN_NNI_INTF_FLAG_ARP)",
+                        HERE));
     return SWITCH_E_NONE;
 }
 

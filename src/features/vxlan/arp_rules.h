@@ -19,8 +19,8 @@ int switch_delete_vxlan_global_arp_acl(uint32_t unit);
 
 /// Ends the VNI's tunnels that reach uplink `port` in `outer_vlan` at the local address `*outer_dip` (network
 /// order), and installs the port's ARP rule with its first ARP interface. -4 for a port that is not an uplink
-/// (unreported), a unit outside 0 to 1, a VLAN outside 0 to 4095 or a null address; else 0, or the failing step's
-/// code with nothing of this call left behind.
+/// (unreported), a unit outside 0 to 1, a VLAN outside 0 to 4095 or a null address; the rule's code, with nothing
+/// made; the interface add's code, with the rule left installed; else 0.
 int switch_add_vxlan_arp_rule(int32_t unit, int32_t port, uint32_t vni, int32_t outer_vlan, const uint32_t* outer_dip);
 /// Removes the ARP interface with those fields, and the port's ARP rule with the port's last one. The same checks;
 /// -7 when there is no such interface; else 0.

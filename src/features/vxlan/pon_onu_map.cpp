@@ -104,23 +104,13 @@ int set_extender(Gport gport, Extender state, Site site)
     return fatal_if_failed(status, kExtenderCall[static_cast<int>(state)], site);
 }
 
-/// Switches the extender of each gport in order; the first failure ends it, with how many were switched.
-int set_extenders(const PortGports& gports, Extender state, size_t* switched, Site site)
+/// Switches the extender of each gport in order; the first failure ends it, and the gports before it stay switched.
+int set_extenders(const PortGports& gports, Extender state, Site site)
 {
-    *switched = 0;
     for (const Gport gport : gports) {
         TRY(set_extender(gport, state, site));
-        ++*switched;
     }
     return SWITCH_E_NONE;
-}
-
-/// The first `count` gports get their extender back, so that a slot that did not enter the mode is not cut off.
-void restore_extenders(const PortGports& gports, size_t count, Site site)
-{
-    for (size_t i = 0; i < count; ++i) {
-        set_extender(gports[i], Extender::on, site);
-    }
 }
 
 fp_rule trap_rule(const TrapRule& row, const uint8_t* device_mac)
@@ -210,24 +200,16 @@ int switch_enable_vxlan_pon_onu_map(int32_t port, int32_t enable)
 {
     PortGports gports;
     TRY(slot_gports(port, enable, &gports, HERE));
-    const Extender state = enable == 1 ? Extender::off : Extender::on;
-    size_t switched = 0;
-    int status = set_extenders(gports, state, &switched, HERE);
-    if (status == SWITCH_E_NONE) {
-        status = fatal_if_failed(switch_set_vxlan_wqt_when_pon_onu_map(port, enable),
-                                 "switch_set_vxlan_wqt_when_pon_onu_map(port, enable)", HERE);
-    }
-    if (status < 0 && state == Extender::off && status != SWITCH_E_EXISTS) {
-        restore_extenders(gports, switched, HERE);
-    }
-    return status;
+    TRY(set_extenders(gports, enable == 1 ? Extender::off : Extender::on, HERE));
+    SDK_TRY(switch_set_vxlan_wqt_when_pon_onu_map(port, enable));
+    return SWITCH_E_NONE;
 }
 
 int switch_set_vxlan_wqt_when_pon_onu_map(int32_t port, int32_t enable)
 {
     PortGports gports;
     TRY(slot_gports(port, enable, &gports, HERE));
-    if (gports.empty()) {
+    if (gports.empty()) { // a slot without a work mode has no first gport to read
         return SWITCH_E_NOT_FOUND;
     }
     return enable == 1 ? map_slot(port, gports[0], HERE) : unmap_slot(port, gports[0]);

@@ -15,8 +15,8 @@ bool is_pon_onu_mapped_slot(int32_t port);
 
 /// Switches the slot port into (`enable` 1) or out of (0) the mode: its extender, then its rules. -4 for another
 /// `enable` or a port that is not a slot, -1 for a gport without internal ports, -8 when switching in a slot that
-/// is in the mode and -5 when switching out one that is not; else the failing step's code. A failed switch into
-/// the mode, but for -8, switches the extender on again on the gports it had switched off.
+/// is in the mode and -5 when switching out one that is not; else the failing step's code. The extenders come
+/// first, gport by gport: a failure leaves the gports before it switched.
 int switch_enable_vxlan_pon_onu_map(int32_t port, int32_t enable);
 
 /// The slot's rules alone: its two entries, VLAN 4089 membership and direction property, and the shared trap

@@ -79,7 +79,8 @@ int gports_of(const switch_vxlan_interface& intf, uint32_t direction, uint32_t* 
                 switch_port_logical_to_physical(port, gports, count),
                 "switch_port_logical_to_physical( pvxlan_intf_temp->intf.uni_intf.port, gport_lst, &gport_num)", site);
         }
-        // A line-card mapping classifies the internal gports of its own vOLT, which the interface recorded.
+        // A line-card mapping's traffic enters at the gports the interface recorded, those of its own vOLT (vOLT 8
+        // for a double-VLAN mapping): vOLT 0's internal ports of the port would remap another vOLT's traffic.
         if (switch_log_port_is_slot(port) == 1) {
             std::copy_n(intf.gport, intf.gport_num, gports);
             *count = intf.gport_num;

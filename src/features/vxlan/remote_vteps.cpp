@@ -86,7 +86,8 @@ int switch_vxlan_tunnel_add_nni_bum_entry(int32_t unit, uint32_t port_type, uint
     const auto u = static_cast<uint32_t>(unit);
     const int joined = switch_vxlan_tunnel_add_bum_entry(u, vni, intf_id);
     if (joined != 0) {
-        // An interface that was there before may carry static MACs: only the one made here goes.
+        // Only the interface made here goes: one that was there before already floods, and static MACs may
+        // forward through its nexthop.
         if (made) {
             switch_delete_vxlan_interface(u, intf_id);
         }

@@ -115,7 +115,8 @@ int switch_delete_vxlan_static_mac(uint32_t unit, const uint8_t* mac, uint32_t v
     trace_mac(Report::param, "mac=", mac, "\n\r");
     const Guard lock(g_switch_mutex_volt);
     uint16_t fid = 0;
-    if (const int status = switch_vxlan_get_fid_by_vni(vni, &fid); status != 0) {
+    // As every FID lookup of the overlay, this one binds a VNI that has none.
+    if (const int status = switch_vxlan_get_fid(vni, &fid); status != 0) {
         REPORT(error, "get fid of vni %d fail rv %d\n\r", vni, status);
         return status;
     }

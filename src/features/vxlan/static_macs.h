@@ -8,8 +8,8 @@
 /// gport. Takes no lock: caller holds the vOLT lock. -4 for a null MAC; the lookups' or the SDK's code.
 int switch_add_vxlan_static_mac(uint32_t unit, const uint8_t* mac, uint32_t vni, uint32_t vxlan_interface_id);
 
-/// Removes (`mac`, FID of the VNI) from the FDB under the vOLT lock; binds nothing. -4 for a null MAC, -7 for a VNI
-/// without a FID, else the SDK's result.
+/// Removes (`mac`, FID of the VNI) from the FDB under the vOLT lock; a VNI without a FID is bound to one first.
+/// -4 for a null MAC, the binding's code, else the SDK's result.
 int switch_delete_vxlan_static_mac(uint32_t unit, const uint8_t* mac, uint32_t vni);
 
 /// Adds `mac` to the VNI's FID behind the remote endpoint `outer_dip` (network order) reached from `outer_sip` on

@@ -2,6 +2,7 @@
 
 #include "base/report.h"
 #include "features/security/storm_control.h"
+#include "features/vxlan/interface_search.h"
 #include "features/vxlan/records.h"
 
 #include <oltswitch/status.h>
@@ -46,12 +47,13 @@ void switch_vxlan_set_vlan_storm(uint32_t unit, uint32_t vlan, uint32_t enable, 
 int switch_set_vxlan_vni_storm_ctrl(uint32_t unit, uint32_t vni, int32_t direction, int32_t enable, int32_t pps)
 {
     TRACE(param, "unit=%d, vni=%d, direction=%d enable=%d, pps=%d\r\n", unit, vni, direction, enable, pps);
-    switch_vxlan_for_each_interface_of_vni(vni, [&](const switch_vxlan_interface& intf) {
-        if (direction == kVxlanUpstream && intf.intf_type == VXLAN_INTF_TYPE_UNI) {
-            limit_uni(unit, intf, enable, pps);
-        } else if (direction == kVxlanDownstream && intf.intf_type == VXLAN_INTF_TYPE_NNI) {
-            limit_vlan(unit, intf.intf.nni_intf.outer_vlan, enable, pps);
+    switch_vxlan_interface* intf = nullptr;
+    for (int32_t sequence = 1; switch_vxlan_find_interface_by_vni(unit, vni, sequence, 0, &intf) == 0; ++sequence) {
+        if (direction == kVxlanUpstream && intf->intf_type == VXLAN_INTF_TYPE_UNI) {
+            limit_uni(unit, *intf, enable, pps);
+        } else if (direction == kVxlanDownstream && intf->intf_type == VXLAN_INTF_TYPE_NNI) {
+            limit_vlan(unit, intf->intf.nni_intf.outer_vlan, enable, pps);
         }
-    });
+    }
     return SWITCH_E_NONE;
 }

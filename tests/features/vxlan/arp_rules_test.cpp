@@ -98,23 +98,24 @@ TEST_F(VxlanArpRules, BadArgumentsChangeNothing)
     EXPECT_EQ(add_rule(kOtherVni, kUplink, 0), 0) << "the first";
 }
 
-TEST_F(VxlanArpRules, AFailedRuleOrInterfaceLeavesNothingOfTheCall)
+TEST_F(VxlanArpRules, ARefusedRuleMakesNothingAndAFailedInterfaceLeavesTheRule)
 {
     const int rules = g_switch_ctc_fp_rule_list.size();
     chip::fail("ctc_acl_add_entry");
     EXPECT_EQ(add_rule(kVni), SWITCH_E_INTERNAL) << "the copy rule's failure is the add's";
     EXPECT_TRUE(g_switch_vxlan_intf_list.empty());
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), rules);
 
     chip::fail("ctc_overlay_tunnel_add_tunnel");
     EXPECT_EQ(add_rule(kVni), CTC_E_HW_FAIL);
     EXPECT_TRUE(g_switch_vxlan_intf_list.empty());
-    EXPECT_THAT(arp_copy_groups(), IsEmpty()) << "the rule installed for the interface goes with it";
-    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), rules);
+    EXPECT_THAT(arp_copy_groups(), ElementsAre(ingress_group_of(kUplink))) << "the rule installed for it stays";
 
-    ASSERT_EQ(add_rule(kVni), 0);
-    chip::fail("ctc_overlay_tunnel_add_tunnel");
-    EXPECT_EQ(add_rule(kOtherVni), CTC_E_HW_FAIL);
-    EXPECT_THAT(arp_copy_groups(), ElementsAre(ingress_group_of(kUplink))) << "a rule this call did not install stays";
+    ASSERT_EQ(add_rule(kVni), 0) << "finds the rule installed";
+    EXPECT_THAT(arp_copy_groups(), ElementsAre(ingress_group_of(kUplink)));
+    EXPECT_EQ(remove_rule(kVni), 0);
+    EXPECT_THAT(arp_copy_groups(), IsEmpty()) << "the port's last ARP interface takes it away";
+    EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), rules);
 }
 
 TEST_F(VxlanArpRules, TheAllPortsRuleCopiesArpFromTheGlobalGroup)

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -163,6 +164,8 @@ TEST_F(VxlanPonOnuMap, BadArgumentsAreRefusedWithTheirMessage)
     for (const int32_t port : {1, 18}) { // the first and last ports of the map
         EXPECT_EQ(switch_get_vxlan_pon_onu_map_en(port), 0) << port;
     }
+    constexpr int32_t kSlotWithoutWorkMode = 3;
+    EXPECT_EQ(switch_set_vxlan_wqt_when_pon_onu_map(kSlotWithoutWorkMode, 1), SWITCH_E_NOT_FOUND) << "no first gport";
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
@@ -188,7 +191,7 @@ TEST_F(VxlanPonOnuMap, TheTrapRulesTrapVlan4089sManagementFramesAndNeedTheDevice
     EXPECT_EQ(chip::acl_entries.size(), rules) << "no rule is touched";
 }
 
-TEST_F(VxlanPonOnuMap, AFailedSwitchIntoTheModeLeavesTheSlotAsItWas)
+TEST_F(VxlanPonOnuMap, AFailedSwitchIntoTheModeLeavesTheExtendersItSwitchedAndTheOtherWayRestoresThem)
 {
     const size_t rules = chip::acl_entries.size();
     const size_t entries = chip::scl_entries.size();
@@ -196,14 +199,24 @@ TEST_F(VxlanPonOnuMap, AFailedSwitchIntoTheModeLeavesTheSlotAsItWas)
     const struct {
         const char* function;
         int nth;
-    } failures[] = {{"ctc_bpe_set_port_extender", 2}, {"ctc_scl_add_entry", 1}, {"ctc_scl_add_entry", 2}};
+        std::vector<bool> extenders_left;
+        int switched_back; ///< what switching the slot out of the mode then gives
+    } failures[] = {
+        {"ctc_bpe_set_port_extender", 2, {false, true}, CTC_E_ENTRY_EXIST}, // the second gport's is on already
+        {"ctc_scl_add_entry", 1, {false, false}, SWITCH_E_EMPTY},
+        {"ctc_scl_add_entry", 2, {false, false}, SWITCH_E_EMPTY},
+    };
     for (const auto& failure : failures) {
+        SCOPED_TRACE(std::string(failure.function) + " " + std::to_string(failure.nth));
         chip::fail(failure.function, CTC_E_HW_FAIL, failure.nth);
-        EXPECT_EQ(enable(kSlot, 1), CTC_E_HW_FAIL) << failure.function << " " << failure.nth;
-        EXPECT_EQ(extenders(), (std::vector<bool>{true, true})) << failure.function << " " << failure.nth;
+        EXPECT_EQ(enable(kSlot, 1), CTC_E_HW_FAIL);
+        EXPECT_EQ(extenders(), failure.extenders_left);
         EXPECT_EQ(switch_get_vxlan_pon_onu_map_en(kSlot), 0);
         EXPECT_EQ(chip::scl_entries.size(), entries);
         EXPECT_EQ(chip::acl_entries.size(), rules);
+
+        EXPECT_EQ(enable(kSlot, 0), failure.switched_back);
+        EXPECT_EQ(extenders(), (std::vector<bool>{true, true}));
     }
     ASSERT_EQ(enable(kSlot, 1), 0) << "nothing was left to block it";
 }
@@ -236,7 +249,7 @@ TEST_F(VxlanPonOnuMap, AHashConflictPutsTheEgressEntryInAGroupOfItsOwnWhichItsRe
     chip::fail("ctc_scl_add_entry", CTC_E_HW_FAIL, 3);
     EXPECT_EQ(enable(kSlot, 1), CTC_E_HW_FAIL);
     EXPECT_EQ(chip::scl_groups.size(), groups);
-    EXPECT_EQ(extenders(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(switch_get_vxlan_pon_onu_map_en(kSlot), 0);
 }
 
 TEST_F(VxlanPonOnuMap, AMappedSlotSendsOneCopyWithoutSvlanAndReceivesByTheInnerVlan)

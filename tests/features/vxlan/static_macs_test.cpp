@@ -6,6 +6,7 @@
 #include "features/vxlan/uni_interface.h"
 #include "vxlan.h"
 
+#include <ctc/error.h>
 #include <oltswitch/status.h>
 #include <oltswitch/vxlan.h>
 
@@ -69,15 +70,19 @@ TEST_F(VxlanStaticMacs, AnExistingTunnelIsMarked)
     EXPECT_EQ(switch_vxlan_interface_by_id(static_cast<uint32_t>(id))->flags, VXLAN_NNI_INTF_FLAG_STATIC_MAC);
 }
 
-TEST_F(VxlanStaticMacs, ADeleteForAVniWithoutAFidCreatesNothing)
+TEST_F(VxlanStaticMacs, ADeleteForAVniWithoutAFidBindsOneAndFindsNoAddress)
 {
-    const chip::Snapshot before = chip::snapshot();
-    EXPECT_EQ(switch_delete_vxlan_static_mac(0, kMac.data(), kVni), SWITCH_E_NOT_FOUND);
-    EXPECT_EQ(hw_driver_delete_vxlan_nni_static_mac(0, kMac.data(), kVni), 0);
-    EXPECT_THAT(chip::changed_since(before), IsEmpty());
-    EXPECT_THAT(host::bridge_log, IsEmpty()) << "no FID was announced";
+    EXPECT_EQ(switch_delete_vxlan_static_mac(0, kMac.data(), kVni), CTC_E_ENTRY_NOT_EXIST);
     uint16_t fid = 0;
-    EXPECT_EQ(switch_vxlan_get_fid_by_vni(kVni, &fid), SWITCH_E_NOT_FOUND);
+    ASSERT_EQ(switch_vxlan_get_fid_by_vni(kVni, &fid), 0) << "the lookup bound the VNI";
+    EXPECT_EQ(fid, kFirstFid);
+    EXPECT_EQ(host::bridge_log.size(), 1U) << "and announced its FID";
+    EXPECT_EQ(locks_held(), 0);
+
+    constexpr uint32_t kUnboundVni = kVni + 1;
+    EXPECT_EQ(hw_driver_delete_vxlan_nni_static_mac(0, kMac.data(), kUnboundVni), 0);
+    EXPECT_EQ(switch_vxlan_get_fid_by_vni(kUnboundVni, &fid), 0);
+    EXPECT_EQ(fid, kFirstFid + 1);
 }
 
 TEST_F(VxlanStaticMacs, BadArgumentsAndKeyTypeTwoChangeNothing)

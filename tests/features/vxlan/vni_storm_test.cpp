@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "base/lock.h"
 #include "features/vxlan/vni_storm.h"
 #include "vxlan.h"
@@ -5,6 +6,7 @@
 #include <oltswitch/vxlan.h>
 
 #include <arpa/inet.h>
+#include <string>
 
 namespace {
 
@@ -60,6 +62,20 @@ TEST_F(VxlanVniStorm, AVniWithoutInterfacesOrAnotherDirectionTouchesNothing)
     EXPECT_EQ(set_storm(1, 1), 0) << "the VNI has no NNI";
     EXPECT_EQ(set_storm(2, 1), 0);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(VxlanVniStorm, TheWalkAsksForTheVnisInterfacesOneByOneUntilNoneIsLeft)
+{
+    const int id =
+        hw_driver_add_vxlan_tunnel_mapping(0, kVni, 0, kSlot, kSvlan, 0, 0, VXLAN_UNI_TYPE_PORT_SVLAN_MAPPING);
+    ASSERT_GT(id, 0);
+    g_switch_debug_flags |= debug_mask(Report::param);
+    const std::string console = console_of([] { EXPECT_EQ(set_storm(0, 1), 0); });
+    EXPECT_THAT(console, testing::StartsWith("unit=0, vni=70000, direction=0 enable=1, pps=500\r\n"
+                                             "unit 0, vni 70000, sequence 1, flags 0\n\r"
+                                             "find vxlan uni interface id " +
+                                             std::to_string(id) + "\n\r"));
+    EXPECT_THAT(console, testing::EndsWith("unit 0, vni 70000, sequence 2, flags 0\n\r"));
 }
 
 } // namespace
