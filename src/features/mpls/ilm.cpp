@@ -138,9 +138,8 @@ void trace_add(int32_t unit, const switch_mpls_ilm_info* info, const uint32_t* n
     }
     REPORT_AT(site, Report::param, "is_lkup=%d, label_type=%d, action=%d mode=%d", info->is_lkup, info->label_type,
               info->action, info->mode);
-    REPORT_AT(site, Report::param,
-              "intf info: out_port=%d, out_vlan=%d, vrf_id=%d mac=%02x-%02x-%02x-%02x-%02x-%02x", info->intf.out_port,
-              info->intf.out_vid, info->intf.vrf_id, MAC_BYTES(info->intf.out_dmac));
+    REPORT_AT(site, Report::param, "intf info: out_port=%d, out_vlan=%d, vrf_id=%d mac=%02x-%02x-%02x-%02x-%02x-%02x",
+              info->intf.out_port, info->intf.out_vid, info->intf.vrf_id, MAC_BYTES(info->intf.out_dmac));
     trace_label("mpls tunnel label", info->tunnel_label, "", site);
     trace_label("mpls vpn label", info->vpn_label, "", site);
     trace_label("out mpls tunnel label", info->out_tunnel_label, "", site);
