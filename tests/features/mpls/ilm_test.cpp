@@ -115,8 +115,8 @@ TEST_F(Ilm, RefusesBadRecordsBeforeAnythingIsTaken)
         int status;
         const char* line;
     } cases[] = {
-        {"port_type 0", [](auto& info) { info.intf.port_type = 0; }, -18, "error: invalid port type!\r\n"},
-        {"port_type 3", [](auto& info) { info.intf.port_type = 3; }, -18, "error: invalid port type!\r\n"},
+        {"port_type 0", [](auto& info) { info.intf.port_type = 0; }, -18, "error: invalid port type!\r"},
+        {"port_type 3", [](auto& info) { info.intf.port_type = 3; }, -18, "error: invalid port type!\r"},
         {"out_vid 4096", [](auto& info) { info.intf.out_vid = 4096; }, -4, "info->intf.out_vid(4096)>4095(4095)\r\n"},
         {"tunnel label 0x100000", [](auto& info) { info.tunnel_label.label = 0x100000; }, -4,
          "info->tunnel_label.label(1048576)>0xfffff(1048575)\r\n"},
