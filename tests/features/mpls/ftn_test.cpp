@@ -139,7 +139,7 @@ TEST_F(Ftn, RefusesBadRecordsBeforeAnythingIsTaken)
         uint32_t nhid = 0;
         uint32_t tunnel_id = 0;
         EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_mpls_ftn_add(0, &info, &nhid, &tunnel_id), c.status); }),
-                    HasSubstr(std::string("Error: switch_ctc_mpls_ftn_add line,N\r\n") + c.line))
+                    HasWholeReport(std::string("Error: switch_ctc_mpls_ftn_add line,N\r\n") + c.line))
             << c.what;
     }
     switch_mpls_ftn_info unknown = tunnel_ftn(1);

@@ -132,7 +132,7 @@ TEST_F(Ilm, RefusesBadRecordsBeforeAnythingIsTaken)
         uint32_t nhid = 0;
         uint32_t tunnel_id = 0;
         EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_mpls_ilm_add(0, &info, &nhid, &tunnel_id), c.status); }),
-                    HasSubstr(std::string("Error: switch_ctc_mpls_ilm_add line,N\r\n") + c.line))
+                    HasWholeReport(std::string("Error: switch_ctc_mpls_ilm_add line,N\r\n") + c.line))
             << c.what;
     }
     switch_mpls_ilm_info bad_key = ilm_of(SWITCH_MPLS_ACTION_SWAP, 100, kNoLabel);

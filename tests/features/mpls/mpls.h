@@ -90,6 +90,14 @@ inline bool is_taken(switch_ctc_db_idx pool, uint32_t id)
 }
 
 /// A record's address as the parameter traces print it.
+/// The console holds `report` whole: a text that ends in a carriage return alone is not followed by a line feed.
+MATCHER_P(HasWholeReport, report, "has the report " + testing::PrintToString(report) + " ending where it ends")
+{
+    const std::string shown = arg;
+    const size_t at = shown.find(report);
+    return at != std::string::npos && shown.compare(at + report.size(), 1, "\n") != 0;
+}
+
 inline std::string pointer_text(const void* record)
 {
     std::array<char, 32> text{};
