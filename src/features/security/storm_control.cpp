@@ -338,8 +338,8 @@ int switch_ctc_set_port_vlan_storm_control_by_num(uint32_t unit, uint32_t type, 
                                                   uint32_t vlan, uint32_t enable, uint32_t pps,
                                                   uint32_t specify_vlan_ptr)
 {
-    REPORT(param, "unit %d type %d volt %d port %d vlan %d en %d pps %d specify_vlan_ptr %d\n\r", unit, type, volt,
-           port, vlan, enable, pps, specify_vlan_ptr);
+    TRACE(param, "unit %d type %d volt %d port %d vlan %d en %d pps %d specify_vlan_ptr %d\n\r", unit, type, volt, port,
+          vlan, enable, pps, specify_vlan_ptr);
     CHECK_RANGE(enable, 0, 1);
     CHECK_RANGE(volt, 0, kLastHostVolt);
     CHECK_RANGE(specify_vlan_ptr, 0, kLastVlan);
