@@ -91,7 +91,8 @@ int hw_driver_get_stat_on_mcast_vlan(uint32_t unit, uint32_t ip, uint32_t vid, s
 int hw_driver_disable_stat_on_mcast_vlan(uint32_t unit, uint32_t ip, uint32_t vid);
 
 /* Counts VLAN `vid` as it enters (rx) or leaves (tx) logical port `port`, which must lie between the first
- * line-card port and the last uplink-card port of this card; SWITCH_E_PORT (not reported) otherwise. */
+ * line-card port and the last uplink-card port of this card; SWITCH_E_PORT otherwise, reported by the port
+ * check alone. */
 int hw_driver_rx_stat_on_port_vlan_enable(uint32_t port, uint32_t vid);
 int hw_driver_tx_stat_on_port_vlan_enable(uint32_t port, uint32_t vid);
 

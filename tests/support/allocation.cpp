@@ -18,6 +18,21 @@ bool fails_now()
     return left == 1;
 }
 
+/// The planned failure, or the memory of `allocate`, the ordinary form.
+template <typename Allocate>
+void* allocate_unless_planned(std::size_t size, Allocate allocate) noexcept
+{
+    if (fails_now()) {
+        s_failed = true;
+        return nullptr;
+    }
+    try {
+        return allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 } // namespace
 
 void fail_allocation(int nth)
@@ -41,18 +56,20 @@ bool allocation_failed()
 // its allocation, also under a sanitizer.
 void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept
 {
-    if (fails_now()) {
-        s_failed = true;
-        return nullptr;
-    }
-    try {
-        return ::operator new(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return allocate_unless_planned(size, [](std::size_t bytes) { return ::operator new(bytes); });
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept
+{
+    return allocate_unless_planned(size, [](std::size_t bytes) { return ::operator new[](bytes); });
 }
 
 void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept
 {
     ::operator delete(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t& /*tag*/) noexcept
+{
+    ::operator delete[](memory);
 }

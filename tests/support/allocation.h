@@ -2,7 +2,8 @@
 // result as a status; this makes the next such allocation of the test process return null.
 #pragma once
 
-/// The `nth` `new (std::nothrow)` from now returns null, once; a failure still pending is replaced.
+/// The `nth` `new (std::nothrow)`, of one object or of an array, from now returns null, once; a failure still
+/// pending is replaced.
 void fail_allocation(int nth);
 
 /// The next `new (std::nothrow)` returns null.

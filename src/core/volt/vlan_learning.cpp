@@ -78,7 +78,8 @@ int switch_set_vlan_learn_limit(uint32_t unit, int32_t vlan, uint32_t limit)
     uint32_t fid = 0;
     const int applicable = applicable_fid(unit, vlan, &fid, Report::error);
     if (applicable > 0) {
-        // The limit stays recorded, and reaches the FID again when it is made anew.
+        // The limit stays recorded, and reaches the FID again when it is made anew. A limit that the chip refused
+        // is returned rather than reported as set.
         return switch_ctc_set_vlan_learn_limit(unit, fid, limit, kLearnLimitActionForward);
     }
     return applicable < 0 ? applicable : SWITCH_E_NONE;

@@ -124,11 +124,13 @@ int translate_fields(const switch_host_acl_entry_t& entry, fp_rule& rule, Site s
     return SWITCH_E_NONE;
 }
 
-/// The one flagged redirect port, which must be an uplink of this card: its first gport.
+/// The one flagged redirect port, which must be an uplink of this card: its first gport, traced as soon as the
+/// port is found.
 int translate_redirect(uint32_t unit, const switch_host_acl_entry_t& entry, fp_rule& rule, Site site = Site::here())
 {
     rule.action.flags |= FP_ACTION_REDIRECT;
     LogPort flagged = 0;
+    uint32_t gport = 0;
     for (LogPort port = first_slot_log_port(); port <= switch_last_own_log_port(); ++port) {
         if (entry.redirect_port[port] == 0) {
             continue;
@@ -139,9 +141,9 @@ int translate_redirect(uint32_t unit, const switch_host_acl_entry_t& entry, fp_r
             return SWITCH_E_INTERNAL;
         }
         flagged = port;
+        gport = switch_ctc_logic_to_gport_map(static_cast<uint32_t>(port));
+        TRACE(port, "unit=%d,port=%d => phy_port=0x%x\r\n", unit, port, gport);
     }
-    const uint32_t gport = flagged != 0 ? switch_ctc_logic_to_gport_map(static_cast<uint32_t>(flagged)) : 0;
-    TRACE(port, "unit=%d,port=%d => phy_port=0x%x\r\n", unit, flagged, gport);
     if (gport == 0) {
         // Gport 0 is a real port: an entry without an own uplink to go to would send its frames there.
         REPORT_AT(site, Report::error, "acl to fp_rule: redirect port(%d) must be uplink port\r\n", flagged);
@@ -224,7 +226,8 @@ void bind_ports(const switch_host_acl_entry_t& entry, fp_rule& rule)
     rule.entry_list.flag = PORT_RANDOM;
 }
 
-/// Frees every slot of every id that holds `entry`: an equal entry added twice shares one rule.
+/// Frees every slot of every id that holds `entry`: an equal entry added twice shares one rule. A slot left
+/// holding the removed id could never be freed, and would remove whichever later rule the chip gives that id.
 void free_slots_of(uint32_t entry)
 {
     for (switch_acl_node_t& node : g_switch_acl_list) {
@@ -236,7 +239,7 @@ void free_slots_of(uint32_t entry)
     }
 }
 
-/// The new node, with its name and cleared slots, or -2 with nothing kept.
+/// Gives the node its name and cleared slots, or -2, with what it gave freed with the node.
 int make_node(const char* module_name, int32_t acl_num, switch_acl_node_t& node, Site site = Site::here())
 {
     const size_t length = std::strlen(module_name) + 1;
@@ -269,18 +272,21 @@ int switch_register_acl_id(const char* module_name, int32_t acl_num)
         REPORT(error, "param error, acl_num=%d\r\n", acl_num);
         return SWITCH_E_PARAM;
     }
-    switch_acl_node_t node{};
-    TRY(make_node(module_name, acl_num, node));
-    node.acl_id = static_cast<uint32_t>(g_switch_acl_list.size());
     std::vector<switch_acl_node_t*>& nodes = nodes_by_id();
     nodes.reserve(nodes.size() + 1);
-    switch_acl_node_t* stored = g_switch_acl_list.append(std::move(node));
-    if (stored == nullptr) {
+    // The node first, then its name and slots; a node that cannot be completed leaves the list again.
+    switch_acl_node_t* acl_node =
+        g_switch_acl_list.append(switch_acl_node_t{.acl_id = static_cast<uint32_t>(g_switch_acl_list.size())});
+    if (acl_node == nullptr) {
         REPORT(error, "alloc acl node failed\r");
         return SWITCH_E_MEMORY;
     }
-    nodes.push_back(stored);
-    return static_cast<int>(stored->acl_id);
+    if (const int status = make_node(module_name, acl_num, *acl_node); status < 0) {
+        g_switch_acl_list.erase(acl_node);
+        return status;
+    }
+    nodes.push_back(acl_node);
+    return static_cast<int>(acl_node->acl_id);
 }
 
 int switch_acl_entry_to_fp_rule(uint32_t unit, const switch_host_acl_entry_t* acl_entry, fp_rule* rule)

@@ -193,7 +193,8 @@ int apply_item(fp_rule& rule, const switch_stream_rule_item_t& item, Site site)
     return SWITCH_E_NONE;
 }
 
-/// -1, reported, when `size` bytes do not lie within the buffer; a length of 0 is not checked.
+/// -1, reported, when `size` bytes do not lie within the buffer, which would be read past its end; a length of
+/// 0 is not checked.
 int check_holds(const StreamBuffer& buffer, size_t size, const char* what, Site site)
 {
     if (buffer.length == 0 || size <= buffer.length) {
@@ -449,7 +450,7 @@ int bind_ports(const StreamBuffer& buffer, fp_rule& rule, Site site)
         (rule.stage == FP_STAGE_EGRESS ? rule.qulify.out_port : rule.qulify.in_port) = static_cast<uint32_t>(port);
     }
     if (fp_rule_covers_every_port(rule)) {
-        TRACE(fp, "bind to all ports\r\n");
+        TRACE(fp, "bind to all ports\r");
         rule.entry_list.flag = PORT_GLOBAL;
     }
     return SWITCH_E_NONE;

@@ -64,7 +64,8 @@ struct Stream {
 Stream stream_of(const void* buf_stream, uint32_t buf_stream_len, const void* buf_act, uint32_t buf_act_len,
                  const void* buf_bind, uint32_t buf_bind_len);
 
-/// What the translated rule is for: a builder takes a statistics id for the stat action, a search key does not.
+/// What the translated rule is for: a builder takes a statistics id for the stat action, a search key does not,
+/// so that a stream can still be found and removed while the statistics ids are all in use.
 enum class StreamUse { install, search };
 
 /// Translates `stream` into `rule`, prepared by switch_ctc_init_fp_rule. Of the stream's DSCP alternatives only

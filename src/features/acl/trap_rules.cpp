@@ -102,7 +102,7 @@ int manage_vlan_rule(Op op, uint32_t unit, uint32_t ip_type, const uint8_t* ip_a
 int arp_rule(Op op, uint32_t unit, const uint8_t* mac, VlanId vid, Site site = Site::here())
 {
     TRY(check_unit(unit, site));
-    TRY(check_not_null("mac", mac, site));
+    TRY(check_not_null("mac", mac, site)); // the host's MAC is read: a null one is refused, not followed
     TRACE(param, "unit=%d, vid=%d\r\n", unit, vid);
     TRACE(param, "qualify:mac=%02x:%02x:%02x:%02x:%02x:%02x\r\n", MAC_BYTES(mac));
     fp_rule rule = prepared();
@@ -177,7 +177,7 @@ int switch_ctc_set_arp_mac_vlan_rule(uint32_t unit, const uint8_t* mac, const ui
     CHECK_UNIT(unit);
     CHECK_NOT_NULL(ip_addr);
     CHECK_RANGE(tag, SWITCH_MANAGE_UNTAGGED, SWITCH_MANAGE_DOUBLE_TAG);
-    CHECK_NOT_NULL(mac);
+    CHECK_NOT_NULL(mac); // as in the ARP rule
     TRACE(param, "unit=%d, vid=%d\r\n", unit, vid);
     TRACE(param, "qualify:mac=%02x:%02x:%02x:%02x:%02x:%02x\r\n", MAC_BYTES(mac));
     TRACE(param, "tag=%d\r\n", tag);

@@ -78,7 +78,7 @@ int change_slot_port_ids(const IdChange& change, int32_t log_port, Site site)
         uint32_t gports[kMaxPortGports] = {};
         uint32_t count = 0;
         if (const int status = switch_volt_port_logical_to_gport(volt, log_port, gports, &count); status < 0) {
-            REPORT_AT(site, Report::volt, "volt %d to internal failed", volt);
+            TRACE(volt, "volt %d to internal failed", volt);
             return status;
         }
         const uint16_t id = slot_isolation_id(log_port, volt);

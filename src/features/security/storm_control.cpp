@@ -246,6 +246,7 @@ void remove_leftover_entry(int32_t port, uint32_t vlan, Site site)
 int enable_port_vlan_limit(uint32_t unit, uint32_t type, uint32_t volt, int32_t port, uint32_t vlan, uint32_t pps,
                            uint32_t specify_vlan_ptr, Site site = Site::here())
 {
+    // A type that the VLAN limit refuses would leave the pair enabled with no limit on its pointer.
     TRY(check_range("type", type, SWITCH_STORM_UNKNOWN_UCAST, SWITCH_STORM_ALL_MCAST, site));
     remove_leftover_entry(port, vlan, site);
     uint32_t vlan_ptr = 0;
@@ -266,6 +267,7 @@ int enable_port_vlan_limit(uint32_t unit, uint32_t type, uint32_t volt, int32_t 
         return status;
     }
     rollback.add([port, vlan, entry_id, site] { remove_port_vlan_entry(port, vlan, entry_id, site); });
+    // A limit that the chip refused is not reported as enabled.
     TRY(switch_ctc_set_vlan_storm_control_by_num(unit, type, vlan_ptr, 1, pps));
     rollback.commit();
     plane(port, vlan, kEnabledPlane) = 1;
@@ -337,8 +339,8 @@ int switch_ctc_set_port_vlan_storm_control_by_num(uint32_t unit, uint32_t type, 
                                                   uint32_t vlan, uint32_t enable, uint32_t pps,
                                                   uint32_t specify_vlan_ptr)
 {
-    REPORT(param, "unit %d type %d volt %d port %d vlan %d en %d pps %d specify_vlan_ptr %d\n\r", unit, type, volt,
-           port, vlan, enable, pps, specify_vlan_ptr);
+    TRACE(param, "unit %d type %d volt %d port %d vlan %d en %d pps %d specify_vlan_ptr %d\n\r", unit, type, volt, port,
+          vlan, enable, pps, specify_vlan_ptr);
     CHECK_RANGE(enable, 0, 1);
     CHECK_RANGE(volt, 0, kLastHostVolt);
     CHECK_RANGE(specify_vlan_ptr, 0, kLastVlan);
@@ -346,7 +348,8 @@ int switch_ctc_set_port_vlan_storm_control_by_num(uint32_t unit, uint32_t type, 
     CHECK_RANGE(port, 1, kLastLogPort);
     const uint32_t stored = stored_vlan(vlan);
     if (plane(port, stored, kEnabledPlane) == enable) {
-        // Enabled already: a new rate, or a further type on the same pointer.
+        // Enabled already: a new rate, or a further type on the same pointer, whose refusal is returned rather
+        // than reported as done.
         return enable == 0
                    ? SWITCH_E_NONE
                    : switch_ctc_set_vlan_storm_control_by_num(unit, type, plane(port, stored, kVlanPtrPlane), 1, pps);

@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "chip/acl.h"
 #include "chip/gate.h"
 #include "core/classify/rule_list.h"
@@ -5,7 +6,9 @@
 #include "core/model/card_types.h"
 #include "core/model/log_port_table.h"
 #include "core/model/numbering.h"
+#include "core/model/port_gports.h"
 #include "features/acl/host_acl.h"
+#include "support/allocation.h"
 #include "support/card.h"
 
 #include <oltswitch/acl.h>
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -43,6 +47,23 @@ TEST_F(HostAcl, IdsAreHandedOutInRegistrationOrderAndListed)
     const std::string listing = terminal_of([](cl_terminal* vty) { switch_list_acl_id(vty); });
     EXPECT_THAT(listing, HasSubstr("acl_id=0, module_name=dhcp, acl_num=4, acl_entry="));
     EXPECT_THAT(listing, HasSubstr("acl_id=2, module_name=igmp, acl_num=0, acl_entry="));
+}
+
+TEST_F(HostAcl, ARegistrationWithoutMemoryNamesWhatItCouldNotAllocateAndUsesUpNoId)
+{
+    const struct {
+        int nth;
+        const char* message;
+    } cases[] = {
+        {1, "alloc acl node failed\r"}, {2, "alloc acl module name failed\r"}, {3, "alloc acl entry failed\r"}};
+    for (const auto& c : cases) {
+        fail_allocation(c.nth);
+        EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_register_acl_id("dhcp", 4), -2); }),
+                    HasSubstr(std::string("Error: switch_register_acl_id line,N\r\n") + c.message))
+            << c.nth;
+        EXPECT_TRUE(allocation_failed()) << c.nth;
+    }
+    EXPECT_EQ(hw_driver_register_acl_id("dhcp", 4), 0); // no id was used up
 }
 
 TEST_F(HostAcl, ACountWhoseSlotsWouldWrapTheSizeIsOutOfMemory)
@@ -267,6 +288,22 @@ TEST_F(HostAcl, ARedirectGoesToTheOneFlaggedUplink)
         EXPECT_EQ(rule.action.flags, FP_ACTION_REDIRECT);
         EXPECT_EQ(rule.action.redirect_port, gports[0]) << port;
     }
+}
+
+TEST_F(HostAcl, ASecondRedirectPortIsRefusedAfterTheFirstIsTraced)
+{
+    auto entry = blank_entry();
+    entry->action_bitmap = SWITCH_ACL_ACTION_REDIRECT;
+    entry->redirect_port[18] = entry->redirect_port[19] = 1;
+    g_switch_debug_flags = debug_mask(Report::error) | debug_mask(Report::port);
+    fp_rule rule;
+    const uint32_t gport = switch_ctc_logic_to_gport_map(18);
+    char first[64];
+    std::snprintf(first, sizeof first, "unit=0,port=18 => phy_port=0x%x\r\n", gport);
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(translate(*entry, rule), -1); }),
+              std::string(first) +
+                  "Error: switch_acl_entry_to_fp_rule line,N\r\n"
+                  "\nacl to fp_rule: only support redirect to port.(not support redirect to port pbmp)");
 }
 
 TEST_F(HostAcl, EntriesTheChipCannotHoldAreRefused)

@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "base/id_pools.h"
 #include "chip/acl.h"
 #include "chip/gate.h"
@@ -267,6 +268,16 @@ TEST_F(StreamTranslation, RefusedStreamsGiveTheirStatisticsIdBack)
         EXPECT_EQ(translate(c.stream, rule, query_index), c.status) << c.what;
     }
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
+TEST_F(StreamTranslation, BindingEveryLocalPortIsTracedAsABindingToAll)
+{
+    g_switch_debug_flags = debug_mask(Report::fp);
+    fp_rule rule;
+    uint32_t query_index = 0;
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(translate(dropped_vlan_100(), rule, query_index), 0); }),
+              "bind to all ports\r");
+    EXPECT_EQ(rule.entry_list.flag, PORT_GLOBAL);
 }
 
 TEST_F(StreamTranslation, ALengthOfZeroIsNotChecked)

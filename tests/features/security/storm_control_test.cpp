@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "chip/gate.h"
 #include "chip/scl.h"
 #include "chip/security.h"
@@ -190,6 +191,14 @@ TEST_F(StormOnPortVlan, APortsVlanIsSteeredToAPointerOfItsOwnThatCarriesTheLimit
     EXPECT_THAT(changed, Not(Contains("SCL entries")));
     EXPECT_THAT(changed, Not(Contains("id pools")));
     EXPECT_EQ(set(kBcast, 4088, 0), 0); // not enabled: nothing to do
+}
+
+TEST_F(StormOnPortVlan, ARequestTracesItsArgumentsAloneBeforeAnythingElse)
+{
+    g_switch_debug_flags = debug_mask(Report::param) | debug_mask(Report::task);
+    EXPECT_THAT(
+        console_of([] { EXPECT_EQ(switch_ctc_set_port_vlan_storm_control_by_num(0, 1, 0, 1, 100, 1, 500, 0), 0); }),
+        testing::StartsWith("unit 0 type 1 volt 0 port 1 vlan 100 en 1 pps 500 specify_vlan_ptr 0\n\r"));
 }
 
 TEST_F(StormOnPortVlan, RefusedOrFailedEnablesGiveBackWhatTheyTook)
