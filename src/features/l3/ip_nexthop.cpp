@@ -51,7 +51,7 @@ int check_nexthop_port(int port_type, Site site)
 {
     TRY(check_range("port_type", port_type, SWITCH_PORT_TYPE_LOGIC, SWITCH_PORT_TYPE_GPORT, site));
     if (port_type == SWITCH_PORT_TYPE_LOGIC) {
-        REPORT_AT(site, Report::error, "error: invalid port type!\r\n");
+        REPORT_AT(site, Report::error, "error: invalid port type!\r");
         return SWITCH_E_PORT;
     }
     return SWITCH_E_NONE;

@@ -53,7 +53,7 @@ int resolve_out_port(switch_mpls_intf& intf, Site site)
     case kMplsPortGport:
         return SWITCH_E_NONE;
     default:
-        REPORT_AT(site, Report::error, "error: invalid port type!\r\n");
+        REPORT_AT(site, Report::error, "error: invalid port type!\r");
         return SWITCH_E_PORT;
     }
 }

@@ -87,7 +87,7 @@ TEST_F(IpNexthop, RefusedArgumentsTakeNothing)
     uint32_t nhid = 0;
     g_switch_debug_flags = kShowingAll & ~debug_mask(Report::param);
     EXPECT_EQ(console_of([&] { EXPECT_EQ(hw_driver_add_ip_nexthop(0, 0, 3, kPeerMac.data(), kVlan, 0, &nhid), -18); }),
-              "Error: switch_ctc_add_ip_nexthop line,N\r\nerror: invalid port type!\r\n")
+              "Error: switch_ctc_add_ip_nexthop line,N\r\nerror: invalid port type!\r")
         << "the entry reports no bad port";
     const struct {
         int32_t port_type;

@@ -1,5 +1,6 @@
 #include "base/debug.h"
 #include "mpls.h"
+#include "support/allocation.h"
 #include "support/faults.h"
 
 #include <oltswitch/mpls.h>
@@ -115,8 +116,8 @@ TEST_F(Ftn, RefusesBadRecordsBeforeAnythingIsTaken)
          "info->intf.tunnel_ip_type(3)>2(2)\r\n"},
         {"vpn_ip_type 0", [](auto& info) { info.intf.vpn_ip_type = 0; }, -4, "info->intf.vpn_ip_type(0)<1(1)\r\n"},
         {"vpn_ip_type 3", [](auto& info) { info.intf.vpn_ip_type = 3; }, -4, "info->intf.vpn_ip_type(3)>2(2)\r\n"},
-        {"port_type 0", [](auto& info) { info.intf.port_type = 0; }, -18, "error: invalid port type!\r\n"},
-        {"port_type 3", [](auto& info) { info.intf.port_type = 3; }, -18, "error: invalid port type!\r\n"},
+        {"port_type 0", [](auto& info) { info.intf.port_type = 0; }, -18, "error: invalid port type!\r"},
+        {"port_type 3", [](auto& info) { info.intf.port_type = 3; }, -18, "error: invalid port type!\r"},
         {"out_vid 4096", [](auto& info) { info.intf.out_vid = 4096; }, -4, "info->intf.out_vid(4096)>4095(4095)\r\n"},
         {"label 0x100000", [](auto& info) { info.tunnel_label.label = 0x100000; }, -4,
          "info->tunnel_label.label(1048576)>0xfffff(1048575)\r\n"},
@@ -139,7 +140,9 @@ TEST_F(Ftn, RefusesBadRecordsBeforeAnythingIsTaken)
         uint32_t nhid = 0;
         uint32_t tunnel_id = 0;
         EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_mpls_ftn_add(0, &info, &nhid, &tunnel_id), c.status); }),
-                    HasSubstr(std::string("Error: switch_ctc_mpls_ftn_add line,N\r\n") + c.line))
+                    testing::AnyOf(testing::EndsWith(std::string("Error: switch_ctc_mpls_ftn_add line,N\r\n") + c.line),
+                                   HasSubstr(std::string("Error: switch_ctc_mpls_ftn_add line,N\r\n") + c.line +
+                                             "Error: hw_driver_mpls_ftn_add line,N\r\n")))
             << c.what;
     }
     switch_mpls_ftn_info unknown = tunnel_ftn(1);
@@ -249,6 +252,20 @@ TEST_F(Ftn, EveryFailedStepOfAnAddIsUndoneInTheDeletesOrder)
             return hw_driver_mpls_ftn_add(0, info, &nhid, &tunnel_id);
         });
     }
+}
+
+TEST_F(Ftn, ANodeThatCannotBeMadeUndoesTheChipStepsAndEndsItsLineWithACarriageReturn)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const switch_mpls_ftn_info info = tunnel_ftn(1);
+    uint32_t nhid = 0;
+    uint32_t tunnel_id = 0;
+    fail_next_allocation();
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_mpls_ftn_add(0, &info, &nhid, &tunnel_id), CTC_E_NO_MEMORY); }),
+                HasSubstr("Error: switch_ctc_mpls_ftn_add line,N\r\nallocate FTN NODE memory failed\r"
+                          "Error: hw_driver_mpls_ftn_add line,N\r\n"));
+    EXPECT_TRUE(allocation_failed());
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
 TEST_F(Ftn, ADeleteGoesOnPastAFailedStepAndNamesIt)

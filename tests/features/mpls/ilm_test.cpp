@@ -1,6 +1,7 @@
 #include "base/debug.h"
 #include "features/mpls/loop_port.h"
 #include "mpls.h"
+#include "support/allocation.h"
 #include "support/faults.h"
 
 #include <oltswitch/mpls.h>
@@ -106,6 +107,20 @@ TEST_F(Ilm, ADeleteRemovesOnlyTheLabelItsAddInstalled)
     EXPECT_TRUE(chip::ilm_entries.contains(200)) << "the entry of the other record stays";
 }
 
+TEST_F(Ilm, ANodeThatCannotBeMadeUndoesTheChipStepsAndEndsItsLineWithACarriageReturn)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const switch_mpls_ilm_info info = ilm_of(SWITCH_MPLS_ACTION_SWAP, 100, kNoLabel);
+    uint32_t nhid = 0;
+    uint32_t tunnel_id = 0;
+    fail_next_allocation();
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_mpls_ilm_add(0, &info, &nhid, &tunnel_id), CTC_E_NO_MEMORY); }),
+                HasSubstr("Error: switch_ctc_mpls_ilm_add line,N\r\nallocate ILM NODE memory failed\r"
+                          "Error: hw_driver_mpls_ilm_add line,N\r\n"));
+    EXPECT_TRUE(allocation_failed());
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
+}
+
 TEST_F(Ilm, RefusesBadRecordsBeforeAnythingIsTaken)
 {
     const chip::Snapshot before = chip::snapshot();
@@ -115,8 +130,8 @@ TEST_F(Ilm, RefusesBadRecordsBeforeAnythingIsTaken)
         int status;
         const char* line;
     } cases[] = {
-        {"port_type 0", [](auto& info) { info.intf.port_type = 0; }, -18, "error: invalid port type!\r\n"},
-        {"port_type 3", [](auto& info) { info.intf.port_type = 3; }, -18, "error: invalid port type!\r\n"},
+        {"port_type 0", [](auto& info) { info.intf.port_type = 0; }, -18, "error: invalid port type!\r"},
+        {"port_type 3", [](auto& info) { info.intf.port_type = 3; }, -18, "error: invalid port type!\r"},
         {"out_vid 4096", [](auto& info) { info.intf.out_vid = 4096; }, -4, "info->intf.out_vid(4096)>4095(4095)\r\n"},
         {"tunnel label 0x100000", [](auto& info) { info.tunnel_label.label = 0x100000; }, -4,
          "info->tunnel_label.label(1048576)>0xfffff(1048575)\r\n"},
@@ -132,7 +147,9 @@ TEST_F(Ilm, RefusesBadRecordsBeforeAnythingIsTaken)
         uint32_t nhid = 0;
         uint32_t tunnel_id = 0;
         EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_mpls_ilm_add(0, &info, &nhid, &tunnel_id), c.status); }),
-                    HasSubstr(std::string("Error: switch_ctc_mpls_ilm_add line,N\r\n") + c.line))
+                    testing::AnyOf(testing::EndsWith(std::string("Error: switch_ctc_mpls_ilm_add line,N\r\n") + c.line),
+                                   HasSubstr(std::string("Error: switch_ctc_mpls_ilm_add line,N\r\n") + c.line +
+                                             "Error: hw_driver_mpls_ilm_add line,N\r\n")))
             << c.what;
     }
     switch_mpls_ilm_info bad_key = ilm_of(SWITCH_MPLS_ACTION_SWAP, 100, kNoLabel);
