@@ -152,7 +152,7 @@ int install(const switch_mpls_ftn_info& record, bool is_vpn, uint32_t* nhid, uin
     rollback.add([&record, id, is_vpn] { switch_ctc_ipuc_entry_del(0, id, &record.intf, is_vpn ? 1 : 0); });
     node.info = record;
     if (ftn_list_add(node, is_vpn) < 0) {
-        REPORT_AT(site, Report::error, "allocate FTN NODE memory failed\r\n");
+        REPORT_AT(site, Report::error, "allocate FTN NODE memory failed\r");
         return CTC_E_NO_MEMORY;
     }
     rollback.commit();

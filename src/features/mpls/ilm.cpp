@@ -120,7 +120,7 @@ int install(const switch_mpls_ilm_info& record, uint32_t* nhid, uint32_t* tunnel
     rollback.add([=] { switch_ctc_ilm_entry_del(0, tunnel_label, vpn_label); });
     node.info = record;
     if (ilm_list_add(node) < 0) {
-        REPORT_AT(site, Report::error, "allocate ILM NODE memory failed\r\n");
+        REPORT_AT(site, Report::error, "allocate ILM NODE memory failed\r");
         return CTC_E_NO_MEMORY;
     }
     rollback.commit();

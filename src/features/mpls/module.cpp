@@ -16,11 +16,11 @@ struct ListMutex {
 };
 
 const ListMutex kListMutexes[] = {
-    {&g_switch_ctc_ftn_list_mutex, "create g_switch_ctc_ftn_list_mutex  failed!\r\n"},
-    {&g_switch_ctc_ilm_list_mutex, "create g_switch_ctc_ilm_list_mutex  failed!\r\n"},
-    {&g_switch_ctc_ac_list_mutex, "create g_switch_ctc_ac_list_mutex  failed!\r\n"},
-    {&g_switch_ctc_pw_list_mutex, "create g_switch_ctc_pw_list_mutex  failed!\r\n"},
-    {&g_switch_vpls_map_mutex, "create g_switch_vpls_map_mutex  failed!\r\n"},
+    {&g_switch_ctc_ftn_list_mutex, "create g_switch_ctc_ftn_list_mutex  failed!\r"},
+    {&g_switch_ctc_ilm_list_mutex, "create g_switch_ctc_ilm_list_mutex  failed!\r"},
+    {&g_switch_ctc_ac_list_mutex, "create g_switch_ctc_ac_list_mutex  failed!\r"},
+    {&g_switch_ctc_pw_list_mutex, "create g_switch_ctc_pw_list_mutex  failed!\r"},
+    {&g_switch_vpls_map_mutex, "create g_switch_vpls_map_mutex  failed!\r"},
 };
 
 bool create_list_mutexes(Site site = Site::here())

@@ -1,5 +1,6 @@
 #include "base/debug.h"
 #include "mpls.h"
+#include "support/allocation.h"
 #include "support/faults.h"
 
 #include <oltswitch/mpls.h>
@@ -249,6 +250,20 @@ TEST_F(Ftn, EveryFailedStepOfAnAddIsUndoneInTheDeletesOrder)
             return hw_driver_mpls_ftn_add(0, info, &nhid, &tunnel_id);
         });
     }
+}
+
+TEST_F(Ftn, ANodeThatCannotBeMadeUndoesTheChipStepsAndEndsItsLineWithACarriageReturn)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const switch_mpls_ftn_info info = tunnel_ftn(1);
+    uint32_t nhid = 0;
+    uint32_t tunnel_id = 0;
+    fail_next_allocation();
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_mpls_ftn_add(0, &info, &nhid, &tunnel_id), CTC_E_NO_MEMORY); }),
+                HasSubstr("Error: switch_ctc_mpls_ftn_add line,N\r\nallocate FTN NODE memory failed\r"
+                          "Error: hw_driver_mpls_ftn_add line,N\r\n"));
+    EXPECT_TRUE(allocation_failed());
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
 TEST_F(Ftn, ADeleteGoesOnPastAFailedStepAndNamesIt)

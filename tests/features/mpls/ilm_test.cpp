@@ -1,6 +1,7 @@
 #include "base/debug.h"
 #include "features/mpls/loop_port.h"
 #include "mpls.h"
+#include "support/allocation.h"
 #include "support/faults.h"
 
 #include <oltswitch/mpls.h>
@@ -104,6 +105,20 @@ TEST_F(Ilm, ADeleteRemovesOnlyTheLabelItsAddInstalled)
     EXPECT_EQ(hw_driver_mpls_ilm_del(0, &both), 0);
     EXPECT_FALSE(chip::ilm_entries.contains(100));
     EXPECT_TRUE(chip::ilm_entries.contains(200)) << "the entry of the other record stays";
+}
+
+TEST_F(Ilm, ANodeThatCannotBeMadeUndoesTheChipStepsAndEndsItsLineWithACarriageReturn)
+{
+    const chip::Snapshot before = chip::snapshot();
+    const switch_mpls_ilm_info info = ilm_of(SWITCH_MPLS_ACTION_SWAP, 100, kNoLabel);
+    uint32_t nhid = 0;
+    uint32_t tunnel_id = 0;
+    fail_next_allocation();
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_mpls_ilm_add(0, &info, &nhid, &tunnel_id), CTC_E_NO_MEMORY); }),
+                HasSubstr("Error: switch_ctc_mpls_ilm_add line,N\r\nallocate ILM NODE memory failed\r"
+                          "Error: hw_driver_mpls_ilm_add line,N\r\n"));
+    EXPECT_TRUE(allocation_failed());
+    EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
 TEST_F(Ilm, RefusesBadRecordsBeforeAnythingIsTaken)

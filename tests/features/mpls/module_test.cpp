@@ -16,7 +16,7 @@ TEST_F(MplsModule, AMutexThatCannotBeMadeStopsTheStartUpWhichStillSucceeds)
     g_switch_debug_flags = 1;
     const std::string console = console_of([] { EXPECT_EQ(switch_ctc_mpls_module_init(), 0); });
     EXPECT_THAT(console, HasSubstr("Error: switch_ctc_mpls_module_init line,N\r\n"
-                                   "create g_switch_ctc_ilm_list_mutex  failed!\r\n"
+                                   "create g_switch_ctc_ilm_list_mutex  failed!\r"
                                    "Error: switch_ctc_mpls_module_init line,N\r\nswitch_ctc_mpls_module_init:"));
     EXPECT_THAT(console, Not(HasSubstr("g_switch_ctc_ac_list_mutex")));
     EXPECT_EQ(g_switch_ctc_ftn_tunnel_list.size(), 1) << "the lists were left as they were";
