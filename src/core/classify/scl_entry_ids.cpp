@@ -2,6 +2,7 @@
 
 #include "base/report.h"
 
+#include <ctc/error.h>
 #include <ctc/scl.h>
 #include <oltswitch/status.h>
 
@@ -78,9 +79,15 @@ int switch_scl_entry_id_free(uint32_t id)
     return switch_volt_free_entry_id_tab_set(id);
 }
 
+void switch_scl_entry_remove_and_free(uint32_t entry_id)
+{
+    if (const int status = ctc_scl_remove_entry(entry_id); status == CTC_E_NONE || status == CTC_E_ENTRY_NOT_EXIST) {
+        switch_scl_entry_id_free(entry_id);
+    }
+}
+
 void switch_scl_entry_discard(uint32_t entry_id)
 {
     ctc_scl_uninstall_entry(entry_id);
-    ctc_scl_remove_entry(entry_id);
-    switch_scl_entry_id_free(entry_id);
+    switch_scl_entry_remove_and_free(entry_id);
 }

@@ -22,6 +22,9 @@ int switch_volt_free_entry_id_tab_get(uint32_t id);
 int switch_scl_entry_id_alloc(uint32_t* id);
 int switch_scl_entry_id_free(uint32_t id);
 
-/// Uninstalls and removes an entry of the chip, then gives its id back. The chip's answers are not read: a
-/// removal that finds the entry already gone still frees the id. Caller holds the driver lock.
+/// Removes an entry of the chip and gives its id back once the chip no longer holds the entry: removed, or found
+/// gone. An entry that the chip refuses to remove keeps its id, since the next entry made under that id would
+/// collide with it. Nothing is reported. Caller holds the driver lock.
+void switch_scl_entry_remove_and_free(uint32_t entry_id);
+/// Uninstalls an entry (its answer is not read), then removes it and frees its id as above.
 void switch_scl_entry_discard(uint32_t entry_id);

@@ -212,6 +212,8 @@ int switch_volt_port_vlan_map_obj_add(int32_t volt_id, int32_t log_port_id, uint
     if (done) {
         return SWITCH_E_NONE;
     }
+    // The vOLT is not only recorded: a take-back, here or by the unmap, works on that vOLT's table record, so only
+    // the host's vOLTs are lent to; any other id would reach past the table or into the driver's own vOLT 8.
     TRY(check_range("volt_id", volt_id, 0, kLastHostVolt));
     const auto volt = static_cast<uint32_t>(volt_id);
 
@@ -224,6 +226,8 @@ int switch_volt_port_vlan_map_obj_add(int32_t volt_id, int32_t log_port_id, uint
     uint32_t lent_to = 0;
     uint32_t lent = 0;
     switch_log_port_tab_vlan_map_volt_get(log_port_id, vid, &lent_to, &lent);
+    // The map holds one vOLT per VLAN. Left lent to the other vOLT, the port would stay in that vOLT's FID with
+    // its sharing entry, and neither a leave nor an unmap there could reach them any more.
     if (lent != 0 && lent_to != volt) {
         take_back(lent_to, log_port_id, vid);
     }

@@ -11,7 +11,6 @@
 #include <oltswitch/status.h>
 
 #include <algorithm>
-#include <arpa/inet.h>
 #include <optional>
 #include <type_traits>
 
@@ -59,11 +58,18 @@ int receive_number_into(FilterWords& target, const cli::Words& words, int at)
     return target.receive ? number_into<Field>(target, words, at) : cli::kGoOn;
 }
 
-/// A dotted address, in network byte order as the filter holds it.
+/// A dotted address, in network byte order as the filter holds it. A word that is none ends the command, as a MAC
+/// word does: read loosely, a malformed address would filter on 255.255.255.255, and a part with a leading zero
+/// would be read as octal.
 template <auto Field>
 int address_into(FilterWords& target, const cli::Words& words, int at)
 {
-    target.filter.*Field = inet_addr(words.text(at));
+    const std::optional<uint32_t> address = words.ipv4(at);
+    if (!address) {
+        cli::refuse_address(target.vty);
+        return kRefused;
+    }
+    target.filter.*Field = *address;
     return cli::kGoOn;
 }
 

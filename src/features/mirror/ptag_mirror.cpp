@@ -258,8 +258,7 @@ int add_port_scl(uint16_t gport, uint16_t svlan_add, uint32_t* entry_id, Site si
     }
     if (const int status = ctc_scl_install_entry(scl_entry_id); status < 0) {
         REPORT_AT(site, Report::error, "ctc_scl_install_entry fail rv %d\n\r", status);
-        ctc_scl_remove_entry(scl_entry_id);
-        switch_scl_entry_id_free(scl_entry_id);
+        switch_scl_entry_remove_and_free(scl_entry_id);
         return status;
     }
     *entry_id = scl_entry_id;

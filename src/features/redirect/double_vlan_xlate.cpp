@@ -59,13 +59,14 @@ int switch_2vlan_xlate_acl_test(VoltId volt_id, LogPort uni_port, LogPort nni_po
     if (switch_log_port_is_slot(uni_port) != 1 || (switch_log_port_is_uplink(nni_port) != 1 && !nni_remote)) {
         return SWITCH_E_PARAM;
     }
-    // The VLANs come from free command words and index the vOLT table.
-    CHECK_RANGE(uni_svlan, 0, kLastVlan);
-    CHECK_RANGE(uni_cvlan, 0, kLastVlan);
-    CHECK_RANGE(nni_svlan, 0, kLastVlan);
-    CHECK_RANGE(nni_cvlan, 0, kLastVlan);
+    // An NNI S-VLAN beyond the vOLT table has no FID there.
     Fid fid = 0;
     TRY(switch_volt_tab_fid_get(static_cast<uint32_t>(volt_id), static_cast<uint32_t>(nni_svlan), &fid));
+    // The other tags come from free command words and go into the rules as VLAN ids, cut to 16 bits: one beyond
+    // 4095 would match or write no VLAN, or another VLAN than the one asked for.
+    CHECK_RANGE(uni_svlan, 0, kLastVlan);
+    CHECK_RANGE(uni_cvlan, 0, kLastVlan);
+    CHECK_RANGE(nni_cvlan, 0, kLastVlan);
 
     const Tags uni{uni_svlan, uni_cvlan};
     const Tags nni{nni_svlan, nni_cvlan};

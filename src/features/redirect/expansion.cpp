@@ -386,6 +386,8 @@ int switch_ctc_enable_external_fdb_expansion(int32_t en)
         return SWITCH_E_NOT_FOUND;
     }
     const LogPort last_card = expansion_last_with_role(SWITCH_EXPANSION_CARD);
+    // A card that cannot be wired does not stop the others, but the chain is then broken at it: the first such
+    // failure is returned rather than a 0 that would call the chain whole.
     FirstFailure failure;
     LogPort pre = 0;
     for (LogPort port = first; port <= last; ++port) {

@@ -1,6 +1,10 @@
+#include "chip/gate.h"
+#include "chip/scl.h"
 #include "core/classify/scl_entry_ids.h"
+#include "core/classify/volt_scl.h"
 #include "support/card.h"
 
+#include <ctc/error.h>
 #include <oltswitch/status.h>
 
 namespace {
@@ -37,6 +41,36 @@ TEST(SclEntryIds, AFreedIdComesBackAfterEveryOtherOne)
     }
     EXPECT_EQ(switch_scl_entry_id_free(1), SWITCH_E_MEMORY); // more than the list can hold
     EXPECT_EQ(take(), 1U);
+}
+
+// An id given back while the chip keeps its entry would collide with the next entry made under it.
+TEST(SclEntryIds, ADiscardedEntryGivesItsIdBackOnlyOnceTheChipNoLongerHoldsIt)
+{
+    const struct {
+        const char* name;
+        bool in_chip;
+        int removal;
+        bool freed;
+    } cases[] = {
+        {"removed", true, CTC_E_NONE, true},
+        {"already gone", false, CTC_E_NONE, true},
+        {"refused", true, CTC_E_HW_FAIL, false},
+    };
+    boot();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t id = take();
+        if (c.in_chip) {
+            ASSERT_EQ(switch_ctc_port_vlan_map_volt_scl_set(id, 210, 100, 5), 0);
+            ASSERT_EQ(switch_ctc_scl_entry_install(id), 0);
+        }
+        if (c.removal != CTC_E_NONE) {
+            chip::fail("ctc_scl_remove_entry", c.removal);
+        }
+        switch_scl_entry_discard(id);
+        EXPECT_EQ(switch_volt_free_entry_id_tab_get(id) == SWITCH_E_NONE, c.freed);
+        EXPECT_EQ(chip::scl_entries.contains(id), c.in_chip && !c.freed);
+    }
 }
 
 } // namespace

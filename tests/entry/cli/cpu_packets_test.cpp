@@ -29,6 +29,21 @@ TEST_F(CpuPacketCommands, AReceiveCountFilterTakesEachKeywordAndAMalformedMacKee
 
     EXPECT_EQ(command("set pkt_count rx dstmac 02:c4:d1:ff:83:21 vlan 200"), "invalid mac address!\r\n");
     EXPECT_EQ(switch_rx_stat_debug.vlan, 100) << "the filter in force stays";
+
+    // An address with a leading zero, which the command frame lets through, ends the command too, in either
+    // direction: "010" is neither ten nor an octal eight.
+    const switch_pkt_debug_filter_t transmit_count = switch_tx_stat_debug;
+    const switch_pkt_debug_filter_t transmit_print = switch_tx_print_debug;
+    for (const char* line : {"set pkt_count rx vlan 200 sip 10.0.0.010", "set pkt_count rx vlan 200 dip 010.0.0.2",
+                             "set pkt_count tx vlan 200 dip 10.00.0.2", "set pkt_print tx sip 10.0.0.01 count 5"}) {
+        EXPECT_EQ(command(line), "unknow argument!\r\n") << line;
+    }
+    EXPECT_EQ(switch_rx_stat_debug.vlan, 100);
+    EXPECT_EQ(switch_rx_stat_debug.sip, inet_addr("10.0.0.1"));
+    EXPECT_EQ(switch_tx_stat_debug.vlan, transmit_count.vlan);
+    EXPECT_EQ(switch_tx_stat_debug.mode, transmit_count.mode);
+    EXPECT_EQ(switch_tx_print_debug.mode, transmit_print.mode);
+    EXPECT_EQ(switch_tx_print_debug.count, transmit_print.count);
 }
 
 TEST_F(CpuPacketCommands, APrintFilterTakesItsCountAndModeAndWaitsForTheStart)

@@ -7,9 +7,11 @@
 #include "chip/scl.h"
 #include "core/classify/acl_groups.h"
 #include "core/classify/rule_list.h"
+#include "core/classify/scl_entry_ids.h"
 #include "features/mirror/ptag_mirror.h"
 #include "support/ported_card.h"
 
+#include <ctc/error.h>
 #include <ctc/nexthop.h>
 #include <oltswitch/debug.h>
 #include <oltswitch/mirror.h>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -212,6 +215,30 @@ TEST_F(PtagMirror, AFailedStepUndoesTheStepsBeforeIt)
         EXPECT_THAT(chip::changed_since(before), IsEmpty()) << step;
         EXPECT_TRUE(g_switch_ptag_mirror_list.empty());
     }
+}
+
+// An entry that the chip will neither install nor remove stays the chip's, and so does its id: the next entry made
+// under that id would collide with it.
+TEST_F(PtagMirror, APortEntryThatCannotBeInstalledOrRemovedKeepsItsId)
+{
+    std::set<uint32_t> before;
+    for (const auto& [id, entry] : chip::scl_entries) {
+        before.insert(id);
+    }
+    chip::fail("ctc_scl_install_entry");
+    chip::fail("ctc_scl_remove_entry");
+    uint32_t entry_id = 0;
+    EXPECT_EQ(switch_ctc_add_ptag_port_egress_scl(0, 0x31, 7, &entry_id), CTC_E_HW_FAIL);
+    EXPECT_EQ(entry_id, 0U);
+    std::vector<uint32_t> left;
+    for (const auto& [id, entry] : chip::scl_entries) {
+        if (!before.contains(id)) {
+            left.push_back(id);
+        }
+    }
+    ASSERT_EQ(left.size(), 1U);
+    EXPECT_EQ(chip::scl_entries.at(left[0]).entry.key.hash_port.gport, 0x31);
+    EXPECT_EQ(switch_volt_free_entry_id_tab_get(left[0]), SWITCH_E_NOT_FOUND);
 }
 
 TEST_F(PtagMirror, PonAndOnuNumbersBecomeATagAndMask)

@@ -82,7 +82,7 @@ TEST_F(DoubleVlanXlate, BadInputInstallsNothing)
         {7, kSlot, kUplink, {kUniSvlan, kUniCvlan, kVlan, kNniCvlan}, SWITCH_E_NOT_FOUND}, // accepted, no FID
         {8, kSlot, kUplink, {kUniSvlan, kUniCvlan, kVlan, kNniCvlan}, SWITCH_E_PARAM},
         // Each VLAN at both edges; 101 has no FID, so an accepted row installs nothing either.
-        {0, kSlot, kUplink, {-1, kUniCvlan, 101, kNniCvlan}, SWITCH_E_PARAM},
+        {0, kSlot, kUplink, {-1, kUniCvlan, kVlan, kNniCvlan}, SWITCH_E_PARAM},
         {0, kSlot, kUplink, {0, kUniCvlan, 101, kNniCvlan}, SWITCH_E_NOT_FOUND},
         {0, kSlot, kUplink, {4095, kUniCvlan, 101, kNniCvlan}, SWITCH_E_NOT_FOUND},
         {0, kSlot, kUplink, {4096, kUniCvlan, kVlan, kNniCvlan}, SWITCH_E_PARAM},
@@ -90,10 +90,10 @@ TEST_F(DoubleVlanXlate, BadInputInstallsNothing)
         {0, kSlot, kUplink, {kUniSvlan, 0, 101, kNniCvlan}, SWITCH_E_NOT_FOUND},
         {0, kSlot, kUplink, {kUniSvlan, 4095, 101, kNniCvlan}, SWITCH_E_NOT_FOUND},
         {0, kSlot, kUplink, {kUniSvlan, 4096, kVlan, kNniCvlan}, SWITCH_E_PARAM},
-        {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, -1, kNniCvlan}, SWITCH_E_PARAM},
+        {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, -1, kNniCvlan}, SWITCH_E_NOT_FOUND}, // beyond the table: no FID
         {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, 0, kNniCvlan}, SWITCH_E_NOT_FOUND},
         {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, 4095, kNniCvlan}, SWITCH_E_NOT_FOUND},
-        {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, 4096, kNniCvlan}, SWITCH_E_PARAM},
+        {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, 4096, kNniCvlan}, SWITCH_E_NOT_FOUND},
         {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, kVlan, -1}, SWITCH_E_PARAM},
         {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, 101, 0}, SWITCH_E_NOT_FOUND},
         {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, 101, 4095}, SWITCH_E_NOT_FOUND},
@@ -101,6 +101,7 @@ TEST_F(DoubleVlanXlate, BadInputInstallsNothing)
         {0, kUplink, kUplink, {kUniSvlan, kUniCvlan, kVlan, kNniCvlan}, SWITCH_E_PARAM},
         {0, kSlot, 2, {kUniSvlan, kUniCvlan, kVlan, kNniCvlan}, SWITCH_E_PARAM},
         {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, 101, kNniCvlan}, SWITCH_E_NOT_FOUND}, // no FID
+        {0, kSlot, kUplink, {4096, 4096, 101, 4096}, SWITCH_E_NOT_FOUND}, // the FID is looked up first
     };
     const int before = g_switch_ctc_fp_rule_list.size();
     for (const Case& c : cases) {
