@@ -1,5 +1,6 @@
 #include "core/classify/scl_entry_ids.h"
 
+#include "base/id_pools.h"
 #include "base/report.h"
 
 #include <ctc/error.h>
@@ -81,8 +82,15 @@ int switch_scl_entry_id_free(uint32_t id)
 
 void switch_scl_entry_remove_and_free(uint32_t entry_id)
 {
-    if (const int status = ctc_scl_remove_entry(entry_id); status == CTC_E_NONE || status == CTC_E_ENTRY_NOT_EXIST) {
+    if (gone_from_chip(ctc_scl_remove_entry(entry_id))) {
         switch_scl_entry_id_free(entry_id);
+    }
+}
+
+void switch_scl_group_destroy_and_free(uint32_t group_id)
+{
+    if (gone_from_chip(ctc_scl_destroy_group(group_id))) {
+        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SCL_GROUPID, group_id);
     }
 }
 

@@ -101,23 +101,26 @@ int switch_ctc_add_mac_svlan_tcam_ingress_scl(uint32_t unit, uint16_t gport, con
         REPORT(error, "allocate group id for tcam scl fail, rv %d\n\r", status);
         return status;
     }
-    free_on_rollback(rollback, SWITCH_CTC_DB_IDX_SCL_GROUPID, group);
     TRACE(param, "allocate group %d for tcam scl\n\r", static_cast<int32_t>(group));
-    TRY(create_group(group, gport, class_id));
-    rollback.add([group] { ctc_scl_destroy_group(group); });
+    if (const int status = create_group(group, gport, class_id); status != 0) {
+        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SCL_GROUPID, group);
+        return status;
+    }
+    // An undo that the chip refuses keeps the entry's and the group's ids: the next owner of either would collide.
+    rollback.add([group] { switch_scl_group_destroy_and_free(group); });
 
     uint32_t id = 0;
     TRY(switch_scl_entry_id_alloc(&id));
-    rollback.add([id] { switch_scl_entry_id_free(id); });
     TRACE(param, "allocate scl_entry_id %d\n\r", static_cast<int32_t>(id));
 
     const TcamMatch match{smac, smac_mask, dmac, dmac_mask, svlan, svlan_mask, nexthop_id, vlan_ptr};
     const ctc_scl_entry_t entry = tcam_entry(id, match);
     if (const int status = ctc_scl_add_entry(group, &entry); status != 0) {
         REPORT(error, "add tcam scl entry fail rv %d\n\r", status);
+        switch_scl_entry_id_free(id);
         return status;
     }
-    rollback.add([id] { ctc_scl_remove_entry(id); });
+    rollback.add([id] { switch_scl_entry_remove_and_free(id); });
     if (const int status = ctc_scl_install_entry(id); status != 0) {
         REPORT(error, "ctc_scl_install_entry fail rv %d\n\r", status);
         return status;

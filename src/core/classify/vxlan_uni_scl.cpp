@@ -162,10 +162,12 @@ int add_tcam_entry(uint32_t entry_id, const Request& request, Rollback& rollback
         REPORT_AT(site, Report::error, "allocate group id for tcam scl fail, rv %d\n\r", status);
         return status;
     }
-    free_on_rollback(rollback, SWITCH_CTC_DB_IDX_SCL_GROUPID, group_id);
     TRACE(param, "allocate group %d for tcam scl\n\r", group_id);
-    TRY(create_tcam_group(group_id, request, site));
-    rollback.add([group_id] { ctc_scl_destroy_group(group_id); });
+    if (const int status = create_tcam_group(group_id, request, site); status != 0) {
+        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SCL_GROUPID, group_id);
+        return status;
+    }
+    rollback.add([group_id] { switch_scl_group_destroy_and_free(group_id); });
 
     const ctc_scl_entry_t entry = tcam_entry(entry_id, request);
     if (const int status = ctc_scl_add_entry(group_id, &entry); status != 0) {
@@ -192,7 +194,7 @@ int add_entry(uint32_t entry_id, const Request& request, Rollback& rollback, Sit
         REPORT_AT(site, Report::error, "ctc_scl_add_entry fail rv %d\n\r", status);
     }
     TRY(status);
-    rollback.add([entry_id] { ctc_scl_remove_entry(entry_id); });
+    rollback.add([entry_id] { switch_scl_entry_remove_and_free(entry_id); });
     return SWITCH_E_NONE;
 }
 
@@ -206,10 +208,13 @@ int install(int32_t unit, const Request& request, uint32_t* entry_id, Site site)
     Rollback rollback;
     uint32_t id = 0;
     TRY(fatal_if_failed(switch_scl_entry_id_alloc(&id), "switch_scl_entry_id_alloc(&scl_entry_id)", site));
-    rollback.add([id] { switch_scl_entry_id_free(id); });
     TRACE(param, "allocate scl_entry_id %d\n\r", id);
 
-    TRY(add_entry(id, request, rollback, site));
+    // An undo that the chip refuses keeps the entry's and the group's ids: the next owner of either would collide.
+    if (const int status = add_entry(id, request, rollback, site); status != 0) {
+        switch_scl_entry_id_free(id);
+        return status;
+    }
     if (const int status = ctc_scl_install_entry(id); status != 0) {
         REPORT_AT(site, Report::error, "ctc_scl_install_entry fail rv %d\n\r", status);
         return status;
@@ -307,8 +312,9 @@ void switch_ctc_release_vxlan_uni_scl_group(uint32_t entry_id, Site site)
     }
     const uint32_t group_id = group->second;
     s_tcam_groups->erase(group);
-    SDK_NOTE_AT(site, warning, ctc_scl_destroy_group(group_id));
-    switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SCL_GROUPID, group_id);
+    if (gone_from_chip(SDK_NOTE_AT(site, warning, ctc_scl_destroy_group(group_id)))) {
+        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SCL_GROUPID, group_id); // a group the chip keeps keeps its id
+    }
 }
 
 int switch_ctc_delete_vxlan_uni_scl(uint32_t /*unit*/, uint32_t entry_id)

@@ -1,4 +1,6 @@
 #include "base/id_pools.h"
+#include "chip/id_pool.h"
+#include "chip/opf.h"
 #include "chip/port.h"
 #include "chip/scl.h"
 #include "core/classify/erps_trap.h"
@@ -103,6 +105,26 @@ TEST(Scl, ATcamEntryThatFailsGivesBackWhatItTook)
     uint32_t id = 0;
     ASSERT_EQ(switch_scl_entry_id_alloc(&id), 0);
     EXPECT_EQ(id, 3U);
+}
+
+TEST(Scl, ATcamEntryThatTheChipKeepsKeepsItsIdsAndSoDoesItsGroup)
+{
+    boot();
+    // The install fails, and so does the undo's removal: the entry stays in its group, which cannot go either.
+    chip::fail("ctc_scl_install_entry");
+    chip::fail("ctc_scl_remove_entry");
+    const Added kept = add(5, nullptr, nullptr, nullptr, nullptr, 100, 0, 0);
+    ASSERT_NE(kept.status, 0);
+    ASSERT_EQ(chip::scl_entries.size(), 1U);
+    const auto& [entry_id, entry] = *chip::scl_entries.begin();
+    EXPECT_NE(switch_volt_free_entry_id_tab_get(entry_id), 0) << "the entry's id is not free";
+    EXPECT_TRUE(chip::id_pools.at(SWITCH_CTC_DB_IDX_SCL_GROUPID).is_taken(entry.group_id)) << "nor its group's";
+
+    // Neither id is handed to the next entry, which therefore lands beside the kept one.
+    const Added next = add(6, nullptr, nullptr, nullptr, nullptr, 100, 0, 0);
+    ASSERT_EQ(next.status, 0);
+    EXPECT_NE(next.entry_id, entry_id);
+    EXPECT_NE(next.group_id, entry.group_id);
 }
 
 TEST(Scl, PortLookupsAndGroups)

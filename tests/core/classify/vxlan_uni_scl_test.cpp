@@ -1,5 +1,9 @@
+#include "base/id_pools.h"
+#include "chip/id_pool.h"
+#include "chip/opf.h"
 #include "chip/port.h"
 #include "chip/scl.h"
+#include "core/classify/scl_entry_ids.h"
 #include "core/classify/vxlan_uni_scl.h"
 #include "support/card.h"
 
@@ -98,6 +102,28 @@ TEST_F(VxlanUniScl, APartialMaskOrAHashConflictTakesATcamGroupThatTheDeleteGives
     std::vector<std::string> changed = chip::changed_since(before);
     std::erase(changed, "ports"); // the lookup settings stay
     EXPECT_THAT(changed, IsEmpty()) << "groups and group ids are given back";
+}
+
+TEST_F(VxlanUniScl, AnEntryThatTheChipKeepsKeepsItsIdsAndSoDoesItsGroup)
+{
+    // A TCAM entry that cannot be installed, nor removed again: neither its id nor its group's goes back.
+    chip::fail("ctc_scl_install_entry");
+    chip::fail("ctc_scl_remove_entry");
+    uint32_t id = 0;
+    ASSERT_LT(add(kUniSclPort2Vlan, 100, 0xFF0, 20, &id), 0);
+    ASSERT_EQ(chip::scl_entries.size(), 1U);
+    const auto& [entry_id, entry] = *chip::scl_entries.begin();
+    EXPECT_NE(switch_volt_free_entry_id_tab_get(entry_id), 0) << "the entry's id is not free";
+    EXPECT_TRUE(chip::id_pools.at(SWITCH_CTC_DB_IDX_SCL_GROUPID).is_taken(entry.group_id)) << "nor its group's";
+
+    // The delete of an entry whose group the chip will not destroy gives the entry's id back, not the group's.
+    uint32_t other = 0;
+    ASSERT_EQ(add(kUniSclPort2Vlan, 200, 0xFF0, 20, &other), 0);
+    const uint32_t group = chip::scl_entries.at(other).group_id;
+    chip::fail("ctc_scl_destroy_group");
+    EXPECT_EQ(switch_ctc_delete_vxlan_uni_scl(0, other), 0);
+    EXPECT_EQ(switch_volt_free_entry_id_tab_get(other), 0);
+    EXPECT_TRUE(chip::id_pools.at(SWITCH_CTC_DB_IDX_SCL_GROUPID).is_taken(group));
 }
 
 TEST_F(VxlanUniScl, AFailedStepLeavesNothingBehind)
