@@ -3,6 +3,7 @@
 
 #include "base/rollback.h"
 
+#include <ctc/error.h>
 #include <ctc/opf.h>
 
 #include <cstdint>
@@ -55,3 +56,22 @@ int switch_ctc_db_index_free(uint32_t type, uint32_t index);
 
 /// Lets `rollback` give back an id that has just been taken.
 void free_on_rollback(Rollback& rollback, uint32_t type, uint32_t index);
+
+/// Whether the chip no longer holds an object that it was asked to remove: removed now, or found gone.
+constexpr bool gone_from_chip(int status)
+{
+    return status == CTC_E_NONE || status == CTC_E_ENTRY_NOT_EXIST;
+}
+
+/// Lets `rollback` remove the chip object that owns id `index` with `remove` (which gives the SDK's result), and
+/// give the id back only once the chip no longer holds the object: an id that the chip still uses would make the
+/// next owner of it collide.
+template <typename Remove>
+void release_on_rollback(Rollback& rollback, uint32_t type, uint32_t index, Remove remove)
+{
+    rollback.add([=] {
+        if (gone_from_chip(remove())) {
+            switch_ctc_db_index_free(type, index);
+        }
+    });
+}

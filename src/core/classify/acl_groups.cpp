@@ -79,7 +79,9 @@ int take_group_id(uint32_t* group_id, Site site = Site::here())
     return SWITCH_E_NONE;
 }
 
-int create_label_group(uint32_t group_id, ctc_acl_group_info_t info, Site site = Site::here())
+/// Creates and installs a label group; a group that cannot be installed is destroyed again, and `*kept` tells
+/// whether the chip refused that too.
+int create_label_group(uint32_t group_id, ctc_acl_group_info_t info, bool* kept, Site site = Site::here())
 {
     if (const int status = ctc_acl_create_group(group_id, &info); status < 0) {
         REPORT_AT(site, Report::error, "ctc_acl_create_group() failed! rv=%d group_id=%d\r\n", status,
@@ -89,7 +91,7 @@ int create_label_group(uint32_t group_id, ctc_acl_group_info_t info, Site site =
     if (const int status = ctc_acl_install_group(group_id, &info); status < 0) {
         REPORT_AT(site, Report::error, "ctc_acl_install_group() failed! rv=%d group_id=%d\r\n", status,
                   static_cast<int32_t>(group_id));
-        ctc_acl_destroy_group(group_id);
+        *kept = !gone_from_chip(ctc_acl_destroy_group(group_id));
         return status;
     }
     return SWITCH_E_NONE;
@@ -107,7 +109,8 @@ int switch_ctc_acl_create_global_groupid(uint32_t dir, uint32_t* group_id)
 
 int switch_ctc_acl_create_label_groupid(uint32_t dir, uint32_t* group_id, uint32_t* class_id, uint32_t priority)
 {
-    // A failure gives back the ids already taken: no caller keeps them, so each failed attempt would lose them.
+    // A failure gives back the ids already taken (no caller keeps them, so each failed attempt would lose them),
+    // unless the chip keeps the group.
     Rollback rollback;
     uint32_t new_class = 0;
     TRY(take_class_id(dir, &new_class, rollback));
@@ -118,7 +121,13 @@ int switch_ctc_acl_create_label_groupid(uint32_t dir, uint32_t* group_id, uint32
     ctc_acl_group_info_t info{
         .type = CTC_ACL_GROUP_TYPE_PORT_CLASS, .lchip = 0, .priority = low8(priority), .dir = low8(dir), .un = {}};
     info.un.port_class_id = low16(new_class);
-    TRY(create_label_group(new_group, info));
+    bool kept = false;
+    if (const int status = create_label_group(new_group, info, &kept); status < 0) {
+        if (kept) {
+            rollback.commit(); // a group that the chip keeps keeps both its ids, or the next group would collide
+        }
+        return status;
+    }
     rollback.commit();
     *group_id = new_group;
     *class_id = new_class;

@@ -87,13 +87,6 @@ void switch_scl_entry_remove_and_free(uint32_t entry_id)
     }
 }
 
-void switch_scl_group_destroy_and_free(uint32_t group_id)
-{
-    if (gone_from_chip(ctc_scl_destroy_group(group_id))) {
-        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SCL_GROUPID, group_id);
-    }
-}
-
 void switch_scl_entry_discard(uint32_t entry_id)
 {
     ctc_scl_uninstall_entry(entry_id);

@@ -3,8 +3,6 @@
 // callers hold the driver lock, most also the vOLT lock.
 #pragma once
 
-#include <ctc/error.h>
-
 #include <cstdint>
 
 constexpr uint32_t kFirstSclEntryId = 1;
@@ -24,18 +22,9 @@ int switch_volt_free_entry_id_tab_get(uint32_t id);
 int switch_scl_entry_id_alloc(uint32_t* id);
 int switch_scl_entry_id_free(uint32_t id);
 
-/// Whether the chip no longer holds an entry or group that it was asked to remove: removed now, or found gone.
-constexpr bool gone_from_chip(int status)
-{
-    return status == CTC_E_NONE || status == CTC_E_ENTRY_NOT_EXIST;
-}
-
 /// Removes an entry of the chip and gives its id back once the chip no longer holds the entry: removed, or found
 /// gone. An entry that the chip refuses to remove keeps its id, since the next entry made under that id would
 /// collide with it. Nothing is reported. Caller holds the driver lock.
 void switch_scl_entry_remove_and_free(uint32_t entry_id);
 /// Uninstalls an entry (its answer is not read), then removes it and frees its id as above.
 void switch_scl_entry_discard(uint32_t entry_id);
-/// Destroys a TCAM group of the chip and gives its id back to the SCL group pool on the same terms: a group that
-/// the chip keeps (it still holds an entry) keeps its id. Nothing is reported. Caller holds the driver lock.
-void switch_scl_group_destroy_and_free(uint32_t group_id);

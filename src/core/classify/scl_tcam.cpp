@@ -107,7 +107,8 @@ int switch_ctc_add_mac_svlan_tcam_ingress_scl(uint32_t unit, uint16_t gport, con
         return status;
     }
     // An undo that the chip refuses keeps the entry's and the group's ids: the next owner of either would collide.
-    rollback.add([group] { switch_scl_group_destroy_and_free(group); });
+    release_on_rollback(rollback, SWITCH_CTC_DB_IDX_SCL_GROUPID, group,
+                        [group] { return ctc_scl_destroy_group(group); });
 
     uint32_t id = 0;
     TRY(switch_scl_entry_id_alloc(&id));

@@ -167,7 +167,8 @@ int add_tcam_entry(uint32_t entry_id, const Request& request, Rollback& rollback
         switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SCL_GROUPID, group_id);
         return status;
     }
-    rollback.add([group_id] { switch_scl_group_destroy_and_free(group_id); });
+    release_on_rollback(rollback, SWITCH_CTC_DB_IDX_SCL_GROUPID, group_id,
+                        [group_id] { return ctc_scl_destroy_group(group_id); });
 
     const ctc_scl_entry_t entry = tcam_entry(entry_id, request);
     if (const int status = ctc_scl_add_entry(group_id, &entry); status != 0) {

@@ -89,15 +89,16 @@ int create_l3_vlanif(const ctc_l3if_t& l3if, uint16_t* l3if_id, Site site)
     uint32_t id = 0;
     TRY(fatal_if_failed(switch_ctc_db_index_get(SWITCH_CTC_DB_IDX_L3IFID, &id),
                         "switch_ctc_db_index_get( SWITCH_CTC_DB_IDX_L3IFID, &l3if_id)", site));
-    Rollback rollback;
-    free_on_rollback(rollback, SWITCH_CTC_DB_IDX_L3IFID, id);
     if (const int status = ctc_l3if_create(low16(id), &l3if); status != 0) {
         REPORT_AT(site, Report::error, "ctc_l3if_create fail!\n\r");
+        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_L3IFID, id);
         return status;
     }
     // An interface left without the device's router MAC would be found and taken as it is by the next call for
     // the VLAN, which would then succeed with a tunnel that cannot terminate; so it goes again.
-    rollback.add([id, l3if] { ctc_l3if_destory(low16(id), &l3if); });
+    Rollback rollback;
+    release_on_rollback(rollback, SWITCH_CTC_DB_IDX_L3IFID, id,
+                        [id, l3if] { return ctc_l3if_destory(low16(id), &l3if); });
     TRY(set_router_mac(low16(id), site));
     rollback.commit();
     *l3if_id = low16(id);

@@ -111,11 +111,11 @@ int add_tunnel_nexthop(int32_t unit, const vxlan_nni_interface& nni, NniParts* p
         REPORT_AT(site, Report::error, "alloc nexthop_id fail rv %d\n\r", status);
         return status;
     }
-    free_on_rollback(rollback, SWITCH_CTC_DB_IDX_NHID, parts->nexthop_id);
     TRACE(param, "alloc nexthop_id %d for this nni\n\r", parts->nexthop_id);
     switch_vxlan_fid_info* info = nullptr;
     if (const int status = switch_vxlan_get_fid_info(parts->fid, &info); status != 0) {
         REPORT_AT(site, Report::error, "switch_vxlan_get_fid_info rv %d\n\r", status);
+        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, parts->nexthop_id);
         return status;
     }
     parts->strip_vlan = info->inner_vlan_tag == 0 ? 1 : 0;
@@ -124,9 +124,11 @@ int add_tunnel_nexthop(int32_t unit, const vxlan_nni_interface& nni, NniParts* p
             nni.outer_dmac, nni.outer_local_ip, nni.outer_remote_ip, parts->strip_vlan);
         status != 0) {
         REPORT_AT(site, Report::error, "switch_ctc_set_vxlan_nni_nexthop rv %d\n\r", status);
+        switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_NHID, parts->nexthop_id);
         return status;
     }
-    rollback.add([unit, id = parts->nexthop_id] { switch_ctc_delete_vxlan_nni_nexthop(unit, id); });
+    release_on_rollback(rollback, SWITCH_CTC_DB_IDX_NHID, parts->nexthop_id,
+                        [unit, id = parts->nexthop_id] { return switch_ctc_delete_vxlan_nni_nexthop(unit, id); });
     if (has_logic_port(nni)) {
         if (const int status =
                 switch_ctc_set_vxlan_logport_dest_nexthop(unit, low16(parts->logic_port), parts->nexthop_id);

@@ -1,6 +1,8 @@
 #include "base/database.h"
 #include "base/debug.h"
+#include "base/id_pools.h"
 #include "chip/acl.h"
+#include "chip/opf.h"
 #include "chip/port_direction.h"
 #include "core/classify/acl_groups.h"
 #include "host/chassis.h"
@@ -84,6 +86,29 @@ TEST_F(AclGroups, ALabelGroupThatFailsGivesItsIdsBackAndOneThatIsMadeCanBeDestro
     switch_debug_control(debug_mask(Report::warning), true);
     EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_ctc_acl_destroy_label_groupid(1, group, class_id), -31993); }),
               "Waring: switch_ctc_acl_destroy_label_groupid line,N\r\nctc_acl_destroy_group() failed! rv=-31993\r\n");
+}
+
+TEST_F(AclGroups, ALabelGroupThatTheChipKeepsKeepsItsIds)
+{
+    chip::fail("ctc_acl_install_group");
+    chip::fail("ctc_acl_destroy_group");
+    uint32_t group = 0;
+    uint32_t class_id = 0;
+    const size_t groups = chip::acl_groups.size();
+    EXPECT_LT(switch_ctc_acl_create_label_groupid(1, &group, &class_id, 0), 0);
+    ASSERT_EQ(chip::acl_groups.size(), groups + 1) << "the chip kept the group";
+    uint32_t kept = 0;
+    for (const auto& [id, stored] : chip::acl_groups) {
+        if (stored.info.type == CTC_ACL_GROUP_TYPE_PORT_CLASS && stored.info.dir == 1) {
+            kept = id;
+        }
+    }
+    EXPECT_TRUE(chip::id_pools.at(SWITCH_CTC_DB_IDX_ACL_GROUPID).is_taken(kept));
+
+    // The next group takes neither the kept group's id nor its class.
+    ASSERT_EQ(switch_ctc_acl_create_label_groupid(1, &group, &class_id, 0), 0);
+    EXPECT_NE(group, kept);
+    EXPECT_NE(class_id, chip::acl_groups.at(kept).info.un.port_class_id);
 }
 
 TEST_F(AclGroups, APortBasedGroupPairIsRecordedWithThePortAndEnablesItsLookups)

@@ -1,4 +1,6 @@
+#include "base/id_pools.h"
 #include "chip/l3if.h"
+#include "chip/opf.h"
 #include "chip/overlay_tunnel.h"
 #include "chip/port.h"
 #include "core/model/card_types.h"
@@ -14,6 +16,7 @@
 #include <oltswitch/vxlan.h>
 
 #include <arpa/inet.h>
+#include <set>
 
 namespace {
 
@@ -78,6 +81,28 @@ TEST_F(VxlanChipEntries, AVlanInterfaceIsReusedAndOneWithoutARouterMacIsNotKept)
     EXPECT_EQ(switch_ctc_config_l3_vlanif(kOuterVlan + 1, &id), CTC_E_HW_FAIL);
     EXPECT_THAT(chip::changed_since(before), IsEmpty()) << "the interface and its id are given back";
     EXPECT_EQ(switch_ctc_config_l3_vlanif(4096, &id), SWITCH_E_PARAM);
+}
+
+TEST_F(VxlanChipEntries, AVlanInterfaceThatTheChipKeepsKeepsItsId)
+{
+    std::set<uint16_t> before;
+    for (const auto& [id, l3if] : chip::l3_interfaces) {
+        before.insert(id);
+    }
+    chip::fail("ctc_l3if_set_interface_router_mac");
+    chip::fail("ctc_l3if_destory");
+    uint16_t id = 0;
+    EXPECT_EQ(switch_ctc_config_l3_vlanif(kOuterVlan, &id), CTC_E_HW_FAIL);
+    ASSERT_EQ(chip::l3_interfaces.size(), before.size() + 1) << "the chip kept the interface";
+    uint16_t kept = 0;
+    for (const auto& [made, l3if] : chip::l3_interfaces) {
+        if (!before.contains(made)) {
+            kept = made;
+        }
+    }
+    EXPECT_TRUE(chip::id_pools.at(SWITCH_CTC_DB_IDX_L3IFID).is_taken(kept));
+    ASSERT_EQ(switch_ctc_config_l3_vlanif(kOuterVlan + 1, &id), 0);
+    EXPECT_NE(id, kept);
 }
 
 TEST_F(VxlanChipEntries, TheEndpointConfigurationSetsTheUplinksAndChecksItsArguments)

@@ -1,6 +1,8 @@
+#include "base/id_pools.h"
 #include "chip/fdb.h"
 #include "chip/l2.h"
 #include "chip/nexthop.h"
+#include "chip/opf.h"
 #include "chip/overlay_tunnel.h"
 #include "features/vxlan/chip_entries.h"
 #include "features/vxlan/fids.h"
@@ -110,6 +112,44 @@ TEST_F(VxlanInterfaces, AFailedNniAddUndoesWhatItMadeButTheBindingAndTheVlanInte
         EXPECT_THAT(changed, IsEmpty()) << "call " << nth;
     }
     EXPECT_TRUE(g_switch_vxlan_intf_list.size() == 1);
+}
+
+TEST_F(VxlanInterfaces, ATunnelNexthopThatTheChipKeepsThroughAnUndoKeepsItsId)
+{
+    ASSERT_EQ(switch_ctc_vxlan_use_logic_port(1), 0);
+    uint16_t fid = 0;
+    uint16_t l3if = 0;
+    ASSERT_EQ(under_volt_lock([&] { return switch_vxlan_get_fid(kVni, &fid); }), 0);
+    ASSERT_EQ(switch_ctc_config_l3_vlanif(kOuterVlan, &l3if), 0);
+    chip::start_journal();
+    const int made = add_nni(nni_of(kBoth));
+    const size_t calls = chip::journal().size();
+    ASSERT_GT(made, 0);
+    ASSERT_EQ(remove(static_cast<uint32_t>(made)), 0);
+    bool kept_one = false;
+    for (int nth = 1; nth <= static_cast<int>(calls); ++nth) {
+        chip::fail_any(nth);
+        chip::fail("ctc_nh_remove_ip_tunnel");
+        const int status = add_nni(nni_of(kBoth));
+        chip::cancel_failures();
+        if (status > 0) { // a step whose result does not count
+            ASSERT_EQ(remove(static_cast<uint32_t>(status)), 0);
+            continue;
+        }
+        // Whatever step failed, a tunnel nexthop that its undo could not remove keeps its id taken.
+        std::vector<uint32_t> kept;
+        for (const auto& [nhid, nexthop] : chip::nexthops) {
+            if (nexthop.kind == chip::NexthopKind::ip_tunnel) {
+                EXPECT_TRUE(chip::id_pools.at(SWITCH_CTC_DB_IDX_NHID).is_taken(nhid)) << "call " << nth;
+                kept.push_back(nhid);
+            }
+        }
+        kept_one = kept_one || !kept.empty();
+        for (const uint32_t nhid : kept) {
+            chip::nexthops.remove(nhid); // the next attempt starts without it
+        }
+    }
+    EXPECT_TRUE(kept_one) << "some failure came after the nexthop was made";
 }
 
 /// Every free interface id, taken.
