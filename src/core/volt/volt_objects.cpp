@@ -212,6 +212,8 @@ int switch_volt_port_vlan_map_obj_add(int32_t volt_id, int32_t log_port_id, uint
     if (done) {
         return SWITCH_E_NONE;
     }
+    // The mapped vOLT later indexes the vOLT tables when the port joins or leaves the VLAN, so it is refused here
+    // rather than stored.
     TRY(check_range("volt_id", volt_id, 0, kLastHostVolt));
     const auto volt = static_cast<uint32_t>(volt_id);
 
@@ -224,6 +226,8 @@ int switch_volt_port_vlan_map_obj_add(int32_t volt_id, int32_t log_port_id, uint
     uint32_t lent_to = 0;
     uint32_t lent = 0;
     switch_log_port_tab_vlan_map_volt_get(log_port_id, vid, &lent_to, &lent);
+    // Overwriting a mapping that the port has joined would leave its sharing entry and its FID membership in the
+    // first vOLT with nothing to remove them: the port leaves the VLAN there first.
     if (lent != 0 && lent_to != volt) {
         take_back(lent_to, log_port_id, vid);
     }
