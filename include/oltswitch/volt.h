@@ -30,7 +30,8 @@ int hw_driver_volt_obj_del(uint32_t volt_id, uint32_t log_port_id);
 int hw_driver_volt_port_vlan_map_obj_add(uint32_t volt_id, uint32_t log_port_id, uint32_t vid);
 
 /* Takes the lent VLAN back, with the uplink's membership of it in the vOLT. SWITCH_E_NOT_FOUND when the VLAN is
- * not lent to that vOLT; otherwise as hw_driver_volt_port_vlan_map_obj_add. */
+ * not lent to that vOLT, a vOLT out of range among them; otherwise the port and VLAN checks of
+ * hw_driver_volt_port_vlan_map_obj_add. */
 int hw_driver_volt_port_vlan_map_obj_del(uint32_t volt_id, uint32_t log_port_id, uint32_t vid);
 
 /* The VLAN that carries vOLT `volt_id` (0 to 7) between the chip and a line card: the vOLT id, as on a port of

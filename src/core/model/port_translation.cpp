@@ -101,6 +101,8 @@ int switch_port_logical_to_physical(int32_t log_port_id, uint32_t* gports, uint3
     const uint32_t toggles = g_log_port_phy_sequence_toggle_flag[log_port_id];
     for (uint32_t i = 0; i < used->count; ++i) {
         const uint8_t position = position_with_toggles(*used, i, toggles);
+        // A position past the bound gports holds no chip port: handing out its empty cell would name gport 0, a
+        // port of chip 0 that the logical port does not own, so such a mode is as wrongly set as a bad count.
         if (position >= entry.phy_ports_cnt) {
             return set_uncorrectly(log_port_id, entry.used_phy_gport_id_cnt);
         }
@@ -202,6 +204,7 @@ int switch_volt_port_logical_to_gport(uint32_t volt_id, int32_t log_port_id, uin
         *count = 0;
         return SWITCH_E_NONE;
     }
+    // The vOLT indexes the port's internal-port table, and hosts hand it in unchecked.
     TRY(check_max("volt_id", volt_id, kLastVolt));
     std::array<uint32_t, kChannelCount> lports{};
     switch_volt_port_logical_to_internal(volt_id, log_port_id, lports.data(), count);

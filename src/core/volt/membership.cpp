@@ -296,7 +296,7 @@ int switch_volt_is_port_in_vlan(uint32_t volt_id, uint32_t vid, int32_t log_port
 int switch_volt_port_vlan_tag_flag_get(int32_t log_port_id, int32_t vid)
 {
     CHECK_MIN(vid, 1);
-    CHECK_RANGE(log_port_id, 0, kLastLogPort);
+    CHECK_RANGE(log_port_id, 0, kLastLogPort); // the port indexes the logical-port table, whose accessor trusts it
     return switch_log_port_tab_untagged_vid_get(log_port_id) == static_cast<uint32_t>(vid) ? 0 : 1;
 }
 

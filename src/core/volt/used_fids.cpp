@@ -34,7 +34,8 @@ int set_member_port(uint16_t fid, int32_t log_port_id, uint8_t member, Site site
     return SWITCH_E_NONE;
 }
 
-/// Records the owner of a FID just taken from the pool, or gives the FID back.
+/// Records the owner of a FID just taken from the pool, or gives the FID back: a FID handed out without an owner
+/// would be taken for good while every lookup of it fails.
 int record_or_give_back(uint16_t fid, uint32_t type, uint32_t volt_id, uint32_t vlan, uint32_t vni)
 {
     const int status = switch_volt_used_fid_tab_set(fid, type, volt_id, vlan, vni);

@@ -40,7 +40,7 @@ int switch_volt_used_fid_tab_get(uint16_t fid, switch_volt_used_fid_entry** entr
 int switch_volt_used_fid_tab_volt_id_and_vlan_get(uint16_t fid, uint32_t* volt_id, uint32_t* vlan, uint32_t* vni,
                                                   uint32_t* type);
 
-/// Takes the lowest free FID for the owner. -14 when the pool is exhausted, -2 when the owner cannot be recorded
+/// Takes the pool's next free FID for the owner. -14 when the pool is exhausted, -2 when the owner cannot be recorded
 /// (the FID is then given back); `*fid` is written only on success.
 int switch_fid_alloc(uint32_t type, uint32_t volt_id, uint32_t vlan, uint32_t vni, uint16_t* fid);
 /// Takes exactly `fid`: -14 when the pool refuses it (taken or out of range), -2 as above.

@@ -200,6 +200,8 @@ TEST_F(VoltObjects, AnUplinkLendsItsVlansOneVoltAtATime)
     for (const uint32_t vid : {0U, 4096U}) {
         EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_del(4, kUplink, vid), SWITCH_E_PARAM) << vid;
     }
+    // The take-back tests no vOLT: one beyond the table has nothing lent to it.
+    EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_del(8, kUplink, 4095), SWITCH_E_NOT_FOUND);
     EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_del(4, kUplink, 4095), 0);
     EXPECT_EQ(switch_log_port_tab_is_vlan_map_volt(kUplink, 4095, 4), 0);
     EXPECT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, kUplink, 0x10000), SWITCH_E_PARAM); // the low 16 bits: 0
