@@ -304,8 +304,9 @@ TEST_F(RuleEngine, ACpuReasonRowPastTheTableIsRefusedBeforeAnythingIsTaken)
     rule.action.flags = FP_ACTION_DROP | FP_ACTION_COPYTOCPU | FP_ACTION_COSQCPUNEW | FP_ACTION_METER;
     rule.action.cpu_cosq = 12;
     EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), -4); }),
-                testing::EndsWith("Error: switch_ctc_create_fp_rule_internal line,N\r\nfp_rule->action.cpu_cosq(12)>11(11)\r\n"
-                         "Error: switch_ctc_create_fp_rule line,N\r\ncreate fp rule failed\r"));
+                testing::EndsWith(
+                    "Error: switch_ctc_create_fp_rule_internal line,N\r\nfp_rule->action.cpu_cosq(12)>11(11)\r\n"
+                    "Error: switch_ctc_create_fp_rule line,N\r\ncreate fp rule failed\r"));
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
