@@ -86,11 +86,11 @@ int switch_ctc_create_fp_rule(uint32_t unit, fp_rule* rule)
     fp_rule attempt = *rule;
     const int status = without_exceptions([&] { return install(unit, attempt); });
     if (status == SWITCH_E_MEMORY) {
-        REPORT(error, "allocate fp rule memory failed\r\n");
+        REPORT(error, "allocate fp rule memory failed\r");
         return kNoMemoryForRule;
     }
     if (status < 0) {
-        REPORT(error, "create fp rule failed\r\n");
+        REPORT(error, "create fp rule failed\r");
         return status;
     }
     *rule = attempt;
@@ -139,7 +139,7 @@ int switch_ctc_delete_fp_rule_by_entry_id(uint32_t unit, uint32_t entry)
     CHECK_UNIT(unit);
     fp_rule key = fp_rule_entry_key(entry);
     if (g_switch_ctc_fp_rule_list.find(key) == nullptr) {
-        REPORT(error, "entry not found\r\n");
+        REPORT(error, "entry not found\r");
         return SWITCH_E_NOT_FOUND;
     }
     return switch_ctc_delete_fp_rule(unit, &key);

@@ -304,8 +304,9 @@ TEST_F(RuleEngine, ACpuReasonRowPastTheTableIsRefusedBeforeAnythingIsTaken)
     rule.action.flags = FP_ACTION_DROP | FP_ACTION_COPYTOCPU | FP_ACTION_COSQCPUNEW | FP_ACTION_METER;
     rule.action.cpu_cosq = 12;
     EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), -4); }),
-                HasSubstr("Error: switch_ctc_create_fp_rule_internal line,N\r\nfp_rule->action.cpu_cosq(12)>11(11)\r\n"
-                          "Error: switch_ctc_create_fp_rule line,N\r\ncreate fp rule failed\r\n"));
+                testing::EndsWith(
+                    "Error: switch_ctc_create_fp_rule_internal line,N\r\nfp_rule->action.cpu_cosq(12)>11(11)\r\n"
+                    "Error: switch_ctc_create_fp_rule line,N\r\ncreate fp rule failed\r"));
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
@@ -527,8 +528,8 @@ TEST_F(RuleEngine, AnEmptyPoolFailsTheRuleWithNothingTakenAndNoOtherIdFreed)
         const chip::Snapshot before = chip::snapshot();
         fp_rule rule = c.rule();
         const std::string console = console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), -1) << c.pool; });
-        EXPECT_THAT(console, HasSubstr(std::string(c.report) +
-                                       "Error: switch_ctc_create_fp_rule line,N\r\ncreate fp rule failed\r\n"));
+        EXPECT_THAT(console, testing::EndsWith(std::string(c.report) +
+                                      "Error: switch_ctc_create_fp_rule line,N\r\ncreate fp rule failed\r"));
         EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.pool << " with " << c.left << " left";
         EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 0);
         for (const uint32_t id : taken) {
@@ -603,7 +604,7 @@ TEST_F(RuleEngine, RemovalByEntryIdNeedsAListedId)
     fp_rule rule = global_rule();
     ASSERT_EQ(switch_ctc_create_fp_rule(0, &rule), 0);
     EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_ctc_delete_fp_rule_by_entry_id(0, rule.entry + 1), -7); }),
-              "Error: switch_ctc_delete_fp_rule_by_entry_id line,N\r\nentry not found\r\n");
+              "Error: switch_ctc_delete_fp_rule_by_entry_id line,N\r\nentry not found\r");
     EXPECT_EQ(switch_ctc_delete_fp_rule_by_entry_id(2, rule.entry), -4);
     EXPECT_EQ(switch_ctc_delete_fp_rule_by_entry_id(1, rule.entry), 0); // the last unit
     EXPECT_TRUE(chip::acl_entries.empty());
@@ -988,7 +989,7 @@ TEST_F(RuleEngine, APortBitmapRuleThatFailsAfterItsFirstEntryLeavesNothing)
         {"the second port's add", [] { chip::fail("ctc_acl_add_entry", CTC_E_HW_FAIL, 2); }, SWITCH_E_INTERNAL, ""},
         {"the second port's install", [] { chip::fail("ctc_acl_install_entry", CTC_E_HW_FAIL, 2); }, CTC_E_HW_FAIL, ""},
         {"the rule list", fail_next_allocation, kNoMemoryForRule,
-         "Error: switch_ctc_create_fp_rule line,N\r\nallocate fp rule memory failed\r\n"},
+         "Error: switch_ctc_create_fp_rule line,N\r\nallocate fp rule memory failed\r"},
     };
     for (const auto& c : cases) {
         fp_rule rule = port_rule({1, 2, kSlot});
@@ -998,7 +999,7 @@ TEST_F(RuleEngine, APortBitmapRuleThatFailsAfterItsFirstEntryLeavesNothing)
         chip::start_journal();
         c.plan();
         EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), c.status) << c.what; }),
-                    HasSubstr(c.report))
+                    testing::EndsWith(c.report))
             << c.what;
         EXPECT_FALSE(chip::cancel_failures()) << c.what;
         EXPECT_EQ(allocation_failed(), c.status == kNoMemoryForRule) << c.what;
