@@ -146,7 +146,9 @@ TEST_F(Attachment, AFailedAddGivesBackWhatItTookInTheOrderItTookIt)
     EXPECT_THAT(calls_after("ctc_l2_set_nhid_by_logic_port"),
                 ElementsAre("ctc_opf_free_offset", "ctc_opf_free_offset", "ctc_vlan_remove_vlan_mapping",
                             "ctc_nh_remove_xlate", "ctc_l2_remove_port_from_default_entry"));
-    const auto failed = [](const std::string& text) { return report_of("Error: ", "switch_ctc_vpls_ac_entry_add", text); };
+    const auto failed = [](const std::string& text) {
+        return report_of("Error: ", "switch_ctc_vpls_ac_entry_add", text);
+    };
     const std::string id = std::to_string(nhid);
     EXPECT_TRUE(occur_in_order(
         console, {failed("switch_ctc_set_nhid_by_logic_port error!  rv=-29000 \r\n"),
