@@ -1,5 +1,7 @@
 #include "base/rollback.h"
 
+#include <ranges>
+
 Rollback::~Rollback()
 {
     run();
@@ -7,8 +9,14 @@ Rollback::~Rollback()
 
 void Rollback::run()
 {
-    for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
-        (*step)();
+    if (order_ == Order::as_taken) {
+        for (const auto& step : steps_) {
+            step();
+        }
+    } else {
+        for (const auto& step : std::views::reverse(steps_)) {
+            step();
+        }
     }
     steps_.clear();
 }

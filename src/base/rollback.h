@@ -4,10 +4,13 @@
 #include <functional>
 #include <vector>
 
-/// Runs its steps in reverse when it goes out of scope, unless it was committed. A step must not throw.
+/// Runs its steps when it goes out of scope, unless it was committed: in reverse, or, for an operation that releases
+/// what it took in the order it took it, in the order they were added. A step must not throw.
 class Rollback {
 public:
-    Rollback() = default;
+    enum class Order : bool { reverse, as_taken };
+
+    explicit Rollback(Order order = Order::reverse) : order_(order) {}
     ~Rollback();
     Rollback(const Rollback&) = delete;
     Rollback& operator=(const Rollback&) = delete;
@@ -26,9 +29,10 @@ public:
 
     void commit() { steps_.clear(); }
 
-    /// Runs the steps now, in reverse, and forgets them: for an operation whose undo is a step of its own.
+    /// Runs the steps now, in its order, and forgets them: for an operation whose undo is a step of its own.
     void run();
 
 private:
     std::vector<std::function<void()>> steps_;
+    Order order_;
 };

@@ -88,23 +88,30 @@ TEST(ListIndex, ARecordThatCannotBeIndexedIsNotListed)
     EXPECT_EQ(list.find_if([](const IndexedRecord& record) { return record.value == 2; }), nullptr);
 }
 
-TEST(Rollback, UndoesInReverseOnceUnlessCommitted)
+TEST(Rollback, UndoesInItsOrderOnceUnlessCommitted)
 {
     enum class End { scope, commit, run };
-    for (const End end : {End::scope, End::commit, End::run}) {
-        std::string undone;
-        {
-            Rollback rollback;
-            rollback.add([&] { undone += 'a'; });
-            rollback.add([&] { undone += 'b'; });
-            if (end == End::commit) {
-                rollback.commit();
-            } else if (end == End::run) {
-                rollback.run();
-                EXPECT_EQ(undone, "ba") << "run undoes at once";
+    const struct {
+        Rollback::Order order;
+        const char* undone;
+    } orders[] = {{Rollback::Order::reverse, "cba"}, {Rollback::Order::as_taken, "abc"}};
+    for (const auto& o : orders) {
+        for (const End end : {End::scope, End::commit, End::run}) {
+            std::string undone;
+            {
+                Rollback rollback(o.order);
+                for (const char step : {'a', 'b', 'c'}) {
+                    rollback.add([&undone, step] { undone += step; });
+                }
+                if (end == End::commit) {
+                    rollback.commit();
+                } else if (end == End::run) {
+                    rollback.run();
+                    EXPECT_EQ(undone, o.undone) << "run undoes at once";
+                }
             }
+            EXPECT_EQ(undone, end == End::commit ? "" : o.undone) << static_cast<int>(end);
         }
-        EXPECT_EQ(undone, end == End::commit ? "" : "ba") << static_cast<int>(end);
     }
 }
 

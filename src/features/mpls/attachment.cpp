@@ -171,7 +171,7 @@ int switch_ctc_vpls_ac_entry_add(int32_t unit, const switch_l2vpn_ac_info* info,
     if (switch_ctc_vpls_fid_get(info->vpls_id, &node.fid) < 0) {
         return SWITCH_MPLS_E_NO_VPLS;
     }
-    Rollback rollback;
+    Rollback rollback(Rollback::Order::as_taken); // what a failed add took goes back in the order it was taken
     TRY(take_ids(node, nhid, logic_port, rollback, site));
     TRY(join_instance(node.ac_info, node, rollback, site));
     if (ac_list_add(node) == nullptr) {

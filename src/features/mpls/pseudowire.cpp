@@ -171,7 +171,7 @@ int switch_ctc_vpls_pw_entry_add(int32_t unit, switch_l2vpn_pw_info* info, uint3
     }
     REPORT(param, "tunnel_id=%d\r\n", node.w_tunnel_id);
     node.ma_pw_info = *info;
-    Rollback rollback;
+    Rollback rollback(Rollback::Order::as_taken); // what a failed add took goes back in the order it was taken
     TRY(take_ids(node, nhid, logic_port, rollback, site));
     TRY(join_instance(*info, node, rollback, site));
     if (pw_list_add(node) == nullptr) {

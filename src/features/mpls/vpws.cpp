@@ -524,7 +524,7 @@ int vpws_del(int32_t unit, const switch_l2vpn_ac_info* ac_info, const switch_l2v
     TRY(check_records(unit, ac_info, ma_pw_info, site));
     print_records(ac_info, ma_pw_info, nullptr);
     if (list != nullptr) {
-        REPORT_AT(site, Report::param, "unit=%d, vlan_num=%d\n", 0, list->count);
+        REPORT_AT(site, Report::param, "unit=%d, vlan_num=%d\n", unit, list->count);
         trace_vlans(*list, site);
     }
     TRY(fatal_if_failed(switch_ctc_vpws_param_check(unit, ac_info, ma_pw_info),

@@ -17,7 +17,9 @@ ctc_vlan_mapping_t entry_mapping(const l2Info& key, uint16_t svid)
     return mapping_key(entry_key);
 }
 
-/// Removes the mappings of the first `count` entries, trying each; the first failure's code.
+/// Removes the mappings of the first `count` entries, trying each; the first failure's code. It goes on past a
+/// failed entry: the service that the mappings lead to is removed all the same, and a mapping left behind would
+/// send an S-VLAN to a nexthop id that is given back.
 int remove_entries(Gport gport, const l2Info& key, const uint16_t* vlan_list, uint32_t count, Site site)
 {
     FirstFailure failure;

@@ -1,6 +1,7 @@
 #include "features/mpls/attachment.h"
 #include "l2vpn.h"
 
+#include <oltswitch/debug.h>
 #include <oltswitch/fdb.h>
 #include <oltswitch/mpls.h>
 #include <oltswitch/status.h>
@@ -123,6 +124,40 @@ TEST_F(Attachment, EveryFailedStepOfAnAddIsUndone)
             return hw_driver_vpls_ac_entry_add(0, &ac, &nhid, &logic_port);
         },
         [&] { EXPECT_EQ(hw_driver_vpls_ac_entry_del(0, &ac), 0); });
+}
+
+TEST_F(Attachment, AFailedAddGivesBackWhatItTookInTheOrderItTookIt)
+{
+    const switch_l2vpn_ac_info ac = circuit_on(kLocalGport, 100, kNone, 5);
+    uint32_t nhid = 0;
+    uint32_t logic_port = 0;
+    chip::fail("ctc_l2_set_nhid_by_logic_port"); // the binding, the add's last step
+    for (const char* undo : {"ctc_vlan_remove_vlan_mapping", "ctc_nh_remove_xlate",
+                             "ctc_l2_remove_port_from_default_entry"}) {
+        chip::fail(undo);
+    }
+    chip::fail("ctc_opf_free_offset", CTC_E_HW_FAIL, 1);
+    chip::fail("ctc_opf_free_offset", CTC_E_HW_FAIL, 2);
+    chip::start_journal();
+    g_switch_debug_flags = 1U << SWITCH_DEBUG_ERROR;
+    const std::string console = console_of(
+        [&] { EXPECT_EQ(hw_driver_vpls_ac_entry_add(0, &ac, &nhid, &logic_port), SWITCH_MPLS_E_LOGIC_PORT_BIND); });
+
+    EXPECT_THAT(calls_after("ctc_l2_set_nhid_by_logic_port"),
+                ElementsAre("ctc_opf_free_offset", "ctc_opf_free_offset", "ctc_vlan_remove_vlan_mapping",
+                            "ctc_nh_remove_xlate", "ctc_l2_remove_port_from_default_entry"));
+    const auto failed = [](const std::string& text) {
+        return report_of("Error: ", "switch_ctc_vpls_ac_entry_add", text);
+    };
+    const std::string id = std::to_string(nhid);
+    EXPECT_TRUE(occur_in_order(
+        console, {failed("switch_ctc_set_nhid_by_logic_port error!  rv=-29000 \r\n"),
+                  failed("free nhid error!  nhid=" + id + ", rv=-1 \r\n"),
+                  failed("free logic_port error!  logic_port=" + std::to_string(logic_port) + ", rv=-1 \r\n"),
+                  failed("switch_l2vpn_vlan_mapping_del error! rv=-29000 \r\n"),
+                  failed("ctc_nh_remove_xlate error! nhid=" + id + " rv=-29000 \r\n"),
+                  failed("switch_ctc_fid_del_nexthop error! fid=" + std::to_string(fid) + " nhid=" + id +
+                         " rv=-29000 \r\n")}));
 }
 
 TEST_F(Attachment, ARemovalGoesOnPastFailuresAndAMissingMappingAloneIsNotFound)

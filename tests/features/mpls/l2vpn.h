@@ -12,7 +12,9 @@
 
 #include <oltswitch/mpls.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 constexpr uint32_t kLocalGport = 0x0005;  // a port of this card's chip 0
 constexpr uint32_t kRemoteGport = 0x0205; // a port of the other card's chip 2
@@ -71,6 +73,29 @@ inline uint16_t tunnel_ref(uint16_t tunnel_id)
     }
     ADD_FAILURE() << "no tunnel " << tunnel_id;
     return 0;
+}
+
+/// Whether `parts` occur in `text` one after another, in this order, with any text between them.
+inline testing::AssertionResult occur_in_order(const std::string& text, const std::vector<std::string>& parts)
+{
+    size_t from = 0;
+    for (const std::string& part : parts) {
+        const size_t at = text.find(part, from);
+        if (at == std::string::npos) {
+            return testing::AssertionFailure() << "no \"" << part << "\" after the first " << from << " bytes of\n"
+                                               << text;
+        }
+        from = at + part.size();
+    }
+    return testing::AssertionSuccess();
+}
+
+/// The calls of the journal after the last call of `function`.
+inline std::vector<std::string> calls_after(const std::string& function)
+{
+    const std::vector<std::string> calls = chip::journal();
+    const auto last = std::ranges::find(calls.rbegin(), calls.rend(), function);
+    return {last.base(), calls.end()};
 }
 
 /// The chip's mapping of a circuit's key on `gport`.

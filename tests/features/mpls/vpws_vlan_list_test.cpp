@@ -27,7 +27,11 @@ TEST_F(VpwsVlanList, TheCircuitIsMappedForEachSvlanOfTheList)
     EXPECT_EQ(mapping_of(kLocalGport, 1, 7, 0)->target.nh_id, pw_nhid) << "65535: the C-VLAN alone";
     EXPECT_EQ(mapping_of(kLocalGport, 3, 7, 102)->target.nh_id, pw_nhid);
     EXPECT_EQ(mapping_of(kLocalGport, 3, 7, 1), nullptr) << "the key's own S-VLAN is not mapped";
-    EXPECT_EQ(switch_ctc_vpws_entry_del_test(0, &ac, &pw, kSvids.data(), kSvids.size()), 0);
+    g_switch_debug_flags = 1U << SWITCH_DEBUG_PARAM;
+    const std::string console =
+        console_of([&] { EXPECT_EQ(switch_ctc_vpws_entry_del_test(1, &ac, &pw, kSvids.data(), kSvids.size()), 0); });
+    EXPECT_THAT(console, HasSubstr("Params: switch_ctc_vpws_entry_del_test line,N\r\nunit=1, vlan_num=3\n"
+                                   "Params: switch_ctc_vpws_entry_del_test line,N\r\nvlan_list[i]=100\n"));
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
