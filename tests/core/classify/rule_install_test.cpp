@@ -303,10 +303,10 @@ TEST_F(RuleEngine, ACpuReasonRowPastTheTableIsRefusedBeforeAnythingIsTaken)
     fp_rule rule = global_rule();
     rule.action.flags = FP_ACTION_DROP | FP_ACTION_COPYTOCPU | FP_ACTION_COSQCPUNEW | FP_ACTION_METER;
     rule.action.cpu_cosq = 12;
-    EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), -4); }),
-                testing::EndsWith(
-                    "Error: switch_ctc_create_fp_rule_internal line,N\r\nfp_rule->action.cpu_cosq(12)>11(11)\r\n"
-                    "Error: switch_ctc_create_fp_rule line,N\r\ncreate fp rule failed\r"));
+    EXPECT_THAT(
+        console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), -4); }),
+        testing::EndsWith("Error: switch_ctc_create_fp_rule_internal line,N\r\nfp_rule->action.cpu_cosq(12)>11(11)\r\n"
+                          "Error: switch_ctc_create_fp_rule line,N\r\ncreate fp rule failed\r"));
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
@@ -529,7 +529,7 @@ TEST_F(RuleEngine, AnEmptyPoolFailsTheRuleWithNothingTakenAndNoOtherIdFreed)
         fp_rule rule = c.rule();
         const std::string console = console_of([&] { EXPECT_EQ(switch_ctc_create_fp_rule(0, &rule), -1) << c.pool; });
         EXPECT_THAT(console, testing::EndsWith(std::string(c.report) +
-                                      "Error: switch_ctc_create_fp_rule line,N\r\ncreate fp rule failed\r"));
+                                               "Error: switch_ctc_create_fp_rule line,N\r\ncreate fp rule failed\r"));
         EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.pool << " with " << c.left << " left";
         EXPECT_EQ(g_switch_ctc_fp_rule_list.size(), 0);
         for (const uint32_t id : taken) {

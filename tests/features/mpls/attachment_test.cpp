@@ -132,8 +132,8 @@ TEST_F(Attachment, AFailedAddGivesBackWhatItTookInTheOrderItTookIt)
     uint32_t nhid = 0;
     uint32_t logic_port = 0;
     chip::fail("ctc_l2_set_nhid_by_logic_port"); // the binding, the add's last step
-    for (const char* undo : {"ctc_vlan_remove_vlan_mapping", "ctc_nh_remove_xlate",
-                             "ctc_l2_remove_port_from_default_entry"}) {
+    for (const char* undo :
+         {"ctc_vlan_remove_vlan_mapping", "ctc_nh_remove_xlate", "ctc_l2_remove_port_from_default_entry"}) {
         chip::fail(undo);
     }
     chip::fail("ctc_opf_free_offset", CTC_E_HW_FAIL, 1);
@@ -151,13 +151,13 @@ TEST_F(Attachment, AFailedAddGivesBackWhatItTookInTheOrderItTookIt)
     };
     const std::string id = std::to_string(nhid);
     EXPECT_TRUE(occur_in_order(
-        console, {failed("switch_ctc_set_nhid_by_logic_port error!  rv=-29000 \r\n"),
-                  failed("free nhid error!  nhid=" + id + ", rv=-1 \r\n"),
-                  failed("free logic_port error!  logic_port=" + std::to_string(logic_port) + ", rv=-1 \r\n"),
-                  failed("switch_l2vpn_vlan_mapping_del error! rv=-29000 \r\n"),
-                  failed("ctc_nh_remove_xlate error! nhid=" + id + " rv=-29000 \r\n"),
-                  failed("switch_ctc_fid_del_nexthop error! fid=" + std::to_string(fid) + " nhid=" + id +
-                         " rv=-29000 \r\n")}));
+        console,
+        {failed("switch_ctc_set_nhid_by_logic_port error!  rv=-29000 \r\n"),
+         failed("free nhid error!  nhid=" + id + ", rv=-1 \r\n"),
+         failed("free logic_port error!  logic_port=" + std::to_string(logic_port) + ", rv=-1 \r\n"),
+         failed("switch_l2vpn_vlan_mapping_del error! rv=-29000 \r\n"),
+         failed("ctc_nh_remove_xlate error! nhid=" + id + " rv=-29000 \r\n"),
+         failed("switch_ctc_fid_del_nexthop error! fid=" + std::to_string(fid) + " nhid=" + id + " rv=-29000 \r\n")}));
 }
 
 TEST_F(Attachment, ARemovalGoesOnPastFailuresAndAMissingMappingAloneIsNotFound)

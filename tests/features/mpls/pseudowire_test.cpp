@@ -162,13 +162,13 @@ TEST_F(Pseudowire, AFailedAddGivesBackWhatItTookInTheOrderItTookIt)
     };
     const std::string id = std::to_string(nhid);
     EXPECT_TRUE(occur_in_order(
-        console, {failed("switch_ctc_set_nhid_by_logic_port error!  rv=-29000 \r\n"),
-                  failed("free nhid error!  nhid=" + id + ", rv=-1 \r\n"),
-                  failed("free logic_port error!  logic_port=" + std::to_string(logic_port) + ", rv=-1 \r\n"),
-                  failed("ctc_nh_remove_mpls error!  nhid=" + id + ", rv=-29000 \r\n"),
-                  failed("switch_ctc_ilm_entry_del error!  in_vpn_label=500, rv=-29000 \r\n"),
-                  failed("switch_ctc_fid_del_nexthop error! fid=" + std::to_string(fid) + " nhid=" + id +
-                         " rv=-29000 \r\n")}));
+        console,
+        {failed("switch_ctc_set_nhid_by_logic_port error!  rv=-29000 \r\n"),
+         failed("free nhid error!  nhid=" + id + ", rv=-1 \r\n"),
+         failed("free logic_port error!  logic_port=" + std::to_string(logic_port) + ", rv=-1 \r\n"),
+         failed("ctc_nh_remove_mpls error!  nhid=" + id + ", rv=-29000 \r\n"),
+         failed("switch_ctc_ilm_entry_del error!  in_vpn_label=500, rv=-29000 \r\n"),
+         failed("switch_ctc_fid_del_nexthop error! fid=" + std::to_string(fid) + " nhid=" + id + " rv=-29000 \r\n")}));
 }
 
 TEST_F(Pseudowire, AMacLearnedOnItReadsAsTheTunnelsLogicalPort)

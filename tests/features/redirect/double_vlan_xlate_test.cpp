@@ -101,7 +101,7 @@ TEST_F(DoubleVlanXlate, BadInputInstallsNothing)
         {0, kUplink, kUplink, {kUniSvlan, kUniCvlan, kVlan, kNniCvlan}, SWITCH_E_PARAM},
         {0, kSlot, 2, {kUniSvlan, kUniCvlan, kVlan, kNniCvlan}, SWITCH_E_PARAM},
         {0, kSlot, kUplink, {kUniSvlan, kUniCvlan, 101, kNniCvlan}, SWITCH_E_NOT_FOUND}, // no FID
-        {0, kSlot, kUplink, {4096, 4096, 101, 4096}, SWITCH_E_NOT_FOUND}, // the FID is looked up first
+        {0, kSlot, kUplink, {4096, 4096, 101, 4096}, SWITCH_E_NOT_FOUND},                // the FID is looked up first
     };
     const int before = g_switch_ctc_fp_rule_list.size();
     for (const Case& c : cases) {
