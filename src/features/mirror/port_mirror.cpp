@@ -210,6 +210,7 @@ int switch_ctc_set_p2t_mirror(uint32_t unit, int32_t srcport, int32_t dst_trunk_
     if (out_of_reach(srcport)) {
         return SWITCH_E_NONE;
     }
+    // Bounded, since 0x1F00 | id names no trunk of its own past 31 (0x1F00 | 256 is trunk 0's gport).
     TRY(check_trunk("dst_trunk_id", dst_trunk_id));
     TRY(check_flags(flags));
     Members sources;
