@@ -17,8 +17,9 @@ OLTSWITCH_BEGIN_DECLS
 /* Mirrors `src` to `dst`: a logical port (type 0) or a trunk id 0 to 31 (type 1) each; a logical source 0 is the
  * CPU, which mirrors only to a logical port. `flags` a switch_mirror_direction. Every mirror shares one session,
  * so the last destination set is the one used. -16 for another pair of types; -4 for a bad port, trunk or flags,
- * with nothing changed; 0 without action for a port above 41 or a source of the other main card. A trunk member
- * without a logical port gives -1 and mirrors nothing. */
+ * with nothing changed; 0 without action for a port above 41 or a source of the other main card. From trunk to
+ * trunk, a source trunk outside 0 to 31 has no members (0, nothing mirrored), and a bad destination trunk gives -4
+ * at the first member. A trunk member without a logical port gives -1 and mirrors nothing. */
 int hw_driver_set_port_mirror(uint32_t unit, int32_t src, uint32_t src_port_type, int32_t dst, uint32_t dst_port_type,
                               uint32_t flags);
 

@@ -210,6 +210,7 @@ int switch_ctc_set_p2t_mirror(uint32_t unit, int32_t srcport, int32_t dst_trunk_
     if (out_of_reach(srcport)) {
         return SWITCH_E_NONE;
     }
+    // Bounded, since 0x1F00 | id names no trunk of its own past 31 (0x1F00 | 256 is trunk 0's gport).
     TRY(check_trunk("dst_trunk_id", dst_trunk_id));
     TRY(check_flags(flags));
     Members sources;
@@ -237,8 +238,7 @@ int switch_ctc_set_t2t_mirror(uint32_t unit, int32_t src_trunk_id, int32_t dst_t
 {
     REPORT(param, "unit=%d, src_trunk_id=%d, dst_trunk_id=%d, flags=%u\r\n", unit, src_trunk_id, dst_trunk_id, flags);
     TRY(check_flags(flags));
-    TRY(check_trunk("src_trunk_id", src_trunk_id));
-    TRY(check_trunk("dst_trunk_id", dst_trunk_id));
+    // The trunk ids are left to the member read (a source it refuses has no members) and to each port-to-trunk set.
     FixedList<uint32_t, kTrunkMemberRoom> members;
     TRY(trunk_members(src_trunk_id, &members));
     for (const uint32_t member : members) {

@@ -45,6 +45,7 @@ int allocate_loop_port(Site site = Site::here())
 int destination_gport(uint32_t port, uint32_t port_type, Gport* gport, Site site = Site::here())
 {
     if (port_type == kPortTypeTrunk) {
+        // Bounded, since 0x1F00 | port names no trunk of its own past 31 (0x1F00 | 256 is trunk 0's gport).
         TRY(check_range("port", port, 0, {kLastTrunk, "31"}, site));
         *gport = trunk_gport(port);
         return SWITCH_E_NONE;

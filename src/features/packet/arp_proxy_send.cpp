@@ -95,6 +95,7 @@ int switch_ctc_arp_proxy_send_pkt_to_port(uint32_t unit, uint32_t gport_id, uint
     if (port_type != SWITCH_PORT_TYPE_TRUNK && port_type != SWITCH_PORT_TYPE_GPORT) {
         return SWITCH_E_NONE;
     }
+    // A trunk's send result is passed up, in both forms: a refused answer must not read as sent.
     if (port_type == SWITCH_PORT_TYPE_TRUNK) {
         CHECK_NOT_NULL(data);
         return switch_ctc_send_pkt_to_trunk(unit, static_cast<int32_t>(gport_id), vid, priority, data, length);

@@ -127,8 +127,8 @@ TEST_F(PortMirror, RefusalsNameTheMirrorSetThatMetThem)
          "Error: switch_ctc_set_p2t_mirror line,N\r\nflags(4)>0x03(3)\r\n"},
         {[] { return switch_ctc_set_p2t_mirror(0, kUplink, 32, 1); }, SWITCH_E_PARAM,
          "Error: switch_ctc_set_p2t_mirror line,N\r\ndst_trunk_id(32)>31(31)\r\n"},
-        {[] { return switch_ctc_set_t2t_mirror(0, 32, 5, 1); }, SWITCH_E_PARAM,
-         "Error: switch_ctc_set_t2t_mirror line,N\r\nsrc_trunk_id(32)>31(31)\r\n"},
+        {[] { return switch_ctc_set_t2t_mirror(0, 5, 5, 0); }, SWITCH_E_PARAM,
+         "Error: switch_ctc_set_t2t_mirror line,N\r\nflags(0)<0x01(1)\r\n"},
         {[] { return switch_ctc_set_t2p_mirror(0, -1, kUplink, 1); }, SWITCH_E_PARAM,
          "Error: switch_ctc_set_t2p_mirror line,N\r\nsrc_trunk_id(-1)<0(0)\r\n"},
         {[] { return switch_ctc_set_p2p_mirror(0, kUplink, kUplink, 0); }, SWITCH_E_PARAM,
@@ -173,7 +173,8 @@ TEST_F(PortMirror, RefusedOrOutOfReachRequestsChangeNothing)
         {kSlot, 0, kUplink, 0, 4, SWITCH_E_PARAM},
         {kSlot, 0, 32, 1, 1, SWITCH_E_PARAM}, // trunk 32 does not become trunk 0
         {32, 1, kUplink, 0, 1, SWITCH_E_PARAM},
-        {32, 1, 3, 1, 1, SWITCH_E_PARAM},
+        {32, 1, 3, 1, 1, 0}, // from trunk to trunk the member read refuses the source: no members, nothing to do
+        {3, 1, 32, 1, 1, 0}, // and a source without members leaves the destination unjudged
         {kSlot, 0, kUplink, 2, 1, SWITCH_E_UNAVAIL},
         // An uplink without a work mode does not translate: the source is not left enabled.
         {kSlot, 0, 19, 0, 1, -7},
@@ -194,6 +195,14 @@ TEST_F(PortMirror, ATrunkMirrorsEachMemberOrNothingWhenAMemberHasNoPort)
     EXPECT_EQ(sources(), (Sources{{{gports_of(kUplink).front(), kIngress}, 3}}));
     EXPECT_EQ(session(CTC_MIRROR_L2SPAN_SESSION, 3).dest_gport, 0x1F07U);
     ASSERT_EQ(hw_driver_disable_mirror(0), 0);
+
+    // A destination trunk beyond 31 is refused by the first member's port-to-trunk set.
+    const chip::Snapshot mirrored = chip::snapshot();
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_set_port_mirror(0, kTid, 1, 32, 1, 1), SWITCH_E_PARAM); }),
+                testing::AllOf(HasSubstr("Error: switch_ctc_set_p2t_mirror line,N\r\ndst_trunk_id(32)>31(31)\r\n"),
+                               HasSubstr("[switch_ctc_set_t2t_mirror:N]switch_ctc_set_p2t_mirror(unit, ports[idx], "
+                                         "dst_trunk_id, flags) ret=-4")));
+    EXPECT_THAT(chip::changed_since(mirrored), IsEmpty());
 
     chip::trunks[kTid].push_back(0x0050); // a chip port of no logical port
     const chip::Snapshot before = chip::snapshot();
