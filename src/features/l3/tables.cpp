@@ -12,7 +12,7 @@ namespace {
 /// The report of a mutex that the SDK refuses: the position line twice around the text.
 void report_mutex_failure(const char* text, Site site = Site::here())
 {
-    REPORT_AT(site, Report::error, "%s\n", text);
+    REPORT_AT(site, Report::error, "%s", text);
     REPORT_AT(site, Report::error, "%s:%d \r\n", site.function, site.line);
 }
 

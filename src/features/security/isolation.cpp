@@ -265,6 +265,8 @@ int switch_ctc_set_p2p_separate_by_pkt_type(uint32_t unit, int32_t srcport, int3
     }
     TRACE(param, "unit=%d, srcport=%d, dstport=%d, pkt_type=%d, enable=%d\r\n", unit, srcport, dstport, pkt_type,
           enable);
+    // Any other enable would reach the chip as a cleared record, with neither source nor bitmap, and wipe an
+    // isolation that it does not name; it is refused instead.
     CHECK_RANGE(enable, 0, 1);
     PortGports sources;
     PortGports destinations;
