@@ -17,8 +17,8 @@ TEST_F(L3Tables, AMutexThatCannotBeMadeStopsTheStartUpWhichStillSucceeds)
         const char* text;
         const char* other;
     };
-    for (const Case& c : {Case{1, "g_nh_ipuc_mutex failed!\r", "g_ecmp_mutex"},
-                          Case{2, "g_ecmp_mutex failed!\r", "g_nh_ipuc_mutex"}}) {
+    for (const Case& c :
+         {Case{1, "g_nh_ipuc_mutex failed!\r", "g_ecmp_mutex"}, Case{2, "g_ecmp_mutex failed!\r", "g_nh_ipuc_mutex"}}) {
         SCOPED_TRACE(c.text);
         chip::fail("ctc_sal_mutex_create", CTC_E_NO_MEMORY, c.failing_create);
         g_switch_debug_flags = 1;
