@@ -78,6 +78,9 @@ TEST_F(QueueMaps, OnlyAPriorityThatStandsForACosIsRecordedAndListed)
     EXPECT_TRUE(chip::queue_configs.contains({CTC_QOS_QUEUE_CFG_PRI_MAP, 12U << 8 | CTC_QOS_COLOR_RED}));
     ASSERT_EQ(switch_ctc_set_prio_color_map_to_queue(16, CTC_QOS_COLOR_YELLOW, 24), 0);
     ASSERT_EQ(switch_ctc_set_prio_color_map_to_queue(8, 4, 56), 0);
+    // Priority 64 is past the last CoS: the chip takes it and no row of the table changes.
+    ASSERT_EQ(switch_ctc_set_prio_color_map_to_queue(64, CTC_QOS_COLOR_GREEN, 8), 0);
+    EXPECT_TRUE(chip::queue_configs.contains({CTC_QOS_QUEUE_CFG_PRI_MAP, 64U << 8 | CTC_QOS_COLOR_GREEN}));
     EXPECT_EQ(terminal_of([](cl_terminal* vty) { switch_ctc_show_cos_color_queue_map(vty); }),
               "\n\r"
               "cos 0 green_queue 0 yellow_queue 0 red_queue 0 meter_id 0\n\r"
