@@ -46,6 +46,8 @@ TEST_F(CpuQueues, StartUpGivesEveryReasonRowItsQueueNexthopAndLimit)
         EXPECT_EQ(shape.enable, 1);
         EXPECT_EQ(shape.pir, limit.rate) << limit.reason;
         EXPECT_EQ(shape.pbs, limit.burst) << limit.reason;
+        EXPECT_EQ(shape.cir, 0U) << limit.reason;
+        EXPECT_EQ(shape.cbs, 0xFFFFFFFFU) << limit.reason;
     }
     for (uint32_t index = 0; index < 4; ++index) {
         EXPECT_EQ(cpu_port_shape(index).shape.port_shape.pir, 2000U);

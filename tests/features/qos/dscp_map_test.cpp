@@ -2,6 +2,7 @@
 #include "chip/port.h"
 #include "chip/qos.h"
 #include "core/model/port_translation.h"
+#include "features/qos/queue_maps.h"
 #include "support/ported_card.h"
 
 #include <ctc/error.h>
@@ -126,6 +127,10 @@ TEST_F(DscpMap, EveryEntryIsWrittenAndTheFirstBadPriorityIsReported)
         EXPECT_EQ(chip::domain_maps.at({0, CTC_QOS_DOMAIN_MAP_IGS_DSCP_TO_PRI_COLOR, 11, ecn}).first, 6);
     }
 
+    // The map is read back at ECN 0: other ECNs of a DSCP do not show.
+    for (const uint32_t ecn : {1U, 2U, 3U}) {
+        ASSERT_EQ(switch_ctc_set_dscp_queue_map(20, ecn, 7), 0);
+    }
     std::array<uint32_t, 64> read{};
     read.fill(99);
     ASSERT_EQ(hw_driver_port_dscp_map_get(read.data()), 0);

@@ -111,21 +111,27 @@ TEST_F(PortRate, ACpuReasonSwitchesBetweenItsLimitedAndUnlimitedProfiles)
 {
     static constexpr uint32_t kReason = 260;
     const auto cells = [] { return chip::drop_schemes.at({CTC_QUEUE_TYPE_EXCP_CPU, kReason, 0}).drop.max_th[3]; };
-    const auto reason_rate = [] {
-        for (const auto& [key, shape] : chip::shapes) {
-            if (shape.type == CTC_QOS_SHAPE_QUEUE && shape.shape.queue_shape.queue.cpu_reason == kReason) {
-                return shape.shape.queue_shape.pir;
-            }
+    const auto reason_shape = [] { return chip::shapes.at({CTC_QOS_SHAPE_QUEUE, kReason, 0}).shape.queue_shape; };
+    // The CPU port's four shapers all follow the profile.
+    const auto expect_cpu_port = [](uint32_t rate) {
+        for (uint32_t index = 0; index < 4; ++index) {
+            const auto& shape = chip::shapes.at({CTC_QOS_SHAPE_PORT, 0x10000000, index}).shape.port_shape;
+            EXPECT_EQ(shape.pir, rate) << index;
+            EXPECT_EQ(shape.pbs, rate) << index;
         }
-        return 0U;
     };
 
+    ASSERT_EQ(switch_ctc_qos_set_cpu_limit_enable(kReason, 0), 0);
     EXPECT_EQ(switch_ctc_qos_set_cpu_limit_enable(kReason | 0x10000, 0x10001), 0) << "the low 16 bits count";
     EXPECT_EQ(cells(), 1024);
-    EXPECT_EQ(reason_rate(), 300U);
+    EXPECT_EQ(reason_shape().pir, 300U);
+    EXPECT_EQ(reason_shape().pbs, 256U);
+    expect_cpu_port(2000);
     EXPECT_EQ(switch_ctc_qos_set_cpu_limit_enable(kReason, 0), 0);
     EXPECT_EQ(cells(), 5000);
-    EXPECT_EQ(reason_rate(), 0x7F8000U);
+    EXPECT_EQ(reason_shape().pir, 0x7F8000U);
+    EXPECT_EQ(reason_shape().pbs, 0x7F8000U);
+    expect_cpu_port(0x7F8000);
 
     const chip::Snapshot before = chip::snapshot();
     EXPECT_EQ(switch_ctc_qos_set_cpu_limit_enable(kReason, 2), 0);

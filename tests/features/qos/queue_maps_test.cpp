@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "chip/port.h"
 #include "chip/qos.h"
 #include "core/model/port_translation.h"
@@ -6,6 +7,7 @@
 #include "support/ported_card.h"
 
 #include <ctc/error.h>
+#include <oltswitch/debug.h>
 #include <oltswitch/qos.h>
 #include <oltswitch/status.h>
 
@@ -76,6 +78,9 @@ TEST_F(QueueMaps, OnlyAPriorityThatStandsForACosIsRecordedAndListed)
     EXPECT_TRUE(chip::queue_configs.contains({CTC_QOS_QUEUE_CFG_PRI_MAP, 12U << 8 | CTC_QOS_COLOR_RED}));
     ASSERT_EQ(switch_ctc_set_prio_color_map_to_queue(16, CTC_QOS_COLOR_YELLOW, 24), 0);
     ASSERT_EQ(switch_ctc_set_prio_color_map_to_queue(8, 4, 56), 0);
+    // Priority 64 is past the last CoS: the chip takes it and no row of the table changes.
+    ASSERT_EQ(switch_ctc_set_prio_color_map_to_queue(64, CTC_QOS_COLOR_GREEN, 8), 0);
+    EXPECT_TRUE(chip::queue_configs.contains({CTC_QOS_QUEUE_CFG_PRI_MAP, 64U << 8 | CTC_QOS_COLOR_GREEN}));
     EXPECT_EQ(terminal_of([](cl_terminal* vty) { switch_ctc_show_cos_color_queue_map(vty); }),
               "\n\r"
               "cos 0 green_queue 0 yellow_queue 0 red_queue 0 meter_id 0\n\r"
@@ -162,6 +167,17 @@ TEST_F(QueueMaps, TrustGoesToTheGportsOfVoltZero)
     ASSERT_EQ(switch_volt_port_logical_to_gport(0, 1, gports, &count), 0);
     ASSERT_GT(count, 0U);
     EXPECT_EQ(property(gports[count - 1], CTC_PORT_PROP_QOS_POLICY), 6U);
+
+    // A gport that refuses is reported with its code and trust type, and the next one still trusts.
+    chip::fail("ctc_port_set_property", CTC_E_HW_FAIL);
+    g_switch_debug_flags |= debug_mask(Report::warning);
+    char expected[128];
+    std::snprintf(expected, sizeof expected,
+                  "Waring: switch_ctc_qos_trust_set line,N\r\n"
+                  "Error! set port qos trust type failed rv=-29000 gport=0x%04x trust_type=2\r\n",
+                  gports[0]);
+    EXPECT_EQ(console_of([] { EXPECT_EQ(hw_driver_qos_trust_set(0, 1, 2), 0); }), expected);
+    EXPECT_EQ(property(gports[count - 1], CTC_PORT_PROP_QOS_POLICY), 2U);
 }
 
 TEST_F(QueueMaps, EachRewriteTypeHasItsPortProperty)

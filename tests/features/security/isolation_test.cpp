@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "chip/gate.h"
 #include "chip/isolation.h"
 #include "core/model/card_types.h"
@@ -7,6 +8,7 @@
 #include "features/security/isolation.h"
 #include "support/card.h"
 
+#include <oltswitch/debug.h>
 #include <oltswitch/security.h>
 
 #include <vector>
@@ -206,6 +208,18 @@ TEST_F(Isolation, AGportThatRefusesItsIdIsReportedAndTheWalkGoesOn)
     EXPECT_THAT(console_of([] { EXPECT_EQ(switch_ctc_log_port_add_isolation_id(0, 1), 0); }),
                 HasSubstr("internal gport 0x39 add to isolation id 7 failed\n\r"));
     EXPECT_EQ(chip::restrictions.at(65).isolated_id, 15);
+}
+
+TEST_F(Isolation, AnUplinkWithoutGportsRefusesItsIdsWithTheTranslationsCode)
+{
+    constexpr LogPort kNoWorkMode = 20;
+    g_switch_debug_flags |= debug_mask(Report::warning);
+    const chip::Snapshot before = chip::snapshot();
+    for (const auto change : {switch_ctc_log_port_add_isolation_id, switch_ctc_log_port_remove_isolation_id}) {
+        EXPECT_THAT(console_of([change] { EXPECT_LT(change(0, kNoWorkMode), 0); }),
+                    testing::EndsWith("logic_port 20 to phy failed\n\r"));
+    }
+    EXPECT_EQ(chip::snapshot(), before);
 }
 
 } // namespace

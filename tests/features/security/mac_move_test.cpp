@@ -64,6 +64,10 @@ TEST_F(MacMove, UplinksAndTrunksDetectByPropertyAndSlotPortsDropByPortSecurity)
     EXPECT_EQ(property(48, 84), 0U);
     EXPECT_FALSE(chip::port_security.at(48));
     EXPECT_EQ(property(0x1F00, 84), 0U);
+    const auto reason_rate = [] { return chip::shapes.at({CTC_QOS_SHAPE_QUEUE, 76, 0}).shape.queue_shape.pir; };
+    EXPECT_EQ(reason_rate(), 50U) << "a limit of 0 leaves the rate alone";
+    ASSERT_EQ(hw_driver_l2_move_detect(0, 0, 1), 0);
+    EXPECT_EQ(reason_rate(), 1U) << "any other limit is the rate";
 }
 
 TEST_F(MacMove, ASlotThatCarriesAnUplinkCardDetectsLikeAnUplink)

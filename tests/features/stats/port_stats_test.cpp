@@ -77,6 +77,15 @@ TEST_F(PortStats, AGportThatCannotBeReadAddsNothing)
     ASSERT_EQ(hw_driver_get_port_stat(0, kSlot, &stat, 0), 0);
     EXPECT_EQ(stat.InUnicastPkts, 3 * 15U);
     EXPECT_EQ(stat.OutUnicastPkts, 3 * 1015U);
+
+    // A gport that no logical port owns is refused before its counters are read.
+    constexpr uint32_t kUnownedGport = 0x7F;
+    count_on(kUnownedGport, 0);
+    g_switch_debug_flags |= debug_mask(Report::error);
+    switch_port_stat_t unowned{};
+    EXPECT_EQ(console_of([&] { EXPECT_EQ(switch_ctc_add_port_stat(0, kUnownedGport, &unowned), SWITCH_E_INTERNAL); }),
+              "Error: switch_ctc_add_port_stat line,N\r\nGet Logport Error!\r");
+    EXPECT_EQ(unowned.InUnicastPkts, 0U);
 }
 
 TEST_F(PortStats, PortsOutsideThisCardLeaveTheRecordAsItWas)
