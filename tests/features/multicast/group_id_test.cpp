@@ -99,6 +99,8 @@ TEST_F(GroupIds, TheHolderOfTheIdMovesToAFreshOne)
     EXPECT_EQ(in_chip(kOther).group_id, fresh);
     EXPECT_THAT(in_chip(kOther).members, ElementsAre(uplink_gport));
     EXPECT_FALSE(taken(static_cast<uint32_t>(group_id))); // kGroup's old id
+    EXPECT_TRUE(taken(12000));
+    EXPECT_TRUE(taken(fresh));
 }
 
 // However the id is found, each step of the assignment traces in the assignment's name.
