@@ -6,7 +6,7 @@ constexpr ctc_pdu_l2pdu_type_t kL2pduKinds = 32;
 constexpr uint8_t kActionIndexes = 32;
 constexpr ctc_pdu_port_l2pdu_action_t kLastPortAction = 3;
 
-int ctc_l2pdu_set_global_action(ctc_pdu_l2pdu_type_t l2pdu_type, uint8_t /*index*/,
+int ctc_l2pdu_set_global_action(ctc_pdu_l2pdu_type_t l2pdu_type, uint8_t index,
                                 const ctc_pdu_global_l2pdu_action_t* entry)
 {
     return chip::call([&]() -> int {
@@ -16,7 +16,7 @@ int ctc_l2pdu_set_global_action(ctc_pdu_l2pdu_type_t l2pdu_type, uint8_t /*index
         if (l2pdu_type >= kL2pduKinds || entry->action_index >= kActionIndexes) {
             return CTC_E_INVALID_PARAM;
         }
-        return chip::l2pdu_entries.set(l2pdu_type, {*entry});
+        return chip::l2pdu_entries.set(l2pdu_type, {*entry, index});
     });
 }
 

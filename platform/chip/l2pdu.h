@@ -12,7 +12,8 @@ namespace chip {
 
 struct L2pduEntry {
     ctc_pdu_global_l2pdu_action_t action;
-    auto fields() const { return std::tuple(action.entry_valid, action.action_index, action.copy_to_cpu); }
+    uint8_t index = 0; ///< the entry of the kind that the call named
+    auto fields() const { return std::tuple(action.entry_valid, action.action_index, action.copy_to_cpu, index); }
 };
 
 /// By SDK kind.

@@ -19,6 +19,9 @@ int ctc_chip_set_mac_led_mode(ctc_chip_led_para_t* led, uint32_t led_type)
         if ((led->op_flag & CTC_CHIP_LED_MODE_SET_OP) != 0) {
             chip::led_modes.set({led->ctl_id, led->port_id}, led->first_mode);
         }
+        if ((led->op_flag & CTC_CHIP_LED_POLARITY_SET_OP) != 0) {
+            chip::led_polarities.set({led->ctl_id, led->port_id}, led->polarity);
+        }
         return CTC_E_NONE;
     });
 }

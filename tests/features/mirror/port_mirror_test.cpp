@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -127,6 +128,9 @@ TEST_F(PortMirror, RefusalsNameTheMirrorSetThatMetThem)
          "Error: switch_ctc_set_p2t_mirror line,N\r\nflags(4)>0x03(3)\r\n"},
         {[] { return switch_ctc_set_p2t_mirror(0, kUplink, 32, 1); }, SWITCH_E_PARAM,
          "Error: switch_ctc_set_p2t_mirror line,N\r\ndst_trunk_id(32)>31(31)\r\n"},
+        // The trunk is judged where its gport is made, before the flags.
+        {[] { return switch_ctc_set_p2t_mirror(0, kUplink, 32, 4); }, SWITCH_E_PARAM,
+         "Error: switch_ctc_set_p2t_mirror line,N\r\ndst_trunk_id(32)>31(31)\r\n"},
         {[] { return switch_ctc_set_t2t_mirror(0, 5, 5, 0); }, SWITCH_E_PARAM,
          "Error: switch_ctc_set_t2t_mirror line,N\r\nflags(0)<0x01(1)\r\n"},
         {[] { return switch_ctc_set_t2p_mirror(0, -1, kUplink, 1); }, SWITCH_E_PARAM,
@@ -228,6 +232,44 @@ TEST_F(PortMirror, DisablingAllWalksFromTheFirstSlotToTheLastPortOfThisChipAndTh
 
     EXPECT_EQ(hw_driver_disable_mirror(0), 0);
     EXPECT_THAT(sources(), IsEmpty());
+}
+
+TEST_F(PortMirror, TheFirstSlotIsTheLowestDestination)
+{
+    constexpr int32_t kFirstSlot = 1;
+    give_work_mode(kFirstSlot, 1);
+    ASSERT_EQ(hw_driver_set_port_mirror(0, kUplink, 0, kFirstSlot, 0, 1), 0);
+    std::set<uint32_t> slot_gports;
+    for (uint32_t volt = 0; volt < 8; ++volt) {
+        for (const uint32_t gport : internal_gports(volt, kFirstSlot)) {
+            slot_gports.insert(gport);
+        }
+    }
+    EXPECT_TRUE(slot_gports.contains(session(CTC_MIRROR_L2SPAN_SESSION, 3).dest_gport));
+}
+
+TEST_F(PortMirror, DisablingTracesEachGportAsWhatItIs)
+{
+    g_switch_debug_flags |= debug_mask(Report::param);
+    const auto line = [](const char* format, uint32_t gport) {
+        char text[64] = {};
+        std::snprintf(text, sizeof text, format, gport);
+        return std::string("Params: switch_ctc_disable_port_mirror line,N\r\n") + text;
+    };
+    const struct {
+        int32_t port;
+        uint32_t gport;
+        const char* format;
+    } cases[] = {
+        {kSlot, internal_gports(0, kSlot).front(), "disable internal gport 0x%x mirror\n\r"},
+        {kUplink, gports_of(kUplink).front(), "disable phy port 0x%x mirror\n\r"},
+        {0, kCpuGport, "disable phy port 0x%x(cpu) mirror\n\r"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_disable_port_mirror(0, c.port), 0); }),
+                    HasSubstr(line(c.format, c.gport)))
+            << c.port;
+    }
 }
 
 TEST(PortMirrorOnType17, TheSourceEndsAtTheLastPortOfThisChip)

@@ -1,10 +1,13 @@
 #include "base/debug.h"
+#include "chip/gate.h"
 #include "chip/oam.h"
 #include "features/oam/cfm.h"
 #include "features/oam/cfm_record.h"
 #include "support/ported_card.h"
 
+#include <ctc/error.h>
 #include <oltswitch/oam.h>
+#include <oltswitch/status.h>
 
 #include <cstring>
 #include <functional>
@@ -190,6 +193,27 @@ TEST_F(Cfm, PortSettingsMaidsMipsAndTheBridgeMac)
     EXPECT_EQ(hw_driver_oam_get_mep_info(0, nullptr), 0) << "a refusal is only traced";
 }
 
+TEST_F(Cfm, ARefusedPortSettingIsMinusOneAfterItsOwnMessage)
+{
+    g_switch_debug_flags |= debug_mask(Report::error);
+    const uint8_t mac[6] = {0, 1, 2, 3, 4, 5};
+    const struct {
+        std::function<int()> set;
+        const char* report;
+    } cases[] = {
+        {[] { return switch_ctc_oam_cfm_port_enable(0, kUplink, 1, 1); },
+         "Error: switch_ctc_oam_cfm_port_enable line,N\r\nport enable error! ret = Invalid parameter \n"},
+        {[] { return switch_ctc_oam_cfm_port_lm_enable(0, kUplink, 1); },
+         "Error: switch_ctc_oam_cfm_port_lm_enable line,N\r\nport lm enable error! ret = Invalid parameter \n"},
+        {[&] { return switch_ctc_oam_cfm_set_bridge_mac(0, mac); },
+         "Error: switch_ctc_oam_cfm_set_bridge_mac line,N\r\nbridge_mac set error! ret = Invalid parameter \n"},
+    };
+    for (const auto& c : cases) {
+        chip::fail("ctc_oam_set_property", CTC_E_INVALID_PARAM);
+        EXPECT_EQ(console_of([&] { EXPECT_EQ(c.set(), SWITCH_E_INTERNAL); }), c.report);
+    }
+}
+
 TEST_F(Cfm, TheChipAddressedCallsServeOnlyTheOperationsThatHaveThem)
 {
     constexpr uint8_t kUnaddressed = 0xEE;
@@ -229,6 +253,9 @@ TEST_F(Cfm, AnIccMegIdHoldsThirteenCharacters)
     EXPECT_EQ(maid.maid[0], 1);
     EXPECT_EQ(maid.maid[1], 32);
     EXPECT_EQ(maid.maid[3], 'A');
+    EXPECT_EQ(oam_cli_build_megid(&maid, "AB"), 0);
+    EXPECT_EQ(maid.maid_len, 5U);
+    EXPECT_EQ(maid.maid[2], 13) << "the field's room, not the MEG ID's length";
     EXPECT_EQ(oam_cli_build_megid(&maid, "ABCDEFGHIJKLMN"), -1);
     EXPECT_EQ(oam_cli_build_megid(nullptr, "A"), -4);
 }

@@ -3,6 +3,7 @@
 #include "chip/packet.h"
 #include "core/model/inject_ports.h"
 #include "features/packet/cpu_counters.h"
+#include "features/packet/debug_filter.h"
 #include "features/packet/rx_fixture.h"
 
 #include <ctc/packet.h>
@@ -50,6 +51,21 @@ TEST_F(Injection, EachVoltFromTheFirstToTheLastHasALoopbackPortOfItsOwn)
         ports.insert(chip::sent_packets[0].tx_info.dest_gport);
     }
     EXPECT_EQ(ports.size(), kInjectPortCount);
+}
+
+TEST_F(Injection, ThePrintFilterLabelsEachInjectionAndItsVolt)
+{
+    switch_pkt_debug_filter_t filter;
+    switch_tx_debug_struct_init(&filter);
+    filter.count = 5;
+    switch_enable_tx_debug(&filter, SWITCH_PKT_DEBUG_DETAIL);
+    switch_packet_print_start |= SWITCH_PKT_PRINT_TX;
+    const std::vector<uint8_t> frame = ethernet_frame(17);
+    constexpr const char* kDump = "00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f \r10 \r";
+    EXPECT_EQ(console_of([&] { hw_driver_send_ether_pkt(0, 0, 0, frame.data(), 17); }),
+              std::string("\r\n[TX ETHER] length=17\r\n") + kDump);
+    EXPECT_EQ(console_of([&] { hw_driver_send_ether_pkt_on_volt(0, 0, 3, 0, frame.data(), 17); }),
+              std::string("\r\n[TX ETHER on VOLT3] length=17\r\n") + kDump);
 }
 
 // A vOLT whose loopback port the chip refuses is left without one, rather than set up on local port 0, the timing

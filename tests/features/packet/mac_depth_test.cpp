@@ -82,6 +82,8 @@ TEST_F(MacDepthTest, StartingCopiesTheSecondPortsIpv4ToTheCpuAndKeepsItsUnknownU
     EXPECT_EQ(separated[0], 1U << 3) << "both uplinks carry isolation id 3";
     const ctc_qos_shape_t& reason = chip::shapes.at({CTC_QOS_SHAPE_QUEUE, 70, 0});
     EXPECT_EQ(reason.shape.queue_shape.pir, 10000U);
+    const auto cpu_port_pir = [] { return chip::shapes.at({CTC_QOS_SHAPE_PORT, 0x10000000, 3}).shape.port_shape.pir; };
+    EXPECT_EQ(cpu_port_pir(), 10000U);
 
     ASSERT_EQ(locked_init(1, 18, 19), 0) << "a second start ends the first";
     EXPECT_EQ(chip::acl_entries.size(), 1U);
@@ -91,6 +93,7 @@ TEST_F(MacDepthTest, StartingCopiesTheSecondPortsIpv4ToTheCpuAndKeepsItsUnknownU
     }
     EXPECT_EQ(chip::isolations.value_or({chip::kByIsolationId, 3, 0x01})[0], 0U);
     EXPECT_EQ(chip::shapes.at({CTC_QOS_SHAPE_QUEUE, 70, 0}).shape.queue_shape.pir, 300U);
+    EXPECT_EQ(cpu_port_pir(), 2000U);
     EXPECT_TRUE(chip::acl_entries.empty());
     EXPECT_EQ(g_mac_cheating_watch_port.load(), 0U);
 }

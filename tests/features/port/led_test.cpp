@@ -40,6 +40,11 @@ TEST(Led, TheSevenSlotChassisMapsBothSlices)
     EXPECT_EQ(chip::led_mappings.at(1), slice1);
     EXPECT_EQ(modes_of(0, slice0), std::vector<ctc_chip_led_mode_t>(16, 9));
     EXPECT_EQ(modes_of(1, slice1), (std::vector<ctc_chip_led_mode_t>{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 2, 2, 2, 2}));
+    for (const auto& [slice, macs] : {std::pair(0, slice0), std::pair(1, slice1)}) {
+        for (const uint8_t mac : macs) {
+            EXPECT_EQ(chip::led_polarities.value_or({static_cast<uint8_t>(slice), mac}, 0), 1U) << mac;
+        }
+    }
 }
 
 TEST(Led, OtherChassisMapTheSwitchingCardAndTheUplinkCard)

@@ -27,6 +27,7 @@ TEST_F(SmallControls, StartUpSendsEveryKindToIndexOneAndFrontPortsDropTheOthers)
 {
     for (const int kind : {0, 1, 2, 3}) {
         EXPECT_EQ(l2pdu(static_cast<ctc_pdu_l2pdu_type_t>(kind)), std::pair(1, 1)) << kind;
+        EXPECT_EQ(chip::l2pdu_entries.at(static_cast<ctc_pdu_l2pdu_type_t>(kind)).index, 0) << kind;
     }
     const uint32_t front_port = 0x0008; // chip port index 8 on chip 0
     for (const int index : {0, 2, 3}) {

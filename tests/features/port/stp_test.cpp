@@ -11,6 +11,9 @@
 #include <ctc/vlan.h>
 #include <oltswitch/stp.h>
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
 /// Chip 0 of a device type 15: its first uplink is logical port 18, and port 38 is the other main card's.
@@ -131,8 +134,10 @@ TEST_F(Stp, ChipRefusalsAreReportedAndReturned)
                 HasSubstr("ctc_stp_set_state(phy_port, instance ,CTC_STP_BLOCKING) ret=-29000"));
     uint32_t host = 77;
     chip::fail("ctc_stp_get_state", -29000);
+    char refusal[64] = {};
+    std::snprintf(refusal, sizeof refusal, "get port 18 phyport 0x%x stp err -29000\n\r", uplink);
     EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_get_port_stp(0, kUplink, &host), -29000); }),
-                HasSubstr("get port 18 phyport 0x"));
+                HasSubstr(std::string("Error: switch_ctc_get_port_stp line,N\r\n") + refusal));
     chip::fail("ctc_stp_get_state", -29000);
     EXPECT_THAT(console_of([&] { EXPECT_EQ(switch_ctc_get_port_inst_state(0, kUplink, 4, &host), -29000); }),
                 HasSubstr("ctc_stp_get_state(phy_port, instance, &ctc_state) ret=-29000"));

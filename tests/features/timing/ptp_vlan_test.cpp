@@ -11,6 +11,7 @@
 #include <oltswitch/timing.h>
 
 #include <set>
+#include <string>
 
 namespace {
 
@@ -91,6 +92,11 @@ TEST_F(PtpVlan, BadMappingsChangeNothing)
         EXPECT_EQ(hw_driver_set_1588_port_vlan_mapping(7, c.port, c.vlan, c.type, c.enable), c.status) << c.port;
         EXPECT_THAT(chip::changed_since(before), IsEmpty()) << c.port;
     }
+    // The port is judged before the enable.
+    const std::string refusal =
+        console_of([] { EXPECT_EQ(hw_driver_set_1588_port_vlan_mapping(0, 0, kVlan, 0, 2), SWITCH_E_PARAM); });
+    EXPECT_THAT(refusal, HasSubstr("Error: switch_set_1588_port_vlan_mapping line,N\r\nlog_port(0)<"));
+    EXPECT_THAT(refusal, Not(HasSubstr("enable(2)")));
 }
 
 TEST_F(PtpVlan, ARefusedRuleLeavesTheMappingDisabledAndNothingInstalled)

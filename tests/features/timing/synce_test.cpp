@@ -34,7 +34,9 @@ TEST_F(Synce, ARefusalIsMinusOneNotTheChipsCode)
     chip::fail("ctc_sync_ether_set_cfg");
     EXPECT_EQ(hw_driver_sync_ether_set_cfg(0, kUplink, 1, 1, 1), SWITCH_E_INTERNAL);
     chip::fail("ctc_ptp_set_adjust_delay");
-    EXPECT_EQ(hw_driver_ptp_adjust_delay_egress_latency(kUplink, 5), SWITCH_E_INTERNAL);
+    g_switch_debug_flags |= 1U << 0; // errors
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_ptp_adjust_delay_egress_latency(kUplink, 5), SWITCH_E_INTERNAL); }),
+                testing::StartsWith("param is err\r\n"));
 }
 
 TEST_F(Synce, LatencyKeepsItsSign)
