@@ -147,7 +147,7 @@ TEST_F(OamEvents, TheDefectFollowsTheBitmapAndTheCountStaysInTheRecord)
         uint32_t bitmap;
         uint32_t def;
     } cases[] = {{0x100, 1}, {0x500, 2}, {0x540, 3}, {0x7C, 3}, {0x700, 4}, {0x38, 5},
-                 {0x10, 6},  {0x08, 7},  {0x04, 8},  {0, 0},    {0x83, 0}, {0x981, 1}}; // 0x981: 0x100 in the mask
+                 {0x10, 6},  {0x08, 7},  {0x04, 8},  {0, 0},    {0x83, 0},  {0x981, 1}}; // 0x981: 0x100 in the mask
     const auto event = std::make_unique<ctc_oam_event_t>();
     event->valid_entry_num = std::size(cases);
     for (size_t i = 0; i < std::size(cases); ++i) {
