@@ -32,6 +32,10 @@ TEST_F(InnerLocks, AreHeldAroundTheSdkCallsAndTableReadsOfTheirRoads)
     const port_info member{.log_port_id = 0, .phy_gport_id = uplink_gport, .port_type = 1};
     uint32_t gports[12] = {};
     uint32_t count = 0;
+    uint32_t peer_gports[12] = {};
+    uint32_t peer_count = 0;
+    uint32_t owner_volt = 0;
+    uint32_t owner_port = 0;
     const struct {
         const char* road;
         const HostMutex& mutex;
@@ -46,6 +50,14 @@ TEST_F(InnerLocks, AreHeldAroundTheSdkCallsAndTableReadsOfTheirRoads)
         {"vOLT lookup",
          g_switch_mutex_volt,
          [&] { return hw_driver_volt_port_logical_to_internal(0, 0, kUplink, gports, &count); },
+         {}},
+        {"vOLT owner lookup",
+         g_switch_mutex_volt,
+         [&] { return hw_driver_volt_port_internal_to_logical(0, uplink_gport, &owner_volt, &owner_port); },
+         {}},
+        {"both chips' lookup",
+         g_switch_mutex_volt,
+         [&] { return hw_driver_port_logical_to_gport(0, 0, kUplink, gports, &count, peer_gports, &peer_count); },
          {}},
         {"multicast member add",
          s_switch_macst_mutex,

@@ -82,6 +82,7 @@ constexpr Narrowed kNarrowed[] = {
     {"hw_driver_add_gre_tunnel", 1, k16},
     // vOLTs and VXLAN.
     {"hw_driver_volt_port_vlan_map_obj_add", 2, k16},
+    {"hw_driver_volt_port_vlan_map_obj_del", 2, k16},
     {"hw_driver_get_fid", 3, k16, false},
     {"hw_driver_add_vxlan_tunnel_bum_entry", 2, k16},
     {"hw_driver_add_vxlan_nni_static_mac", 3, k16},

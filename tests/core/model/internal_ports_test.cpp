@@ -1,6 +1,7 @@
 #include "chip/dkit.h"
 #include "chip/port.h"
 #include "core/model/card_types.h"
+#include "core/model/chip_tables.h"
 #include "core/model/gport_tables.h"
 #include "core/model/internal_ports.h"
 #include "core/model/log_port_table.h"
@@ -99,6 +100,7 @@ TEST(InternalPorts, StartUpGivesEachInternalPortItsRecordAndDefaults)
 TEST(InternalPorts, TheExtenderGoesOnOnceAndOffWithoutLosingAnythingOnRefusal)
 {
     boot({.device_type = 17, .chip = 0});
+    switch_ctc_set_lport_stp_en(0, 56, 1); // the extender's ports leave STP however they were
     EXPECT_EQ(switch_volt_phy_gport_int_port_set(35, 48, 9), 0);
     const ctc_port_extender_t on = *chip::ports.at(35).extender;
     EXPECT_EQ(on.port_num, 9);
@@ -156,6 +158,9 @@ TEST(InternalPorts, TheVoltVlanBaseFollowsTheSlotsCardType)
     EXPECT_EQ(switch_volt_vid_get(8, 0x0013), -1);
     EXPECT_EQ(switch_volt_vid_get(3, 0x8000), 3); // a main-card uplink
 
+    switch_port_map_set(16, 10); // slot 18's line-card port: the last slot that takes the offset
+    g_switch_card_type[18] = SWITCH_CARD_TYPE_MV2R_V402;
+    EXPECT_EQ(switch_volt_vid_get(2, 10), 12);
     switch_port_map_set(17, 11); // slot 19's line-card port
     g_switch_card_type[19] = SWITCH_CARD_TYPE_MV2R_V402;
     EXPECT_EQ(switch_volt_vid_get(2, 11), 2);
@@ -176,6 +181,8 @@ TEST(InternalPorts, PhysicalGportsListTheirInternalGports)
     uint32_t lport = 0;
     EXPECT_EQ(switch_volt_port_physical_to_internal(4, 35, &lport), 0);
     EXPECT_EQ(lport, 52U);
+    EXPECT_EQ(switch_volt_port_physical_to_internal(8, 35, &lport), 0); // the record's last internal port
+    EXPECT_EQ(lport, 56U);
     EXPECT_EQ(switch_volt_port_physical_to_internal(4, 34, &lport), SWITCH_E_NOT_FOUND);
     EXPECT_EQ(switch_volt_port_physical_to_internal(9, 35, &lport), SWITCH_E_NOT_FOUND);
 }

@@ -91,6 +91,7 @@ TEST(PortConversion, MultiplexPortsLeadToUplinkSlotsHoldingUplinkCards)
 {
     host::chassis.card_codes = {{18, 2100}, {19, 2007}};
     host::chassis.uplink_card_codes = {2100};
+    EXPECT_EQ(console_of([] { EXPECT_EQ(switch_get_slot_by_multiplex_gport(20), 18); }), "\r\n");
     EXPECT_EQ(switch_get_slot_by_multiplex_gport(12), 19);
     EXPECT_EQ(switch_get_slot_by_multiplex_gport(13), 0);
     EXPECT_EQ(switch_check_multiplex_gport_is_uplink_port(20), 0);

@@ -120,6 +120,8 @@ TEST(PortTranslation, PhysicalGportsOfEitherChipFindTheirPort)
     EXPECT_EQ(switch_port_physical_to_logical(0x8203), 15); // the other main card's, bound to its chip
     EXPECT_EQ(switch_port_physical_to_logical(0x0005), SWITCH_E_NOT_FOUND);
     EXPECT_EQ(switch_port_physical_to_logical(0x0123), SWITCH_E_NOT_FOUND);
+    EXPECT_EQ(switch_port_internal_to_logical(0x0032), 1); // slot 1's internal port of vOLT 2
+    EXPECT_EQ(switch_port_internal_to_logical(0x0005), SWITCH_E_EXISTS) << "a chip port owns no internal port";
     EXPECT_EQ(switch_gport_to_vlan_gport(0x8FFF), 0x803FU);
 }
 

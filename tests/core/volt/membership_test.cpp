@@ -71,12 +71,12 @@ TEST_F(Membership, TheFirstJoinMakesTheFidAndLaterJoinsShareIt)
 
 TEST_F(Membership, ASlotPortJoinsInEveryVoltAndVoltZeroLast)
 {
-    for (const uint32_t volt : {0U, 5U, 3U}) {
+    for (const uint32_t volt : {0U, 5U, 7U, 3U}) {
         ASSERT_EQ(hw_driver_volt_obj_add(volt, kSlot1), 0);
     }
     EXPECT_EQ(switch_volt_port_vlan_set(kSlot1, 7), 0);
-    EXPECT_THAT(host::bridge_log,
-                ElementsAre(added(3, 7, kFirstFid), added(5, 7, kFirstFid + 1), added(0, 7, kFirstFid + 2)));
+    EXPECT_THAT(host::bridge_log, ElementsAre(added(3, 7, kFirstFid), added(5, 7, kFirstFid + 1),
+                                              added(7, 7, kFirstFid + 2), added(0, 7, kFirstFid + 3)));
 }
 
 TEST_F(Membership, TheLastLeaveOnTheMasterReleasesTheFid)
@@ -195,6 +195,7 @@ TEST_F(Membership, AnUplinkLendsAVlanToTheVoltItMapsItTo)
 {
     ASSERT_EQ(hw_driver_volt_obj_add(0, kUplink), 0);
     ASSERT_EQ(hw_driver_volt_port_vlan_map_obj_add(4, kUplink, 20), 0);
+    const uint32_t free_ids = free_scl_entry_ids();
     EXPECT_EQ(switch_volt_port_vlan_set(kUplink, 20), 0);
     EXPECT_EQ(fid_of(0, 20), SWITCH_E_NOT_FOUND);
     EXPECT_EQ(fid_of(4, 20), kFirstFid);
@@ -214,6 +215,7 @@ TEST_F(Membership, AnUplinkLendsAVlanToTheVoltItMapsItTo)
     EXPECT_EQ(switch_volt_port_vlan_del(kUplink, 20), 0);
     EXPECT_EQ(volt_scl_entry(kUplink + 200, 20), nullptr);
     EXPECT_EQ(fid_of(4, 20), SWITCH_E_NOT_FOUND);
+    EXPECT_EQ(free_scl_entry_ids(), free_ids) << "the sharing entry's id and the FID's go back";
 }
 
 TEST_F(Membership, ALentVlansEntryGoesAlsoWhenTheUplinkHasJoinedItsVolt)

@@ -1,10 +1,14 @@
+#include "base/debug.h"
 #include "chip/gate.h"
 #include "core/volt/membership.h"
+#include "core/volt/used_fids.h"
 #include "core/volt/vlan_learning.h"
+#include "host/chassis.h"
 #include "support/card.h"
 #include "support/volt.h"
 
 #include <ctc/security.h>
+#include <oltswitch/debug.h>
 #include <oltswitch/learning.h>
 #include <oltswitch/status.h>
 #include <oltswitch/volt.h>
@@ -57,7 +61,12 @@ TEST_F(VlanLearning, AFidBeyondTheChipsVlansFailsAfterTheValueIsRecorded)
     EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_set_vlan_learn_limit(0, 300, 5), SWITCH_E_FAIL); }),
                 HasSubstr("Error: switch_set_vlan_learn_limit line,N\r\nvlan 300 fid 4096 over range\n\r"));
     EXPECT_EQ(switch_get_vlan_learn_limit(0, 300), 5);
-    EXPECT_EQ(hw_driver_set_vlan_learn_enable(0, 300, 0), SWITCH_E_FAIL);
+    // The enable's refusal is a warning, not an error.
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_set_vlan_learn_enable(0, 300, 0), SWITCH_E_FAIL); }),
+                Not(HasSubstr("over range")));
+    g_switch_debug_flags |= debug_mask(Report::warning);
+    EXPECT_THAT(console_of([] { EXPECT_EQ(hw_driver_set_vlan_learn_enable(0, 300, 0), SWITCH_E_FAIL); }),
+                HasSubstr("Waring: switch_set_vlan_learn_enable line,N\r\nvlan 300 fid 4096 over range\n\r"));
     EXPECT_EQ(switch_get_vlan_learn_enable(0, 300), 0);
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 
@@ -66,6 +75,35 @@ TEST_F(VlanLearning, AFidBeyondTheChipsVlansFailsAfterTheValueIsRecorded)
     EXPECT_EQ(chip::fid_settings.at(kHighFid - 1).learn_limit->limit_num, 5U);
     ASSERT_EQ(hw_driver_set_vlan_learn_enable(0, 301, 0), 0);
     EXPECT_FALSE(chip::fid_settings.at(kHighFid - 1).learning);
+}
+
+TEST_F(VlanLearning, ANewVoltZeroFidTakesTheRecordedSettingsOnlyWithinTheChipsVlans)
+{
+    constexpr uint16_t kHighFid = 4096;
+    for (const int32_t vlan : {399, 400, 401}) {
+        ASSERT_EQ(hw_driver_set_vlan_learn_limit(0, vlan, 5), 0); // no FID yet: recorded only
+        ASSERT_EQ(hw_driver_set_vlan_learn_enable(0, vlan, 0), 0);
+    }
+    host::is_master = false; // the master alone applies them
+    ASSERT_EQ(switch_volt_port_vlan_set(kSlot1, 399), 0);
+    ASSERT_EQ(fid_of(0, 399), kFirstFid + 1);
+    EXPECT_FALSE(chip::fid_settings.value_or(kFirstFid + 1).learn_limit.has_value());
+    EXPECT_TRUE(chip::fid_settings.value_or(kFirstFid + 1).learning);
+    host::is_master = true;
+
+    for (uint32_t fid = kFirstFid + 2; fid < kHighFid - 1U; ++fid) { // the pool's next FID is 4095
+        ASSERT_EQ(switch_fid_occupy(SWITCH_FID_TYPE_VXLAN, 8, 0, fid, static_cast<uint16_t>(fid)), 0);
+    }
+    ASSERT_EQ(switch_volt_port_vlan_set(kSlot1, 400), 0);
+    ASSERT_EQ(fid_of(0, 400), kHighFid - 1);
+    EXPECT_EQ(chip::fid_settings.at(kHighFid - 1).learn_limit->limit_num, 5U);
+    EXPECT_FALSE(chip::fid_settings.at(kHighFid - 1).learning);
+
+    ASSERT_EQ(switch_volt_port_vlan_set(kSlot1, 401), 0);
+    ASSERT_EQ(fid_of(0, 401), kHighFid);
+    const chip::FidSettings high = chip::fid_settings.value_or(kHighFid);
+    EXPECT_FALSE(high.learn_limit.has_value());
+    EXPECT_TRUE(high.learning);
 }
 
 TEST_F(VlanLearning, AVlanOutOfRangeOrABadActionIsRefused)

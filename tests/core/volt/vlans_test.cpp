@@ -194,6 +194,7 @@ TEST_F(Vlans, AnUplinkOfSeveralGportsJoinsAndLeavesOnItsFirstAndLastGport)
     ASSERT_EQ(hw_driver_delete_port_vlan(0, kWide, 0, kVid), 0);
     for (const uint32_t gport : ends) {
         EXPECT_FALSE(member(kVid, gport)) << gport;
+        EXPECT_TRUE(tagged(kVid, gport)) << gport << ": a port that leaves is set back to tagged";
     }
 
     ASSERT_EQ(hw_driver_add_port_vlan(0, kWide, 0, kVid, 0), 0);
