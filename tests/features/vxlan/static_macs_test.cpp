@@ -101,6 +101,13 @@ TEST_F(VxlanStaticMacs, BadArgumentsAndKeyTypeTwoChangeNothing)
     EXPECT_EQ(
         hw_driver_add_vxlan_nni_static_mac(0, nullptr, 0, kUplink, kVni, kOuterVlan, &address, &address, kNextHopMac),
         SWITCH_E_PARAM);
+    EXPECT_THAT(console_of([&] {
+                    EXPECT_EQ(hw_driver_add_vxlan_nni_static_mac(0, nullptr, 2, kUplink, kVni, kOuterVlan, &address,
+                                                                 &address, kNextHopMac),
+                              SWITCH_E_PARAM);
+                }),
+                HasSubstr("port_type(2)>1(1)\r\n"))
+        << "the port type is checked before the MAC";
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 
     ASSERT_EQ(switch_ctc_set_vxlan_nni_scl_type(2), 0);
