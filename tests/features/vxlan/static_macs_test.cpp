@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "chip/fdb.h"
 #include "features/vxlan/fids.h"
 #include "features/vxlan/interfaces.h"
@@ -83,6 +84,15 @@ TEST_F(VxlanStaticMacs, ADeleteForAVniWithoutAFidBindsOneAndFindsNoAddress)
     EXPECT_EQ(hw_driver_delete_vxlan_nni_static_mac(0, kMac.data(), kUnboundVni), 0);
     EXPECT_EQ(switch_vxlan_get_fid_by_vni(kUnboundVni, &fid), 0);
     EXPECT_EQ(fid, kFirstFid + 1);
+}
+
+TEST_F(VxlanStaticMacs, ARefusedFdbEntryIsReportedAndReturned)
+{
+    chip::fail("ctc_l2_add_fdb_with_nexthop");
+    g_switch_debug_flags = 1;
+    EXPECT_THAT(console_of([] { EXPECT_EQ(add_behind_vtep(kMac), CTC_E_HW_FAIL); }),
+                HasSubstr("Error: switch_add_vxlan_nni_static_mac line,N\r\n"
+                          "ctc_l2_add_fdb_with_nexthop fail rv -29000\n\r"));
 }
 
 TEST_F(VxlanStaticMacs, BadArgumentsAndKeyTypeTwoChangeNothing)
