@@ -111,4 +111,16 @@ TEST_F(Ecmp, EachHashModeSelectsExactlyOneFieldSet)
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
+TEST_F(Ecmp, TheResetHashesEveryKindWithTheDefaultMplsFields)
+{
+    chip::fail("ctc_parser_set_ecmp_hash_field", CTC_E_HW_FAIL, 2);
+    EXPECT_NE(hw_driver_set_ecmp_hash_ctl(0, 4), 0);
+    ctc_parser_ecmp_hash_ctl_t fields{};
+    ASSERT_EQ(ctc_parser_get_ecmp_hash_field(&fields), 0);
+    EXPECT_EQ(fields.hash_type_bitmap, 0x25U) << "IP, MPLS and MAC";
+    EXPECT_EQ(fields.mpls_flag, 0x20U);
+    EXPECT_EQ(fields.ip_flag, 0U);
+    EXPECT_EQ(fields.l2_flag, 0U);
+}
+
 } // namespace

@@ -45,6 +45,7 @@ TEST_F(Gre, ANexthopEncapsulatesInGreOverIpv4AndIsSharedLikeAnIpNexthop)
     const ctc_ip_tunnel_nh_param_t param = tunnel_of(nhid);
     EXPECT_EQ(param.tunnel_type, CTC_TUNNEL_TYPE_GRE_IN4);
     EXPECT_EQ(param.ttl, 64);
+    EXPECT_EQ(param.dscp_select, 2) << "the outer DSCP";
     EXPECT_EQ(param.gport, kGport);
     EXPECT_EQ(param.vid, kVlan);
     EXPECT_EQ(param.ip_sa[0], 0x0A000001U);

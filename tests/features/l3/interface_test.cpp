@@ -70,6 +70,24 @@ TEST_F(L3Interface, AFailedCreationLeavesNoInterfaceAndNoId)
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 }
 
+TEST_F(L3Interface, EachRefusedCreationPropertyIsReportedInItsOwnWords)
+{
+    const char* const reports[] = {
+        "Error:ctc_l3if_set_property   CTC_L3IF_PROP_IPV4_UCAST ret: -29000\r\n",
+        "Error:ctc_l3if_set_property CTC_L3IF_PROP_IPV6_UCAST ret: -29000\r\n",
+        "Error:ctc_l3if_set_property CTC_L3IF_PROP_VRF_EN ret: -29000\r\n",
+        "Error:ctc_l3if_set_property CTC_L3IF_PROP_VRF_ID 0 ret: -29000\r\n",
+    };
+    g_switch_debug_flags = 1;
+    for (int nth = 1; const char* report : reports) {
+        chip::fail("ctc_l3if_set_property", CTC_E_HW_FAIL, nth);
+        uint32_t ifid = 0;
+        const auto add = [&] { EXPECT_EQ(hw_driver_add_l3_intf(0, kRouterMac.data(), 11, &ifid), CTC_E_HW_FAIL); };
+        EXPECT_THAT(console_of(add), HasSubstr(report)) << nth;
+        ++nth;
+    }
+}
+
 TEST_F(L3Interface, AFailedUndoIsTheResult)
 {
     chip::fail("ctc_l3if_set_interface_router_mac");

@@ -103,6 +103,12 @@ TEST_F(IpMulticast, RefusesBadRecordsBeforeReadingFurther)
         c.change(info);
         EXPECT_EQ(hw_driver_ipmc_group_set(0, &info, 1), c.status) << c.what;
     }
+    switch_ipmc_group_info both_masks = group_of();
+    both_masks.group_ip_mask_len = 129;
+    both_masks.src_ip_mask_len = 129;
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(hw_driver_ipmc_group_set(0, &both_masks, 1), -4); }),
+                HasSubstr("p_group_info->group_ip_mask_len(129)>128(128)\r\n"))
+        << "the group's mask is checked first";
     EXPECT_THAT(chip::changed_since(before), ElementsAre("IP multicast groups", "id pools"))
         << "a group operation does not look at the member";
     EXPECT_EQ(chip::ipmc_groups.size(), 3U);

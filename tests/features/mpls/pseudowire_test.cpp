@@ -171,6 +171,40 @@ TEST_F(Pseudowire, AFailedAddGivesBackWhatItTookInTheOrderItTookIt)
          failed("switch_ctc_fid_del_nexthop error! fid=" + std::to_string(fid) + " nhid=" + id + " rv=-29000 \r\n")}));
 }
 
+TEST_F(Pseudowire, ARefusedLogicalPortIsReportedAndGivesTheNexthopIdBack)
+{
+    switch_l2vpn_pw_info pw = vpls_pw(11, 500);
+    uint32_t nhid = 0;
+    uint32_t logic_port = 0;
+    chip::fail("ctc_opf_alloc_offset", CTC_E_HW_FAIL, 2); // the nexthop id is the first
+    g_switch_debug_flags = 1U << SWITCH_DEBUG_ERROR;
+    const std::string console = console_of(
+        [&] { EXPECT_EQ(hw_driver_vpls_pw_entry_add(0, &pw, &nhid, &logic_port), SWITCH_MPLS_E_NO_LOGIC_PORT); });
+    EXPECT_THAT(console, HasSubstr(report_of("Error: ", "switch_ctc_vpls_pw_entry_add",
+                                             "get logic_port logic_port!  nhid=" + std::to_string(nhid) + ", rv=")));
+    EXPECT_FALSE(is_taken(SWITCH_CTC_DB_IDX_SYN_NHID, nhid));
+}
+
+TEST_F(Pseudowire, ADeleteTellsEachRefusedRemovalByItsOwnBit)
+{
+    const struct {
+        const char* call;
+        uint32_t result;
+    } cases[] = {
+        {"ctc_mpls_del_ilm", 0xFF000000U | SWITCH_MPLS_DELETE_ILM},
+        {"ctc_nh_remove_mpls", 0xFF000000U | SWITCH_MPLS_DELETE_NEXTHOP},
+    };
+    for (uint32_t label = 500; const auto& c : cases) {
+        switch_l2vpn_pw_info pw = vpls_pw(label, label); // a refused removal leaves its pseudowire's label taken
+        ++label;
+        uint32_t nhid = 0;
+        uint32_t logic_port = 0;
+        ASSERT_EQ(hw_driver_vpls_pw_entry_add(0, &pw, &nhid, &logic_port), 0);
+        chip::fail(c.call);
+        EXPECT_EQ(static_cast<uint32_t>(hw_driver_vpls_pw_entry_del(0, &pw)), c.result) << c.call;
+    }
+}
+
 TEST_F(Pseudowire, AMacLearnedOnItReadsAsTheTunnelsLogicalPort)
 {
     switch_l2vpn_pw_info pw = vpls_pw(11, 500);

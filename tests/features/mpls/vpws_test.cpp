@@ -13,6 +13,7 @@ namespace {
 constexpr uint32_t kProtectGport = 0x0011;
 constexpr uint32_t kErrorsAndParams = 0x11;
 constexpr const char* kAdd = "switch_ctc_vpws_entry_add";
+constexpr const char* kDel = "switch_ctc_vpws_entry_del";
 
 /// A step of the release that worked, as the console shows it.
 std::string released(const std::string& text)
@@ -276,7 +277,10 @@ TEST_F(Vpws, ADeleteOfOneServicesCircuitWithAnothersPseudowireChangesNothing)
     ASSERT_EQ(add(first, 1, false), 0);
     ASSERT_EQ(add(second, 2, false), 0);
     const chip::Snapshot before = chip::snapshot();
-    EXPECT_EQ(del(first, 2), SWITCH_MPLS_E_NO_PW);
+    g_switch_debug_flags = kErrorsAndParams;
+    EXPECT_THAT(console_of([&] { EXPECT_EQ(del(first, 2), SWITCH_MPLS_E_NO_PW); }),
+                HasSubstr(report_of("Error: ", kDel, "delete pw info not existed! rv=0 \r\n")));
+    g_switch_debug_flags = 0;
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 
     const switch_l2vpn_pw_info vpws_pw = pseudowire(1, 501, 601);

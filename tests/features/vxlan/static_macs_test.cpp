@@ -1,3 +1,4 @@
+#include "base/debug.h"
 #include "chip/fdb.h"
 #include "features/vxlan/fids.h"
 #include "features/vxlan/interfaces.h"
@@ -85,6 +86,15 @@ TEST_F(VxlanStaticMacs, ADeleteForAVniWithoutAFidBindsOneAndFindsNoAddress)
     EXPECT_EQ(fid, kFirstFid + 1);
 }
 
+TEST_F(VxlanStaticMacs, ARefusedFdbEntryIsReportedAndReturned)
+{
+    chip::fail("ctc_l2_add_fdb_with_nexthop");
+    g_switch_debug_flags = 1;
+    EXPECT_THAT(console_of([] { EXPECT_EQ(add_behind_vtep(kMac), CTC_E_HW_FAIL); }),
+                HasSubstr("Error: switch_add_vxlan_nni_static_mac line,N\r\n"
+                          "ctc_l2_add_fdb_with_nexthop fail rv -29000\n\r"));
+}
+
 TEST_F(VxlanStaticMacs, BadArgumentsAndKeyTypeTwoChangeNothing)
 {
     const chip::Snapshot before = chip::snapshot();
@@ -101,6 +111,13 @@ TEST_F(VxlanStaticMacs, BadArgumentsAndKeyTypeTwoChangeNothing)
     EXPECT_EQ(
         hw_driver_add_vxlan_nni_static_mac(0, nullptr, 0, kUplink, kVni, kOuterVlan, &address, &address, kNextHopMac),
         SWITCH_E_PARAM);
+    EXPECT_THAT(console_of([&] {
+                    EXPECT_EQ(hw_driver_add_vxlan_nni_static_mac(0, nullptr, 2, kUplink, kVni, kOuterVlan, &address,
+                                                                 &address, kNextHopMac),
+                              SWITCH_E_PARAM);
+                }),
+                HasSubstr("port_type(2)>1(1)\r\n"))
+        << "the port type is checked before the MAC";
     EXPECT_THAT(chip::changed_since(before), IsEmpty());
 
     ASSERT_EQ(switch_ctc_set_vxlan_nni_scl_type(2), 0);
