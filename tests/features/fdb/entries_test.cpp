@@ -18,6 +18,7 @@
 #include <oltswitch/volt.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,17 +105,18 @@ TEST_F(Entries, AnExistingAddressIsReplacedUnlessTheHostKeepsIt)
 
 TEST_F(Entries, TheCheckedAddWritesOverOnlyAnEntryOnAnotherGport)
 {
+    using Adds = std::pair<std::ptrdiff_t, std::ptrdiff_t>; // the adds and the removals of the chip's entry
     const auto checked_add = [](uint32_t trunk) {
         chip::start_journal();
         switch_ctc_add_mac_w_check(0, 0, kMac.data(), kVlan, 0, trunk, SWITCH_PORT_TYPE_TRUNK, 0, 0,
                                    SWITCH_MAC_TYPE_VLAN);
         const std::vector<std::string> calls = chip::journal();
-        return std::pair(std::ranges::count(calls, std::string("ctc_l2_add_fdb")),
-                         std::ranges::count(calls, std::string("ctc_l2_remove_fdb")));
+        return Adds{std::ranges::count(calls, std::string("ctc_l2_add_fdb")),
+                    std::ranges::count(calls, std::string("ctc_l2_remove_fdb"))};
     };
     ASSERT_EQ(add(0, kVlan, 0, 3, SWITCH_PORT_TYPE_TRUNK), 0);
-    EXPECT_EQ(checked_add(3), std::pair(0L, 0L)); // the same gport: left as it is
-    EXPECT_EQ(checked_add(4), std::pair(1L, 0L)); // another gport: added over it, nothing removed
+    EXPECT_EQ(checked_add(3), Adds(0, 0)); // the same gport: left as it is
+    EXPECT_EQ(checked_add(4), Adds(1, 0)); // another gport: added over it, nothing removed
 }
 
 TEST_F(Entries, AReplacementWhoseSecondAddFailsLeavesNoEntryAndSaysSo)
