@@ -103,17 +103,6 @@ void release_nodes()
     release_pw_node();
 }
 
-void release_ac_nhid(const switch_l2vpn_ac_node& ac)
-{
-    if (ac.nhid == 0) {
-        return;
-    }
-    const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, ac.nhid);
-    REPORT_AT(release_site(), undo_level(status),
-              status < 0 ? "free ac nhid error!  nhid=%d, rv=%d \r\n" : "free ac nhid ok!  nhid=%d, rv=%d \r\n",
-              ac.nhid, status);
-}
-
 void release_xlate(switch_l2vpn_ac_node& ac)
 {
     const int status = ctc_nh_remove_xlate(ac.nhid);
@@ -313,8 +302,8 @@ int build(Building& service, switch_l2vpn_pw_info* ma_pw_info, switch_l2vpn_pw_i
     ac.nhid = *ac_nhid;
     REPORT_AT(site, Report::param, "ac nhid=%d\r\n", ac.nhid);
     undo.add([&ac, &pw] {
-        release_ac_nhid(ac);
-        release_pw_nhid(pw);
+        release_nhid(ac.nhid, "ac");
+        release_nhid(pw.nhid, "pw");
     });
     TRY(take_pw_nhid(pw, pw_nhid, PwBuild::add, site));
     TRY(protect(pw, ma_pw_info, protect_pw_info, aps_id, PwBuild::add, undo, site));
@@ -341,15 +330,15 @@ void release_pw_node()
     REPORT_AT(release_site(), Report::param, "free pw node ok! rv=%d \r\n", 0);
 }
 
-void release_pw_nhid(const switch_l2vpn_pw_node& pw)
+void release_nhid(uint32_t nhid, const char* side)
 {
-    if (pw.nhid == 0) {
+    if (nhid == 0) {
         return;
     }
-    const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, pw.nhid);
+    const int status = switch_ctc_db_index_free(SWITCH_CTC_DB_IDX_SYN_NHID, nhid);
     REPORT_AT(release_site(), undo_level(status),
-              status < 0 ? "free pw nhid error!  nhid=%d, rv=%d \r\n" : "free pw nhid ok!  nhid=%d, rv=%d \r\n",
-              pw.nhid, status);
+              status < 0 ? "free %s nhid error!  nhid=%d, rv=%d \r\n" : "free %s nhid ok!  nhid=%d, rv=%d \r\n", side,
+              nhid, status);
 }
 
 void release_vc_label(uint32_t label)

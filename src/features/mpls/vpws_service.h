@@ -27,8 +27,9 @@ void switch_ctc_vpws_release_resouce(Rollback& undo);
 /// Reports the pseudowire node freed; the nodes stay on the stack until they are listed.
 void release_pw_node();
 
-/// Gives the node's nexthop id back, unless it was not taken or is kept.
-void release_pw_nhid(const switch_l2vpn_pw_node& pw);
+/// Gives a node's nexthop id back, unless it was not taken (0) or is kept; `side`, "ac" or "pw", names the node in
+/// the reports.
+void release_nhid(uint32_t nhid, const char* side);
 
 /// Removes the entry of incoming VC label `label` that the operation added.
 void release_vc_label(uint32_t label);

@@ -155,7 +155,7 @@ int lead_to_new(switch_l2vpn_ac_node& ac, const switch_l2vpn_pw_node& old, switc
 {
     TRY(working_tunnel(pw, ma_pw_info->intf, PwBuild::update, site));
     TRY(take_pw_nhid(pw, pw_nhid, PwBuild::update, site));
-    rollback.add([&pw] { release_pw_nhid(pw); });
+    rollback.add([&pw] { release_nhid(pw.nhid, "pw"); });
     TRY(protect(pw, ma_pw_info, protect_pw_info, aps_id, PwBuild::update, rollback, site));
     TRY(push(pw, ma_pw_info, protect_pw_info, PwBuild::update, rollback, site));
     if (pw.aps_en != 0) {
