@@ -12,6 +12,7 @@ namespace {
 using Flood = Card;
 
 constexpr uint16_t kFid = 2000;
+constexpr uint32_t kGport = 0x0105; // a line-card port of this chip
 
 TEST_F(Flood, TheUnknownMulticastDropTakesOnlyOffOrOn)
 {
@@ -31,15 +32,15 @@ TEST_F(Flood, TheUnknownMulticastDropTakesOnlyOffOrOn)
 TEST_F(Flood, AFailedGportIsAnErrorWhenAddedAndAWarningWhenRemoved)
 {
     chip::fail("ctc_l2_add_port_to_default_entry", CTC_E_HW_FAIL);
-    const auto add = [] { EXPECT_EQ(switch_ctc_volt_l2_vlan_default_entry_port_set(kFid, 0x0105), CTC_E_HW_FAIL); };
+    const auto add = [] { EXPECT_EQ(switch_ctc_volt_l2_vlan_default_entry_port_set(kFid, kGport), CTC_E_HW_FAIL); };
     EXPECT_EQ(console_of(add), "Error: switch_ctc_volt_l2_vlan_default_entry_port_set line,N\r\n"
                                "ctc_l2_add_port_to_default_entry(fid=2000,port=0x0105) failed! rv=-29000\r\n");
 
     chip::fail("ctc_l2_remove_port_from_default_entry", CTC_E_HW_FAIL);
-    EXPECT_EQ(console_of([] { switch_ctc_volt_l2_vlan_default_entry_port_del(kFid, 0x0105); }), "");
+    EXPECT_EQ(console_of([] { switch_ctc_volt_l2_vlan_default_entry_port_del(kFid, kGport); }), "");
     g_switch_debug_flags |= debug_mask(Report::warning);
     chip::fail("ctc_l2_remove_port_from_default_entry", CTC_E_HW_FAIL);
-    const auto remove = [] { EXPECT_EQ(switch_ctc_volt_l2_vlan_default_entry_port_del(kFid, 0x0105), CTC_E_HW_FAIL); };
+    const auto remove = [] { EXPECT_EQ(switch_ctc_volt_l2_vlan_default_entry_port_del(kFid, kGport), CTC_E_HW_FAIL); };
     EXPECT_EQ(console_of(remove), "Waring: switch_ctc_volt_l2_vlan_default_entry_port_del line,N\r\n"
                                   "ctc_l2_remove_port_from_default_entry(fid=2000,port=0x0105) failed! rv=-29000\r\n");
 }
